@@ -1,0 +1,21 @@
+#include "app/MainFrame.h"
+#include "platform/qt/QtPlatform.h"
+
+#include <QApplication>
+
+#include <clocale>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // Qt switches the C library to the user's locale; numbers in files and
+    // texts are always read and printed the C way.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("Tessaline"));
+    QApplication::setOrganizationName(QStringLiteral("Tessaline"));
+    InstallQtPlatform();
+
+    CMainFrame frame;
+    frame.show();
+    return QApplication::exec();
+}

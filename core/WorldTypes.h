@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+// World coordinates are signed 32-bit tenths of a millimetre (3048 per foot);
+// the drawing extent is 4,000,000 (400 m).
+constexpr int32_t kWorldUnitsPerFoot = 3048;
+constexpr int32_t kDrawingExtent = 4000000;
+
+struct TslPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend bool operator==(const TslPoint&, const TslPoint&) = default;
+};
+
+// Same layout as the plan's rectangles everywhere: left/top inclusive,
+// right/bottom the far edges.
+struct TslRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+    int32_t Width() const { return right - left; }
+    int32_t Height() const { return bottom - top; }
+    friend bool operator==(const TslRect&, const TslRect&) = default;
+};
+
+struct TslSize {
+    int32_t cx = 0;
+    int32_t cy = 0;
+    friend bool operator==(const TslSize&, const TslSize&) = default;
+};
+
+// Double-precision point used by the geometry kernel and the clipper adapter.
+struct TslDPoint {
+    double x = 0.0;
+    double y = 0.0;
+    friend bool operator==(const TslDPoint&, const TslDPoint&) = default;
+};

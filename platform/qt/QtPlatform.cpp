@@ -1,0 +1,5 @@
+#include "platform/qt/QtPlatform.h"
+
+void InstallQtPlatform()
+{
+}

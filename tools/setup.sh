@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# One-step set-up for a fresh Debian 12 machine.
+#   tools/setup.sh run    install what is missing, build, start Tessaline on the sample
+#   tools/setup.sh test   install what is missing, build, run every test
+# Safe to run again: installed packages and an existing build are reused.
+set -euo pipefail
+
+mode=${1:-}
+case "$mode" in
+  run|test) ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${TSL_BUILD_DIR:-$top/build}
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev
+  libpolyclipping-dev libcurl4-openssl-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
+  fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" --parallel "$(nproc)"
+
+if [ "$mode" = run ]; then
+  sample="$top/examples/SampleHouse.tsl"
+  if [ -f "$sample" ]; then
+    exec "$build/app/tessaline" "$sample"
+  fi
+  exec "$build/app/tessaline"
+fi
+
+export QT_QPA_PLATFORM=offscreen
+cd "$build"
+ctest --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600
