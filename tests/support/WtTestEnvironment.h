@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Points HOME and the XDG folders at a fresh temporary folder for the life of
+// the object, so that the tablet library's settings and its pipe never touch
+// the user's own, and restores the previous values afterwards.
+//   <root>/home, <root>/config (XDG_CONFIG_HOME), <root>/etc (XDG_CONFIG_DIRS),
+//   <root>/run (XDG_RUNTIME_DIR)
+class CWtTestEnvironment {
+public:
+    CWtTestEnvironment();
+    ~CWtTestEnvironment();
+    CWtTestEnvironment(const CWtTestEnvironment&) = delete;
+    CWtTestEnvironment& operator=(const CWtTestEnvironment&) = delete;
+
+    const std::filesystem::path& Root() const { return m_root; }
+    std::filesystem::path UserFile() const { return m_root / "config/Arvendel/Stylomark.ini"; }
+    std::filesystem::path SystemFile() const { return m_root / "etc/Arvendel/Stylomark.ini"; }
+
+    // Writes a whole settings file ("[Preferences]\n..." text as given).
+    static void WriteFile(const std::filesystem::path& path, const std::string& text);
+    static std::string ReadFile(const std::filesystem::path& path);
+
+private:
+    struct Saved {
+        std::string name;
+        bool set = false;
+        std::string value;
+    };
+    std::filesystem::path m_root;
+    Saved m_saved[5];
+};
