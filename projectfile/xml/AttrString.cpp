@@ -1,0 +1,365 @@
+#include "projectfile/xml/AttrString.h"
+
+#include "projectfile/xml/TextException.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr unsigned int kParseError = 41446u;
+
+struct Entity {
+    char character;
+    const char* sequence;
+};
+
+constexpr Entity kEntities[] = {
+    { '\'', "&apos;" },
+    { '"', "&quot;" },
+    { '<', "&lt;" },
+    { '&', "&amp;" },
+    { '>', "&gt;" },
+    { '\r', "&#xD;" },
+    { '\n', "&#xA;" },
+};
+
+// What the reader decodes: the seven escapes, and the two references with which
+// the writer protects blanks at the ends of a value from the reader's trim.
+constexpr Entity kDecoded[] = {
+    { '\'', "&apos;" },
+    { '"', "&quot;" },
+    { '<', "&lt;" },
+    { '&', "&amp;" },
+    { '>', "&gt;" },
+    { '\r', "&#xD;" },
+    { '\n', "&#xA;" },
+    { ' ', "&#x20;" },
+    { '\t', "&#x9;" },
+};
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The leading "-digits" of the text, saturated at the range of T, as the C
+// library's text-to-integer conversion reads it.
+template <typename T> T LeadingInteger(const std::string& text)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && text[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    long long value = 0;
+    bool overflow = false;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        if (overflow)
+            continue;
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(std::numeric_limits<T>::max()))
+            overflow = true;
+    }
+    if (overflow)
+        return negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+    return static_cast<T>(negative ? -value : value);
+}
+
+double LeadingDouble(const char* first, const char* last)
+{
+    double value = 0.0;
+    const auto result = std::from_chars(first, last, value, std::chars_format::general);
+    if (result.ec != std::errc())
+        return 0.0;
+    return value;
+}
+
+// Rounds the shortest fixed-point form of a number to `digits` fraction
+// digits, half up, with the carry passing into the integer part.
+std::string RoundDecimal(std::string shortest, int digits)
+{
+    bool negative = false;
+    if (!shortest.empty() && shortest[0] == '-') {
+        negative = true;
+        shortest.erase(0, 1);
+    }
+    const std::size_t dot = shortest.find('.');
+    std::string whole = dot == std::string::npos ? shortest : shortest.substr(0, dot);
+    std::string fraction = dot == std::string::npos ? std::string() : shortest.substr(dot + 1);
+    if (digits < 0)
+        digits = 0;
+    const std::size_t wanted = static_cast<std::size_t>(digits);
+    bool roundUp = false;
+    if (fraction.size() > wanted) {
+        roundUp = fraction[wanted] >= '5';
+        fraction.resize(wanted);
+    } else {
+        fraction.append(wanted - fraction.size(), '0');
+    }
+    if (roundUp) {
+        std::string all = whole + fraction;
+        std::size_t i = all.size();
+        while (i > 0) {
+            --i;
+            if (all[i] == '9') {
+                all[i] = '0';
+                continue;
+            }
+            ++all[i];
+            roundUp = false;
+            break;
+        }
+        if (roundUp)
+            all.insert(all.begin(), '1');
+        whole = all.substr(0, all.size() - wanted);
+        fraction = all.substr(all.size() - wanted);
+    }
+    const bool zero = whole.find_first_not_of('0') == std::string::npos
+        && fraction.find_first_not_of('0') == std::string::npos;
+    std::string result = negative && !zero ? "-" : "";
+    result += whole;
+    if (wanted > 0) {
+        result += '.';
+        result += fraction;
+    }
+    return result;
+}
+
+template <typename T> std::string ShortestFixed(T value)
+{
+    if (!std::isfinite(value))
+        value = 0;
+    char buffer[512];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return "0";
+    return std::string(buffer, result.ptr);
+}
+
+bool ParseComponent(const std::string& text, std::size_t& pos, char terminator, unsigned& value)
+{
+    const std::size_t start = pos;
+    value = 0;
+    while (pos < text.size() && IsDigit(text[pos]) && pos - start < 3) {
+        value = value * 10 + static_cast<unsigned>(text[pos] - '0');
+        ++pos;
+    }
+    if (pos == start || value > 255 || pos >= text.size() || text[pos] != terminator)
+        return false;
+    ++pos;
+    return true;
+}
+
+bool ParseColor(const std::string& text, std::uint32_t& colour)
+{
+    if (text.compare(0, 4, "RGB(") != 0)
+        return false;
+    std::size_t pos = 4;
+    unsigned r = 0, g = 0, b = 0;
+    if (!ParseComponent(text, pos, ',', r) || !ParseComponent(text, pos, ',', g)
+        || !ParseComponent(text, pos, ')', b) || pos != text.size())
+        return false;
+    colour = r | (g << 8) | (b << 16);
+    return true;
+}
+
+} // namespace
+
+CAttrString::CAttrString(const char* text)
+    : m_text(text ? text : "")
+{
+}
+
+CAttrString::CAttrString(std::int32_t value)
+    : m_text(std::to_string(value))
+{
+}
+
+CAttrString::CAttrString(long value)
+    : m_text(std::to_string(value))
+{
+}
+
+CAttrString CAttrString::FromColor(std::uint32_t colour)
+{
+    return CAttrString("RGB(" + std::to_string(colour & 0xFFu) + "," + std::to_string((colour >> 8) & 0xFFu)
+        + "," + std::to_string((colour >> 16) & 0xFFu) + ")");
+}
+
+CAttrString CAttrString::FromDouble(double value, int digits)
+{
+    return CAttrString(RoundDecimal(ShortestFixed(value), digits));
+}
+
+CAttrString CAttrString::FromFloat(float value, int digits)
+{
+    return CAttrString(RoundDecimal(ShortestFixed(value), digits));
+}
+
+CAttrString& CAttrString::operator+=(const CAttrString& other)
+{
+    m_text += other.m_text;
+    return *this;
+}
+
+CAttrString& CAttrString::Append(const std::string& text)
+{
+    m_text += text;
+    return *this;
+}
+
+CAttrString& CAttrString::Trim(const char* set)
+{
+    const std::size_t first = m_text.find_first_not_of(set);
+    if (first == std::string::npos) {
+        m_text.clear();
+        return *this;
+    }
+    const std::size_t last = m_text.find_last_not_of(set);
+    m_text = m_text.substr(first, last - first + 1);
+    return *this;
+}
+
+bool CAttrString::IsInteger() const
+{
+    for (char c : m_text) {
+        if (!IsDigit(c) && c != '-')
+            return false;
+    }
+    return true;
+}
+
+bool CAttrString::IsNumber() const
+{
+    for (char c : m_text) {
+        if (!IsDigit(c) && c != '-' && c != '.')
+            return false;
+    }
+    return true;
+}
+
+bool CAttrString::IsColor() const
+{
+    std::uint32_t colour = 0;
+    return ParseColor(m_text, colour);
+}
+
+std::int32_t CAttrString::ToInt() const
+{
+    if (!IsInteger())
+        ThrowTextException(kParseError);
+    return LeadingInteger<std::int32_t>(m_text);
+}
+
+long CAttrString::ToLong() const
+{
+    if (!IsInteger())
+        ThrowTextException(kParseError);
+    return LeadingInteger<long>(m_text);
+}
+
+double CAttrString::ToDouble() const
+{
+    if (!IsNumber())
+        ThrowTextException(kParseError);
+    return LeadingDouble(m_text.data(), m_text.data() + m_text.size());
+}
+
+std::uint32_t CAttrString::ToColor() const
+{
+    std::uint32_t colour = 0;
+    if (!ParseColor(m_text, colour))
+        ThrowTextException(kParseError);
+    return colour;
+}
+
+double CAttrString::ToDoubleUnchecked() const
+{
+    const char* first = m_text.data();
+    const char* last = first + m_text.size();
+    while (first != last && (*first == ' ' || (*first >= '\t' && *first <= '\r')))
+        ++first;
+    if (first != last && *first == '+')
+        ++first;
+    return LeadingDouble(first, last);
+}
+
+bool CAttrString::IsValidName() const
+{
+    CAttrString trimmed(*this);
+    trimmed.Trim();
+    const std::string& name = trimmed.m_text;
+    if (name.empty() || !(IsAsciiLetter(name[0]) || name[0] == '_'))
+        return false;
+    for (char c : name) {
+        if (!IsAsciiLetter(c) && !IsDigit(c) && c != '-' && c != '_' && c != '.')
+            return false;
+    }
+    return true;
+}
+
+CAttrString CAttrString::Escape() const
+{
+    std::string out;
+    out.reserve(m_text.size());
+    for (char c : m_text) {
+        const char* sequence = nullptr;
+        for (const Entity& entity : kEntities) {
+            if (entity.character == c) {
+                sequence = entity.sequence;
+                break;
+            }
+        }
+        if (sequence)
+            out += sequence;
+        else
+            out += c;
+    }
+    return CAttrString(std::move(out));
+}
+
+CAttrString CAttrString::Unescape() const
+{
+    if (m_text.find('&') == std::string::npos)
+        return *this;
+    std::string out;
+    out.reserve(m_text.size());
+    std::size_t i = 0;
+    while (i < m_text.size()) {
+        if (m_text[i] != '&') {
+            out += m_text[i++];
+            continue;
+        }
+        bool matched = false;
+        for (const Entity& entity : kDecoded) {
+            const std::size_t length = std::strlen(entity.sequence);
+            if (m_text.compare(i, length, entity.sequence) == 0) {
+                out += entity.character;
+                i += length;
+                matched = true;
+                break;
+            }
+        }
+        if (!matched)
+            out += m_text[i++];
+    }
+    return CAttrString(std::move(out));
+}
+
+bool CAttrString::HasNoEntity() const
+{
+    for (const Entity& entity : kEntities) {
+        if (m_text.find(entity.sequence) != std::string::npos)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,92 @@
+#include "projectfile/xml/TagList.h"
+
+#include "projectfile/xml/TextException.h"
+#include "projectfile/xml/XMLFormatList.h"
+
+#include <memory>
+
+CTagList::~CTagList()
+{
+    delete m_children;
+}
+
+void CTagList::SetName(const CAttrString& name)
+{
+    if (!name.IsValidName())
+        ThrowTextException(41447u);
+    m_name = name;
+}
+
+CAttrString CTagList::GetAttribute(const CAttrString& name) const
+{
+    const std::string* value = m_attributes.Find(name.str());
+    return value ? CAttrString(*value) : CAttrString();
+}
+
+void CTagList::SetAttribute(const CAttrString& name, const CAttrString& value)
+{
+    m_attributes.Set(name.str(), value.str());
+}
+
+void CTagList::SetAttribute(const CXMLAttribute& attribute)
+{
+    SetAttribute(attribute.GetName(), attribute.GetValue());
+}
+
+CXMLAttribute CTagList::GetNextAttribute(POSITION& position) const
+{
+    if (!position)
+        return CXMLAttribute();
+    const auto& entry = m_attributes.GetNext(position);
+    return CXMLAttribute(entry.first, entry.second);
+}
+
+bool CTagList::AddChildNode(CTagList* node)
+{
+    if (!node)
+        return false;
+    if (!m_children)
+        m_children = new CXMLFormatList;
+    return m_children->AddTail(node);
+}
+
+CTagList* CTagList::AddChild(const CAttrString& name, const CAttrString& value)
+{
+    if (name.IsEmpty())
+        return nullptr;
+    if (!m_children)
+        m_children = new CXMLFormatList;
+    auto node = std::make_unique<CTagList>();
+    node->SetName(name);
+    node->AppendValue(value);
+    m_children->AddTail(node.get());
+    return node.release();
+}
+
+CTagList* CTagList::FindChild(const CAttrString& name, int n) const
+{
+    return m_children ? m_children->FindByName(name, n) : nullptr;
+}
+
+CAttrString CTagList::GetChildValue(const CAttrString& name, int n) const
+{
+    const CTagList* child = FindChild(name, n);
+    return child ? child->GetValue() : CAttrString();
+}
+
+int CTagList::CountChildren(const CAttrString& name) const
+{
+    return m_children ? m_children->CountByName(name) : 0;
+}
+
+int CTagList::CountDescendants() const
+{
+    return m_children ? m_children->CountAll() : 0;
+}
+
+std::int32_t CTagList::MarkAsDeclaration()
+{
+    const std::int32_t previous = m_kind;
+    m_kind = 1;
+    return previous;
+}

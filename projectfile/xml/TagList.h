@@ -1,0 +1,80 @@
+#pragma once
+
+#include "projectfile/xml/AttrString.h"
+#include "projectfile/xml/AttributeMap.h"
+#include "projectfile/xml/XMLAttribute.h"
+#include "projectfile/xml/XMLBaseList.h"
+
+#include <cstdint>
+
+class CXMLFormatList;
+
+// One XML node: a name, a text value, attributes and, once a child has been
+// added, its own child list, which it owns (and which owns the children).
+// Lookups never throw; a missing child, attribute or value gives null or an
+// empty text. SetName and AddChild throw CTextException 41447 for an invalid
+// tag name.
+class CTagList {
+public:
+    CTagList() = default;
+    // The name is taken as it is, not checked.
+    explicit CTagList(const CAttrString& name)
+        : m_name(name)
+    {
+    }
+    CTagList(const CTagList&) = delete;
+    CTagList& operator=(const CTagList&) = delete;
+    virtual ~CTagList();
+
+    CAttrString GetName() const { return m_name; }
+    const CAttrString& Name() const { return m_name; }
+    // Checks the name (see CAttrString::IsValidName), then stores it; an
+    // invalid name throws 41447 and leaves the old name.
+    void SetName(const CAttrString& name);
+    bool HasNoName() const { return m_name.IsEmpty(); }
+
+    CAttrString GetValue() const { return m_value; }
+    const CAttrString& Value() const { return m_value; }
+    void AppendValue(const CAttrString& text) { m_value += text; }
+
+    // The value under the name; empty when there is none.
+    CAttrString GetAttribute(const CAttrString& name) const;
+    // Stores or replaces the attribute; the name is not checked.
+    void SetAttribute(const CAttrString& name, const CAttrString& value);
+    void SetAttribute(const CXMLAttribute& attribute);
+    int GetAttributeCount() const { return m_attributes.GetCount(); }
+    // Attributes come in the map's order (see CAttributeMap), not the order
+    // in which they were set.
+    POSITION GetFirstAttributePosition() const { return m_attributes.GetFirstPosition(); }
+    CXMLAttribute GetNextAttribute(POSITION& position) const;
+
+    // Null when the node never had a child.
+    CXMLFormatList* GetChildList() const { return m_children; }
+    // Replaces the pointer without destroying the previous list; a lent list
+    // must be taken back (set to null) before this node is destroyed.
+    void SetChildList(CXMLFormatList* children) { m_children = children; }
+    // Appends the node (taking ownership), creating the child list if needed;
+    // false for a null node.
+    bool AddChildNode(CTagList* node);
+    // Makes, names (checked) and appends a child with the value; null and no
+    // change for an empty name. An invalid name throws and nothing is appended.
+    CTagList* AddChild(const CAttrString& name, const CAttrString& value = CAttrString());
+    // The n-th child (from 0) with the name.
+    CTagList* FindChild(const CAttrString& name, int n = 0) const;
+    CAttrString GetChildValue(const CAttrString& name, int n = 0) const;
+    // Children with the name; all children for an empty name.
+    int CountChildren(const CAttrString& name) const;
+    // Every node below this one, at all levels.
+    int CountDescendants() const;
+
+    // The declaration node that a document starts with ("<?xml ...?>").
+    std::int32_t MarkAsDeclaration();
+    bool IsDeclaration() const { return m_kind == 1; }
+
+private:
+    std::int32_t m_kind = 0;
+    CAttrString m_value;
+    CXMLFormatList* m_children = nullptr;
+    CAttributeMap m_attributes;
+    CAttrString m_name;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Texts are UTF-8 throughout the program; files written by the Windows program
+// are in its ANSI code page, Windows-1252. These tell the two apart and convert
+// the old form.
+
+// True for well-formed UTF-8: no overlong forms, no surrogates, nothing above
+// U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
+// Converts Windows-1252 bytes to UTF-8. The five bytes the code page leaves
+// undefined map to the control characters of the same number, as Windows
+// itself converts them.
+std::string Windows1252ToUtf8(std::string_view text);

@@ -1,0 +1,93 @@
+#include "projectfile/xml/XMLBaseList.h"
+
+CXMLBaseList::~CXMLBaseList() = default;
+
+CXMLBaseList::Cell* CXMLBaseList::NewCell()
+{
+    if (!m_free) {
+        m_blocks.push_back(std::make_unique<Cell[]>(kBlockSize));
+        Cell* block = m_blocks.back().get();
+        for (int i = kBlockSize - 1; i >= 0; --i) {
+            block[i].next = m_free;
+            m_free = &block[i];
+        }
+    }
+    Cell* cell = m_free;
+    m_free = cell->next;
+    *cell = Cell {};
+    return cell;
+}
+
+void CXMLBaseList::FreeCell(Cell* cell)
+{
+    cell->next = m_free;
+    m_free = cell;
+    --m_count;
+    if (m_count == 0)
+        RemoveAll();
+}
+
+bool CXMLBaseList::AddTail(CTagList* node)
+{
+    if (!node)
+        return false;
+    Cell* cell = NewCell();
+    cell->node = node;
+    cell->previous = m_tail;
+    if (m_tail)
+        m_tail->next = cell;
+    else
+        m_head = cell;
+    m_tail = cell;
+    ++m_count;
+    return true;
+}
+
+CTagList* CXMLBaseList::RemoveTail()
+{
+    if (!m_tail)
+        return nullptr;
+    Cell* cell = m_tail;
+    CTagList* node = cell->node;
+    m_tail = cell->previous;
+    if (m_tail)
+        m_tail->next = nullptr;
+    else
+        m_head = nullptr;
+    FreeCell(cell);
+    return node;
+}
+
+CTagList* CXMLBaseList::GetTail() const
+{
+    return m_tail ? m_tail->node : nullptr;
+}
+
+POSITION CXMLBaseList::GetHeadPosition() const
+{
+    return reinterpret_cast<POSITION>(m_head);
+}
+
+CTagList* CXMLBaseList::GetNext(POSITION& position) const
+{
+    Cell* cell = reinterpret_cast<Cell*>(position);
+    if (!cell)
+        return nullptr;
+    position = reinterpret_cast<POSITION>(cell->next);
+    return cell->node;
+}
+
+CTagList* CXMLBaseList::GetAt(POSITION position)
+{
+    Cell* cell = reinterpret_cast<Cell*>(position);
+    return cell ? cell->node : nullptr;
+}
+
+void CXMLBaseList::RemoveAll()
+{
+    m_head = nullptr;
+    m_tail = nullptr;
+    m_free = nullptr;
+    m_count = 0;
+    m_blocks.clear();
+}

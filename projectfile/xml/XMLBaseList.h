@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class CTagList;
+
+// An opaque place in a node list or an attribute map; null is past the end.
+struct XmlPositionTag;
+using POSITION = XmlPositionTag*;
+
+// A doubly linked list of node pointers that owns none of them. Its cells come
+// from blocks of ten and are recycled; every block is released when the list
+// becomes empty. The reader uses it as its stack of open elements, so the
+// stack operations work on the tail.
+class CXMLBaseList {
+public:
+    CXMLBaseList() = default;
+    CXMLBaseList(const CXMLBaseList&) = delete;
+    CXMLBaseList& operator=(const CXMLBaseList&) = delete;
+    ~CXMLBaseList();
+
+    int GetCount() const { return m_count; }
+    bool IsEmpty() const { return m_count == 0; }
+
+    // Appends at the tail (push); a null node is refused with false.
+    bool AddTail(CTagList* node);
+    // Removes the tail's cell and returns its node (pop); null when empty.
+    CTagList* RemoveTail();
+    // The tail's node (top); null when empty.
+    CTagList* GetTail() const;
+
+    POSITION GetHeadPosition() const;
+    // The node at the position; moves the position to the next cell (null
+    // after the last).
+    CTagList* GetNext(POSITION& position) const;
+    static CTagList* GetAt(POSITION position);
+
+    // Drops every cell; the nodes are left alone.
+    void RemoveAll();
+
+private:
+    struct Cell {
+        Cell* next = nullptr;
+        Cell* previous = nullptr;
+        CTagList* node = nullptr;
+    };
+    static constexpr int kBlockSize = 10;
+
+    Cell* NewCell();
+    void FreeCell(Cell* cell);
+
+    Cell* m_head = nullptr;
+    Cell* m_tail = nullptr;
+    Cell* m_free = nullptr;
+    int m_count = 0;
+    std::vector<std::unique_ptr<Cell[]>> m_blocks;
+};

@@ -1,0 +1,310 @@
+#include "projectfile/xml/XMLReader.h"
+
+#include "projectfile/xml/AttrString.h"
+#include "projectfile/xml/TagList.h"
+#include "projectfile/xml/TextEncoding.h"
+#include "projectfile/xml/TextException.h"
+#include "projectfile/xml/XMLAttribute.h"
+#include "projectfile/xml/XMLFormatList.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr unsigned int kDamaged = 41448u;
+constexpr std::size_t npos = std::string::npos;
+// End-tag names longer than this are refused.
+constexpr std::size_t kMaxEndTagName = 199;
+
+[[noreturn]] void Damaged()
+{
+    ThrowTextException(kDamaged);
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Letters of the old code page came as bytes above 0x7F; taking every such
+// byte as a name character sends names holding them to the name check, which
+// refuses them.
+bool IsNameChar(char c)
+{
+    return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+std::size_t FindIn(const std::string& text, char c, std::size_t from, std::size_t end)
+{
+    if (from >= end)
+        return npos;
+    const void* hit = std::memchr(text.data() + from, c, end - from);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : npos;
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+CXMLReader::CXMLReader(const std::string& path, CXMLFormatList& list)
+{
+    Load(path);
+    Parse(list);
+}
+
+CXMLReader::CXMLReader(std::string text)
+    : m_text(std::move(text))
+{
+}
+
+void CXMLReader::ReadText(std::string text, CXMLFormatList& list)
+{
+    if (text.size() > kMaxFileSize)
+        Damaged();
+    CXMLReader reader(std::move(text));
+    if (!IsValidUtf8(reader.m_text))
+        reader.m_text = Windows1252ToUtf8(reader.m_text);
+    reader.Parse(list);
+}
+
+void CXMLReader::Load(const std::string& path)
+{
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        Damaged();
+    struct stat info { };
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        Damaged();
+    if (static_cast<unsigned long long>(info.st_size) > kMaxFileSize)
+        Damaged();
+    m_text.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < m_text.size()) {
+        const ssize_t got = ::read(file.get(), m_text.data() + done, m_text.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            Damaged();
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    m_text.resize(done);
+    if (!IsValidUtf8(m_text))
+        m_text = Windows1252ToUtf8(m_text);
+}
+
+std::size_t CXMLReader::SkipBlanks(std::size_t from, std::size_t end) const
+{
+    while (from < end && IsBlank(m_text[from]))
+        ++from;
+    return from;
+}
+
+void CXMLReader::Parse(CXMLFormatList& list)
+{
+    const std::size_t size = m_text.size();
+    const std::size_t firstByte = SkipBlanks(0, size);
+    if (firstByte == size)
+        return;
+    if (m_text[firstByte] != '<')
+        Damaged();
+
+    // The declaration, comments and a document type before the first element
+    // are skipped unread.
+    std::size_t position = npos;
+    for (std::size_t lt = FindIn(m_text, '<', firstByte, size); lt != npos;
+         lt = FindIn(m_text, '<', lt + 1, size)) {
+        if (lt + 1 < size && (IsAsciiLetter(m_text[lt + 1]) || m_text[lt + 1] == '_')) {
+            position = lt;
+            break;
+        }
+    }
+
+    CXMLBaseList open;
+    std::size_t previous = npos;
+    while (position != npos && position < size && position != previous) {
+        previous = position;
+        auto node = std::make_unique<CTagList>();
+        switch (ReadTag(position, *node)) {
+        case TagKind::Start: {
+            if (open.GetCount() >= kMaxDepth)
+                Damaged();
+            CTagList* parent = open.GetTail();
+            open.AddTail(node.get());
+            if (parent)
+                parent->AddChildNode(node.release());
+            else
+                list.AddTail(node.release());
+            break;
+        }
+        case TagKind::Empty:
+            if (CTagList* parent = open.GetTail())
+                parent->AddChildNode(node.release());
+            else
+                list.AddTail(node.release());
+            break;
+        case TagKind::End:
+            if (open.IsEmpty()) {
+                list.AddTail(node.release());
+            } else if (node->Name() == open.GetTail()->Name()) {
+                open.RemoveTail();
+            } else {
+                // A stray end tag stays in the tree as an element of that name.
+                open.GetTail()->AddChildNode(node.release());
+            }
+            break;
+        case TagKind::Nothing:
+            break;
+        }
+    }
+    if (!open.IsEmpty())
+        Damaged();
+}
+
+CXMLReader::TagKind CXMLReader::ReadTag(std::size_t& position, CTagList& node)
+{
+    const std::size_t size = m_text.size();
+    const std::size_t lt = FindIn(m_text, '<', position, size);
+    if (lt == npos)
+        return TagKind::Nothing;
+    // Text outside an element's own text, such as text after a child, is
+    // refused.
+    if (SkipBlanks(position, size) != lt)
+        Damaged();
+    const std::size_t gt = FindIn(m_text, '>', lt, size);
+    if (gt == npos || FindIn(m_text, '<', lt + 1, gt) != npos)
+        Damaged();
+
+    const auto afterTag = [&]() {
+        const std::size_t next = SkipBlanks(gt + 1, size);
+        return next < size ? next : npos;
+    };
+
+    if (m_text[lt + 1] == '/') {
+        std::size_t start = lt + 2;
+        while (start < gt && !IsNameChar(m_text[start]))
+            ++start;
+        if (start >= gt || gt - start > kMaxEndTagName)
+            Damaged();
+        const CAttrString name = CAttrString(m_text.substr(start, gt - start)).Unescape();
+        if (name.IsEmpty())
+            Damaged();
+        node.SetName(name);
+        position = afterTag();
+        return TagKind::End;
+    }
+
+    if (m_text[gt - 1] == '/') {
+        if (!ReadTagBody(lt, gt, node))
+            Damaged();
+        position = afterTag();
+        return TagKind::Empty;
+    }
+
+    if (!ReadTagBody(lt, gt, node))
+        return TagKind::Nothing;
+    const std::size_t next = FindIn(m_text, '<', gt + 1, size);
+    if (next == npos)
+        Damaged();
+    if (SkipBlanks(gt + 1, next) != next) {
+        CAttrString text(m_text.substr(gt + 1, next - gt - 1));
+        node.AppendValue(text.Trim().Unescape());
+    }
+    position = next;
+    return TagKind::Start;
+}
+
+bool CXMLReader::ReadTagBody(std::size_t lt, std::size_t gt, CTagList& node)
+{
+    // A comment or processing instruction is the whole tag (no "<" lies
+    // between lt and gt); it names nothing, but must be closed properly.
+    if (m_text.compare(lt, 4, "<!--") == 0) {
+        if (gt - lt < 6 || (m_text[gt - 1] != '-' && m_text[gt - 2] != '-'))
+            Damaged();
+        return false;
+    }
+    if (m_text[lt + 1] == '?') {
+        if (m_text[gt - 1] != '?')
+            Damaged();
+        return false;
+    }
+
+    std::size_t start = lt + 1;
+    while (start < gt && !IsNameChar(m_text[start]))
+        ++start;
+    if (start >= gt)
+        return false;
+    std::size_t end = FindIn(m_text, ' ', start, gt);
+    if (end == npos)
+        end = FindIn(m_text, '/', start, gt);
+    if (end == npos)
+        end = gt;
+    node.SetName(CAttrString(m_text.substr(start, end - start)).Unescape());
+    if (end < gt)
+        ReadAttributes(end + 1, gt, node);
+    return true;
+}
+
+void CXMLReader::ReadAttributes(std::size_t from, std::size_t gt, CTagList& node)
+{
+    for (;;) {
+        std::size_t start = from;
+        while (start < gt && !IsNameChar(m_text[start]))
+            ++start;
+        if (start >= gt)
+            return;
+        const std::size_t equals = FindIn(m_text, '=', start, gt);
+        if (equals == npos)
+            Damaged();
+        const std::size_t open = FindIn(m_text, '"', equals + 1, gt);
+        if (open == npos)
+            Damaged();
+        std::size_t close = FindIn(m_text, '"', open + 1, gt);
+        if (close == npos)
+            Damaged();
+        std::size_t valueEnd = close;
+        const std::size_t after = SkipBlanks(close + 1, gt);
+        if (after < gt && m_text[after] == '"') {
+            // A doubled quote keeps the first of the pair in the value.
+            valueEnd = close + 1;
+            close = after;
+        }
+
+        CAttrString name(m_text.substr(start, equals - start));
+        name.Trim();
+        CXMLAttribute attribute;
+        attribute.SetName(name.Unescape());
+        if (attribute.GetName().IsEmpty())
+            return;
+        CAttrString value(m_text.substr(open + 1, valueEnd - open - 1));
+        attribute.SetValue(value.Trim().Unescape());
+        node.SetAttribute(attribute);
+        from = close + 1;
+    }
+}

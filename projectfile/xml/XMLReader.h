@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+class CTagList;
+class CXMLFormatList;
+
+// Reads one whole XML file into a tag tree. Constructing the reader does all
+// the work: the top-level nodes are appended to the caller's list, which keeps
+// them (also those appended before a failure; the caller frees the list).
+// Every failure throws CTextException: 41448 for a file that cannot be read or
+// is not in the accepted dialect, 41447 for an invalid element or attribute
+// name.
+//
+// The dialect is the writer's plus a little more: a declaration, comments and
+// processing instructions only before the first element and after the last;
+// one text per element, before its first child; values in double quotes; the
+// escapes of CAttrString only. A file that is not valid UTF-8 is taken as
+// Windows-1252, the code page of the Windows program's files.
+//
+// Files are untrusted: larger than kMaxFileSize, or with elements nested deeper
+// than kMaxDepth, they are refused with 41448, and nothing recurses per level.
+class CXMLReader {
+public:
+    static constexpr std::size_t kMaxFileSize = std::size_t(256) << 20;
+    static constexpr int kMaxDepth = 256;
+
+    CXMLReader(const std::string& path, CXMLFormatList& list);
+    CXMLReader(const CXMLReader&) = delete;
+    CXMLReader& operator=(const CXMLReader&) = delete;
+
+    // The same parse over a text in memory (for callers that already hold one).
+    static void ReadText(std::string text, CXMLFormatList& list);
+
+private:
+    enum class TagKind { Nothing, Start, Empty, End };
+
+    explicit CXMLReader(std::string text);
+    void Load(const std::string& path);
+    void Parse(CXMLFormatList& list);
+    TagKind ReadTag(std::size_t& position, CTagList& node);
+    bool ReadTagBody(std::size_t lt, std::size_t gt, CTagList& node);
+    void ReadAttributes(std::size_t from, std::size_t gt, CTagList& node);
+    std::size_t SkipBlanks(std::size_t from, std::size_t end) const;
+
+    std::string m_text;
+};

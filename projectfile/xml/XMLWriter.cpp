@@ -1,0 +1,274 @@
+#include "projectfile/xml/XMLWriter.h"
+
+#include "core/StringTable.h"
+#include "projectfile/xml/AttrString.h"
+#include "projectfile/xml/FileException.h"
+#include "projectfile/xml/TagList.h"
+#include "projectfile/xml/TextException.h"
+#include "projectfile/xml/XMLFormatList.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr unsigned int kDamaged = 41448u;
+constexpr unsigned int kReadOnly = 32888u;
+
+// A new identity for the document header: 32 upper-case hexadecimal digits.
+std::string NewDocumentId()
+{
+    std::random_device source;
+    std::string id;
+    for (int i = 0; i < 4; ++i) {
+        char part[9];
+        std::snprintf(part, sizeof(part), "%08X", static_cast<unsigned>(source()));
+        id += part;
+    }
+    return id;
+}
+
+// Escaped text for a value or attribute; blanks at either end are written as
+// character references, since the reader trims plain ones away.
+std::string EscapeForFile(const CAttrString& value)
+{
+    std::string text = value.Escape().str();
+    const auto reference = [](char c) { return c == ' ' ? "&#x20;" : "&#x9;"; };
+    if (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        const char last = text.back();
+        text.pop_back();
+        text += reference(last);
+    }
+    if (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        const char first = text.front();
+        text.erase(0, 1);
+        text.insert(0, reference(first));
+    }
+    return text;
+}
+
+// A name is written as it is; one the reader would refuse or read differently
+// must not reach the file.
+const std::string& CheckedName(const CAttrString& name)
+{
+    CAttrString trimmed(name);
+    if (!name.IsValidName() || !(trimmed.Trim() == name))
+        ThrowTextException(kDamaged);
+    return name.str();
+}
+
+void AppendAttributes(std::string& out, const CTagList& node)
+{
+    POSITION position = node.GetFirstAttributePosition();
+    while (position) {
+        const CXMLAttribute attribute = node.GetNextAttribute(position);
+        out += ' ';
+        out += CheckedName(attribute.GetName());
+        out += "=\"";
+        out += EscapeForFile(attribute.GetValue());
+        out += '"';
+    }
+}
+
+void FormatList(std::string& out, const CXMLFormatList& top)
+{
+    // An explicit stack of open lists, so that depth costs no call stack.
+    struct Frame {
+        const CXMLFormatList* list;
+        POSITION position;
+        int depth;
+        const CTagList* owner;
+    };
+    std::vector<Frame> frames { { &top, top.GetHeadPosition(), 0, nullptr } };
+    bool first = true;
+    while (!frames.empty()) {
+        Frame& frame = frames.back();
+        if (!frame.position) {
+            if (frame.owner) {
+                out += '\n';
+                out.append(static_cast<std::size_t>(2 * (frame.depth - 1)), ' ');
+                out += "</";
+                out += frame.owner->Name().str();
+                out += '>';
+            }
+            frames.pop_back();
+            continue;
+        }
+        const CTagList* node = frame.list->GetNext(frame.position);
+        const int depth = frame.depth;
+        if (!first) {
+            out += '\n';
+            out.append(static_cast<std::size_t>(2 * depth), ' ');
+        }
+        first = false;
+
+        const std::string& name = CheckedName(node->Name());
+        const std::string value = EscapeForFile(node->Value());
+        const CXMLFormatList* children = node->GetChildList();
+        if (!children && node->GetAttributeCount() > 0 && value.empty()) {
+            out += node->IsDeclaration() ? "<?" : "<";
+            out += name;
+            AppendAttributes(out, *node);
+            out += node->IsDeclaration() ? "?>" : "/>";
+            continue;
+        }
+        out += '<';
+        out += name;
+        AppendAttributes(out, *node);
+        out += '>';
+        out += value;
+        if (children) {
+            frames.push_back({ children, children->GetHeadPosition(), depth + 1, node });
+            continue;
+        }
+        out += "</";
+        out += name;
+        out += '>';
+    }
+}
+
+// The last path component without its last four characters (the extension).
+std::string DocumentName(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+}
+
+// Lends the caller's list to the header's root for one write and always takes
+// it back, so that the caller's tree is never freed with the header.
+class LentChildList {
+public:
+    LentChildList(CTagList& owner, CXMLFormatList& list)
+        : m_owner(owner)
+    {
+        m_owner.SetChildList(&list);
+    }
+    ~LentChildList() { m_owner.SetChildList(nullptr); }
+    LentChildList(const LentChildList&) = delete;
+    LentChildList& operator=(const LentChildList&) = delete;
+
+private:
+    CTagList& m_owner;
+};
+
+} // namespace
+
+CXMLWriter::CXMLWriter(const std::string& path)
+    : m_path(path)
+{
+    struct stat info { };
+    if (::stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode))
+            ThrowTextException(kDamaged);
+        // Read-only here means no write permission for the owner, which holds
+        // for every user; a file the current user may not write is refused the
+        // same way, since renaming over it would bypass that protection.
+        if ((info.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0)
+            ThrowTextException(kReadOnly);
+        m_mode = info.st_mode & 07777;
+        m_keepMode = true;
+    } else if (errno != ENOENT) {
+        ThrowTextException(kDamaged);
+    }
+    CreateTemporary();
+}
+
+CXMLWriter::~CXMLWriter()
+{
+    DiscardTemporary();
+}
+
+void CXMLWriter::CreateTemporary()
+{
+    const std::size_t slash = m_path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? m_path : m_path.substr(slash + 1);
+    std::random_device source;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof(suffix), ".%08X", static_cast<unsigned>(source()));
+        const std::string candidate = folder + "." + name + suffix + ".tmp";
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, m_mode);
+        if (fd >= 0) {
+            if (m_keepMode)
+                ::fchmod(fd, m_mode);
+            m_fd = fd;
+            m_temporaryPath = candidate;
+            return;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    ThrowTextException(kDamaged);
+}
+
+void CXMLWriter::DiscardTemporary()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporaryPath.empty()) {
+        ::unlink(m_temporaryPath.c_str());
+        m_temporaryPath.clear();
+    }
+}
+
+std::string CXMLWriter::Format(const CXMLFormatList& list)
+{
+    std::string out;
+    FormatList(out, list);
+    return out;
+}
+
+int CXMLWriter::WriteDocument(CXMLFormatList& list, bool withHeader)
+{
+    if (m_fd < 0)
+        CreateTemporary();
+
+    std::string out;
+    if (withHeader) {
+        CXMLFormatList header;
+        auto* declaration = new CTagList(CAttrString("xml"));
+        declaration->MarkAsDeclaration();
+        declaration->SetAttribute("version", "1.0");
+        header.AddTail(declaration);
+        auto* project = new CTagList(CAttrString("project"));
+        header.AddTail(project);
+        project->SetAttribute("id", NewDocumentId());
+        project->SetAttribute("name", DocumentName(m_path));
+        project->SetAttribute("application", "TSL");
+        project->SetAttribute("ver", GetTslString(41596u));
+        project->SetAttribute("xmlspecversion", GetTslString(41597u));
+        LentChildList lent(*project, list);
+        FormatList(out, header);
+    } else {
+        FormatList(out, list);
+    }
+
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t wrote = ::write(m_fd, out.data() + done, out.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0)
+            throw CFileException(m_path, errno);
+        done += static_cast<std::size_t>(wrote);
+    }
+    if (::fsync(m_fd) != 0)
+        throw CFileException(m_path, errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        throw CFileException(m_path, errno);
+    if (::rename(m_temporaryPath.c_str(), m_path.c_str()) != 0)
+        throw CFileException(m_path, errno);
+    m_temporaryPath.clear();
+    return 1;
+}

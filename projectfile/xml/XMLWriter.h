@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+class CXMLFormatList;
+
+// Writes a tag tree to a file as indented XML: two spaces per level, lines
+// ending in a line feed, no final line feed, texts in UTF-8. What it writes the
+// reader reads back unchanged, every text included.
+//
+// The file is written beside the target under a temporary name and renamed
+// over the target only once every byte is on disk, so a failure leaves the
+// previous file as it was. The caller keeps its tree.
+class CXMLWriter {
+public:
+    // Prepares the write. Throws CTextException 32888 when a file exists at the
+    // path and is read-only, 41448 when the target cannot be written at all.
+    explicit CXMLWriter(const std::string& path);
+    CXMLWriter(const CXMLWriter&) = delete;
+    CXMLWriter& operator=(const CXMLWriter&) = delete;
+    // Removes the temporary file of a write that did not finish.
+    ~CXMLWriter();
+
+    // Writes the nodes of the list and returns 1. With the header, the list is
+    // wrapped in the document header: the declaration "xml" (version 1.0) and a
+    // root "project" with a new "id", the file's "name" without its extension,
+    // "application", "ver" and "xmlspecversion". Throws CTextException 41448 for
+    // a node or attribute whose name is not a valid name, CFileException when
+    // the system fails to write.
+    int WriteDocument(CXMLFormatList& list, bool withHeader);
+
+    // The text WriteDocument writes for the list, without the header.
+    static std::string Format(const CXMLFormatList& list);
+
+private:
+    void CreateTemporary();
+    void DiscardTemporary();
+
+    std::string m_path;
+    std::string m_temporaryPath;
+    int m_fd = -1;
+    unsigned int m_mode = 0666;
+    bool m_keepMode = false;
+};

@@ -1,0 +1,156 @@
+#include "projectfile/xml/AttrString.h"
+#include "projectfile/xml/TextException.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct DecimalCase {
+    const char* name;
+    double value;
+    int digits;
+    const char* expected;
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AttrStringDecimal : public testing::TestWithParam<DecimalCase> { };
+
+TEST_P(AttrStringDecimal, RoundsHalfUpAtTheLastDigit)
+{
+    const DecimalCase& c = GetParam();
+    EXPECT_EQ(CAttrString::FromDouble(c.value, c.digits).str(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AttrStringDecimal,
+    testing::Values(DecimalCase { "TwelveAndAHalf", 12.5, 2, "12.50" },
+        DecimalCase { "CarryIntoWholePart", 1.999, 2, "2.00" },
+        DecimalCase { "DecimalHalfRoundsUp", 1.005, 2, "1.01" },
+        DecimalCase { "CarryAddsADigit", 9.99995, 4, "10.0000" },
+        DecimalCase { "Negative", -2.345, 2, "-2.35" },
+        DecimalCase { "NegativeRoundingToZeroHasNoSign", -0.004, 2, "0.00" },
+        DecimalCase { "DefaultSixDigits", 0.1, 6, "0.100000" },
+        DecimalCase { "LargeStaysFixed", 1e20, 2, "100000000000000000000.00" },
+        DecimalCase { "NotFiniteIsWrittenAsZero", std::numeric_limits<double>::quiet_NaN(), 2, "0.00" }),
+    [](const testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
+
+TEST(AttrString, SinglePrecisionUsesTheFloatsOwnDigits)
+{
+    // 8.25f and 0.1f are not exact in binary; their short decimal form is.
+    EXPECT_EQ(CAttrString::FromFloat(8.25f, 4).str(), "8.2500");
+    EXPECT_EQ(CAttrString::FromFloat(0.1f, 4).str(), "0.1000");
+    EXPECT_EQ(CAttrString::FromDouble(3.0).str(), "3.000000");
+}
+
+TEST(AttrString, IntegerColourAndNumberTexts)
+{
+    EXPECT_EQ(CAttrString(std::int32_t(-42)).str(), "-42");
+    EXPECT_EQ(CAttrString(3000000000L).str(), "3000000000");
+    EXPECT_EQ(CAttrString::FromColor(0x00FF8040u).str(), "RGB(64,128,255)");
+    EXPECT_EQ(CAttrString("RGB(64,128,255)").ToColor(), 0x00FF8040u);
+}
+
+struct TestCase {
+    const char* text;
+    bool integer;
+    bool number;
+    bool colour;
+};
+
+TEST(AttrString, TextTests)
+{
+    const TestCase cases[] = {
+        { "", true, true, false },
+        { "-12", true, true, false },
+        { "3.5", false, true, false },
+        { "1e5", false, false, false },
+        { " 7", false, false, false },
+        { "RGB(0,0,0)", false, false, true },
+        { "RGB(255,255,255)", false, false, true },
+        { "RGB(256,0,0)", false, false, false },
+        { "RGB(1,2)", false, false, false },
+        { "RGB(1, 2, 3)", false, false, false },
+        { "RGB(1,2,3) ", false, false, false },
+    };
+    for (const TestCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CAttrString text(c.text);
+        EXPECT_EQ(text.IsInteger(), c.integer);
+        EXPECT_EQ(text.IsNumber(), c.number);
+        EXPECT_EQ(text.IsColor(), c.colour);
+    }
+}
+
+TEST(AttrString, CheckedConversionsRefuseTextsThatFailTheirTest)
+{
+    EXPECT_EQ(CAttrString("").ToInt(), 0);
+    EXPECT_EQ(CAttrString("-17").ToInt(), -17);
+    EXPECT_EQ(CAttrString("99999999999").ToInt(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_DOUBLE_EQ(CAttrString("-3.75").ToDouble(), -3.75);
+    EXPECT_DOUBLE_EQ(CAttrString("").ToDouble(), 0.0);
+
+    for (const char* bad : { "12a", "1 2", "0x10" }) {
+        SCOPED_TRACE(bad);
+        try {
+            CAttrString(bad).ToInt();
+            ADD_FAILURE() << "accepted";
+        } catch (const CTextException& error) {
+            EXPECT_EQ(error.GetId(), 41446u);
+            EXPECT_EQ(error.GetText(), "Encountered error when parse a CAttrString object!");
+        }
+    }
+    EXPECT_THROW(CAttrString("1,5").ToDouble(), CTextException);
+    EXPECT_THROW(CAttrString("red").ToColor(), CTextException);
+}
+
+TEST(AttrString, UncheckedDoubleIsTheStandardConversion)
+{
+    EXPECT_DOUBLE_EQ(CAttrString("  2.5 feet").ToDoubleUnchecked(), 2.5);
+    EXPECT_DOUBLE_EQ(CAttrString("+4").ToDoubleUnchecked(), 4.0);
+    EXPECT_DOUBLE_EQ(CAttrString("feet").ToDoubleUnchecked(), 0.0);
+    EXPECT_DOUBLE_EQ(CAttrString("").ToDoubleUnchecked(), 0.0);
+}
+
+TEST(AttrString, NameCheck)
+{
+    for (const char* good : { "a", "_x", "a-b.c_9", " room\t\r\n" })
+        EXPECT_TRUE(CAttrString(good).IsValidName()) << good;
+    for (const char* bad : { "", " \t", "1a", "-a", ".a", "a b", "a:b", "caf\xC3\xA9", "<a" })
+        EXPECT_FALSE(CAttrString(bad).IsValidName()) << bad;
+}
+
+TEST(AttrString, EscapesLeftToRightWithoutRescanning)
+{
+    const CAttrString raw("it's <a & b> \"q\"\r\n");
+    EXPECT_EQ(raw.Escape().str(), "it&apos;s &lt;a &amp; b&gt; &quot;q&quot;&#xD;&#xA;");
+    EXPECT_EQ(raw.Escape().Unescape(), raw);
+    // Unescaping "&amp;lt;" gives "&lt;", which must stay as it is.
+    EXPECT_EQ(CAttrString("&amp;lt;").Unescape().str(), "&lt;");
+    EXPECT_EQ(CAttrString("&amp;amp;").Unescape().str(), "&amp;");
+    // Other references are left alone.
+    EXPECT_EQ(CAttrString("&#65;&nbsp;&").Unescape().str(), "&#65;&nbsp;&");
+}
+
+TEST(AttrString, EntityCheck)
+{
+    EXPECT_TRUE(CAttrString("a & b; <c>").HasNoEntity());
+    EXPECT_FALSE(CAttrString("x&lt;y").HasNoEntity());
+    EXPECT_FALSE(CAttrString("&#xA;").HasNoEntity());
+}
+
+TEST(AttrString, TrimWithASet)
+{
+    CAttrString text(" \t-x-\r\n");
+    EXPECT_EQ(text.Trim().str(), "-x-");
+    EXPECT_EQ(text.Trim("-").str(), "x");
+    CAttrString blanks("  ");
+    EXPECT_TRUE(blanks.Trim().IsEmpty());
+}
+
+} // namespace

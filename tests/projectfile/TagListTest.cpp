@@ -1,0 +1,178 @@
+#include "projectfile/xml/TagList.h"
+#include "projectfile/xml/TextException.h"
+#include "projectfile/xml/XMLFormatList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> AttributeNames(const CTagList& node)
+{
+    std::vector<std::string> names;
+    POSITION position = node.GetFirstAttributePosition();
+    while (position)
+        names.push_back(node.GetNextAttribute(position).GetName().str());
+    return names;
+}
+
+TEST(TagList, AttributesComeInBucketOrderNewestFirstInABucket)
+{
+    // Buckets (h * 33 + byte, modulo 10): x 0; y, third 1; a, k 7; m, w 9.
+    CTagList node(CAttrString("n"));
+    for (const char* name : { "a", "x", "k", "third", "m", "y", "w" })
+        node.SetAttribute(name, std::string("v-") + name);
+    EXPECT_EQ(AttributeNames(node), (std::vector<std::string> { "x", "y", "third", "k", "a", "w", "m" }));
+
+    // Replacing a value keeps one entry in its place.
+    node.SetAttribute("a", "second");
+    EXPECT_EQ(node.GetAttributeCount(), 7);
+    EXPECT_EQ(node.GetAttribute("a").str(), "second");
+    EXPECT_EQ(AttributeNames(node)[4], "a");
+    EXPECT_TRUE(node.GetAttribute("never").IsEmpty());
+}
+
+TEST(TagList, ManyAttributesKeepTheirOrderAndValues)
+{
+    // Past the point where names are indexed, lookups and order still agree
+    // with the plain bucket walk.
+    CTagList node(CAttrString("n"));
+    for (int i = 0; i < 200; ++i)
+        node.SetAttribute("a" + std::to_string(i), std::to_string(i));
+    node.SetAttribute("a7", "seven");
+    EXPECT_EQ(node.GetAttributeCount(), 200);
+    EXPECT_EQ(node.GetAttribute("a7").str(), "seven");
+    EXPECT_EQ(node.GetAttribute("a199").str(), "199");
+
+    const std::vector<std::string> names = AttributeNames(node);
+    ASSERT_EQ(names.size(), 200u);
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        const auto bucket = [](const std::string& name) { return CAttributeMap::Hash(name) % 10; };
+        ASSERT_LE(bucket(names[i - 1]), bucket(names[i])) << names[i - 1] << " before " << names[i];
+    }
+}
+
+TEST(TagList, NameIsCheckedBySetNameOnly)
+{
+    CTagList node(CAttrString("not checked"));
+    EXPECT_EQ(node.GetName().str(), "not checked");
+    node.SetName("room");
+    try {
+        node.SetName("2nd");
+        ADD_FAILURE() << "accepted";
+    } catch (const CTextException& error) {
+        EXPECT_EQ(error.GetId(), 41447u);
+        EXPECT_EQ(error.GetText(), "Encountered error when read file to tags!");
+    }
+    EXPECT_EQ(node.GetName().str(), "room");
+    EXPECT_TRUE(CTagList().HasNoName());
+}
+
+TEST(TagList, AddChild)
+{
+    CTagList node(CAttrString("n"));
+    EXPECT_EQ(node.AddChild("", "x"), nullptr);
+    EXPECT_EQ(node.GetChildList(), nullptr);
+    EXPECT_FALSE(node.AddChildNode(nullptr));
+    EXPECT_EQ(node.GetChildList(), nullptr);
+
+    EXPECT_THROW(node.AddChild("bad name", "x"), CTextException);
+    ASSERT_NE(node.GetChildList(), nullptr);
+    EXPECT_EQ(node.CountChildren(""), 0);
+
+    CTagList* child = node.AddChild("width", "12");
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(node.FindChild("width"), child);
+    EXPECT_EQ(node.GetChildValue("width").str(), "12");
+    EXPECT_TRUE(node.GetChildValue("height").IsEmpty());
+}
+
+TEST(TagList, LookupsOnANodeWithoutChildren)
+{
+    const CTagList node(CAttrString("n"));
+    EXPECT_EQ(node.FindChild("any"), nullptr);
+    EXPECT_EQ(node.FindChild(""), nullptr);
+    EXPECT_EQ(node.CountChildren(""), 0);
+    EXPECT_EQ(node.CountDescendants(), 0);
+}
+
+TEST(XMLFormatList, FindAndCountByName)
+{
+    CXMLFormatList list;
+    EXPECT_FALSE(list.AddTail(nullptr));
+    auto* declaration = new CTagList(CAttrString("xml"));
+    declaration->MarkAsDeclaration();
+    list.AddTail(declaration);
+    auto* first = new CTagList(CAttrString("room"));
+    auto* second = new CTagList(CAttrString("room"));
+    list.AddTail(first);
+    list.AddTail(new CTagList(CAttrString("door")));
+    list.AddTail(second);
+
+    EXPECT_EQ(list.FindByName("xml"), declaration);
+    EXPECT_EQ(list.FindByName("room", 0), first);
+    EXPECT_EQ(list.FindByName("room", 1), second);
+    EXPECT_EQ(list.FindByName("room", 2), nullptr);
+    EXPECT_EQ(list.FindByName("Room"), nullptr);
+    EXPECT_EQ(list.CountByName("room"), 2);
+    EXPECT_EQ(list.CountByName(""), 4);
+}
+
+TEST(XMLFormatList, WalkByAttribute)
+{
+    CXMLFormatList list;
+    std::vector<CTagList*> matching;
+    const char* ids[] = { "1", "2", "1", "1" };
+    const char* names[] = { "material", "material", "other", "material" };
+    for (int i = 0; i < 4; ++i) {
+        auto* node = new CTagList(CAttrString(names[i]));
+        node->SetAttribute("id", ids[i]);
+        list.AddTail(node);
+        if (std::string(names[i]) == "material" && std::string(ids[i]) == "1")
+            matching.push_back(node);
+    }
+
+    std::vector<CTagList*> found;
+    POSITION position = list.FindByAttribute("material", "id", "1");
+    while (position)
+        found.push_back(list.FindNextByAttribute(position, "material", "id", "1"));
+    EXPECT_EQ(found, matching);
+
+    EXPECT_EQ(list.FindByAttribute("material", "id", "3"), nullptr);
+    POSITION none = nullptr;
+    EXPECT_EQ(list.FindNextByAttribute(none, "material", "id", "1"), nullptr);
+}
+
+TEST(XMLFormatList, CountAllCountsEveryLevel)
+{
+    // Two nodes, one with three children that have one child each: 2 + 3 + 3.
+    CXMLFormatList list;
+    auto* parent = new CTagList(CAttrString("a"));
+    list.AddTail(parent);
+    list.AddTail(new CTagList(CAttrString("b")));
+    for (int i = 0; i < 3; ++i)
+        parent->AddChild("c")->AddChild("d");
+    EXPECT_EQ(list.CountAll(), 8);
+    EXPECT_EQ(parent->CountDescendants(), 6);
+}
+
+TEST(XMLBaseList, WorksAsAStackAndReusesItsCells)
+{
+    CXMLBaseList stack;
+    std::vector<CTagList> nodes(25);
+    for (int round = 0; round < 2; ++round) {
+        for (CTagList& node : nodes)
+            stack.AddTail(&node);
+        EXPECT_EQ(stack.GetCount(), 25);
+        for (int i = 24; i >= 0; --i) {
+            EXPECT_EQ(stack.GetTail(), &nodes[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(stack.RemoveTail(), &nodes[static_cast<std::size_t>(i)]);
+        }
+        EXPECT_TRUE(stack.IsEmpty());
+        EXPECT_EQ(stack.RemoveTail(), nullptr);
+    }
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "projectfile/xml/XMLWriter.h"
+#include "projectfile/xml/TagList.h"
+#include "projectfile/xml/TextException.h"
+#include "projectfile/xml/XMLFormatList.h"
+#include "projectfile/xml/XMLReader.h"
+
+#include "projectfile/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sys/stat.h>
+
+namespace {
+
+std::string WriteList(CXMLFormatList& list, const std::string& path, bool withHeader)
+{
+    CXMLWriter writer(path);
+    EXPECT_EQ(writer.WriteDocument(list, withHeader), 1);
+    return ReadBytes(path);
+}
+
+std::vector<std::string> FolderEntries(const TempFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(XMLWriter, WritesTheTreeIndentedWithoutAFinalLineFeed)
+{
+    TempFolder folder;
+    CXMLFormatList list;
+    auto* a = new CTagList(CAttrString("a"));
+    list.AddTail(a);
+    a->SetAttribute("k", "x<y");
+    a->AddChild("b", "1 & 2");
+    a->AddChild("c")->SetAttribute("m", "2");
+    a->AddChild("d", "");
+    auto* withChildren = new CTagList(CAttrString("e"));
+    a->AddChildNode(withChildren);
+    withChildren->AppendValue("line\nbreak");
+    withChildren->AddChild("f")->AddChild("g", "deep");
+    // An empty child list still makes a start tag, a line break and an end tag.
+    auto* emptyList = new CTagList(CAttrString("h"));
+    emptyList->SetChildList(new CXMLFormatList);
+    a->AddChildNode(emptyList);
+    list.AddTail(new CTagList(CAttrString("second")));
+
+    EXPECT_EQ(WriteList(list, folder.File("tree.xml"), false),
+        "<a k=\"x&lt;y\">\n"
+        "  <b>1 &amp; 2</b>\n"
+        "  <c m=\"2\"/>\n"
+        "  <d></d>\n"
+        "  <e>line&#xA;break\n"
+        "    <f>\n"
+        "      <g>deep</g>\n"
+        "    </f>\n"
+        "  </e>\n"
+        "  <h>\n"
+        "  </h>\n"
+        "</a>\n"
+        "<second></second>");
+}
+
+TEST(XMLWriter, WritesTheDocumentHeader)
+{
+    TempFolder folder;
+    CXMLFormatList list;
+    list.AddTail(new CTagList(CAttrString("projectinfo")));
+    const std::string path = folder.File("Untitled.tsl");
+
+    const std::string first = WriteList(list, path, true);
+    const std::regex header("<\\?xml version=\"1\\.0\"\\?>\n"
+                            "<project name=\"Untitled\" application=\"TSL\" id=\"([0-9A-F]{32})\" "
+                            "xmlspecversion=\"5\\.0\\.7\" ver=\"5\\.0\">\n"
+                            "  <projectinfo></projectinfo>\n"
+                            "</project>");
+    std::smatch firstMatch;
+    ASSERT_TRUE(std::regex_match(first, firstMatch, header)) << first;
+
+    // The caller's tree is untouched, and a second write differs in the id only.
+    EXPECT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.FindByName("projectinfo")->GetChildList(), nullptr);
+    const std::string second = WriteList(list, path, true);
+    std::smatch secondMatch;
+    ASSERT_TRUE(std::regex_match(second, secondMatch, header));
+    EXPECT_NE(firstMatch[1].str(), secondMatch[1].str());
+    EXPECT_EQ(std::regex_replace(first, std::regex("[0-9A-F]{32}"), "ID"),
+        std::regex_replace(second, std::regex("[0-9A-F]{32}"), "ID"));
+
+    CXMLFormatList read;
+    CXMLReader reader(path, read);
+    ASSERT_NE(read.FindByName("project"), nullptr);
+    EXPECT_EQ(read.FindByName("project")->GetAttribute("application").str(), "TSL");
+}
+
+TEST(XMLWriter, EveryTextSurvivesARoundTrip)
+{
+    std::vector<std::string> texts = { "&lt;", "&amp;", "&amp;lt;", "&#xA;", "&#x20;", " lead", "trail\t",
+        " ", "\t", "  both  ", "two\r\nlines", "caf\xC3\xA9 \xE2\x82\xAC", "a\"b'c" };
+    std::string printable;
+    for (char c = ' '; c <= '~'; ++c) {
+        texts.push_back(std::string(1, c));
+        printable += c;
+    }
+    texts.push_back(printable);
+
+    TempFolder folder;
+    CXMLFormatList list;
+    auto* root = new CTagList(CAttrString("root"));
+    list.AddTail(root);
+    for (const std::string& text : texts) {
+        root->AddChild("text", text)->SetAttribute("value", text);
+        // A text before children is kept too.
+        auto* parent = new CTagList(CAttrString("parent"));
+        parent->AppendValue(text);
+        parent->AddChild("child");
+        root->AddChildNode(parent);
+    }
+    const std::string path = folder.File("round.xml");
+    WriteList(list, path, true);
+
+    CXMLFormatList read;
+    CXMLReader reader(path, read);
+    const CTagList* readRoot = read.FindByName("project")->FindChild("root");
+    ASSERT_NE(readRoot, nullptr);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE("text \"" + texts[i] + "\"");
+        const int n = static_cast<int>(i);
+        ASSERT_NE(readRoot->FindChild("text", n), nullptr);
+        EXPECT_EQ(readRoot->FindChild("text", n)->GetValue().str(), texts[i]);
+        EXPECT_EQ(readRoot->FindChild("text", n)->GetAttribute("value").str(), texts[i]);
+        EXPECT_EQ(readRoot->FindChild("parent", n)->GetValue().str(), texts[i]);
+    }
+}
+
+TEST(XMLWriter, AReadOnlyTargetIsRefusedAndKept)
+{
+    TempFolder folder;
+    const std::string path = folder.File("locked.tsl");
+    WriteBytes(path, "old");
+    ::chmod(path.c_str(), 0444);
+    try {
+        CXMLWriter writer(path);
+        ADD_FAILURE() << "accepted";
+    } catch (const CTextException& error) {
+        EXPECT_EQ(error.GetId(), 32888u);
+        EXPECT_EQ(error.GetText(), "The file has attribute of \"Read Only\".");
+    }
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string> { "locked.tsl" });
+}
+
+TEST(XMLWriter, AFailedWriteLeavesThePreviousFile)
+{
+    TempFolder folder;
+    const std::string path = folder.File("project.tsl");
+    WriteBytes(path, "previous");
+
+    // A name the reader would refuse stops the write before the file changes.
+    CXMLFormatList list;
+    auto* root = new CTagList(CAttrString("root"));
+    list.AddTail(root);
+    root->AddChild("fine", "1");
+    root->AddChildNode(new CTagList(CAttrString("bad name")));
+    try {
+        CXMLWriter writer(path);
+        writer.WriteDocument(list, true);
+        ADD_FAILURE() << "accepted";
+    } catch (const CTextException& error) {
+        EXPECT_EQ(error.GetId(), 41448u);
+    }
+    EXPECT_EQ(ReadBytes(path), "previous");
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string> { "project.tsl" });
+}
+
+TEST(XMLWriter, ATargetThatCannotBeCreatedIsRefused)
+{
+    TempFolder folder;
+    try {
+        CXMLWriter writer(folder.File("no/such/folder/x.tsl"));
+        ADD_FAILURE() << "accepted";
+    } catch (const CTextException& error) {
+        EXPECT_EQ(error.GetId(), 41448u);
+    }
+    EXPECT_THROW(CXMLWriter(folder.Path().string()), CTextException);
+}
+
+TEST(XMLWriter, ReplacingAFileKeepsItsPermissions)
+{
+    TempFolder folder;
+    const std::string path = folder.File("shared.tsl");
+    WriteBytes(path, "old");
+    ::chmod(path.c_str(), 0640);
+    CXMLFormatList list;
+    list.AddTail(new CTagList(CAttrString("a")));
+    WriteList(list, path, false);
+    struct stat info { };
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+} // namespace
