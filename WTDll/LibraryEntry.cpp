@@ -1,0 +1,1 @@
+#include "WTDll/AVWTClientBase.h"

@@ -1,0 +1,47 @@
+#include "WTDll/ScriptedClient.h"
+
+#include "WTDll/IpcBufferStandIn.h"
+
+#include <cstring>
+#include <sstream>
+
+Bytes Hex(const std::string& text)
+{
+    Bytes out;
+    std::istringstream in(text);
+    std::string byte;
+    while (in >> byte)
+        out.push_back(static_cast<uint8_t>(std::stoul(byte, nullptr, 16)));
+    return out;
+}
+
+void Append16(Bytes& b, uint32_t v)
+{
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void Append32(Bytes& b, uint32_t v)
+{
+    Append16(b, v & 0xFFFF);
+    Append16(b, v >> 16);
+}
+
+bool CScriptedClient::Transact(AVIpcBuffer* buffer, int awaited)
+{
+    m_sent.push_back({ Bytes(buffer->GetData(), buffer->GetData() + buffer->GetLength()), awaited });
+    if (awaited == -1)
+        return true;
+    if (m_replies.empty())
+        return false;
+    const std::optional<Bytes> next = m_replies.front();
+    m_replies.pop_front();
+    if (!next)
+        return false;
+    const Bytes& reply = *next;
+    uint8_t* data = buffer->Reserve(static_cast<uint32_t>(reply.size()));
+    if (!data)
+        return false;
+    std::memcpy(data, reply.data(), reply.size());
+    return ReplyAccepted(data, static_cast<uint32_t>(reply.size()), awaited);
+}
