@@ -19,7 +19,7 @@ packages=(
   qt6-base-dev libgl-dev
   libpolyclipping-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
-  fonts-dejavu-core
+  fonts-dejavu-core locales
 )
 
 missing=()

@@ -1,0 +1,44 @@
+#include "core/FontList.h"
+
+#include "core/ObjectList.h"
+
+CFontList::CFontList()
+    : m_list(new CObjectList)
+{
+}
+
+CFontList::~CFontList()
+{
+    DestroyObjectList(m_list);
+}
+
+int CFontList::GetCount()
+{
+    return m_list->GetCount();
+}
+
+CFontDesc* CFontList::GetAt(int index)
+{
+    return static_cast<CFontDesc*>(m_list->GetAt(index));
+}
+
+CFontDesc* CFontList::RemoveAt(int index)
+{
+    return static_cast<CFontDesc*>(m_list->RemoveAt(index));
+}
+
+int CFontList::Remove(CFontDesc* font)
+{
+    return m_list->Remove(font);
+}
+
+void CFontList::Add(CFontDesc* font)
+{
+    m_list->Add(font);
+}
+
+CFontList* GetFontList()
+{
+    static CFontList list;
+    return &list;
+}

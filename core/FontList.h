@@ -1,0 +1,27 @@
+#pragma once
+
+class CFontDesc;
+class CObjectList;
+
+// A process-wide list of font descriptors over a pointer list. The list does
+// not free the descriptors it holds.
+class CFontList {
+public:
+    CFontList();
+    CFontList(const CFontList&) = delete;
+    CFontList& operator=(const CFontList&) = delete;
+
+    virtual int GetCount();
+    // Null out of range.
+    virtual CFontDesc* GetAt(int index);
+    virtual CFontDesc* RemoveAt(int index);
+    virtual int Remove(CFontDesc* font);
+    virtual void Add(CFontDesc* font);
+    virtual ~CFontList();
+
+private:
+    CObjectList* m_list = nullptr;
+};
+
+// The one font list, made on first use and kept until exit.
+CFontList* GetFontList();
