@@ -1,0 +1,168 @@
+#include "projectfile/ProjectState.h"
+
+#include "core/StringTable.h"
+
+#include <cstdlib>
+
+const char* const kSavedNameSentinel = "the default value is used for making it unequale to the project name";
+
+namespace {
+
+struct ProjectState {
+    std::string path;
+    std::string folder;
+    std::string savedName = kSavedNameSentinel;
+    std::string id;
+    std::string importedName;
+    bool hasImportedName = false;
+    int modified = 0;
+    ProjectStateSources sources;
+};
+
+ProjectState& State()
+{
+    static ProjectState state;
+    return state;
+}
+
+std::string DefaultHomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : "") + "/Documents/My TSL Project";
+}
+
+std::string WithSlash(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string HomeFolder()
+{
+    const auto& source = State().sources.homeFolder;
+    std::string folder = source ? source() : std::string();
+    return WithSlash(folder.empty() ? DefaultHomeFolder() : folder);
+}
+
+} // namespace
+
+void SetProjectStateSources(ProjectStateSources sources)
+{
+    State().sources = std::move(sources);
+}
+
+std::string GetDefaultProjectName()
+{
+    const ProjectStateSources& sources = State().sources;
+    std::string name = sources.namePrefix ? sources.namePrefix() : std::string("New Project");
+    if (sources.projectName)
+        name += sources.projectName();
+    return name.empty() ? GetTslString(41614u) : name;
+}
+
+std::string GetProjectFileName()
+{
+    const std::string& path = State().path;
+    if (!path.empty() && path != kSavedNameSentinel)
+        return path;
+    return GetDefaultProjectName() + GetTslString(41572u);
+}
+
+std::string ResolveProjectPath(const std::string& path)
+{
+    if (!path.empty() && path.front() == '/')
+        return path;
+    std::string base = State().folder.empty() ? HomeFolder() : WithSlash(State().folder);
+    if (base.front() != '/')
+        base = HomeFolder() + base;
+    return base + path;
+}
+
+const std::string& GetProjectPath()
+{
+    return State().path;
+}
+
+const std::string& GetProjectFolder()
+{
+    return State().folder;
+}
+
+void SetProjectPath(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    State().folder = slash == std::string::npos ? HomeFolder() : path.substr(0, slash + 1);
+    State().path = path;
+}
+
+void ResetProjectPath()
+{
+    State().path.clear();
+    State().folder.clear();
+    State().savedName = kSavedNameSentinel;
+}
+
+const std::string& GetSavedProjectName()
+{
+    return State().savedName;
+}
+
+void SetSavedProjectName(const std::string& name)
+{
+    State().savedName = name;
+}
+
+bool HasSavedProjectName()
+{
+    return State().savedName != kSavedNameSentinel;
+}
+
+const std::string& GetProjectId()
+{
+    return State().id;
+}
+
+void SetProjectId(const std::string& id)
+{
+    State().id = id;
+}
+
+const std::string& GetImportedProjectName()
+{
+    return State().importedName;
+}
+
+bool HasImportedProjectName()
+{
+    return State().hasImportedName;
+}
+
+void SetImportedProjectName(const std::string& name)
+{
+    State().importedName = name;
+    State().hasImportedName = true;
+}
+
+void ClearImportedProjectName()
+{
+    State().importedName.clear();
+    State().hasImportedName = false;
+}
+
+int IsProjectModified()
+{
+    return State().modified;
+}
+
+int SetProjectModified(int modified)
+{
+    State().modified = modified;
+    return modified;
+}
+
+std::string GetFileNameFromPath(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}

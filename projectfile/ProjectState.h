@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The state of the open project: where its file lies, the name it was saved
+// under, its id, the name of an imported legacy project and whether it has
+// unsaved changes. Process-wide values for the user-interface thread only; the
+// open, save, import and clear sequences change them as a whole.
+//
+// Paths use "/" between folders. The project folder always ends with "/" (or
+// is empty for a new project).
+
+// The saved name of a project that was never saved; it equals no real name.
+extern const char* const kSavedNameSentinel;
+
+// Values that belong to other parts of the program. The program installs them
+// at start-up; until then a new project is named by the prefix "New Project"
+// and an empty project name, and the folder for project files is
+// "My TSL Project" in the user's documents folder.
+struct ProjectStateSources {
+    std::function<std::string()> namePrefix; // the setting that names new projects
+    std::function<std::string()> projectName; // the name in the project information
+    std::function<std::string()> homeFolder; // the setting for the folder of project files
+};
+void SetProjectStateSources(ProjectStateSources sources);
+
+// The prefix followed by the project's name; "Untitled" when both are empty.
+std::string GetDefaultProjectName();
+// The project path when it is set and not the sentinel; otherwise the default
+// project name followed by ".tsl" (a bare name without folder).
+std::string GetProjectFileName();
+// The full path at which a file of the project lies: a path that is not
+// absolute is taken inside the project folder or, without one, inside the
+// folder for project files; never inside the working directory.
+std::string ResolveProjectPath(const std::string& path);
+
+const std::string& GetProjectPath();
+const std::string& GetProjectFolder();
+// The path becomes the project path and its folder (up to and including the
+// last "/") the project folder. A bare file name keeps the folder for project
+// files as its folder, so that nothing of the project lands in the working
+// directory.
+void SetProjectPath(const std::string& path);
+// A new project: empty path and folder, the sentinel as saved name.
+void ResetProjectPath();
+
+const std::string& GetSavedProjectName();
+void SetSavedProjectName(const std::string& name);
+bool HasSavedProjectName();
+
+const std::string& GetProjectId();
+void SetProjectId(const std::string& id);
+
+const std::string& GetImportedProjectName();
+bool HasImportedProjectName();
+void SetImportedProjectName(const std::string& name);
+void ClearImportedProjectName();
+
+int IsProjectModified();
+// Stores the flag and returns it.
+int SetProjectModified(int modified);
+
+// The part of the path after its last "/" (the whole path without one).
+std::string GetFileNameFromPath(const std::string& path);
