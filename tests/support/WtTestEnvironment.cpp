@@ -15,6 +15,15 @@ CWtTestEnvironment::CWtTestEnvironment()
     const char* names[5]
         = { "HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_RUNTIME_DIR", "XDG_DATA_HOME" };
     const char* folders[5] = { "home", "config", "etc", "run", "data" };
+    for (int i = 0; i < 2; ++i) {
+        const char* name = i == 0 ? "SSH_CONNECTION" : "SSH_CLIENT";
+        m_saved[5 + i].name = name;
+        if (const char* value = std::getenv(name)) {
+            m_saved[5 + i].set = true;
+            m_saved[5 + i].value = value;
+        }
+        ::unsetenv(name);
+    }
     for (int i = 0; i < 5; ++i) {
         m_saved[i].name = names[i];
         if (const char* value = std::getenv(names[i])) {

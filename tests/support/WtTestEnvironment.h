@@ -5,7 +5,9 @@
 
 // Points HOME and the XDG folders at a fresh temporary folder for the life of
 // the object, so that the tablet library's settings and its pipe never touch
-// the user's own, and restores the previous values afterwards.
+// the user's own, and restores the previous values afterwards. The SSH session
+// variables are cleared, so the service address is the loopback address even
+// when the tests run over SSH.
 //   <root>/home, <root>/config (XDG_CONFIG_HOME), <root>/etc (XDG_CONFIG_DIRS),
 //   <root>/run (XDG_RUNTIME_DIR)
 class CWtTestEnvironment {
@@ -30,5 +32,5 @@ private:
         std::string value;
     };
     std::filesystem::path m_root;
-    Saved m_saved[5];
+    Saved m_saved[7];
 };
