@@ -1,5 +1,10 @@
 #include "platform/qt/QtPlatform.h"
 
+#include "platform/qt/QtMessageBox.h"
+
 void InstallQtPlatform()
 {
+    // Lives as long as the program: message boxes may be shown until exit.
+    static CQtMessageBox messageBox;
+    InstallMessageBoxPlatform(&messageBox);
 }
