@@ -1,6 +1,7 @@
 #include "projectfile/ProjectState.h"
 
 #include "core/StringTable.h"
+#include "core/SystemSetting.h"
 
 #include <cstdlib>
 
@@ -16,19 +17,13 @@ struct ProjectState {
     std::string importedName;
     bool hasImportedName = false;
     int modified = 0;
-    ProjectStateSources sources;
+    std::function<std::string()> projectName;
 };
 
 ProjectState& State()
 {
     static ProjectState state;
     return state;
-}
-
-std::string DefaultHomeFolder()
-{
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "") + "/Documents/My TSL Project";
 }
 
 std::string WithSlash(std::string folder)
@@ -38,26 +33,30 @@ std::string WithSlash(std::string folder)
     return folder;
 }
 
+// The settings' folder for project files; when it cannot be had, the user's
+// home folder rather than the working directory.
 std::string HomeFolder()
 {
-    const auto& source = State().sources.homeFolder;
-    std::string folder = source ? source() : std::string();
-    return WithSlash(folder.empty() ? DefaultHomeFolder() : folder);
+    std::string folder = GetSystemSetting()->GetProjectHomeDir();
+    if (folder.empty() || folder.front() != '/') {
+        const char* home = std::getenv("HOME");
+        folder = home && *home == '/' ? home : "/";
+    }
+    return WithSlash(folder);
 }
 
 } // namespace
 
-void SetProjectStateSources(ProjectStateSources sources)
+void SetProjectNameSource(std::function<std::string()> source)
 {
-    State().sources = std::move(sources);
+    State().projectName = std::move(source);
 }
 
 std::string GetDefaultProjectName()
 {
-    const ProjectStateSources& sources = State().sources;
-    std::string name = sources.namePrefix ? sources.namePrefix() : std::string("New Project");
-    if (sources.projectName)
-        name += sources.projectName();
+    std::string name = GetSystemSetting()->GetProjectNamePrefix();
+    if (State().projectName)
+        name += State().projectName();
     return name.empty() ? GetTslString(41614u) : name;
 }
 

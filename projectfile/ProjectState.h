@@ -14,32 +14,27 @@
 // The saved name of a project that was never saved; it equals no real name.
 extern const char* const kSavedNameSentinel;
 
-// Values that belong to other parts of the program. The program installs them
-// at start-up; until then a new project is named by the prefix "New Project"
-// and an empty project name, and the folder for project files is
-// "My TSL Project" in the user's documents folder.
-struct ProjectStateSources {
-    std::function<std::string()> namePrefix; // the setting that names new projects
-    std::function<std::string()> projectName; // the name in the project information
-    std::function<std::string()> homeFolder; // the setting for the folder of project files
-};
-void SetProjectStateSources(ProjectStateSources sources);
+// The name of the open project comes from the project information, which sits
+// above this library; the program installs its getter at start-up. Without
+// one the name is empty.
+void SetProjectNameSource(std::function<std::string()> source);
 
-// The prefix followed by the project's name; "Untitled" when both are empty.
+// The settings' prefix for new projects followed by the project's name;
+// "Untitled" when both are empty.
 std::string GetDefaultProjectName();
 // The project path when it is set and not the sentinel; otherwise the default
 // project name followed by ".tsl" (a bare name without folder).
 std::string GetProjectFileName();
 // The full path at which a file of the project lies: a path that is not
 // absolute is taken inside the project folder or, without one, inside the
-// folder for project files; never inside the working directory.
+// settings' folder for project files; never inside the working directory.
 std::string ResolveProjectPath(const std::string& path);
 
 const std::string& GetProjectPath();
 const std::string& GetProjectFolder();
 // The path becomes the project path and its folder (up to and including the
-// last "/") the project folder. A bare file name keeps the folder for project
-// files as its folder, so that nothing of the project lands in the working
+// last "/") the project folder. A bare file name gets the settings' folder for
+// project files as its folder, so that nothing of the project lands in the working
 // directory.
 void SetProjectPath(const std::string& path);
 // A new project: empty path and folder, the sentinel as saved name.

@@ -159,7 +159,7 @@ bool ParseComponent(const std::string& text, std::size_t& pos, char terminator, 
     return true;
 }
 
-bool ParseColor(const std::string& text, std::uint32_t& colour)
+bool ParseColor(const std::string& text, TslColorRef& colour)
 {
     if (text.compare(0, 4, "RGB(") != 0)
         return false;
@@ -168,7 +168,7 @@ bool ParseColor(const std::string& text, std::uint32_t& colour)
     if (!ParseComponent(text, pos, ',', r) || !ParseComponent(text, pos, ',', g)
         || !ParseComponent(text, pos, ')', b) || pos != text.size())
         return false;
-    colour = r | (g << 8) | (b << 16);
+    colour = TslRgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
     return true;
 }
 
@@ -189,10 +189,10 @@ CAttrString::CAttrString(long value)
 {
 }
 
-CAttrString CAttrString::FromColor(std::uint32_t colour)
+CAttrString CAttrString::FromColor(TslColorRef colour)
 {
-    return CAttrString("RGB(" + std::to_string(colour & 0xFFu) + "," + std::to_string((colour >> 8) & 0xFFu)
-        + "," + std::to_string((colour >> 16) & 0xFFu) + ")");
+    return CAttrString("RGB(" + std::to_string(TslRedOf(colour)) + "," + std::to_string(TslGreenOf(colour))
+        + "," + std::to_string(TslBlueOf(colour)) + ")");
 }
 
 CAttrString CAttrString::FromDouble(double value, int digits)
@@ -249,7 +249,7 @@ bool CAttrString::IsNumber() const
 
 bool CAttrString::IsColor() const
 {
-    std::uint32_t colour = 0;
+    TslColorRef colour = 0;
     return ParseColor(m_text, colour);
 }
 
@@ -274,9 +274,9 @@ double CAttrString::ToDouble() const
     return LeadingDouble(m_text.data(), m_text.data() + m_text.size());
 }
 
-std::uint32_t CAttrString::ToColor() const
+TslColorRef CAttrString::ToColor() const
 {
-    std::uint32_t colour = 0;
+    TslColorRef colour = 0;
     if (!ParseColor(m_text, colour))
         ThrowTextException(kParseError);
     return colour;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ColorRef.h"
+
 #include <cstdint>
 #include <string>
 
@@ -23,8 +25,8 @@ public:
     explicit CAttrString(std::int32_t value);
     explicit CAttrString(long value);
 
-    // "RGB(r,g,b)" of a colour whose red is the low byte, then green, then blue.
-    static CAttrString FromColor(std::uint32_t colour);
+    // "RGB(r,g,b)" with the three components in decimal.
+    static CAttrString FromColor(TslColorRef colour);
     // An optional "-", the integer part, "." and exactly `digits` fraction
     // digits, rounded half up at the last digit of the number's shortest
     // decimal form (so 1.005 gives 1.01 and 1.999 gives 2.00 with 2 digits).
@@ -60,7 +62,7 @@ public:
     std::int32_t ToInt() const;
     long ToLong() const;
     double ToDouble() const;
-    std::uint32_t ToColor() const;
+    TslColorRef ToColor() const;
     // The standard text-to-number conversion: leading blanks skipped, 0 for a
     // text that does not start with a number.
     double ToDoubleUnchecked() const;

@@ -52,8 +52,8 @@ TEST(AttrString, IntegerColourAndNumberTexts)
 {
     EXPECT_EQ(CAttrString(std::int32_t(-42)).str(), "-42");
     EXPECT_EQ(CAttrString(3000000000L).str(), "3000000000");
-    EXPECT_EQ(CAttrString::FromColor(0x00FF8040u).str(), "RGB(64,128,255)");
-    EXPECT_EQ(CAttrString("RGB(64,128,255)").ToColor(), 0x00FF8040u);
+    EXPECT_EQ(CAttrString::FromColor(TslRgb(64, 128, 255)).str(), "RGB(64,128,255)");
+    EXPECT_EQ(CAttrString("RGB(64,128,255)").ToColor(), TslRgb(64, 128, 255));
 }
 
 struct TestCase {

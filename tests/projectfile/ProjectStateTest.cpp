@@ -1,5 +1,7 @@
 #include "projectfile/ProjectState.h"
 
+#include "core/SystemSetting.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -8,12 +10,26 @@ class ProjectStateTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        SetProjectStateSources({});
+        m_prefix = GetSystemSetting()->GetProjectNamePrefix();
+        GetSystemSetting()->SetProjectHomeDir("/data/projects");
+        Reset();
+    }
+    void TearDown() override
+    {
+        Reset();
+        GetSystemSetting()->SetProjectNamePrefix(m_prefix);
+        // Empty: the default folder is found again when next asked for.
+        GetSystemSetting()->SetProjectHomeDir("");
+    }
+    void Reset()
+    {
+        SetProjectNameSource(nullptr);
         ResetProjectPath();
         ClearImportedProjectName();
         SetProjectModified(0);
     }
-    void TearDown() override { SetUp(); }
+
+    std::string m_prefix;
 };
 
 TEST_F(ProjectStateTest, ANewProjectIsNamedFromThePrefixAndTheProjectName)
@@ -22,10 +38,11 @@ TEST_F(ProjectStateTest, ANewProjectIsNamedFromThePrefixAndTheProjectName)
     EXPECT_FALSE(HasSavedProjectName());
     EXPECT_EQ(GetSavedProjectName(), kSavedNameSentinel);
 
-    std::string name = "Smith";
-    SetProjectStateSources({ [] { return std::string("Job "); }, [&] { return name; }, nullptr });
+    GetSystemSetting()->SetProjectNamePrefix("Job ");
+    SetProjectNameSource([] { return std::string("Smith"); });
     EXPECT_EQ(GetProjectFileName(), "Job Smith.tsl");
-    SetProjectStateSources({ [] { return std::string(); }, [] { return std::string(); }, nullptr });
+    GetSystemSetting()->SetProjectNamePrefix("");
+    SetProjectNameSource(nullptr);
     EXPECT_EQ(GetDefaultProjectName(), "Untitled");
     EXPECT_EQ(GetProjectFileName(), "Untitled.tsl");
 }
@@ -47,7 +64,6 @@ TEST_F(ProjectStateTest, PathAndFolder)
 
 TEST_F(ProjectStateTest, ABareNameNeverResolvesAgainstTheWorkingDirectory)
 {
-    SetProjectStateSources({ nullptr, nullptr, [] { return std::string("/data/projects"); } });
     // A new project has no folder: its file goes to the folder for projects.
     EXPECT_EQ(ResolveProjectPath(GetProjectFileName()), "/data/projects/New Project.tsl");
 
