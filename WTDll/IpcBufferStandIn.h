@@ -26,8 +26,8 @@ public:
         m_length = n;
         return m_data;
     }
-    uint8_t* GetData() { return m_data; }
-    uint32_t GetLength() const { return m_length; }
+    uint8_t* Data() { return m_data; }
+    uint32_t Length() const { return m_length; }
 
 private:
     uint8_t* m_data = nullptr;

@@ -60,11 +60,11 @@ public:
     {
         if (!client->Transact(&m_buffer, awaited))
             return false;
-        m_data = m_buffer.GetData();
-        return ReplyAccepted(m_data, m_buffer.GetLength(), awaited);
+        m_data = m_buffer.Data();
+        return ReplyAccepted(m_data, m_buffer.Length(), awaited);
     }
     const uint8_t* Reply() const { return m_data; }
-    uint32_t ReplyLength() const { return m_buffer.GetLength(); }
+    uint32_t ReplyLength() const { return m_buffer.Length(); }
     uint32_t Status() const { return GetU32(m_data); }
 
 private:

@@ -29,7 +29,7 @@ void Append32(Bytes& b, uint32_t v)
 
 bool CScriptedClient::Transact(AVIpcBuffer* buffer, int awaited)
 {
-    m_sent.push_back({ Bytes(buffer->GetData(), buffer->GetData() + buffer->GetLength()), awaited });
+    m_sent.push_back({ Bytes(buffer->Data(), buffer->Data() + buffer->Length()), awaited });
     if (awaited == -1)
         return true;
     if (m_replies.empty())
