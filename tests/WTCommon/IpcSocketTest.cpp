@@ -110,12 +110,15 @@ TEST_F(IpcSocketTest, RequestsGoOutAsDataFrames)
     AVIpcHandler handler(std::make_unique<AVIpcSocket>());
     ASSERT_TRUE(handler.Connect());
     AVIpcBuffer buffer;
-    Bytes request(208, 0xAB);
-    request[0] = 0x01;
-    request[1] = 0x02;
-    ASSERT_TRUE(Exchange(handler, request, buffer, 212));
-    ASSERT_EQ(m_service.Requests().size(), 1u);
-    EXPECT_EQ(m_service.Requests()[0], request);
+    // A context (208 bytes) and a large saved context, beyond 3000 bytes.
+    for (size_t size : { 208u, 10008u }) {
+        Bytes request(size, 0xAB);
+        request[0] = 0x0D;
+        request[1] = 0x02;
+        ASSERT_TRUE(Exchange(handler, request, buffer, static_cast<int32_t>(size + 4)));
+        EXPECT_EQ(m_service.Requests().back(), request);
+    }
+    EXPECT_EQ(m_service.Requests().size(), 2u);
 }
 
 struct SplitCase {

@@ -237,11 +237,8 @@ TEST_P(TransportTest, WithNoServiceTheConnectFailsAndTheNextRequestTriesAgain)
     CFakeTabletService later;
     ASSERT_TRUE(later.StartPipe(m_pipePath));
     ASSERT_TRUE(later.StartTcp());
+    // The port is read again on every connect.
     WriteSettings(GetParam(), later.TcpPort());
-    if (IsTcp()) {
-        // The port is read on every connect.
-        handler = Connected();
-    }
     const Bytes request = Request({ 1, 1, 1, 0, 3, 0 });
     ASSERT_TRUE(Exchange(*handler, request, AVIpcHandler::kWholeReply, buffer));
     EXPECT_EQ(Contents(buffer), CFakeTabletService::Status(0, request));
