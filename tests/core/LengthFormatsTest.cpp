@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <string>
 
@@ -60,6 +62,11 @@ struct FormatCase {
     const char* expected; // null: the format fails
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PlainFormat : public testing::TestWithParam<FormatCase> { };
 
 TEST_P(PlainFormat, WritesFeetAndWholeInches)
@@ -108,6 +115,11 @@ struct ParseCase {
     const char* text;
     int expected; // -1: the parse fails
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PlainParse : public testing::TestWithParam<ParseCase> { };
 

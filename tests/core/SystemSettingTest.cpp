@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -90,6 +92,11 @@ struct RollLengthCase {
     const char* text;
     const char* stored;
 };
+
+void PrintTo(const RollLengthCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DefaultRollLengthTest : public SystemSettingTest,
                               public testing::WithParamInterface<RollLengthCase> { };

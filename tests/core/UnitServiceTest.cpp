@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -30,6 +32,11 @@ struct LengthCase {
     int length;
     const char* text;
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FormatLengthTest : public UnitServiceTest, public testing::WithParamInterface<LengthCase> { };
 
@@ -101,6 +108,11 @@ struct ParseCase {
     const char* text;
     int expected; // -1: fails (and leaves 0)
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ParseLengthTest : public UnitServiceTest, public testing::WithParamInterface<ParseCase> { };
 
@@ -187,6 +199,11 @@ struct PercentCase {
     float expected; // negative: fails
 };
 
+void PrintTo(const PercentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ParsePercentTest : public UnitServiceTest, public testing::WithParamInterface<PercentCase> { };
 
 TEST_P(ParsePercentTest, NeedsANumberAndAPercentSign)
@@ -217,6 +234,11 @@ struct SalesCase {
     double area;
     double expected;
 };
+
+void PrintTo(const SalesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SalesQuantityTest : public UnitServiceTest, public testing::WithParamInterface<SalesCase> { };
 
