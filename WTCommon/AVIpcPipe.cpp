@@ -30,6 +30,16 @@ bool WaitReadable(int fd, uint32_t timeoutMs, short& revents)
     }
 }
 
+// recv, started again when a signal interrupts it.
+ssize_t Receive(int fd, void* data, size_t size, int flags)
+{
+    ssize_t n = 0;
+    do {
+        n = ::recv(fd, data, size, flags);
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
 } // namespace
 
 AVIpcPipe::~AVIpcPipe()
@@ -59,7 +69,7 @@ bool AVIpcPipe::DiscardStale()
             return (entry.revents & (POLLHUP | POLLERR)) == 0;
         }
         char byte = 0;
-        ssize_t n = ::recv(m_fd, &byte, 1, MSG_DONTWAIT | MSG_TRUNC);
+        ssize_t n = Receive(m_fd, &byte, 1, MSG_DONTWAIT | MSG_TRUNC);
         if (n <= 0) {
             // An orderly hang-up reads as 0; so does an empty message, which
             // is no valid reply either.
@@ -90,7 +100,7 @@ uint32_t AVIpcPipe::Input(AVIpcBuffer& buffer)
 
     // The real length of the waiting message, whatever the caller awaits.
     char probe = 0;
-    ssize_t size = ::recv(m_fd, &probe, 1, MSG_PEEK | MSG_TRUNC);
+    ssize_t size = Receive(m_fd, &probe, 1, MSG_PEEK | MSG_TRUNC);
     if (size <= 0) {
         DebugTrace("AVIpcPipe::Input() the service closed the pipe at:  %d\n", GetTickCount());
         DropConnection();
@@ -99,7 +109,7 @@ uint32_t AVIpcPipe::Input(AVIpcBuffer& buffer)
     }
     if (static_cast<size_t>(size) > AVIpcBuffer::kMaxSize) {
         // Message boundaries keep the pipe in step: drop this one and fail.
-        ::recv(m_fd, &probe, 1, MSG_TRUNC);
+        Receive(m_fd, &probe, 1, MSG_TRUNC);
         DebugTrace("AVIpcPipe::Input() refused a reply of %ld bytes at:  %d\n", static_cast<long>(size),
             GetTickCount());
         SetError(kIpcErrorRead);
@@ -108,12 +118,12 @@ uint32_t AVIpcPipe::Input(AVIpcBuffer& buffer)
     uint32_t length = static_cast<uint32_t>(size);
     uint32_t previous = buffer.Length();
     if (buffer.Reserve(length) == nullptr) {
-        ::recv(m_fd, &probe, 1, MSG_TRUNC);
+        Receive(m_fd, &probe, 1, MSG_TRUNC);
         buffer.Reserve(previous);
         SetError(kIpcErrorRead);
         return 0;
     }
-    ssize_t got = ::recv(m_fd, buffer.Data(), length, MSG_TRUNC);
+    ssize_t got = Receive(m_fd, buffer.Data(), length, MSG_TRUNC);
     if (got != size) {
         DropConnection();
         SetError(kIpcErrorRead);
@@ -134,7 +144,10 @@ uint32_t AVIpcPipe::Output(AVIpcBuffer& buffer)
     if (m_fd < 0 && !Connect()) {
         return 0;
     }
-    ssize_t sent = ::send(m_fd, buffer.Data(), buffer.Length(), MSG_NOSIGNAL);
+    ssize_t sent = 0;
+    do {
+        sent = ::send(m_fd, buffer.Data(), buffer.Length(), MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
     if (sent < 0 || static_cast<uint32_t>(sent) != buffer.Length()) {
         DebugTrace("AVIpcPipe::Output() write failed (%d) at:  %d\n", errno, GetTickCount());
         DropConnection();

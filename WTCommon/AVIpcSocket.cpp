@@ -390,7 +390,9 @@ void AVIpcSocket::HandFrame(uint32_t type, const uint8_t* payload, uint32_t leng
     if (m_pIoBuffer == nullptr) {
         // No request waits yet (the reply can beat the caller to Input): hold it.
         if (m_held.size() >= kMaxHeldReplies) {
-            DebugTrace("AVIpcSocket::TCPRead() Error: m_pIoBuffer is NULL at:  %d\n", GetTickCount());
+            DebugTrace(
+                "AVIpcSocket::TCPRead() Error: m_pIoBuffer is NULL, oldest held reply dropped at:  %d\n",
+                GetTickCount());
             m_held.pop_front();
         }
         m_held.emplace_back(payload, payload + length);
