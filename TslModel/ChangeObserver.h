@@ -1,0 +1,18 @@
+#pragma once
+
+class CShape;
+
+// What the change-notification hub needs of an observer: the callback and
+// the transient test (an observer that answers 1 is skipped). Every shape is
+// an observer through the first two protocol operations; the layout estimator
+// and the model tree implement it too. The hub never owns an observer.
+class CChangeObserver {
+public:
+    // Called with the shape that changed and the event value of the entry
+    // through which the observer subscribed.
+    virtual int OnNotify(CShape* subject, int event) = 0;
+    virtual int IsTransient() = 0;
+
+protected:
+    ~CChangeObserver() = default;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class CChangeObserver;
+class CShape;
+
+// One subject's subscription for one event value, with its observers in
+// order of attachment (no duplicates). Entries are numbered in a process-wide
+// registry of live entries while they exist; the hub holds queued entries by
+// pointer and id and asks IsAlive before it touches one.
+class CNotifyEntry {
+public:
+    struct CObserverRef {
+        CChangeObserver* observer = nullptr;
+        // The observer's hub id when it was attached (0 when it had none yet).
+        uint32_t id = 0;
+    };
+
+    CNotifyEntry(CShape* subject, int value);
+    CNotifyEntry(const CNotifyEntry&) = delete;
+    CNotifyEntry& operator=(const CNotifyEntry&) = delete;
+    ~CNotifyEntry();
+
+    CShape* GetSubject() const { return m_subject; }
+    int GetValue() const { return m_value; }
+    uint32_t GetId() const { return m_id; }
+    std::vector<CObserverRef>& GetObservers() { return m_observers; }
+    // Appends the observer unless it is attached already; true when added.
+    bool Attach(CChangeObserver* observer, uint32_t observerId);
+
+    // True while the entry made with this id still exists.
+    static bool IsAlive(const CNotifyEntry* entry, uint32_t id);
+
+private:
+    CShape* m_subject = nullptr;
+    int m_value = 0;
+    uint32_t m_id = 0;
+    std::vector<CObserverRef> m_observers;
+};
+
+// Made before the hub so that it outlives it.
+void TouchLiveEntryRegistry();

@@ -1,0 +1,116 @@
+#include "TslModel/ShapeFactory.h"
+
+#include "TslModel/LineShape.h"
+#include "TslModel/PolygonShape.h"
+
+#include <new>
+
+CShapeFactory* GetShapeFactory()
+{
+    static CShapeFactory factory;
+    return &factory;
+}
+
+CShapeFactory::~CShapeFactory() = default;
+
+CLineShape* CShapeFactory::CreateLine(
+    int headX, int headY, int tailX, int tailY, double arcHeight, CShape* owner, CShape* parent)
+{
+    return new (std::nothrow) CLineShape(headX, headY, tailX, tailY, parent, owner, arcHeight, 1);
+}
+
+CPolygonShape* CShapeFactory::CopyPolygon(CPolygonShape* source, CShape* parent, CShape* owner)
+{
+    if (source == nullptr)
+        return nullptr;
+    return new (std::nothrow) CPolygonShape(*source, parent, owner);
+}
+
+CPolygonShape* CShapeFactory::CreatePolygon(
+    int x, int y, CObjectList* list, CShape* owner, CShape* parent, int sidesFlag)
+{
+    if (sidesFlag != 0)
+        return new (std::nothrow) CPolygonShape(x, y, list, parent, owner, sidesFlag);
+    return new (std::nothrow) CPolygonShape(x, y, list, parent, owner);
+}
+
+CShape* CShapeFactory::CloneShape(CShape* shape, CShape* parent, CShape* owner)
+{
+    if (shape == nullptr)
+        return nullptr;
+    // The hole's outline hand-over joins here with the hole kind.
+    return shape->Clone(parent, owner);
+}
+
+CShape* CShapeFactory::CreateReserved(int, int, int, int, int)
+{
+    return nullptr;
+}
+
+CShape* CShapeFactory::ReleaseShape(CShape*)
+{
+    return nullptr;
+}
+
+// Kinds built in their own files. Each answers null until its kind joins the
+// build; the kind then puts its construction here.
+
+CRegionShape* CShapeFactory::CreateRegion(CPolygonShape*, CShape*, CShape*)
+{
+    return nullptr;
+}
+
+CPlanRegionShape* CShapeFactory::CreatePlanRegion(CPolygonShape*, CShape*, CShape*)
+{
+    return nullptr;
+}
+
+CPlanRegionCutShape* CShapeFactory::CreatePlanRegionCut(CRegionShape*, CShape*, CShape*)
+{
+    return nullptr;
+}
+
+CRoomShape* CShapeFactory::CreateRoom(int, int, CShape*)
+{
+    return nullptr;
+}
+
+CStairwayShape* CShapeFactory::CreateStairway(int, int, int, int, int, int)
+{
+    return nullptr;
+}
+
+CCommentShape* CShapeFactory::CreateComment(int, int, const std::string&, int, int, CShape*, CShape*)
+{
+    return nullptr;
+}
+
+CRuleShape* CShapeFactory::CreateRule(int, int, int, int, CShape*, CShape*)
+{
+    return nullptr;
+}
+
+CDoorShape* CShapeFactory::CreateDoor(int, int, int, int, int, int, CShape*, CShape*)
+{
+    return nullptr;
+}
+
+CWindowShape* CShapeFactory::CreateWindow(int, int, int, int, int, int, int, int, CShape*, CShape*)
+{
+    return nullptr;
+}
+
+CHoleShape* CShapeFactory::CreateHole(int, int, CObjectList*, CShape*, CShape*)
+{
+    return nullptr;
+}
+
+CSeamShape* CShapeFactory::CreateSeam(CObjectList*, int, CShape*, CShape*)
+{
+    return nullptr;
+}
+
+CWallSectionShape* CShapeFactory::CreateWallSection(CPolygonShape*, int, int, CShape*, CShape*)
+{
+    return nullptr;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+class CObjectList;
+class CShape;
+class CLineShape;
+class CPolygonShape;
+class CRegionShape;
+class CPlanRegionShape;
+class CPlanRegionCutShape;
+class CRoomShape;
+class CStairwayShape;
+class CCommentShape;
+class CRuleShape;
+class CDoorShape;
+class CWindowShape;
+class CHoleShape;
+class CSeamShape;
+class CWallSectionShape;
+
+// The one place where floor-plan shapes are made. Each operation allocates
+// one shape and runs its kind's constructor with the arguments in the order
+// the kind expects; it returns null when the allocation fails. The factory
+// never registers a shape with the hub nor places it in the model: that is
+// the caller's work, and the caller owns what it gets (given up through
+// CShape::Destroy). Coordinates are absolute world units. Owner comes before
+// parent except in CopyPolygon, CloneShape, CreateHole, CreateRule and
+// CreateComment, which take the parent first. Holds no state.
+//
+// Kinds that are built in their own files make their shapes here too: a
+// kind's operation answers null until that kind is part of the build.
+class CShapeFactory {
+public:
+    CShapeFactory() = default;
+    CShapeFactory(const CShapeFactory&) = delete;
+    CShapeFactory& operator=(const CShapeFactory&) = delete;
+
+    // A line with arcs allowed.
+    virtual CLineShape* CreateLine(
+        int headX, int headY, int tailX, int tailY, double arcHeight, CShape* owner, CShape* parent);
+    virtual CPolygonShape* CopyPolygon(CPolygonShape* source, CShape* parent, CShape* owner);
+    // sidesFlag 0: `list` holds TslPoint* corners relative to (x, y);
+    // otherwise CLineShape* sides whose geometry is copied. The list and its
+    // elements stay the caller's.
+    virtual CPolygonShape* CreatePolygon(
+        int x, int y, CObjectList* list, CShape* owner, CShape* parent, int sidesFlag);
+    virtual CRegionShape* CreateRegion(CPolygonShape* source, CShape* owner, CShape* parent);
+    virtual CPlanRegionShape* CreatePlanRegion(CPolygonShape* source, CShape* owner, CShape* parent);
+    virtual CPlanRegionCutShape* CreatePlanRegionCut(CRegionShape* source, CShape* owner, CShape* parent);
+    // Always a ROOM (26); the other room kinds are never made directly.
+    virtual CRoomShape* CreateRoom(int x, int y, CShape* parent);
+    virtual CStairwayShape* CreateStairway(int x, int y, int length, int width, int height, int stairs);
+    virtual CCommentShape* CreateComment(
+        int x, int y, const std::string& text, int hasArrow, int arrowHasHead, CShape* parent, CShape* owner);
+    virtual CRuleShape* CreateRule(int x1, int y1, int x2, int y2, CShape* parent, CShape* owner);
+    virtual CDoorShape* CreateDoor(
+        int x, int y, int depth, int width, int height, int style, CShape* owner, CShape* wall);
+    virtual CWindowShape* CreateWindow(int x, int y, int depth, int width, int height, int distanceToFloor,
+        int distance, int style, CShape* wall, CShape* owner);
+    // A copy by the shape's Clone, whose outline then takes over the
+    // source's outline (used for holes).
+    virtual CShape* CloneShape(CShape* shape, CShape* parent, CShape* owner);
+    virtual CHoleShape* CreateHole(int x, int y, CObjectList* corners, CShape* parent, CShape* owner);
+    // The seam gets a list of its own with the given pieces; the given list
+    // stays the caller's.
+    virtual CSeamShape* CreateSeam(CObjectList* pieces, int tSeam, CShape* owner, CShape* parent);
+    virtual CWallSectionShape* CreateWallSection(
+        CPolygonShape* source, int first, int second, CShape* owner, CShape* parent);
+    // Reserved: make nothing.
+    virtual CShape* CreateReserved(int, int, int, int, int);
+    virtual CShape* ReleaseShape(CShape* shape);
+    virtual ~CShapeFactory();
+};
+
+CShapeFactory* GetShapeFactory();
