@@ -1,10 +1,25 @@
 #include "TslModel/LineShape.h"
 
+#include "TslModel/ArcGeometry.h"
+#include "TslModel/GeometryBasics.h"
+#include "TslModel/SegmentGeometry.h"
 #include "TslModel/ShapeFactory.h"
-#include "TslModel/ShapeGeometry.h"
 #include "TslModel/ShapeTypes.h"
+#include "core/ViewMapperBase.h"
 
 #include <cmath>
+
+namespace {
+
+// Five device pixels of the plan view in world units; without a view (headless
+// use, tests) a pixel counts as one world unit.
+int PickTolerance()
+{
+    CViewMapperBase* mapper = GetInstalledViewMapper();
+    return mapper != nullptr ? mapper->DeviceToWorldLength(5) : 5;
+}
+
+} // namespace
 
 CLineShape::CLineShape(int headX, int headY, int tailX, int tailY, CShape* parent, CShape* owner,
     double arcHeight, int arcsAllowed)
@@ -56,9 +71,9 @@ CShape* CLineShape::HitTest(int x, int y)
     GetOutlinePoints(points, 100, &count);
     if (count > 100)
         count = 100;
-    const int tolerance = shape_geometry::DeviceToWorldLength(5);
+    const int tolerance = PickTolerance();
     for (int i = 0; i + 1 < count; ++i) {
-        if (shape_geometry::PointNearSegment(points[i], points[i + 1], TslPoint { x, y }, tolerance))
+        if (IsPointNearSegment(points[i], points[i + 1], TslPoint { x, y }, tolerance))
             return this;
     }
     return nullptr;
@@ -118,7 +133,7 @@ void CLineShape::Rotate(double angle, int cx, int cy)
     CShape::Rotate(angle, cx, cy);
     const TslPoint at = GetAbsolutePosition();
     TslPoint ends[2] = { { at.x + m_head.x, at.y + m_head.y }, { at.x + m_tail.x, at.y + m_tail.y } };
-    shape_geometry::RotatePointsByAngle(at.x, at.y, angle, ends, 2);
+    RotatePointsByAngle(at.x, at.y, angle, ends, 2);
     m_head = { ends[0].x - at.x, ends[0].y - at.y };
     m_tail = { ends[1].x - at.x, ends[1].y - at.y };
     NotifyChanged();
@@ -217,7 +232,7 @@ void CLineShape::SetLineType(int lineType)
 
 double CLineShape::GetLength()
 {
-    return shape_geometry::Distance(m_head.x, m_head.y, m_tail.x, m_tail.y);
+    return GetDistance(m_head.x, m_head.y, m_tail.x, m_tail.y);
 }
 
 void CLineShape::Reverse()
@@ -281,8 +296,8 @@ void CLineShape::ClampArcHeight()
 void CLineShape::RecomputeArcPoints()
 {
     const bool done = m_arcPointMode != 0
-        ? shape_geometry::ArcTangentPoints(m_head, m_tail, m_arcHeight, m_arcPoints.data(), m_arcPointCount)
-        : shape_geometry::ArcPoints(m_head, m_tail, m_arcHeight, m_arcPoints.data(), m_arcPointCount);
+        ? ArcTangentPoints(m_head, m_tail, m_arcHeight, m_arcPoints.data(), m_arcPointCount)
+        : ArcPoints(m_head, m_tail, m_arcHeight, m_arcPoints.data(), m_arcPointCount);
     if (done)
         return;
     // An arc that has no centre (a positive height above half the chord, kept

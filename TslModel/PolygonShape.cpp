@@ -2,8 +2,8 @@
 
 #include "TslModel/ChangeNotifier.h"
 #include "TslModel/LineShape.h"
+#include "TslModel/PolygonGeometry.h"
 #include "TslModel/ShapeFactory.h"
-#include "TslModel/ShapeGeometry.h"
 #include "TslModel/ShapeTypes.h"
 #include "core/PointBuffer.h"
 
@@ -29,7 +29,7 @@ CPolygonShape::CPolygonShape(int x, int y, CObjectList* corners, CShape* parent,
         if (const auto* p = static_cast<const TslPoint*>(corners->GetAt(i)))
             given.push_back(*p);
     }
-    if (shape_geometry::PolygonOrientation(given.data(), static_cast<int>(given.size())) == 0)
+    if (GetPolygonOrientation(given.data(), static_cast<int>(given.size())) == 0)
         std::reverse(given.begin(), given.end());
     m_corners = std::move(given);
     BuildSidesFromCorners();
@@ -127,7 +127,7 @@ CShape* CPolygonShape::HitTest(int x, int y)
     int count = 0;
     GetOutlinePoints(points, kMaxHitPoints, &count);
     count = std::min(count, kMaxHitPoints);
-    return shape_geometry::PointInPolygon(points, count, x, y) != 0 ? this : nullptr;
+    return IsPointInPolygon(points, count, x, y) != 0 ? this : nullptr;
 }
 
 void CPolygonShape::GetOutlinePoints(TslPoint* points, int capacity, int* count)
@@ -353,7 +353,7 @@ int CPolygonShape::NormalizeOrientation()
     std::vector<TslPoint> corners(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         corners[static_cast<size_t>(i)] = GetPointAt(i);
-    if (n >= 3 && shape_geometry::PolygonOrientation(corners.data(), n) == 0) {
+    if (n >= 3 && GetPolygonOrientation(corners.data(), n) == 0) {
         for (int i = 0; i < n; ++i) {
             if (CLineShape* side = GetSideAt(i))
                 side->Reverse();
@@ -369,7 +369,7 @@ double CPolygonShape::GetArea()
     TslPoint* points = GetPointBuffer()->GetPoints(&needed);
     int count = 0;
     GetOutlinePoints(points, kMaxMeasurePoints, &count);
-    return shape_geometry::PolygonArea(points, std::min(count, kMaxMeasurePoints));
+    return GetPolygonArea(points, std::min(count, kMaxMeasurePoints));
 }
 
 double CPolygonShape::GetPerimeter()
@@ -378,7 +378,7 @@ double CPolygonShape::GetPerimeter()
     TslPoint* points = GetPointBuffer()->GetPoints(&needed);
     int count = 0;
     GetOutlinePoints(points, kMaxMeasurePoints, &count);
-    return shape_geometry::PolygonPerimeter(points, std::min(count, kMaxMeasurePoints));
+    return GetPolygonPerimeter(points, std::min(count, kMaxMeasurePoints));
 }
 
 int CPolygonShape::GetMarker()

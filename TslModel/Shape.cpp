@@ -1,7 +1,7 @@
 #include "TslModel/Shape.h"
 
 #include "TslModel/ChangeNotifier.h"
-#include "TslModel/ShapeGeometry.h"
+#include "TslModel/GeometryBasics.h"
 #include "core/ObjectList.h"
 
 #include <vector>
@@ -31,7 +31,7 @@ CShape::~CShape()
 
 double CShape::Pi()
 {
-    return shape_geometry::Pi();
+    return kTslPi;
 }
 
 int CShape::OnNotify(CShape*, int)
@@ -187,7 +187,7 @@ void CShape::RotateRight(int cx, int cy)
 void CShape::Rotate(double angle, int cx, int cy)
 {
     TslPoint at = GetAbsolutePosition();
-    shape_geometry::RotatePointsByAngle(cx, cy, angle, &at, 1);
+    RotatePointsByAngle(cx, cy, angle, &at, 1);
     SetPosition(at.x, at.y);
 }
 
