@@ -154,6 +154,17 @@ bool ArcPoints(const TslPoint& a, const TslPoint& b, double h, TslPoint* points,
     return true;
 }
 
+bool ArcPoints(int32_t headX, int32_t headY, int32_t tailX, int32_t tailY, double h, TslPoint* points, int n)
+{
+    return ArcPoints({ headX, headY }, { tailX, tailY }, h, points, n);
+}
+
+bool ArcTangentPoints(
+    int32_t headX, int32_t headY, int32_t tailX, int32_t tailY, double h, TslPoint* points, int n)
+{
+    return ArcTangentPoints({ headX, headY }, { tailX, tailY }, h, points, n);
+}
+
 bool ArcTangentPoints(const TslPoint& a, const TslPoint& b, double h, TslPoint* points, int n)
 {
     if (n < 2 || points == nullptr)

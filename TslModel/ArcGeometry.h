@@ -35,10 +35,14 @@ double GetSideArcRadius(const TslPoint& a, const TslPoint& b, double h);
 // n points strictly inside the arc at n + 1 equal angle steps; false when
 // n < 1 or the arc has no centre.
 bool ArcPoints(const TslPoint& a, const TslPoint& b, double h, TslPoint* points, int n);
+// The same for a side given by its coordinates, as the LINE shape holds them.
+bool ArcPoints(int32_t headX, int32_t headY, int32_t tailX, int32_t tailY, double h, TslPoint* points, int n);
 // n points of the polyline that runs round the outside of the arc, tangent
 // to it at A, at the n - 1 inner step angles and at B; false when n < 2 or
 // the arc has no centre.
 bool ArcTangentPoints(const TslPoint& a, const TslPoint& b, double h, TslPoint* points, int n);
+bool ArcTangentPoints(
+    int32_t headX, int32_t headY, int32_t tailX, int32_t tailY, double h, TslPoint* points, int n);
 // Signed angle from the radius to A to the radius to B (negative for h > 0);
 // false when the arc has no centre.
 bool GetArcSweep(double& angle, const TslPoint& a, const TslPoint& b, double h, bool inDegrees);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <clipper.hpp>
 #include <cmath>
-#include <cstddef>
 #include <utility>
 
 namespace {
@@ -56,27 +55,40 @@ void Normalise(Path& path, bool hole)
     std::rotate(path.begin(), first, path.end());
 }
 
+__int128 Cross(const IntPoint& prev, const IntPoint& cur, const IntPoint& next)
+{
+    return static_cast<__int128>(cur.X - prev.X) * (next.Y - cur.Y)
+        - static_cast<__int128>(cur.Y - prev.Y) * (next.X - cur.X);
+}
+
 // Drops repeated vertices and vertices that lie exactly on the line of their
-// neighbours, such as the ends of an edge two united rooms shared; a side
-// that only continues its neighbour would become an extra wall.
+// neighbours, such as the ends of an edge two united rooms shared: a side that
+// only continues its neighbour would become an extra wall. One pass with a
+// stack, then the few vertices where the contour closes.
 void DropCollinear(Path& path)
 {
+    Path out;
+    out.reserve(path.size());
+    for (const IntPoint& p : path) {
+        if (!out.empty() && out.back() == p)
+            continue;
+        while (out.size() >= 2 && Cross(out[out.size() - 2], out.back(), p) == 0)
+            out.pop_back();
+        out.push_back(p);
+    }
     bool changed = true;
-    while (changed && path.size() >= 3) {
+    while (changed && out.size() >= 3) {
         changed = false;
-        for (size_t i = 0; i < path.size() && path.size() >= 3; ++i) {
-            const IntPoint& prev = path[(i + path.size() - 1) % path.size()];
-            const IntPoint& cur = path[i];
-            const IntPoint& next = path[(i + 1) % path.size()];
-            const __int128 cross = static_cast<__int128>(cur.X - prev.X) * (next.Y - cur.Y)
-                - static_cast<__int128>(cur.Y - prev.Y) * (next.X - cur.X);
-            if (cross == 0) {
-                path.erase(path.begin() + static_cast<std::ptrdiff_t>(i));
-                changed = true;
-                --i;
-            }
+        const size_t n = out.size();
+        if (out.back() == out.front() || Cross(out[n - 2], out[n - 1], out[0]) == 0) {
+            out.pop_back();
+            changed = true;
+        } else if (Cross(out[n - 1], out[0], out[1]) == 0) {
+            out.erase(out.begin());
+            changed = true;
         }
     }
+    path.swap(out);
 }
 
 bool IsUsable(const Path& path)

@@ -251,6 +251,11 @@ bool IsPointNearSegment(const TslPoint& a, const TslPoint& b, const TslPoint& p,
     return q.x >= left && q.x < right && q.y >= top && q.y < bottom;
 }
 
+bool IsPointNearSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x, int32_t y, int32_t w)
+{
+    return IsPointNearSegment({ x1, y1 }, { x2, y2 }, { x, y }, w);
+}
+
 void OffsetSegment(TslPoint& a, TslPoint& b, int32_t d)
 {
     if (d == 0 || IsShorterThan(a, b, kDegenerateChord))

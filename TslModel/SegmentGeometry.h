@@ -70,6 +70,7 @@ bool ParallelSegmentOverlap(const TslPoint& a, const TslPoint& b, const TslPoint
 // own frame, x from A (included) to B (excluded), y from -w (included) to
 // +w (excluded).
 bool IsPointNearSegment(const TslPoint& a, const TslPoint& b, const TslPoint& p, int32_t w);
+bool IsPointNearSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x, int32_t y, int32_t w);
 // Moves the segment sideways by d, towards the side its normal (-sine,
 // cosine) points to. Nothing for d = 0 or a segment shorter than one unit.
 void OffsetSegment(TslPoint& a, TslPoint& b, int32_t d);

@@ -260,6 +260,77 @@ TEST(PolygonClipTest, RefusesUnusableVerticesWithAnEmptyResult)
     EXPECT_EQ(result.num_contours(), 0);
 }
 
+// Area of a result from its double vertices, holes counting negative.
+double ExactNetArea(const gpc_polygon& p)
+{
+    double area = 0.0;
+    for (const auto& c : p.contour) {
+        const auto& v = c.vertex;
+        for (size_t i = 0; i < v.size(); ++i) {
+            const auto& a = v[i];
+            const auto& b = v[(i + 1) % v.size()];
+            area += (a.x * b.y - b.x * a.y) * 0.5;
+        }
+    }
+    return area;
+}
+
+TEST(PolygonClipTest, AreasOfTheFourOperationsAgree)
+{
+    // Pseudo-random rooms with holes, triangles and slanted sides; the
+    // operations must satisfy the area identities whatever the hole flags,
+    // windings and contour orders turn out to be.
+    uint32_t seed = 12345u;
+    auto next = [&seed](int32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(range));
+    };
+    for (int round = 0; round < 40; ++round) {
+        gpc_polygon a;
+        gpc_polygon b;
+        for (gpc_polygon* p : { &a, &b }) {
+            const int32_t x = next(4000);
+            const int32_t y = next(4000);
+            AddRect(*p, x, y, x + 1000 + next(5000), y + 1000 + next(5000), 0);
+            AddRect(*p, x + 200, y + 200, x + 600 + next(400), y + 600 + next(400), 1);
+            const TslPoint tri[3]
+                = { { next(9000), next(9000) }, { next(9000), next(9000) }, { next(9000), next(9000) } };
+            AddClipperContour(*p, tri, 3, next(2));
+        }
+        const gpc_polygon empty;
+        const double areaA = ExactNetArea(Clip(GPC_UNION, a, empty));
+        const double areaB = ExactNetArea(Clip(GPC_UNION, b, empty));
+        const gpc_polygon both = Clip(GPC_INT, a, b);
+        const gpc_polygon either = Clip(GPC_UNION, a, b);
+        const gpc_polygon onlyOne = Clip(GPC_XOR, a, b);
+        const gpc_polygon aNotB = Clip(GPC_DIFF, a, b);
+        for (const auto* result : { &both, &either, &onlyOne, &aNotB })
+            ExpectWellFormed(*result);
+        const double inter = ExactNetArea(both);
+        // Crossings of slanted sides round to 1/256 of a unit, which moves
+        // areas by a few square units over a room's perimeter.
+        constexpr double slack = 100.0;
+        EXPECT_GE(inter, -1e-6);
+        EXPECT_NEAR(ExactNetArea(either), areaA + areaB - inter, slack) << round;
+        EXPECT_NEAR(ExactNetArea(onlyOne), areaA + areaB - 2.0 * inter, slack) << round;
+        EXPECT_NEAR(ExactNetArea(aNotB), areaA - inter, slack) << round;
+        EXPECT_EQ(Clip(GPC_INT, b, a), both) << "intersection is symmetric, round " << round;
+    }
+}
+
+TEST(PolygonClipTest, CollinearAndRepeatedVerticesAreDropped)
+{
+    // A room drawn with a split wall, a doubled corner and a spike.
+    gpc_polygon room;
+    AddClipperContour(room,
+        { { 0, 0 }, { 50, 0 }, { 100, 0 }, { 100, 0 }, { 100, 100 }, { 100, 150 }, { 100, 100 }, { 0, 100 } },
+        0);
+    const gpc_polygon result = Clip(GPC_UNION, room, gpc_polygon {});
+    ASSERT_EQ(result.num_contours(), 1);
+    EXPECT_EQ(ClipperContourToPoints(result.contour[0]),
+        (std::vector<TslPoint> { { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 } }));
+}
+
 TEST(PolygonClipTest, ResultMayReplaceAnOperand)
 {
     gpc_polygon a = Rect(0, 0, 100, 100);
