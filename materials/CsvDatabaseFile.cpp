@@ -1,5 +1,6 @@
 #include "materials/CsvDatabaseFile.h"
 
+#include "core/ColorRef.h"
 #include "materials/Csv.h"
 #include "materials/LineItem.h"
 #include "materials/LineItemDatabase.h"
@@ -83,19 +84,19 @@ bool ParseInt(const std::string& cell, long long& value)
     return true;
 }
 
-std::string FormatColor(uint32_t color)
+std::string FormatColor(TslColorRef color)
 {
-    return "RGB(" + FormatInt(color & 0xFF) + "," + FormatInt((color >> 8) & 0xFF) + ","
-        + FormatInt((color >> 16) & 0xFF) + ")";
+    return "RGB(" + FormatInt(TslRedOf(color)) + "," + FormatInt(TslGreenOf(color)) + ","
+        + FormatInt(TslBlueOf(color)) + ")";
 }
 
-bool ParseColor(const std::string& cell, uint32_t& color)
+bool ParseColor(const std::string& cell, TslColorRef& color)
 {
     std::string text = Trim(cell);
     if (text.size() < 5 || Lower(text.substr(0, 4)) != "rgb(" || text.back() != ')')
         return false;
     text = text.substr(4, text.size() - 5);
-    uint32_t parts[3] = {};
+    int parts[3] = {};
     size_t start = 0;
     for (int i = 0; i < 3; ++i) {
         const size_t comma = i < 2 ? text.find(',', start) : text.size();
@@ -104,16 +105,16 @@ bool ParseColor(const std::string& cell, uint32_t& color)
         long long part = 0;
         if (!ParseInt(text.substr(start, comma - start), part) || part < 0 || part > 255)
             return false;
-        parts[i] = static_cast<uint32_t>(part);
+        parts[i] = static_cast<int>(part);
         start = comma + 1;
     }
     if (start <= text.size() && text.find(',', start) != std::string::npos)
         return false;
-    color = parts[0] | (parts[1] << 8) | (parts[2] << 16);
+    color = TslRgb(parts[0], parts[1], parts[2]);
     return true;
 }
 
-const char* const kTypeNames[] = {"Carpet", "Vinyl", "Tile", "Laminate", "Hardwood"};
+const char* const kTypeNames[] = { "Carpet", "Vinyl", "Tile", "Laminate", "Hardwood" };
 
 bool ParseType(const std::string& cell, int& type)
 {
@@ -148,7 +149,8 @@ bool SetNumber(Cell cell, std::string& why, bool refuseNegative, double& out)
     return true;
 }
 
-bool SetLength(Cell cell, std::string& why, bool (CMaterial::*setter)(const std::string&), CMaterial& material)
+bool SetLength(
+    Cell cell, std::string& why, bool (CMaterial::*setter)(const std::string&), CMaterial& material)
 {
     const std::string text = Trim(cell);
     if (!(material.*setter)(text)) {
@@ -158,7 +160,8 @@ bool SetLength(Cell cell, std::string& why, bool (CMaterial::*setter)(const std:
     return true;
 }
 
-bool SetRepeat(Cell cell, std::string& why, bool (CPatternRepeat::*setter)(const std::string&), CPatternRepeat& repeat)
+bool SetRepeat(
+    Cell cell, std::string& why, bool (CPatternRepeat::*setter)(const std::string&), CPatternRepeat& repeat)
 {
     const std::string text = Trim(cell);
     if (!(repeat.*setter)(text)) {
@@ -177,29 +180,47 @@ struct LineItemColumn {
 };
 
 const LineItemColumn kLineItemColumns[] = {
-    {"Type", [](const CLineItem& li) { return li.GetType(); },
-        [](CLineItem& li, Cell c, std::string&) { li.SetType(c); return true; }},
-    {"Style Code", [](const CLineItem& li) { return li.GetStyleCode(); },
-        [](CLineItem& li, Cell c, std::string&) { li.SetStyleCode(c); return true; }},
-    {"Style Name", [](const CLineItem& li) { return li.GetStyleName(); },
-        [](CLineItem& li, Cell c, std::string&) { li.SetStyleName(c); return true; }},
-    {"Color Code", [](const CLineItem& li) { return li.GetColorCode(); },
-        [](CLineItem& li, Cell c, std::string&) { li.SetColorCode(c); return true; }},
-    {"Unit", [](const CLineItem& li) { return li.GetStoredUnit(); },
-        [](CLineItem& li, Cell c, std::string&) { li.SetUnit(Trim(c)); return true; }},
-    {"Unit Cost", [](const CLineItem& li) { return FormatFloat(li.GetStoredUnitCost()); },
+    { "Type", [](const CLineItem& li) { return li.GetType(); },
+        [](CLineItem& li, Cell c, std::string&) {
+            li.SetType(c);
+            return true;
+        } },
+    { "Style Code", [](const CLineItem& li) { return li.GetStyleCode(); },
+        [](CLineItem& li, Cell c, std::string&) {
+            li.SetStyleCode(c);
+            return true;
+        } },
+    { "Style Name", [](const CLineItem& li) { return li.GetStyleName(); },
+        [](CLineItem& li, Cell c, std::string&) {
+            li.SetStyleName(c);
+            return true;
+        } },
+    { "Color Code", [](const CLineItem& li) { return li.GetColorCode(); },
+        [](CLineItem& li, Cell c, std::string&) {
+            li.SetColorCode(c);
+            return true;
+        } },
+    { "Unit", [](const CLineItem& li) { return li.GetStoredUnit(); },
+        [](CLineItem& li, Cell c, std::string&) {
+            li.SetUnit(Trim(c));
+            return true;
+        } },
+    { "Unit Cost", [](const CLineItem& li) { return FormatFloat(li.GetStoredUnitCost()); },
         [](CLineItem& li, Cell c, std::string& why) {
             double v = 0;
             return SetNumber(c, why, true, v) && li.SetStoredUnitCost(v);
-        }},
-    {"Unit Price", [](const CLineItem& li) { return FormatFloat(li.GetStoredUnitPrice()); },
+        } },
+    { "Unit Price", [](const CLineItem& li) { return FormatFloat(li.GetStoredUnitPrice()); },
         [](CLineItem& li, Cell c, std::string& why) {
             double v = 0;
             return SetNumber(c, why, true, v) && li.SetStoredUnitPrice(v);
-        }},
-    {"Calc Method", [](const CLineItem& li) { return li.GetCalcMethod(); },
-        [](CLineItem& li, Cell c, std::string&) { li.SetCalcMethod(c); return true; }},
-    {"Auto Calc", [](const CLineItem& li) { return FormatInt(li.GetAutoCalc()); },
+        } },
+    { "Calc Method", [](const CLineItem& li) { return li.GetCalcMethod(); },
+        [](CLineItem& li, Cell c, std::string&) {
+            li.SetCalcMethod(c);
+            return true;
+        } },
+    { "Auto Calc", [](const CLineItem& li) { return FormatInt(li.GetAutoCalc()); },
         [](CLineItem& li, Cell c, std::string& why) {
             long long v = 0;
             if (!ParseInt(c, v) || v < INT32_MIN || v > INT32_MAX) {
@@ -208,23 +229,23 @@ const LineItemColumn kLineItemColumns[] = {
             }
             li.SetAutoCalc(static_cast<int>(v));
             return true;
-        }},
-    {"Sf/Box", [](const CLineItem& li) { return FormatFloat(li.GetSfBox()); },
+        } },
+    { "Sf/Box", [](const CLineItem& li) { return FormatFloat(li.GetSfBox()); },
         [](CLineItem& li, Cell c, std::string& why) {
             double v = 0;
             if (!SetNumber(c, why, false, v))
                 return false;
             li.SetSfBox(v);
             return true;
-        }},
-    {"Waste Margin", [](const CLineItem& li) { return FormatFloat(li.GetWasteMargin()); },
+        } },
+    { "Waste Margin", [](const CLineItem& li) { return FormatFloat(li.GetWasteMargin()); },
         [](CLineItem& li, Cell c, std::string& why) {
             double v = 0;
             if (!SetNumber(c, why, false, v))
                 return false;
             li.SetWasteMargin(v);
             return true;
-        }},
+        } },
 };
 constexpr int kLineItemColumnCount = static_cast<int>(std::size(kLineItemColumns));
 
@@ -247,7 +268,7 @@ struct MaterialColumn {
 constexpr const char* kLineItemsColumn = "Line Items";
 
 const MaterialColumn kMaterialColumns[] = {
-    {"Id", [](const CMaterial& m) { return FormatInt(m.GetId()); },
+    { "Id", [](const CMaterial& m) { return FormatInt(m.GetId()); },
         [](CMaterial& m, Cell c, std::string& why) {
             long long v = 0;
             if (!ParseInt(c, v) || v <= 0 || v > INT32_MAX) {
@@ -256,8 +277,8 @@ const MaterialColumn kMaterialColumns[] = {
             }
             m.SetId(static_cast<int32_t>(v));
             return true;
-        }},
-    {"Type", [](const CMaterial& m) { return m.GetTypeName(); },
+        } },
+    { "Type", [](const CMaterial& m) { return m.GetTypeName(); },
         [](CMaterial& m, Cell c, std::string& why) {
             int type = 0;
             if (!ParseType(c, type)) {
@@ -266,56 +287,77 @@ const MaterialColumn kMaterialColumns[] = {
             }
             m.SetType(type);
             return true;
-        }},
-    {"Style Code", [](const CMaterial& m) { return m.GetStyleCode(); },
-        [](CMaterial& m, Cell c, std::string&) { m.SetStyleCode(c); return true; }},
-    {"Style Name", [](const CMaterial& m) { return m.GetStyleName(); },
-        [](CMaterial& m, Cell c, std::string&) { m.SetStyleName(c); return true; }},
-    {"Manufacturer", [](const CMaterial& m) { return m.GetManufacturer(); },
-        [](CMaterial& m, Cell c, std::string&) { m.SetManufacturer(c); return true; }},
-    {"Color Code", [](const CMaterial& m) { return m.GetColorCode(); },
-        [](CMaterial& m, Cell c, std::string&) { m.SetColorCode(c); return true; }},
-    {"Unit", [](const CMaterial& m) { return m.GetStoredUnit(); },
-        [](CMaterial& m, Cell c, std::string&) { m.SetUnit(Trim(c)); return true; }},
-    {"Unit Cost", [](const CMaterial& m) { return FormatFloat(m.GetStoredUnitCost()); },
+        } },
+    { "Style Code", [](const CMaterial& m) { return m.GetStyleCode(); },
+        [](CMaterial& m, Cell c, std::string&) {
+            m.SetStyleCode(c);
+            return true;
+        } },
+    { "Style Name", [](const CMaterial& m) { return m.GetStyleName(); },
+        [](CMaterial& m, Cell c, std::string&) {
+            m.SetStyleName(c);
+            return true;
+        } },
+    { "Manufacturer", [](const CMaterial& m) { return m.GetManufacturer(); },
+        [](CMaterial& m, Cell c, std::string&) {
+            m.SetManufacturer(c);
+            return true;
+        } },
+    { "Color Code", [](const CMaterial& m) { return m.GetColorCode(); },
+        [](CMaterial& m, Cell c, std::string&) {
+            m.SetColorCode(c);
+            return true;
+        } },
+    { "Unit", [](const CMaterial& m) { return m.GetStoredUnit(); },
+        [](CMaterial& m, Cell c, std::string&) {
+            m.SetUnit(Trim(c));
+            return true;
+        } },
+    { "Unit Cost", [](const CMaterial& m) { return FormatFloat(m.GetStoredUnitCost()); },
         [](CMaterial& m, Cell c, std::string& why) {
             double v = 0;
             return SetNumber(c, why, true, v) && m.SetStoredUnitCost(v);
-        }},
-    {"Unit Price", [](const CMaterial& m) { return FormatFloat(m.GetStoredUnitPrice()); },
+        } },
+    { "Unit Price", [](const CMaterial& m) { return FormatFloat(m.GetStoredUnitPrice()); },
         [](CMaterial& m, Cell c, std::string& why) {
             double v = 0;
             return SetNumber(c, why, true, v) && m.SetStoredUnitPrice(v);
-        }},
-    {"Display Color", [](const CMaterial& m) { return FormatColor(m.GetDisplayColor()); },
+        } },
+    { "Display Color", [](const CMaterial& m) { return FormatColor(m.GetDisplayColor()); },
         [](CMaterial& m, Cell c, std::string& why) {
-            uint32_t color = 0;
+            TslColorRef color = 0;
             if (!ParseColor(c, color)) {
                 why = "\"" + c + "\" is not a colour RGB(red,green,blue)";
                 return false;
             }
             m.SetDisplayColor(color);
             return true;
-        }},
-    {"Width", [](const CMaterial& m) { return m.GetWidthText(); },
-        [](CMaterial& m, Cell c, std::string& why) { return SetLength(c, why, &CMaterial::SetWidthText, m); }},
-    {"Length", [](const CMaterial& m) { return m.GetLengthText(); },
-        [](CMaterial& m, Cell c, std::string& why) { return SetLength(c, why, &CMaterial::SetLengthText, m); }},
-    {"Cut Margin", [](const CMaterial& m) { return m.GetCutMarginText(); },
+        } },
+    { "Width", [](const CMaterial& m) { return m.GetWidthText(); },
+        [](CMaterial& m, Cell c, std::string& why) {
+            return SetLength(c, why, &CMaterial::SetWidthText, m);
+        } },
+    { "Length", [](const CMaterial& m) { return m.GetLengthText(); },
+        [](CMaterial& m, Cell c, std::string& why) {
+            return SetLength(c, why, &CMaterial::SetLengthText, m);
+        } },
+    { "Cut Margin", [](const CMaterial& m) { return m.GetCutMarginText(); },
         [](CMaterial& m, Cell c, std::string& why) {
             return SetLength(c, why, &CMaterial::SetCutMarginText, m);
-        }},
-    {"Grout Width", [](const CMaterial& m) { return m.GetGroutText(); },
-        [](CMaterial& m, Cell c, std::string& why) { return SetLength(c, why, &CMaterial::SetGroutText, m); }},
-    {"Waste Margin", [](const CMaterial& m) { return FormatFloat(m.GetWasteMargin()); },
+        } },
+    { "Grout Width", [](const CMaterial& m) { return m.GetGroutText(); },
+        [](CMaterial& m, Cell c, std::string& why) {
+            return SetLength(c, why, &CMaterial::SetGroutText, m);
+        } },
+    { "Waste Margin", [](const CMaterial& m) { return FormatFloat(m.GetWasteMargin()); },
         [](CMaterial& m, Cell c, std::string& why) {
             double v = 0;
             if (!SetNumber(c, why, false, v))
                 return false;
             m.SetWasteMargin(v);
             return true;
-        }},
-    {"Auto Compute WasteMarg", [](const CMaterial& m) { return FormatInt(m.GetAutoWaste()); },
+        } },
+    { "Auto Compute WasteMarg", [](const CMaterial& m) { return FormatInt(m.GetAutoWaste()); },
         [](CMaterial& m, Cell c, std::string& why) {
             long long v = 0;
             if (!ParseInt(c, v) || v < INT32_MIN || v > INT32_MAX) {
@@ -324,24 +366,24 @@ const MaterialColumn kMaterialColumns[] = {
             }
             m.SetAutoWaste(static_cast<int32_t>(v));
             return true;
-        }},
-    {"Pieces Per Carton", [](const CMaterial& m) { return FormatFloat(m.GetCartonCount()); },
+        } },
+    { "Pieces Per Carton", [](const CMaterial& m) { return FormatFloat(m.GetCartonCount()); },
         [](CMaterial& m, Cell c, std::string& why) {
             double v = 0;
             if (!SetNumber(c, why, false, v))
                 return false;
             m.SetCartonCount(v);
             return true;
-        }},
-    {"Sf/Box", [](const CMaterial& m) { return FormatFloat(m.GetStoredSfBox()); },
+        } },
+    { "Sf/Box", [](const CMaterial& m) { return FormatFloat(m.GetStoredSfBox()); },
         [](CMaterial& m, Cell c, std::string& why) {
             double v = 0;
             if (!SetNumber(c, why, false, v))
                 return false;
             m.SetStoredSfBox(v);
             return true;
-        }},
-    {"Max T-Seam Count", [](const CMaterial& m) { return FormatInt(m.GetMaxTSeamCount()); },
+        } },
+    { "Max T-Seam Count", [](const CMaterial& m) { return FormatInt(m.GetMaxTSeamCount()); },
         [](CMaterial& m, Cell c, std::string& why) {
             long long v = 0;
             if (!ParseInt(c, v) || v < INT32_MIN || v > INT32_MAX) {
@@ -350,34 +392,35 @@ const MaterialColumn kMaterialColumns[] = {
             }
             m.SetMaxTSeamCount(static_cast<int>(v));
             return true;
-        }},
-    {"Horizontal Repeat", [](const CMaterial& m) { return m.GetPatternRepeat()->GetHorizontalRepeat(); },
+        } },
+    { "Horizontal Repeat", [](const CMaterial& m) { return m.GetPatternRepeat()->GetHorizontalRepeat(); },
         [](CMaterial& m, Cell c, std::string& why) {
             return SetRepeat(c, why, &CPatternRepeat::SetHorizontalRepeat, *m.GetPatternRepeat());
-        }},
-    {"Vertical Repeat", [](const CMaterial& m) { return m.GetPatternRepeat()->GetVerticalRepeat(); },
+        } },
+    { "Vertical Repeat", [](const CMaterial& m) { return m.GetPatternRepeat()->GetVerticalRepeat(); },
         [](CMaterial& m, Cell c, std::string& why) {
             return SetRepeat(c, why, &CPatternRepeat::SetVerticalRepeat, *m.GetPatternRepeat());
-        }},
-    {"Horizontal Drop", [](const CMaterial& m) { return m.GetPatternRepeat()->GetHorizontalDrop(); },
+        } },
+    { "Horizontal Drop", [](const CMaterial& m) { return m.GetPatternRepeat()->GetHorizontalDrop(); },
         [](CMaterial& m, Cell c, std::string& why) {
             return SetRepeat(c, why, &CPatternRepeat::SetHorizontalDrop, *m.GetPatternRepeat());
-        }},
-    {"Vertical Drop", [](const CMaterial& m) { return m.GetPatternRepeat()->GetVerticalDrop(); },
+        } },
+    { "Vertical Drop", [](const CMaterial& m) { return m.GetPatternRepeat()->GetVerticalDrop(); },
         [](CMaterial& m, Cell c, std::string& why) {
             return SetRepeat(c, why, &CPatternRepeat::SetVerticalDrop, *m.GetPatternRepeat());
-        }},
-    {"Pattern Color", [](const CMaterial& m) { return FormatColor(m.GetPatternRepeat()->GetPatternColor()); },
+        } },
+    { "Pattern Color",
+        [](const CMaterial& m) { return FormatColor(m.GetPatternRepeat()->GetPatternColor()); },
         [](CMaterial& m, Cell c, std::string& why) {
-            uint32_t color = 0;
+            TslColorRef color = 0;
             if (!ParseColor(c, color)) {
                 why = "\"" + c + "\" is not a colour RGB(red,green,blue)";
                 return false;
             }
             m.GetPatternRepeat()->SetPatternColor(color);
             return true;
-        }},
-    {kLineItemsColumn,
+        } },
+    { kLineItemsColumn,
         [](const CMaterial& m) {
             std::string text;
             for (int i = 0; i < m.GetLineItemCount(); ++i)
@@ -395,8 +438,9 @@ const MaterialColumn kMaterialColumns[] = {
             for (size_t r = 0; r < records.size(); ++r) {
                 const TslCsvRecord& fields = records[r].fields;
                 if (static_cast<int>(fields.size()) != kLineItemColumnCount) {
-                    why = "attached line item " + std::to_string(r + 1) + " has " + std::to_string(fields.size())
-                        + " fields instead of " + std::to_string(kLineItemColumnCount);
+                    why = "attached line item " + std::to_string(r + 1) + " has "
+                        + std::to_string(fields.size()) + " fields instead of "
+                        + std::to_string(kLineItemColumnCount);
                     return false;
                 }
                 CLineItem* item = GetLineItemFactory()->Create();
@@ -406,21 +450,22 @@ const MaterialColumn kMaterialColumns[] = {
                         continue;
                     std::string cellWhy;
                     if (!kLineItemColumns[k].set(*item, fields[static_cast<size_t>(k)], cellWhy)) {
-                        why = "attached line item " + std::to_string(r + 1) + ", " + kLineItemColumns[k].name + ": "
-                            + cellWhy;
+                        why = "attached line item " + std::to_string(r + 1) + ", " + kLineItemColumns[k].name
+                            + ": " + cellWhy;
                         return false;
                     }
                 }
             }
             return true;
-        }},
+        } },
 };
 
 // Maps the header's columns to the known ones (-1 for a column we do not
 // know, which is read past). False for a header without the required column
 // or with one name twice.
 template <typename Column, size_t N>
-bool MapHeader(const TslCsvRecord& header, const Column (&columns)[N], std::vector<int>& map, std::string& error)
+bool MapHeader(
+    const TslCsvRecord& header, const Column (&columns)[N], std::vector<int>& map, std::string& error)
 {
     map.assign(header.size(), -1);
     std::vector<bool> seen(N, false);
@@ -451,8 +496,8 @@ bool MapHeader(const TslCsvRecord& header, const Column (&columns)[N], std::vect
 }
 
 template <typename Record, typename Column, size_t N, typename MakeFn, typename ReleaseFn>
-bool ReadRecords(std::string_view text, const Column (&columns)[N], std::vector<Record*>& out, std::string& error,
-    MakeFn make, ReleaseFn release)
+bool ReadRecords(std::string_view text, const Column (&columns)[N], std::vector<Record*>& out,
+    std::string& error, MakeFn make, ReleaseFn release)
 {
     out.clear();
     error.clear();

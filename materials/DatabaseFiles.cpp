@@ -1,11 +1,11 @@
 #include "materials/DatabaseFiles.h"
 
-#include "core/AppDataPath.h"
-#include "core/MessageHelper.h"
 #include "core/StringTable.h"
 #include "materials/CsvDatabaseFile.h"
 #include "materials/LineItemDatabase.h"
 #include "materials/MaterialDatabase.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageHelper.h"
 
 #include <filesystem>
 #include <set>
@@ -16,11 +16,6 @@ namespace {
 constexpr unsigned int kMaterialsDamagedId = 42200;
 constexpr unsigned int kLineItemsDamagedId = 42201;
 constexpr unsigned int kSaveFailedId = 42202;
-constexpr unsigned int kErrorCaptionId = 41472;
-constexpr unsigned int kStopIcon = 0x10;
-
-constexpr unsigned int kMaterialFileIndex = 5;
-constexpr unsigned int kLineItemFileIndex = 9;
 
 // Files refused as damaged in this run; they are kept, never overwritten.
 std::set<std::string>& RefusedFiles()
@@ -49,7 +44,7 @@ std::string FillMessage(unsigned int id, const std::string& first, const std::st
 void ShowError(const std::string& text)
 {
     if (CMessageHelper* helper = GetMessageHelper())
-        helper->ShowText(text, kErrorCaptionId, kStopIcon, nullptr);
+        helper->ShowText(text, kErrorCaptionId, MB_OK | MB_ICONSTOP, nullptr);
 }
 
 bool FileExists(const std::string& path)
@@ -114,11 +109,6 @@ bool SaveFile(const std::string& path, const Database* database, Export exportTo
 
 } // namespace
 
-void LoadMaterialDatabaseFile()
-{
-    LoadMaterialDatabaseFile(GetAppDataPath(kMaterialFileIndex));
-}
-
 void LoadMaterialDatabaseFile(const std::string& path)
 {
     CMaterialDatabase* database = GetMaterialDatabase();
@@ -129,29 +119,14 @@ void LoadMaterialDatabaseFile(const std::string& path)
         database->SetCurrentIndex(0);
 }
 
-bool SaveMaterialDatabaseFile()
-{
-    return SaveMaterialDatabaseFile(GetAppDataPath(kMaterialFileIndex));
-}
-
 bool SaveMaterialDatabaseFile(const std::string& path)
 {
     return SaveFile(path, GetMaterialDatabase(), &CCsvDatabaseFile::ExportMaterials);
 }
 
-void LoadLineItemDatabaseFile()
-{
-    LoadLineItemDatabaseFile(GetAppDataPath(kLineItemFileIndex));
-}
-
 void LoadLineItemDatabaseFile(const std::string& path)
 {
     LoadFile(path, GetLineItemDatabase(), &CCsvDatabaseFile::ImportLineItems, kLineItemsDamagedId);
-}
-
-bool SaveLineItemDatabaseFile()
-{
-    return SaveLineItemDatabaseFile(GetAppDataPath(kLineItemFileIndex));
 }
 
 bool SaveLineItemDatabaseFile(const std::string& path)

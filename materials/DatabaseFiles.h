@@ -11,15 +11,10 @@
 // built-in defaults are used and the file is remembered as refused. Saving
 // never writes over a refused file: it is first kept beside as
 // "<name>.damaged" (or "<name>.damaged-2", ...), so nothing the user had is
-// lost. Each path-taking form serves the tests; the plain form uses the data
-// folder.
+// lost.
 
-void LoadMaterialDatabaseFile();
 void LoadMaterialDatabaseFile(const std::string& path);
-bool SaveMaterialDatabaseFile();
 bool SaveMaterialDatabaseFile(const std::string& path);
 
-void LoadLineItemDatabaseFile();
 void LoadLineItemDatabaseFile(const std::string& path);
-bool SaveLineItemDatabaseFile();
 bool SaveLineItemDatabaseFile(const std::string& path);

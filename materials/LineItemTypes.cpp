@@ -32,8 +32,7 @@ constexpr const char* kQuantityBases[] = {
     "Seam Length",
 };
 
-template <size_t N>
-std::string NameAt(const char* const (&names)[N], int index)
+template <size_t N> std::string NameAt(const char* const (&names)[N], int index)
 {
     return index >= 0 && index < static_cast<int>(N) ? names[index] : std::string();
 }

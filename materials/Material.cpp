@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kTypeNames[] = {"Carpet", "Vinyl", "Tile", "Laminate", "Hardwood"};
+constexpr const char* kTypeNames[] = { "Carpet", "Vinyl", "Tile", "Laminate", "Hardwood" };
 constexpr int kTypeNameCount = 5;
 
 // Ids come from one process-wide counter rather than from addresses, so that
@@ -78,17 +78,18 @@ std::string CMaterial::GetUnit() const
     return PresentMaterialUnit(m_unit, m_type, m_width, IsMetricMeasurement()).unit;
 }
 
-void CMaterial::GetLengthUnit(std::string& out) const
+std::string& CMaterial::GetLengthUnit(std::string& out) const
 {
     out = IsMetricMeasurement() ? "MR" : "LF";
+    return out;
 }
 
-float CMaterial::GetUnitPrice() const
+double CMaterial::GetUnitPrice() const
 {
     return static_cast<float>(m_unitPrice / PerStoredUnit());
 }
 
-float CMaterial::GetUnitCost() const
+double CMaterial::GetUnitCost() const
 {
     return static_cast<float>(m_unitCost / PerStoredUnit());
 }
@@ -252,8 +253,8 @@ std::string CMaterial::GetDescription() const
     case kTile:
     case kLaminate:
     case kHardwood:
-        text = m_widthText + "x" + m_lengthText + " " + GetTypeName() + " " + m_styleCode + " " + m_styleName + " "
-            + m_colorCode;
+        text = m_widthText + "x" + m_lengthText + " " + GetTypeName() + " " + m_styleCode + " " + m_styleName
+            + " " + m_colorCode;
         break;
     case kTilePattern: {
         std::string name;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ColorRef.h"
+#include "core/MaterialBase.h"
 #include "materials/PatternRepeat.h"
 
 #include <cstdint>
@@ -21,7 +23,7 @@ class CTilePattern;
 //
 // Unit, prices and container size are stored in the basis they were entered
 // in and presented in the current measurement system (materials/MeasureBasis.h).
-class CMaterial {
+class CMaterial : public CMaterialBase {
 public:
     enum Type : int {
         kCarpet = 0,
@@ -37,14 +39,14 @@ public:
     CMaterial(const CMaterial&) = delete;
     CMaterial& operator=(const CMaterial&) = delete;
 
-    int32_t GetId() const { return m_id; }
+    int GetId() const override { return m_id; }
     // A positive id replaces the record's own (the CSV reader restores ids
     // this way); ids made later never repeat it. 0 and negative ids are ignored.
     void SetId(int32_t id);
     // Gives the record a new id, one no record of this run has had.
     void RenewId();
 
-    int GetType() const { return m_type; }
+    int GetType() const override { return m_type; }
     void SetType(int type) { m_type = type; }
     // "Carpet", "Vinyl", "Tile", "Laminate" or "Hardwood"; "Carpet" for any
     // other type.
@@ -62,37 +64,38 @@ public:
     // The sales unit as presented in the current measurement system ("SY",
     // "SF", "SM", "MR", "EA", ...).
     std::string GetUnit() const;
-    void GetUnitName(std::string& out) const { out = GetUnit(); }
+    std::string& GetUnitName(std::string& out) const override { return out = GetUnit(); }
     // Stores the unit name as given.
     void SetUnit(const std::string& unit) { m_unit = unit; }
     // The linear unit of the material: "MR" in metric, "LF" otherwise.
-    void GetLengthUnit(std::string& out) const;
+    std::string& GetLengthUnit(std::string& out) const override;
 
     // Prices per presented unit. A negative value is refused (false, no
     // change); otherwise it is converted back to the stored basis.
-    float GetUnitPrice() const;
-    float GetUnitCost() const;
+    // Kept in single precision; handed out as double.
+    double GetUnitPrice() const override;
+    double GetUnitCost() const;
     bool SetUnitPrice(double value);
     bool SetUnitCost(double value);
 
-    // COLORREF layout (0x00BBGGRR); pink RGB(255,192,203) unless set.
-    uint32_t GetDisplayColor() const { return m_displayColor; }
-    uint32_t GetColor() const { return m_displayColor; }
-    void SetDisplayColor(uint32_t color) { m_displayColor = color; }
+    // Pink RGB(255,192,203) unless set.
+    TslColorRef GetDisplayColor() const { return m_displayColor; }
+    TslColorRef GetColor() const { return m_displayColor; }
+    void SetDisplayColor(TslColorRef color) { m_displayColor = color; }
 
     // Lengths are kept as typed and as parsed (tenths of a millimetre). The
     // text setters parse in the current units; the empty text is length 0. A
     // text that is not a length is kept with length 0 and answers false.
-    int32_t GetWidth() const { return m_width; }
+    int GetWidth() const override { return m_width; }
     std::string GetWidthText() const { return m_widthText; }
     bool SetWidthText(const std::string& text);
-    int32_t GetLength() const { return m_length; }
+    int GetLength() const override { return m_length; }
     std::string GetLengthText() const { return m_lengthText; }
     bool SetLengthText(const std::string& text);
     int32_t GetCutMargin() const { return m_cutMargin; }
     std::string GetCutMarginText() const { return m_cutMarginText; }
     bool SetCutMarginText(const std::string& text);
-    int32_t GetGroutWidth() const { return m_grout; }
+    int GetGroutWidth() const override { return m_grout; }
     std::string GetGroutText() const { return m_groutText; }
     bool SetGroutText(const std::string& text);
 
@@ -103,7 +106,7 @@ public:
     int32_t GetAutoWaste() const { return m_autoWaste; }
     void SetAutoWaste(int32_t flag) { m_autoWaste = flag; }
     // Pieces in one carton or box.
-    float GetCartonCount() const { return m_cartonCount; }
+    float GetCartonCount() const override { return m_cartonCount; }
     void SetCartonCount(double count) { m_cartonCount = static_cast<float>(count); }
     // Quantity per container in the presented sales unit; 0 = not sold by the
     // container.
@@ -188,7 +191,7 @@ private:
     std::string m_unit;
     float m_unitPrice = 0.0f;
     float m_unitCost = 0.0f;
-    uint32_t m_displayColor = 0x00CBC0FF;
+    TslColorRef m_displayColor = TslRgb(255, 192, 203);
     std::string m_widthText = "12'0\"";
     int32_t m_width = 36576;
     std::string m_lengthText;

@@ -29,6 +29,8 @@ void PrepareByType(CMaterial& material)
 
 CMaterialDatabase::~CMaterialDatabase()
 {
+    if (GetInstalledMaterialDatabase() == this)
+        InstallMaterialDatabase(nullptr);
     RemoveAll();
 }
 
@@ -117,6 +119,10 @@ void CMaterialDatabase::LoadDefaults()
 
 CMaterialDatabase* GetMaterialDatabase()
 {
-    static CMaterialDatabase database;
-    return &database;
+    static CMaterialDatabase* const database = [] {
+        static CMaterialDatabase instance;
+        InstallMaterialDatabase(&instance);
+        return &instance;
+    }();
+    return database;
 }

@@ -1,24 +1,33 @@
 #pragma once
 
+#include "core/MaterialBase.h"
+#include "materials/Material.h"
+
 #include <cstdint>
+#include <utility>
 #include <vector>
 
-class CMaterial;
-
+// The process-wide database installs itself for the core services
+// (InstallMaterialDatabase) when it is made.
+//
 // The materials database: the materials the user estimates with, in order,
 // and the current material (the one a new floor receives). It owns its
 // materials. The current index may be any number; only an index inside the
 // list names a material (-1 or the count mean none).
-class CMaterialDatabase {
+class CMaterialDatabase : public CMaterialDatabaseBase {
 public:
     CMaterialDatabase() = default;
     CMaterialDatabase(const CMaterialDatabase&) = delete;
     CMaterialDatabase& operator=(const CMaterialDatabase&) = delete;
     virtual ~CMaterialDatabase();
 
-    virtual int GetCount() const;
+    int GetCount() const;
     // Null outside 0 .. count - 1.
-    virtual CMaterial* GetAt(int index) const;
+    CMaterial* GetAt(int index) const;
+    // The same, for the core services that see the database through its
+    // interface.
+    int GetCount() override { return std::as_const(*this).GetCount(); }
+    CMaterial* GetAt(int index) override { return std::as_const(*this).GetAt(index); }
 
     // Prepares the record by its type (an empty unit becomes the usual unit
     // of the type) and appends it, unless an equal material (CMaterial::IsEqual)
@@ -42,7 +51,7 @@ public:
 
     int GetCurrentIndex() const { return m_current; }
     // Stores any index, also one past the last.
-    void SetCurrentIndex(int index) { m_current = index; }
+    void SetCurrentIndex(int index) override { m_current = index; }
     // The material at the current index, null when there is none.
     CMaterial* GetCurrentMaterial() const { return GetAt(m_current); }
 

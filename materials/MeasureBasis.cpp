@@ -46,27 +46,27 @@ bool SetLengthText(const std::string& text, std::string& keptText, int32_t& kept
 UnitPresentation PresentMaterialUnit(const std::string& storedUnit, int type, int32_t rollWidth, bool metric)
 {
     if (!metric || (storedUnit != "SF" && storedUnit != "SY"))
-        return {storedUnit, 1.0};
+        return { storedUnit, 1.0 };
     const double area = storedUnit == "SF" ? kSquareFoot : kSquareYard;
     if (IsRollGoods(type)) {
         // Roll goods are sold by the metre of roll in metric; without a roll
         // width there is no such metre, so the unit stays as it is.
         if (rollWidth <= 0)
-            return {storedUnit, 1.0};
-        return {"MR", area / (static_cast<double>(rollWidth) * 10000.0)};
+            return { storedUnit, 1.0 };
+        return { "MR", area / (static_cast<double>(rollWidth) * 10000.0) };
     }
-    return {"SM", area / kSquareMetre};
+    return { "SM", area / kSquareMetre };
 }
 
 UnitPresentation PresentLineItemUnit(const std::string& storedUnit, bool metric)
 {
     if (metric) {
         if (storedUnit == "SF")
-            return {"SM", kSquareFoot / kSquareMetre};
+            return { "SM", kSquareFoot / kSquareMetre };
         if (storedUnit == "SY")
-            return {"SM", kSquareYard / kSquareMetre};
+            return { "SM", kSquareYard / kSquareMetre };
         if (storedUnit == "LF")
-            return {"MR", 0.3048};
+            return { "MR", 0.3048 };
     }
-    return {storedUnit, 1.0};
+    return { storedUnit, 1.0 };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ColorRef.h"
+
 #include <cstdint>
 #include <string>
 
@@ -27,9 +29,9 @@ public:
     int32_t GetVerticalDropLength() const { return m_verticalDrop; }
     int32_t GetHorizontalDropLength() const { return m_horizontalDrop; }
 
-    // COLORREF layout (0x00BBGGRR); white unless set.
-    uint32_t GetPatternColor() const { return m_patternColor; }
-    void SetPatternColor(uint32_t color) { m_patternColor = color; }
+    // White unless set.
+    TslColorRef GetPatternColor() const { return m_patternColor; }
+    void SetPatternColor(TslColorRef color) { m_patternColor = color; }
 
 private:
     std::string m_verticalRepeatText;
@@ -40,5 +42,5 @@ private:
     int32_t m_horizontalRepeat = 0;
     int32_t m_verticalDrop = 0;
     int32_t m_horizontalDrop = 0;
-    uint32_t m_patternColor = 0x00FFFFFF;
+    TslColorRef m_patternColor = TslRgb(255, 255, 255);
 };

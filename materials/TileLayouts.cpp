@@ -15,13 +15,13 @@ enum LayoutId : int {
 };
 
 constexpr TslTileLayout kLayouts[] = {
-    {kStraight, "Straight", 1},
-    {kHalfOffset, "Half Offset", 1},
-    {kThirdOffset, "Third Offset", 1},
-    {kCheckerboard, "Checkerboard", 2},
-    {kAlternatingRows, "Alternating Rows", 2},
-    {kHopscotch, "Hopscotch", 2},
-    {kPinwheel, "Pinwheel", 2},
+    { kStraight, "Straight", 1 },
+    { kHalfOffset, "Half Offset", 1 },
+    { kThirdOffset, "Third Offset", 1 },
+    { kCheckerboard, "Checkerboard", 2 },
+    { kAlternatingRows, "Alternating Rows", 2 },
+    { kHopscotch, "Hopscotch", 2 },
+    { kPinwheel, "Pinwheel", 2 },
 };
 constexpr int kLayoutCount = static_cast<int>(sizeof(kLayouts) / sizeof(kLayouts[0]));
 
@@ -40,15 +40,16 @@ bool HasSize(const TslSize& size)
     return size.cx > 0 && size.cy > 0;
 }
 
-void Place(TslLaidPattern& out, const std::vector<TslSize>& sizes, int slot, int32_t x, int32_t y, bool turned)
+void Place(
+    TslLaidPattern& out, const std::vector<TslSize>& sizes, int slot, int32_t x, int32_t y, bool turned)
 {
     const TslSize size = SizeOf(sizes, slot);
     if (!HasSize(size))
         return;
     TslLaidTile tile;
     tile.materialSlot = slot;
-    tile.position = {x, y};
-    tile.size = turned ? TslSize {size.cy, size.cx} : size;
+    tile.position = { x, y };
+    tile.size = turned ? TslSize { size.cy, size.cx } : size;
     tile.turned = turned;
     out.tiles.push_back(tile);
 }
@@ -57,8 +58,8 @@ void LayOffset(TslLaidPattern& out, const std::vector<TslSize>& sizes, int divis
 {
     const TslSize a = SizeOf(sizes, 0);
     Place(out, sizes, 0, 0, 0, false);
-    out.horizontalRepeat = {a.cx, 0};
-    out.verticalRepeat = {divisor > 1 ? a.cx / divisor : 0, a.cy};
+    out.horizontalRepeat = { a.cx, 0 };
+    out.verticalRepeat = { divisor > 1 ? a.cx / divisor : 0, a.cy };
 }
 
 void LayCheckerboard(TslLaidPattern& out, const std::vector<TslSize>& sizes)
@@ -71,8 +72,8 @@ void LayCheckerboard(TslLaidPattern& out, const std::vector<TslSize>& sizes)
     Place(out, sizes, 1, cellX, 0, false);
     Place(out, sizes, 1, 0, cellY, false);
     Place(out, sizes, 0, cellX, cellY, false);
-    out.horizontalRepeat = {2 * cellX, 0};
-    out.verticalRepeat = {0, 2 * cellY};
+    out.horizontalRepeat = { 2 * cellX, 0 };
+    out.verticalRepeat = { 0, 2 * cellY };
 }
 
 void LayAlternatingRows(TslLaidPattern& out, const std::vector<TslSize>& sizes)
@@ -81,8 +82,8 @@ void LayAlternatingRows(TslLaidPattern& out, const std::vector<TslSize>& sizes)
     const TslSize b = SizeOf(sizes, 1);
     Place(out, sizes, 0, 0, 0, false);
     Place(out, sizes, 1, 0, a.cy, false);
-    out.horizontalRepeat = {std::max(a.cx, b.cx), 0};
-    out.verticalRepeat = {0, a.cy + b.cy};
+    out.horizontalRepeat = { std::max(a.cx, b.cx), 0 };
+    out.verticalRepeat = { 0, a.cy + b.cy };
 }
 
 // A large tile with a small one at its top-right corner; the repeats step one
@@ -95,14 +96,14 @@ void LayHopscotch(TslLaidPattern& out, const std::vector<TslSize>& sizes)
     if (!HasSize(a)) {
         // Without the large tile the small one repeats on a plain grid.
         Place(out, sizes, 1, 0, 0, false);
-        out.horizontalRepeat = {b.cx, 0};
-        out.verticalRepeat = {0, b.cy};
+        out.horizontalRepeat = { b.cx, 0 };
+        out.verticalRepeat = { 0, b.cy };
         return;
     }
     Place(out, sizes, 0, 0, 0, false);
     Place(out, sizes, 1, a.cx, 0, false);
-    out.horizontalRepeat = {a.cx, b.cy};
-    out.verticalRepeat = {-b.cx, a.cy};
+    out.horizontalRepeat = { a.cx, b.cy };
+    out.verticalRepeat = { -b.cx, a.cy };
 }
 
 // Four planks around a centre tile: the block is a square of side plank
@@ -113,8 +114,8 @@ void LayPinwheel(TslLaidPattern& out, const std::vector<TslSize>& sizes)
     if (!HasSize(plank)) {
         Place(out, sizes, 1, 0, 0, false);
         const TslSize c = SizeOf(sizes, 1);
-        out.horizontalRepeat = {c.cx, 0};
-        out.verticalRepeat = {0, c.cy};
+        out.horizontalRepeat = { c.cx, 0 };
+        out.verticalRepeat = { 0, c.cy };
         return;
     }
     const int32_t narrow = std::min(plank.cx, plank.cy);
@@ -131,8 +132,8 @@ void LayPinwheel(TslLaidPattern& out, const std::vector<TslSize>& sizes)
     const TslSize centre = SizeOf(sizes, 1);
     if (centre.cx <= wide - narrow && centre.cy <= wide - narrow)
         Place(out, sizes, 1, narrow, narrow, false);
-    out.horizontalRepeat = {narrow + wide, 0};
-    out.verticalRepeat = {0, narrow + wide};
+    out.horizontalRepeat = { narrow + wide, 0 };
+    out.verticalRepeat = { 0, narrow + wide };
 }
 
 } // namespace

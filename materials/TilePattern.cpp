@@ -49,7 +49,7 @@ void CTilePattern::Rebuild()
     std::vector<TslSize> sizes;
     for (CMaterial* material : m_materials) {
         if (IsLayable(material))
-            sizes.push_back({material->GetWidth(), material->GetLength()});
+            sizes.push_back({ material->GetWidth(), material->GetLength() });
         else
             sizes.push_back({});
     }
@@ -63,7 +63,7 @@ void CTilePattern::Rebuild()
         Tile tile;
         tile.material = m_materials[static_cast<size_t>(placed.materialSlot)];
         tile.position = placed.position;
-        tile.size = placed.turned ? TslSize {placed.size.cy, placed.size.cx} : placed.size;
+        tile.size = placed.turned ? TslSize { placed.size.cy, placed.size.cx } : placed.size;
         tile.turned = placed.turned;
         m_tiles.push_back(tile);
     }
@@ -114,7 +114,7 @@ TslPoint CTilePattern::Scaled(TslPoint point, int raw) const
 {
     if (raw != 0)
         return point;
-    return {ScaleValue(point.x, m_scale), ScaleValue(point.y, m_scale)};
+    return { ScaleValue(point.x, m_scale), ScaleValue(point.y, m_scale) };
 }
 
 CMaterial* CTilePattern::GetTileMaterial(int index) const
@@ -135,8 +135,8 @@ TslPoint CTilePattern::GetTileSize(int index, int raw) const
     if (!tile)
         return {};
     if (raw == 0)
-        return {tile->material->GetWidth(), tile->material->GetLength()};
-    return {tile->size.cx, tile->size.cy};
+        return { tile->material->GetWidth(), tile->material->GetLength() };
+    return { tile->size.cx, tile->size.cy };
 }
 
 bool CTilePattern::IsTileTurned(int index) const
@@ -149,7 +149,7 @@ TslRect CTilePattern::GetExtent(int raw) const
 {
     if (m_tiles.empty())
         return {};
-    TslRect extent {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    TslRect extent { INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN };
     for (const Tile& tile : m_tiles) {
         const int32_t across = tile.turned ? tile.size.cy : tile.size.cx;
         const int32_t down = tile.turned ? tile.size.cx : tile.size.cy;
@@ -215,6 +215,10 @@ void CTilePattern::SetMaterials(const std::vector<CMaterial*>& materials)
 
 void CTilePattern::AddTileMaterialUses(int delta)
 {
+    // Nothing to pass on: the materials may already be gone (the registry
+    // destroys pattern materials before the patterns).
+    if (delta == 0)
+        return;
     for (CMaterial* material : m_materials) {
         if (!IsLayable(material))
             continue;

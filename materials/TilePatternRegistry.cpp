@@ -31,8 +31,8 @@ CTilePattern* CTilePatternRegistry::FindPattern(const std::string& name) const
     return it == m_byName.end() ? nullptr : it->second;
 }
 
-CTilePattern* CTilePatternRegistry::CreatePattern(const std::string& name, int layoutId, int materialCount,
-    CMaterial* const* materials, double angle)
+CTilePattern* CTilePatternRegistry::CreatePattern(
+    const std::string& name, int layoutId, int materialCount, CMaterial* const* materials, double angle)
 {
     std::vector<CMaterial*> list;
     if (materials && materialCount > 0)
@@ -64,7 +64,7 @@ bool CTilePatternRegistry::RemovePattern(CTilePattern* pattern)
         if (material->GetTilePattern() == pattern)
             return false;
     }
-    for (auto* list : {&m_named, &m_unnamed}) {
+    for (auto* list : { &m_named, &m_unnamed }) {
         const auto it = std::find_if(
             list->begin(), list->end(), [pattern](const auto& held) { return held.get() == pattern; });
         if (it != list->end()) {

@@ -31,8 +31,8 @@ public:
     // layout has the id. An unnamed pattern (empty name) joins the unnamed
     // list. A named one joins the named list, or, when a pattern of that name
     // exists already, that pattern is updated from the new one and returned.
-    CTilePattern* CreatePattern(const std::string& name, int layoutId, int materialCount,
-        CMaterial* const* materials, double angle);
+    CTilePattern* CreatePattern(
+        const std::string& name, int layoutId, int materialCount, CMaterial* const* materials, double angle);
 
     // Removes and destroys a pattern that no material is made from; false for
     // a pattern in use or one the registry does not hold.

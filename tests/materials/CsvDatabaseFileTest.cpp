@@ -157,15 +157,15 @@ TEST_P(DamagedMaterialsCsv, IsRefusedWholeWithTheLineAndColumn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedMaterialsCsv,
-    testing::Values(DamagedCase {"BadNumber", "8,Vinyl,V,abc,,,\r\n", "line 3, column \"Unit Price\""},
-        DamagedCase {"NegativePrice", "8,Vinyl,V,-1,,,\r\n", "negative"},
-        DamagedCase {"UnknownType", "8,Linoleum,V,1,,,\r\n", "column \"Type\""},
-        DamagedCase {"BadId", "x8,Vinyl,V,1,,,\r\n", "column \"Id\""},
-        DamagedCase {"BadColour", "8,Vinyl,V,1,\"RGB(1,2,300)\",,\r\n", "column \"Display Color\""},
-        DamagedCase {"BadLength", "8,Vinyl,V,1,,twelve,\r\n", "column \"Width\""},
-        DamagedCase {"TooFewFields", "8,Vinyl,V\r\n", "line 3: 3 fields"},
-        DamagedCase {"TruncatedQuote", "8,Vinyl,\"V,1,,,\r\n", "line 3"},
-        DamagedCase {"BadLineItem", "8,Vinyl,V,1,,,\"Padding,P\"\r\n", "attached line item 1"}),
+    testing::Values(DamagedCase { "BadNumber", "8,Vinyl,V,abc,,,\r\n", "line 3, column \"Unit Price\"" },
+        DamagedCase { "NegativePrice", "8,Vinyl,V,-1,,,\r\n", "negative" },
+        DamagedCase { "UnknownType", "8,Linoleum,V,1,,,\r\n", "column \"Type\"" },
+        DamagedCase { "BadId", "x8,Vinyl,V,1,,,\r\n", "column \"Id\"" },
+        DamagedCase { "BadColour", "8,Vinyl,V,1,\"RGB(1,2,300)\",,\r\n", "column \"Display Color\"" },
+        DamagedCase { "BadLength", "8,Vinyl,V,1,,twelve,\r\n", "column \"Width\"" },
+        DamagedCase { "TooFewFields", "8,Vinyl,V\r\n", "line 3: 3 fields" },
+        DamagedCase { "TruncatedQuote", "8,Vinyl,\"V,1,,,\r\n", "line 3" },
+        DamagedCase { "BadLineItem", "8,Vinyl,V,1,,,\"Padding,P\"\r\n", "attached line item 1" }),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 TEST(MaterialsCsv, AHeaderWithoutTypeIsNotAMaterialsFile)

@@ -15,24 +15,24 @@ TEST_P(CsvRoundTrip, ReadsBackFieldForField)
 {
     const TslCsvRecord& fields = GetParam().fields;
     // Two records, so that a field that swallows its line end shows up.
-    const std::string text = FormatCsvRecord(fields) + FormatCsvRecord({"next", "record"});
+    const std::string text = FormatCsvRecord(fields) + FormatCsvRecord({ "next", "record" });
     std::vector<TslCsvParsed> records;
     int line = 0;
     std::string reason;
     ASSERT_TRUE(ParseCsv(text, records, line, reason)) << reason;
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].fields, fields);
-    EXPECT_EQ(records[1].fields, (TslCsvRecord {"next", "record"}));
+    EXPECT_EQ(records[1].fields, (TslCsvRecord { "next", "record" }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, CsvRoundTrip,
-    testing::Values(RoundTripCase {"Plain", {"Carpet", "CP-100", "12.5"}},
-        RoundTripCase {"EmbeddedComma", {"Oak, natural", "a,b,c"}},
-        RoundTripCase {"EmbeddedQuotes", {"7/16\" pad", "\"quoted\"", "\""}},
-        RoundTripCase {"LineBreaks", {"first\nsecond", "crlf\r\ninside", "\n"}},
-        RoundTripCase {"EmptyFields", {"", "", ""}},
-        RoundTripCase {"SurroundingBlanks", {" leading", "trailing ", " "}},
-        RoundTripCase {"Utf8", {"Teppich Grün", "Façade"}}),
+    testing::Values(RoundTripCase { "Plain", { "Carpet", "CP-100", "12.5" } },
+        RoundTripCase { "EmbeddedComma", { "Oak, natural", "a,b,c" } },
+        RoundTripCase { "EmbeddedQuotes", { "7/16\" pad", "\"quoted\"", "\"" } },
+        RoundTripCase { "LineBreaks", { "first\nsecond", "crlf\r\ninside", "\n" } },
+        RoundTripCase { "EmptyFields", { "", "", "" } },
+        RoundTripCase { "SurroundingBlanks", { " leading", "trailing ", " " } },
+        RoundTripCase { "Utf8", { "Teppich Grün", "Façade" } }),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
 TEST(Csv, AnInchMarkInAnUnquotedFieldIsPlainText)
@@ -42,7 +42,7 @@ TEST(Csv, AnInchMarkInAnUnquotedFieldIsPlainText)
     std::string reason;
     ASSERT_TRUE(ParseCsv("Carpet,12'0\",0'6\"\r\n", records, line, reason)) << reason;
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].fields, (TslCsvRecord {"Carpet", "12'0\"", "0'6\""}));
+    EXPECT_EQ(records[0].fields, (TslCsvRecord { "Carpet", "12'0\"", "0'6\"" }));
 }
 
 TEST(Csv, LinesOfRecordsCountLineBreaksInsideQuotes)
@@ -53,10 +53,10 @@ TEST(Csv, LinesOfRecordsCountLineBreaksInsideQuotes)
     std::string reason;
     ASSERT_TRUE(ParseCsv(text, records, line, reason));
     ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[0].fields, (TslCsvRecord {"h1", "h2"}));
+    EXPECT_EQ(records[0].fields, (TslCsvRecord { "h1", "h2" }));
     EXPECT_EQ(records[1].line, 2);
     EXPECT_EQ(records[2].line, 5);
-    EXPECT_EQ(records[2].fields, (TslCsvRecord {"d", "e"}));
+    EXPECT_EQ(records[2].fields, (TslCsvRecord { "d", "e" }));
 }
 
 struct MalformedCase {
@@ -78,8 +78,8 @@ TEST_P(CsvMalformed, IsRefusedWithItsLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CsvMalformed,
-    testing::Values(MalformedCase {"UnterminatedQuote", "a,b\r\nc,\"open\r\nd,e\r\n", 2},
-        MalformedCase {"TextAfterClosingQuote", "a,\"b\"c\r\n", 1}),
+    testing::Values(MalformedCase { "UnterminatedQuote", "a,b\r\nc,\"open\r\nd,e\r\n", 2 },
+        MalformedCase { "TextAfterClosingQuote", "a,\"b\"c\r\n", 1 }),
     [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 } // namespace

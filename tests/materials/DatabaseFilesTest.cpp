@@ -1,10 +1,10 @@
-#include "core/MessageHelper.h"
-#include "materials/CsvDatabaseFile.h"
 #include "materials/DatabaseFiles.h"
+#include "materials/CsvDatabaseFile.h"
 #include "materials/LineItemDatabase.h"
 #include "materials/Material.h"
 #include "materials/MaterialDatabase.h"
 #include "materials/MaterialFactory.h"
+#include "support/FakeMessageBox.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,15 +36,15 @@ class DatabaseFiles : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = fs::temp_directory_path() / ("tsl-materials-" + std::to_string(::getpid()) + "-"
-            + testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder = fs::temp_directory_path()
+            / ("tsl-materials-" + std::to_string(::getpid()) + "-"
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        for (const char* name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR" })
             ::setenv(name, m_folder.c_str(), 1);
         GetMaterialDatabase()->RemoveAll();
         GetLineItemDatabase()->RemoveAll();
-        GetMessageHelper()->shown.clear();
     }
 
     void TearDown() override
@@ -54,8 +54,17 @@ protected:
         fs::remove_all(m_folder);
     }
 
-    std::vector<std::string> Messages() const { return GetMessageHelper()->shown; }
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const CFakeMessageBox::Shown& shown : m_boxes.GetShown()) {
+            EXPECT_EQ(shown.caption, "Error");
+            texts.push_back(shown.text);
+        }
+        return texts;
+    }
 
+    CFakeMessageBox m_boxes;
     fs::path m_folder;
 };
 

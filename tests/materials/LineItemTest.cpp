@@ -1,5 +1,5 @@
-#include "core/SystemSetting.h"
 #include "materials/LineItem.h"
+#include "core/SystemSetting.h"
 #include "materials/LineItemFactory.h"
 #include "materials/LineItemQuantity.h"
 #include "materials/LineItemTypes.h"
@@ -68,9 +68,10 @@ TEST_P(QuantityBasis, MatchesTheMethodTextExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, QuantityBasis,
-    testing::Values(BasisCase {"UsageArea", "Material Usage Area", 0}, BasisCase {"RoomArea", "Actual Room Area", 1},
-        BasisCase {"Perimeter", "Perimeter(Less Openings)", 2}, BasisCase {"Seams", "Seam Length", 3},
-        BasisCase {"OtherCase", "seam length", 0}, BasisCase {"Unknown", "By Hand", 0}),
+    testing::Values(BasisCase { "UsageArea", "Material Usage Area", 0 },
+        BasisCase { "RoomArea", "Actual Room Area", 1 },
+        BasisCase { "Perimeter", "Perimeter(Less Openings)", 2 }, BasisCase { "Seams", "Seam Length", 3 },
+        BasisCase { "OtherCase", "seam length", 0 }, BasisCase { "Unknown", "By Hand", 0 }),
     [](const testing::TestParamInfo<BasisCase>& info) { return std::string(info.param.name); });
 
 struct QuantityCase {
@@ -97,15 +98,15 @@ TEST_P(LineItemQuantity, ComesFromItsBasisInItsUnit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineItemQuantity,
-    testing::Values(QuantityCase {"UsageInSquareYards", "SY", "Material Usage Area", 0, 0, 10.0},
-        QuantityCase {"RoomAreaInSquareFeet", "SF", "Actual Room Area", 0, 0, 80.0},
-        QuantityCase {"PerimeterInLinearFeet", "LF", "Perimeter(Less Openings)", 0, 0, 40.0},
-        QuantityCase {"SeamsInMetres", "MR", "Seam Length", 0, 0, 3.6576},
-        QuantityCase {"WasteAdded", "SF", "Actual Room Area", 10, 0, 88.0},
-        QuantityCase {"RoundedUpToBoxes", "LF", "Perimeter(Less Openings)", 0, 16, 48.0},
-        QuantityCase {"ExactBoxesTakeNoMore", "SF", "Actual Room Area", 0, 20, 80.0},
-        QuantityCase {"AreaInALengthUnit", "LF", "Actual Room Area", 0, 0, 0.0},
-        QuantityCase {"CountUnit", "EA", "Material Usage Area", 0, 0, 0.0}),
+    testing::Values(QuantityCase { "UsageInSquareYards", "SY", "Material Usage Area", 0, 0, 10.0 },
+        QuantityCase { "RoomAreaInSquareFeet", "SF", "Actual Room Area", 0, 0, 80.0 },
+        QuantityCase { "PerimeterInLinearFeet", "LF", "Perimeter(Less Openings)", 0, 0, 40.0 },
+        QuantityCase { "SeamsInMetres", "MR", "Seam Length", 0, 0, 3.6576 },
+        QuantityCase { "WasteAdded", "SF", "Actual Room Area", 10, 0, 88.0 },
+        QuantityCase { "RoundedUpToBoxes", "LF", "Perimeter(Less Openings)", 0, 16, 48.0 },
+        QuantityCase { "ExactBoxesTakeNoMore", "SF", "Actual Room Area", 0, 20, 80.0 },
+        QuantityCase { "AreaInALengthUnit", "LF", "Actual Room Area", 0, 0, 0.0 },
+        QuantityCase { "CountUnit", "EA", "Material Usage Area", 0, 0, 0.0 }),
     [](const testing::TestParamInfo<QuantityCase>& info) { return std::string(info.param.name); });
 
 TEST(LineItemQuantity, TypedByHandOrWithoutLayoutIsZero)

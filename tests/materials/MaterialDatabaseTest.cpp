@@ -1,8 +1,8 @@
+#include "materials/MaterialDatabase.h"
 #include "materials/DefaultDatabases.h"
 #include "materials/LineItem.h"
 #include "materials/LineItemDatabase.h"
 #include "materials/Material.h"
-#include "materials/MaterialDatabase.h"
 #include "materials/MaterialFactory.h"
 
 #include <set>
@@ -105,7 +105,7 @@ TEST(MaterialDatabase, DefaultsHoldEveryTypeAndStartOnTheFirst)
     std::set<int> types;
     for (int i = 0; i < database.GetCount(); ++i)
         types.insert(database.GetAt(i)->GetType());
-    EXPECT_EQ(types, (std::set<int> {0, 1, 2, 3, 4}));
+    EXPECT_EQ(types, (std::set<int> { 0, 1, 2, 3, 4 }));
     EXPECT_EQ(database.GetCurrentIndex(), 0);
     // A carpet comes with the items it is sold with.
     EXPECT_GT(database.GetAt(0)->GetLineItemCount(), 0);
@@ -118,7 +118,7 @@ TEST(LineItemDatabase, DefaultsHoldTheUsualItems)
     std::set<std::string> types;
     for (int i = 0; i < database.GetCount(); ++i)
         types.insert(database.GetAt(i)->GetType());
-    for (const char* type : {"Padding", "Labor", "Cove Base"})
+    for (const char* type : { "Padding", "Labor", "Cove Base" })
         EXPECT_EQ(types.count(type), 1u) << type;
     EXPECT_TRUE(database.RemoveAt(0));
     EXPECT_FALSE(database.RemoveAt(database.GetCount()));

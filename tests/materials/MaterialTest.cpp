@@ -1,7 +1,7 @@
+#include "materials/Material.h"
 #include "core/SystemSetting.h"
 #include "materials/LineItem.h"
 #include "materials/LineItemFactory.h"
-#include "materials/Material.h"
 #include "materials/MaterialFactory.h"
 #include "materials/TilePattern.h"
 
@@ -54,19 +54,30 @@ TEST_P(MaterialEquality, ComparesTheIdentifyingFieldsOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, MaterialEquality,
-    testing::Values(EqualityCase {"Nothing", [](CMaterial&) {}, true},
-        EqualityCase {"StyleCode", [](CMaterial& m) { m.SetStyleCode("CP-2"); }, false},
-        EqualityCase {"StyleName", [](CMaterial& m) { m.SetStyleName("loop"); }, false},
-        EqualityCase {"Manufacturer", [](CMaterial& m) { m.SetManufacturer("Other"); }, false},
-        EqualityCase {"ColorCode", [](CMaterial& m) { m.SetColorCode("Sand "); }, false},
-        EqualityCase {"Type", [](CMaterial& m) { m.SetType(CMaterial::kVinyl); }, false},
-        EqualityCase {"DisplayColor", [](CMaterial& m) { m.SetDisplayColor(0x00FFFFFF); }, false},
+    testing::Values(EqualityCase { "Nothing", [](CMaterial&) {}, true },
+        EqualityCase { "StyleCode", [](CMaterial& m) { m.SetStyleCode("CP-2"); }, false },
+        EqualityCase { "StyleName", [](CMaterial& m) { m.SetStyleName("loop"); }, false },
+        EqualityCase { "Manufacturer", [](CMaterial& m) { m.SetManufacturer("Other"); }, false },
+        EqualityCase { "ColorCode", [](CMaterial& m) { m.SetColorCode("Sand "); }, false },
+        EqualityCase { "Type", [](CMaterial& m) { m.SetType(CMaterial::kVinyl); }, false },
+        EqualityCase { "DisplayColor", [](CMaterial& m) { m.SetDisplayColor(0x00FFFFFF); }, false },
         // The same length in another text is another material: the texts count.
-        EqualityCase {"WidthText", [](CMaterial& m) { m.SetWidthText("12'0.0\""); }, false},
-        EqualityCase {"LengthText", [](CMaterial& m) { m.SetLengthText("90'0\""); }, false},
-        EqualityCase {"Prices", [](CMaterial& m) { m.SetUnitPrice(99.0); m.SetUnitCost(50.0); }, true},
-        EqualityCase {"Margins", [](CMaterial& m) { m.SetWasteMargin(15.0); m.SetMaxTSeamCount(7); }, true},
-        EqualityCase {"LineItems", [](CMaterial& m) { m.AddLineItem(GetLineItemFactory()->Create()); }, true}),
+        EqualityCase { "WidthText", [](CMaterial& m) { m.SetWidthText("12'0.0\""); }, false },
+        EqualityCase { "LengthText", [](CMaterial& m) { m.SetLengthText("90'0\""); }, false },
+        EqualityCase { "Prices",
+            [](CMaterial& m) {
+                m.SetUnitPrice(99.0);
+                m.SetUnitCost(50.0);
+            },
+            true },
+        EqualityCase { "Margins",
+            [](CMaterial& m) {
+                m.SetWasteMargin(15.0);
+                m.SetMaxTSeamCount(7);
+            },
+            true },
+        EqualityCase {
+            "LineItems", [](CMaterial& m) { m.AddLineItem(GetLineItemFactory()->Create()); }, true }),
     [](const testing::TestParamInfo<EqualityCase>& info) { return std::string(info.param.name); });
 
 TEST(Material, NullIsNeverEqual)
@@ -192,13 +203,13 @@ TEST(Material, PatternMaterialPassesItsUsesToTheTileMaterials)
 {
     MaterialPtr tileA = MakeMaterial();
     MaterialPtr tileB = MakeMaterial();
-    for (CMaterial* tile : {tileA.get(), tileB.get()}) {
+    for (CMaterial* tile : { tileA.get(), tileB.get() }) {
         tile->SetType(CMaterial::kTile);
         tile->SetWidthText("1'0\"");
         tile->SetLengthText("1'0\"");
     }
     CTilePattern pattern;
-    ASSERT_TRUE(pattern.Build(4, {tileA.get(), tileB.get()}));
+    ASSERT_TRUE(pattern.Build(4, { tileA.get(), tileB.get() }));
     {
         MaterialPtr patterned(GetMaterialFactory()->Create());
         patterned->SetTilePattern(&pattern);

@@ -1,7 +1,7 @@
+#include "materials/TilePattern.h"
 #include "materials/Material.h"
 #include "materials/MaterialFactory.h"
 #include "materials/TileLayouts.h"
-#include "materials/TilePattern.h"
 #include "materials/TilePatternRegistry.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ TEST_F(TileMaterials, NamedPatternsAreOnePerNameUnnamedOnesPile)
     CMaterial* b = MakeTile("0'6\"", "0'6\"");
     CTilePattern* first = m_registry.CreatePattern("Entry", 1, 1, &a, 0.5);
     ASSERT_NE(first, nullptr);
-    CMaterial* both[] = {a, b};
+    CMaterial* both[] = { a, b };
     CTilePattern* again = m_registry.CreatePattern("Entry", 4, 2, both, 1.0);
     EXPECT_EQ(again, first) << "the existing pattern is updated and returned";
     EXPECT_EQ(first->GetLayoutId(), 4);
@@ -110,10 +110,11 @@ TEST_P(PatternAngle, IsKeptWithinOneTurn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, PatternAngle,
-    testing::Values(AngleCase {"Zero", 0.0, 0.0}, AngleCase {"Inside", 1.25, 1.25},
-        AngleCase {"FullTurn", kTwoPi, 0.0}, AngleCase {"Negative", -std::numbers::pi / 2, 1.5 * std::numbers::pi},
-        AngleCase {"SeveralTurns", 5 * kTwoPi + 0.5, 0.5}, AngleCase {"TinyNegative", -1e-18, 0.0},
-        AngleCase {"NotANumber", std::nan(""), 0.0}),
+    testing::Values(AngleCase { "Zero", 0.0, 0.0 }, AngleCase { "Inside", 1.25, 1.25 },
+        AngleCase { "FullTurn", kTwoPi, 0.0 },
+        AngleCase { "Negative", -std::numbers::pi / 2, 1.5 * std::numbers::pi },
+        AngleCase { "SeveralTurns", 5 * kTwoPi + 0.5, 0.5 }, AngleCase { "TinyNegative", -1e-18, 0.0 },
+        AngleCase { "NotANumber", std::nan(""), 0.0 }),
     [](const testing::TestParamInfo<AngleCase>& info) { return std::string(info.param.name); });
 
 // Every built-in layout, with equal and with unequal tiles, must tile the
@@ -140,11 +141,11 @@ TEST_P(BuiltInLayout, CoversThePlaneWithoutOverlap)
     ASSERT_NE(layout, nullptr);
     const LayoutSizes& sizes = std::get<1>(GetParam());
     TslLaidPattern laid;
-    ASSERT_TRUE(LayOutTiles(layout->id, {sizes.first, sizes.second}, laid));
+    ASSERT_TRUE(LayOutTiles(layout->id, { sizes.first, sizes.second }, laid));
     ASSERT_FALSE(laid.tiles.empty());
 
     double tileArea = 0.0;
-    TslRect extent {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    TslRect extent { INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN };
     for (size_t i = 0; i < laid.tiles.size(); ++i) {
         const TslLaidTile& tile = laid.tiles[i];
         tileArea += static_cast<double>(tile.size.cx) * tile.size.cy;
@@ -170,7 +171,8 @@ TEST_P(BuiltInLayout, CoversThePlaneWithoutOverlap)
     EXPECT_LE(v.y, extent.Height()) << layout->name;
 
     // Neighbouring repeats must not overlap the first one either.
-    for (const TslPoint step : {h, v, TslPoint {h.x + v.x, h.y + v.y}, TslPoint {h.x - v.x, h.y - v.y}}) {
+    for (const TslPoint step :
+        { h, v, TslPoint { h.x + v.x, h.y + v.y }, TslPoint { h.x - v.x, h.y - v.y } }) {
         for (const TslLaidTile& a : laid.tiles) {
             for (TslLaidTile b : laid.tiles) {
                 b.position.x += step.x;
@@ -183,9 +185,9 @@ TEST_P(BuiltInLayout, CoversThePlaneWithoutOverlap)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BuiltInLayout,
     testing::Combine(testing::Range(0, GetTileLayoutCount()),
-        testing::Values(LayoutSizes {"Squares", {3048, 3048}, {3048, 3048}},
-            LayoutSizes {"Planks", {1524, 6096}, {1524, 6096}},
-            LayoutSizes {"LargeAndSmall", {4572, 4572}, {1524, 1524}})),
+        testing::Values(LayoutSizes { "Squares", { 3048, 3048 }, { 3048, 3048 } },
+            LayoutSizes { "Planks", { 1524, 6096 }, { 1524, 6096 } },
+            LayoutSizes { "LargeAndSmall", { 4572, 4572 }, { 1524, 1524 } })),
     [](const testing::TestParamInfo<std::tuple<int, LayoutSizes>>& info) {
         std::string name = GetTileLayoutAt(std::get<0>(info.param))->name;
         name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
@@ -196,7 +198,7 @@ TEST_F(TileMaterials, PinwheelTurnsHalfItsPlanksInTheExtent)
 {
     CMaterial* plank = MakeTile("0'6\"", "2'0\"");
     CMaterial* centre = MakeTile("1'6\"", "1'6\"");
-    CMaterial* both[] = {plank, centre};
+    CMaterial* both[] = { plank, centre };
     CTilePattern* pattern = m_registry.CreatePattern("", 7, 2, both, 0.0);
     ASSERT_NE(pattern, nullptr);
     ASSERT_EQ(pattern->GetTileCount(), 5);
@@ -204,19 +206,20 @@ TEST_F(TileMaterials, PinwheelTurnsHalfItsPlanksInTheExtent)
     for (int i = 0; i < pattern->GetTileCount(); ++i) {
         if (pattern->IsTileTurned(i)) {
             ++turned;
-            EXPECT_EQ(pattern->GetTileSize(i, 1), (TslPoint {1524, 6096})) << "kept as the plank lies unturned";
+            EXPECT_EQ(pattern->GetTileSize(i, 1), (TslPoint { 1524, 6096 }))
+                << "kept as the plank lies unturned";
         }
     }
     EXPECT_EQ(turned, 2);
-    EXPECT_EQ(pattern->GetExtent(1), (TslRect {0, 0, 7620, 7620}));
-    EXPECT_EQ(pattern->GetHorizontalRepeat(1), (TslPoint {7620, 0}));
+    EXPECT_EQ(pattern->GetExtent(1), (TslRect { 0, 0, 7620, 7620 }));
+    EXPECT_EQ(pattern->GetHorizontalRepeat(1), (TslPoint { 7620, 0 }));
 
     ASSERT_TRUE(pattern->SetScale(0.5));
     EXPECT_FALSE(pattern->SetScale(0.0));
-    EXPECT_EQ(pattern->GetExtent(0), (TslRect {0, 0, 3810, 3810}));
-    EXPECT_EQ(pattern->GetExtent(1), (TslRect {0, 0, 7620, 7620}));
-    EXPECT_EQ(pattern->GetVerticalRepeat(0), (TslPoint {0, 3810}));
-    EXPECT_EQ(pattern->GetTileSize(4, 0), (TslPoint {4572, 4572})) << "world size of the tile's material";
+    EXPECT_EQ(pattern->GetExtent(0), (TslRect { 0, 0, 3810, 3810 }));
+    EXPECT_EQ(pattern->GetExtent(1), (TslRect { 0, 0, 7620, 7620 }));
+    EXPECT_EQ(pattern->GetVerticalRepeat(0), (TslPoint { 0, 3810 }));
+    EXPECT_EQ(pattern->GetTileSize(4, 0), (TslPoint { 4572, 4572 })) << "world size of the tile's material";
     EXPECT_EQ(pattern->GetTileMaterial(4), centre);
     EXPECT_EQ(pattern->GetTileMaterial(5), nullptr);
 }
@@ -227,7 +230,7 @@ TEST_F(TileMaterials, MissingAndPatternMaterialsAreNotLaid)
     CMaterial* patterned = GetMaterialFactory()->Create();
     patterned->SetTilePattern(m_registry.CreatePattern("", 1, 1, &tile, 0.0));
     m_registry.AddPatternMaterial(patterned);
-    CMaterial* list[] = {tile, patterned};
+    CMaterial* list[] = { tile, patterned };
     CTilePattern* checker = m_registry.CreatePattern("Checker", 4, 2, list, 0.0);
     ASSERT_NE(checker, nullptr);
     EXPECT_EQ(checker->GetMaterialCount(), 2);
