@@ -1,5 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
+#include "platform/qt/QtFontMaker.h"
+#include "platform/qt/QtImageFactory.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtMessageWindow.h"
 
@@ -10,4 +12,8 @@ void InstallQtPlatform()
     InstallMessageBoxPlatform(&messageBox);
     static CQtMessageWindowFactory messageWindows;
     InstallMessageWindowFactory(&messageWindows);
+    static CQtFontMaker fontMaker;
+    FontMakerSlot::Install(&fontMaker);
+    static CQtImageFactory imageFactory;
+    ImageFactorySlot::Install(&imageFactory);
 }

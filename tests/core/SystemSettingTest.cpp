@@ -2,16 +2,14 @@
 #include "core/FontDesc.h"
 #include "core/ObjectList.h"
 #include "support/FakeMaterial.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -219,23 +217,27 @@ TEST_F(SystemSettingTest, DefaultFontsAreTimesNewRomanMadeOnce)
 
 TEST_F(SystemSettingTest, DefaultProjectFolderIsMadeInTheDocumentsFolder)
 {
-    const std::filesystem::path home
-        = std::filesystem::temp_directory_path() / ("tsl-settings-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-    const char* oldHome = std::getenv("HOME");
-    const std::string savedHome = oldHome ? oldHome : "";
-    setenv("HOME", home.c_str(), 1);
-    unsetenv("XDG_DOCUMENTS_DIR");
-
+    CTempHome home;
+    CTempHome::SetVariable("XDG_DOCUMENTS_DIR", nullptr);
     const std::string folder = GetSystemSetting()->GetProjectHomeDir();
-    EXPECT_EQ(folder, (home / "Documents" / "My TSL Project").string());
+    EXPECT_EQ(folder, (home.Home() / "Documents" / "My TSL Project").string());
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_EQ(GetSystemSetting()->SetProjectHomeDir("/elsewhere"), 1);
     EXPECT_EQ(GetSystemSetting()->GetProjectHomeDir(), "/elsewhere");
+}
 
-    setenv("HOME", savedHome.c_str(), 1);
-    std::filesystem::remove_all(home);
+TEST_F(SystemSettingTest, NoProjectFolderWhereItCannotBeMade)
+{
+    CTempHome home;
+    const std::filesystem::path blocker = home.Root() / "not-a-folder";
+    CTempHome::WriteFile(blocker, "x");
+    CTempHome::SetVariable("XDG_DOCUMENTS_DIR", blocker.c_str());
+    EXPECT_EQ(GetDefaultProjectHomeDir(), "");
+    EXPECT_EQ(GetSystemSetting()->GetProjectHomeDir(), "");
+    // Asked again once the way is clear.
+    std::filesystem::remove(blocker);
+    EXPECT_EQ(GetSystemSetting()->GetProjectHomeDir(), (blocker / "My TSL Project").string());
+    CTempHome::SetVariable("XDG_DOCUMENTS_DIR", nullptr);
 }
 
 } // namespace
