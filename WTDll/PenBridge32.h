@@ -328,7 +328,7 @@ PB32_API BOOL WINAPI AVWTDebugLog(const char* lpszText, UINT nLevel);
 PB32_API BOOL WINAPI AVVelmarchRunning(void);
 // Copies the 40-byte description into lpBuffer (which must hold 40 bytes) and
 // the two version numbers into the out-parameters. Works without the service.
-PB32_API BOOL WINAPI AVWTDllVersion(char* lpBuffer, WORD* lpImplVersion, WORD* lpSpecVersion);
+PB32_API BOOL WINAPI AVWTDllVersion(char* lpBuffer, WORD* lpImplVersion, WORD* lpStandardVersion);
 
 #ifdef __cplusplus
 }

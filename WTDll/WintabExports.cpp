@@ -3,8 +3,8 @@
 // over the calling thread's connection and converts the reply. Failures of
 // any kind give the function's 0 result; nothing is shown or raised.
 
+#include "WTCommon/AVIpcBuffer.h"
 #include "WTDll/AVWTClientBase.h"
-#include "WTDll/IpcBufferStandIn.h"
 #include "WTDll/PenBridge32.h"
 #include "WTDll/RequestIds.h"
 #include "WTDll/WintabConvert.h"
@@ -719,15 +719,15 @@ BOOL WINAPI AVWTDebugLog(const char* lpszText, UINT nLevel)
     return request.Reply()[4];
 }
 
-BOOL WINAPI AVWTDllVersion(char* lpBuffer, WORD* lpImplVersion, WORD* lpSpecVersion)
+BOOL WINAPI AVWTDllVersion(char* lpBuffer, WORD* lpImplVersion, WORD* lpStandardVersion)
 {
     static const char kDescription[40] = "Arvendel WinTAB Digitizer Services.";
     if (lpBuffer)
         std::memcpy(lpBuffer, kDescription, sizeof(kDescription));
     if (lpImplVersion)
         *lpImplVersion = 0x0A00;
-    if (lpSpecVersion)
-        *lpSpecVersion = 0x0100;
+    if (lpStandardVersion)
+        *lpStandardVersion = 0x0100;
     return TRUE;
 }
 

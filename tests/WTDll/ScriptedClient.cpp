@@ -1,6 +1,6 @@
 #include "WTDll/ScriptedClient.h"
 
-#include "WTDll/IpcBufferStandIn.h"
+#include "WTCommon/AVIpcBuffer.h"
 
 #include <cstring>
 #include <sstream>

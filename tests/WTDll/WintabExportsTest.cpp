@@ -586,13 +586,13 @@ TEST(OwnExports, DllVersionWorksWithoutAnyClient)
     ASSERT_EQ(g_pWTClient, nullptr);
     char text[41];
     std::memset(text, 'x', sizeof(text));
-    WORD impl = 0, spec = 0;
-    EXPECT_TRUE(AVWTDllVersion(text, &impl, &spec));
+    WORD impl = 0, standard = 0;
+    EXPECT_TRUE(AVWTDllVersion(text, &impl, &standard));
     EXPECT_STREQ(text, "Arvendel WinTAB Digitizer Services.");
     EXPECT_EQ(text[39], 0);
     EXPECT_EQ(text[40], 'x') << "exactly 40 bytes";
     EXPECT_EQ(impl, 0x0A00);
-    EXPECT_EQ(spec, 0x0100);
+    EXPECT_EQ(standard, 0x0100);
     EXPECT_FALSE(WTEnable(Ctx(1), TRUE));
     EXPECT_EQ(AVWTShutdown(0), 1);
 }
