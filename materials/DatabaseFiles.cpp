@@ -1,5 +1,6 @@
 #include "materials/DatabaseFiles.h"
 
+#include "core/AppFolders.h"
 #include "core/StringTable.h"
 #include "materials/CsvDatabaseFile.h"
 #include "materials/LineItemDatabase.h"
@@ -109,6 +110,11 @@ bool SaveFile(const std::string& path, const Database* database, Export exportTo
 
 } // namespace
 
+void LoadMaterialDatabaseFile()
+{
+    LoadMaterialDatabaseFile(GetAppDataPath(kAppDataMaterialDatabase));
+}
+
 void LoadMaterialDatabaseFile(const std::string& path)
 {
     CMaterialDatabase* database = GetMaterialDatabase();
@@ -119,14 +125,29 @@ void LoadMaterialDatabaseFile(const std::string& path)
         database->SetCurrentIndex(0);
 }
 
+bool SaveMaterialDatabaseFile()
+{
+    return SaveMaterialDatabaseFile(GetAppDataPath(kAppDataMaterialDatabase));
+}
+
 bool SaveMaterialDatabaseFile(const std::string& path)
 {
     return SaveFile(path, GetMaterialDatabase(), &CCsvDatabaseFile::ExportMaterials);
 }
 
+void LoadLineItemDatabaseFile()
+{
+    LoadLineItemDatabaseFile(GetAppDataPath(kAppDataLineItemDatabase));
+}
+
 void LoadLineItemDatabaseFile(const std::string& path)
 {
     LoadFile(path, GetLineItemDatabase(), &CCsvDatabaseFile::ImportLineItems, kLineItemsDamagedId);
+}
+
+bool SaveLineItemDatabaseFile()
+{
+    return SaveLineItemDatabaseFile(GetAppDataPath(kAppDataLineItemDatabase));
 }
 
 bool SaveLineItemDatabaseFile(const std::string& path)

@@ -11,10 +11,15 @@
 // built-in defaults are used and the file is remembered as refused. Saving
 // never writes over a refused file: it is first kept beside as
 // "<name>.damaged" (or "<name>.damaged-2", ...), so nothing the user had is
-// lost.
+// lost. The plain forms use the files of the data folder; the path forms
+// serve other places (and the tests).
 
+void LoadMaterialDatabaseFile();
 void LoadMaterialDatabaseFile(const std::string& path);
+bool SaveMaterialDatabaseFile();
 bool SaveMaterialDatabaseFile(const std::string& path);
 
+void LoadLineItemDatabaseFile();
 void LoadLineItemDatabaseFile(const std::string& path);
+bool SaveLineItemDatabaseFile();
 bool SaveLineItemDatabaseFile(const std::string& path);

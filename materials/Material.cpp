@@ -1,5 +1,6 @@
 #include "materials/Material.h"
 
+#include "core/UnitService.h"
 #include "materials/LineItem.h"
 #include "materials/LineItemFactory.h"
 #include "materials/MeasureBasis.h"
@@ -21,6 +22,12 @@ int32_t NewMaterialId()
     const int32_t id = g_nextMaterialId;
     g_nextMaterialId = id == std::numeric_limits<int32_t>::max() ? 1 : id + 1;
     return id;
+}
+
+std::string FormatInCurrentUnits(int32_t length)
+{
+    std::string text;
+    return GetUnitService()->FormatLength(text, length);
 }
 
 std::string TrimTrailingBlanks(std::string text)
@@ -236,11 +243,11 @@ std::string CMaterial::GetSizeText() const
     switch (m_type) {
     case kCarpet:
     case kVinyl:
-        return m_widthText;
+        return FormatInCurrentUnits(m_width);
     case kTile:
     case kLaminate:
     case kHardwood:
-        return m_widthText + "x" + m_lengthText;
+        return FormatInCurrentUnits(m_width) + "x" + FormatInCurrentUnits(m_length);
     default:
         return std::string();
     }
@@ -253,8 +260,8 @@ std::string CMaterial::GetDescription() const
     case kTile:
     case kLaminate:
     case kHardwood:
-        text = m_widthText + "x" + m_lengthText + " " + GetTypeName() + " " + m_styleCode + " " + m_styleName
-            + " " + m_colorCode;
+        text
+            = GetSizeText() + " " + GetTypeName() + " " + m_styleCode + " " + m_styleName + " " + m_colorCode;
         break;
     case kTilePattern: {
         std::string name;
@@ -264,7 +271,8 @@ std::string CMaterial::GetDescription() const
         break;
     }
     default:
-        text = m_widthText + " " + GetTypeName() + " " + m_styleCode + " " + m_styleName + " " + m_colorCode;
+        text
+            = GetSizeText() + " " + GetTypeName() + " " + m_styleCode + " " + m_styleName + " " + m_colorCode;
         break;
     }
     text = TrimTrailingBlanks(text);

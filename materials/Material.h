@@ -153,7 +153,8 @@ public:
     // exactly). Prices, margins, the repeat and line items take no part.
     bool IsEqual(const CMaterial* other) const;
 
-    // Width for roll goods, "width x length" for pieces, in the current units.
+    // Width for roll goods, "width x length" for pieces, formatted in the
+    // current measurement system; empty for a pattern material.
     std::string GetSizeText() const;
     // One-line description for lists and tooltips.
     std::string GetDescription() const;

@@ -1,4 +1,6 @@
 #include "materials/DatabaseFiles.h"
+#include "core/AppFolders.h"
+#include "core/SystemSetting.h"
 #include "materials/CsvDatabaseFile.h"
 #include "materials/LineItemDatabase.h"
 #include "materials/Material.h"
@@ -137,6 +139,38 @@ TEST_F(DatabaseFiles, ADamagedLineItemFileKeepsTheDefaults)
     EXPECT_GT(GetLineItemDatabase()->GetCount(), 0);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].find("line-item"), std::string::npos);
+}
+
+TEST_F(DatabaseFiles, ThePlainFormsUseTheDataFolder)
+{
+    InitAppFolders();
+    GetMaterialDatabase()->LoadDefaults();
+    GetLineItemDatabase()->LoadDefaults();
+    ASSERT_TRUE(SaveMaterialDatabaseFile());
+    ASSERT_TRUE(SaveLineItemDatabaseFile());
+    EXPECT_TRUE(fs::exists(m_folder / "TSL" / "MaterialDatabase.csv"));
+    EXPECT_TRUE(fs::exists(m_folder / "TSL" / "LineitemDatabase.csv"));
+
+    GetMaterialDatabase()->RemoveAll();
+    GetLineItemDatabase()->RemoveAll();
+    LoadLineItemDatabaseFile();
+    LoadMaterialDatabaseFile();
+    EXPECT_EQ(GetMaterialDatabase()->GetCount(), 5);
+    EXPECT_GT(GetLineItemDatabase()->GetCount(), 0);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(DatabaseFiles, TheSettingsStoreFindsTheDefaultMaterialInTheDatabase)
+{
+    GetMaterialDatabase()->LoadDefaults();
+    CSystemSetting* settings = GetSystemSetting();
+    CMaterial* vinyl = GetMaterialDatabase()->GetAt(1);
+    settings->SetDefaultMaterial(vinyl);
+    EXPECT_EQ(GetMaterialDatabase()->GetCurrentMaterial(), vinyl);
+    EXPECT_EQ(settings->GetDefaultMaterial(), vinyl);
+    ASSERT_TRUE(GetMaterialDatabase()->Remove(vinyl));
+    EXPECT_EQ(settings->GetDefaultMaterial(), nullptr);
+    settings->SetDefaultMaterial(nullptr);
 }
 
 TEST_F(DatabaseFiles, AFailedSaveReportsAndLeavesNoHalfFile)

@@ -242,6 +242,9 @@ TEST(Material, DescriptionNamesSizeTypeAndCodes)
     carpet->GetPatternRepeat()->SetHorizontalRepeat("0'6\"");
     carpet->GetPatternRepeat()->SetVerticalRepeat("0'9\"");
     EXPECT_EQ(carpet->GetDescription(), "12'0\" Carpet CP-1 Loop Sand (0'6\"x0'9\")");
+
+    MetricScope metric;
+    EXPECT_EQ(tile->GetSizeText(), "304MMx609MM") << "sizes follow the measurement system";
 }
 
 } // namespace
