@@ -1,5 +1,6 @@
 #include "core/FontList.h"
 
+#include "core/FontFactory.h"
 #include "core/ObjectList.h"
 
 CFontList::CFontList()
@@ -9,6 +10,8 @@ CFontList::CFontList()
 
 CFontList::~CFontList()
 {
+    for (int i = 0; i < m_list->GetCount(); ++i)
+        GetFontFactory()->ReleaseFont(static_cast<CFontDesc*>(m_list->GetAt(i)));
     DestroyObjectList(m_list);
 }
 

@@ -3,8 +3,10 @@
 class CFontDesc;
 class CObjectList;
 
-// A process-wide list of font descriptors over a pointer list. The list does
-// not free the descriptors it holds.
+// A process-wide list of font descriptors over a pointer list. It owns what
+// it holds: the descriptors still in it are released through the font
+// factory when it goes. A descriptor taken out by RemoveAt or Remove becomes
+// the caller's.
 class CFontList {
 public:
     CFontList();

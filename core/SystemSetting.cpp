@@ -83,10 +83,9 @@ CSystemSetting::CSystemSetting()
 CSystemSetting::~CSystemSetting()
 {
     FreeLists();
-    for (CFontDesc*& font : m_fonts) {
+    for (CFontDesc* font : m_madeFonts)
         GetFontFactory()->ReleaseFont(font);
-        font = nullptr;
-    }
+    m_madeFonts.clear();
 }
 
 void CSystemSetting::ResetToDefaults()
@@ -209,17 +208,13 @@ CFontDesc* CSystemSetting::GetFontIn(FontSlot slot)
         font->SetFaceName(GetTslString(kDefaultFontFaceId));
         font->SetPointSize(slot == kProposalFont ? 18 : 9);
         m_fonts[slot] = font;
+        m_madeFonts.push_back(font);
     }
     return m_fonts[slot];
 }
 
 void CSystemSetting::SetFontIn(FontSlot slot, CFontDesc* font)
 {
-    if (m_fonts[slot] == font)
-        return;
-    // The store owns what it holds; a replaced descriptor would otherwise
-    // never be freed.
-    GetFontFactory()->ReleaseFont(m_fonts[slot]);
     m_fonts[slot] = font;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CFontDesc;
 class CMaterialBase;
@@ -199,9 +200,12 @@ public:
     virtual const std::string& GetDefaultRollLength() const { return m_defaultRollLength; }
     virtual void SetDefaultRollLength(const std::string& text);
 
-    // Fonts: the store's own descriptors, made on first read ("Times New
-    // Roman", 9 points; the proposal font 18). The setters take the
-    // descriptor over and release the one they replace.
+    // Fonts: made on first read when none is set ("Times New Roman", 9
+    // points; the proposal font 18). The store frees the descriptors it made
+    // itself at exit, also those replaced meanwhile, so a pointer it handed
+    // out stays valid. A descriptor given to a setter stays its maker's (the
+    // settings file reader's are owned by the font list); null brings the
+    // default back at the next read.
     virtual CFontDesc* GetLabelFont();
     virtual void SetLabelFont(CFontDesc* font);
     virtual CFontDesc* GetDimensionFont();
@@ -321,6 +325,7 @@ private:
     float m_taxRate = 8.25f;
     float m_secondTaxRate = 0.0f;
     CFontDesc* m_fonts[kFontCount] = {};
+    std::vector<CFontDesc*> m_madeFonts;
     CObjectList* m_roomLabels = nullptr;
     CObjectList* m_hallwayLabels = nullptr;
     CObjectList* m_closetLabels = nullptr;

@@ -105,6 +105,17 @@ TEST(FontFactory, CloneCopiesEveryPropertyButNotTheMadeFont)
     EXPECT_EQ(GetFontFactory()->CloneFont(nullptr), nullptr);
 }
 
+TEST(FontList, ReleasesWhatItStillHoldsWhenItGoes)
+{
+    auto* list = new CFontList;
+    CFontDesc kept;
+    list->Add(GetFontFactory()->CreateFont());
+    list->Add(&kept);
+    EXPECT_EQ(list->Remove(&kept), 1);
+    delete list; // frees the first descriptor; leak checkers would see it
+    EXPECT_EQ(kept.GetPointSize(), 9);
+}
+
 TEST(FontList, ForwardsToItsPointerList)
 {
     CFontList* list = GetFontList();

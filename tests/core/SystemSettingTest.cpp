@@ -209,10 +209,30 @@ TEST_F(SystemSettingTest, DefaultFontsAreTimesNewRomanMadeOnce)
     EXPECT_EQ(s->GetProposalFont()->GetFaceName(), "Times New Roman");
     EXPECT_EQ(s->GetLabelFont(), fonts[0]);
 
-    auto* mine = new CFontDesc;
-    mine->SetPointSize(12);
-    s->SetLabelFont(mine);
-    EXPECT_EQ(s->GetLabelFont(), mine);
+    EXPECT_EQ(s->GetLabelFont(), fonts[0]);
+}
+
+TEST_F(SystemSettingTest, ReplacingAFontNeitherFreesTheGivenNorTheReplacedOne)
+{
+    // The settings file reader hands the store descriptors that the font list
+    // owns; views may still hold the font they read before.
+    CSystemSetting* s = GetSystemSetting();
+    CFontDesc* before = s->GetLabelFont();
+    CFontDesc mine;
+    mine.SetPointSize(12);
+    s->SetLabelFont(&mine);
+    EXPECT_EQ(s->GetLabelFont(), &mine);
+    EXPECT_EQ(before->GetFaceName(), "Times New Roman");
+
+    s->SetLabelFont(nullptr);
+    CFontDesc* fresh = s->GetLabelFont();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, &mine);
+    EXPECT_EQ(fresh->GetPointSize(), 9);
+
+    s->SetProposalFont(&mine);
+    s->ResetToDefaults(); // must not free the descriptor on the stack
+    EXPECT_EQ(mine.GetPointSize(), 12);
 }
 
 TEST_F(SystemSettingTest, DefaultProjectFolderIsMadeInTheDocumentsFolder)
