@@ -30,6 +30,25 @@ struct CThreadExitHook {
 
 thread_local CThreadExitHook t_exitHook;
 
+// Closes the open connections when the process exits or the library is
+// unloaded. Made after the first connection, and so after the transport's
+// own statics (its trace among them), it is destroyed before them and the
+// goodbyes still find the transport whole.
+struct CUnloadTeardown {
+    ~CUnloadTeardown()
+    {
+        if (auto* client = dynamic_cast<AVWTClient*>(g_pWTClient)) {
+            if (AVThreadConnections* connections = client->GetConnections())
+                connections->Destroy();
+        }
+    }
+};
+
+void ArmUnloadTeardown()
+{
+    static CUnloadTeardown teardown;
+}
+
 } // namespace
 
 AVWTClient::AVWTClient(
@@ -117,6 +136,7 @@ bool AVWTClient::Transact(AVIpcBuffer* buffer, int awaited)
         if (!m_connections->GetOrCreate(id))
             return false;
         t_exitHook.m_armed = true;
+        ArmUnloadTeardown();
         handler = m_connections->Get(id);
         if (handler == nullptr)
             return false;

@@ -18,7 +18,10 @@ AVIpcHandler* CreateClientHandler()
     if (!handler->Connect() || handler->GetError() != 0) {
         DebugTrace(
             "CreateClientHandler() connection failed (0x%x) at:  %d\n", handler->GetError(), GetTickCount());
-        DestroyClientHandler(handler);
+        // No goodbye over a connection that never opened: the driver would
+        // only try to connect again to send it.
+        handler->Disconnect();
+        delete handler;
         return nullptr;
     }
     return handler;
