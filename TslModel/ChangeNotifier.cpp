@@ -115,6 +115,29 @@ int CChangeNotifier::Subscribe(CShape* subject, CChangeObserver* observer, int m
     return 1;
 }
 
+int CChangeNotifier::Unsubscribe(CShape* subject, CChangeObserver* observer, int mask)
+{
+    if (subject == nullptr || observer == nullptr)
+        return 0;
+    const auto it = m_subjects.find(m_ids.Lookup(Key(subject)));
+    if (it == m_subjects.end())
+        return 0;
+    int removed = 0;
+    for (CNotifyEntry* entry : it->second.entries) {
+        if ((entry->GetValue() & mask) == 0)
+            continue;
+        std::vector<CNotifyEntry::CObserverRef>& observers = entry->GetObservers();
+        for (auto ref = observers.begin(); ref != observers.end(); ++ref) {
+            if (ref->observer == observer) {
+                observers.erase(ref);
+                removed = 1;
+                break;
+            }
+        }
+    }
+    return removed;
+}
+
 void CChangeNotifier::ReleaseEntries(uint32_t id)
 {
     const auto it = m_subjects.find(id);

@@ -109,6 +109,15 @@ public:
     virtual CChangeRecordBase* GetCurrentRecord();
     virtual ~CChangeNotifier();
 
+    // Takes the observer off every entry of the subject that shares a bit
+    // with the mask; 1 when it was on at least one.
+    int Unsubscribe(CShape* subject, CChangeObserver* observer, int mask);
+    // The names the surface shapes and the estimate commands use for the two
+    // gates: notifications on/off is the registration gate, the hold flag
+    // the delivery gate (0 holds reports back).
+    int EnableNotifications(int flag) { return EnableRegistration(flag); }
+    int SetHoldNotifications(int flag) { return EnableDelivery(flag); }
+
     // Links to the model, the estimator and the model tree, installed by
     // them when they are made (null to remove).
     void SetModelMembership(CModelMembership* model) { m_model = model; }

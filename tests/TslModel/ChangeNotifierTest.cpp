@@ -271,6 +271,16 @@ TEST_F(ChangeNotifierTest, AReportStopsAtTheFirstEntryThatSpendsItsMask)
     EXPECT_EQ(m_observer.m_calls.size(), 2u);
 }
 
+TEST_F(ChangeNotifierTest, UnsubscribingTakesTheObserverOffMatchingEntriesOnly)
+{
+    ASSERT_EQ(m_hub.Subscribe(&m_wall, &m_observer, 6), 1);
+    EXPECT_EQ(m_hub.Unsubscribe(&m_wall, &m_observer, 4), 1);
+    EXPECT_EQ(m_hub.Unsubscribe(&m_wall, &m_observer, 4), 0);
+    m_hub.NotifyNow(&m_wall, 6);
+    EXPECT_EQ(m_observer.m_calls, (std::vector<std::pair<CShape*, int>> { { &m_wall, 2 } }));
+    EXPECT_EQ(m_hub.Unsubscribe(&m_floor, &m_observer, 4), 0);
+}
+
 TEST_F(ChangeNotifierTest, ImmediateDeliveryBypassesTheBatch)
 {
     g_materialOf[&m_planRegion] = kCarpet;
