@@ -9,7 +9,9 @@
 // vertices with a hole flag per contour, combined by difference,
 // intersection, exclusive-or and union. Built over Clipper 1, which works on
 // integers: vertices are scaled by kClipperScale and rounded, so results are
-// exact to 1/256 of a world unit over the whole drawing extent.
+// exact to 1/256 of a world unit over the whole drawing extent. At that scale
+// the extent of ±4,000,000 stays within the range where Clipper computes in
+// 64 bits; farther coordinates still work, on its slower 128-bit path.
 //
 // Inputs are read with even-odd fill, subject and clip alike: a point is
 // inside a polygon when it lies inside an odd number of its contours. The
