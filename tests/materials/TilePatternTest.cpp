@@ -3,6 +3,7 @@
 #include "materials/MaterialFactory.h"
 #include "materials/TileLayouts.h"
 #include "materials/TilePatternRegistry.h"
+#include "materials/TilePatternRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -241,6 +242,57 @@ TEST_F(TileMaterials, MissingAndPatternMaterialsAreNotLaid)
     EXPECT_EQ(empty->GetTileCount(), 0);
     EXPECT_EQ(empty->GetExtent(0), TslRect {});
     EXPECT_EQ(empty->GetHorizontalRepeat(0), TslPoint {});
+}
+
+} // namespace
+
+namespace {
+
+class RecordingSurface : public CTilePatternSurface {
+public:
+    void FillPolygon(const std::array<TslDPoint, 4>&, TslColorRef color) override { colors.push_back(color); }
+    std::vector<TslColorRef> colors;
+};
+
+TEST_F(TileMaterials, RendererLaysEveryTileThatTouchesTheArea)
+{
+    CMaterial* tile = MakeTile("1'0\"", "1'0\"");
+    CTilePattern* straight = m_registry.CreatePattern("", 1, 1, &tile, 0.0);
+    const TslRect area { 0, 0, 6096, 6096 };
+    const CTilePatternRenderer& renderer = *GetTilePatternRenderer();
+    EXPECT_EQ(renderer.LayOut(*straight, area, 0.0, { 0, 0 }).size(), 4u)
+        << "tiles meeting the edge only are left out";
+    EXPECT_EQ(renderer.LayOut(*straight, area, 0.0, { 1524, 0 }).size(), 6u) << "half tiles at both sides";
+    EXPECT_EQ(renderer.LayOut(*straight, area, 0.0, { -30480, 9144 }).size(), 4u) << "whole repeats away";
+
+    const auto turned = renderer.LayOut(*straight, area, std::numbers::pi / 2, { 0, 0 });
+    ASSERT_EQ(turned.size(), 4u);
+    for (const TslPatternPiece& piece : turned) {
+        for (const TslDPoint& corner : piece.corners) {
+            EXPECT_GE(corner.x, -1e-6);
+            EXPECT_LE(corner.y, 6096 + 1e-6);
+        }
+    }
+    EXPECT_GT(renderer.LayOut(*straight, area, 0.3, { 100, 200 }).size(), 4u)
+        << "a slanted grid needs cut tiles";
+
+    RecordingSurface surface;
+    tile->SetDisplayColor(TslRgb(1, 2, 3));
+    renderer.Draw(&surface, area, straight, 0.0, 0, 0, 0);
+    EXPECT_EQ(surface.colors, std::vector<TslColorRef>(4, TslRgb(1, 2, 3)));
+    renderer.Draw(nullptr, area, straight, 0.0, 0, 0, 0);
+    renderer.Draw(&surface, area, nullptr, 0.0, 0, 0, 0);
+    EXPECT_EQ(surface.colors.size(), 4u);
+}
+
+TEST_F(TileMaterials, RendererStopsOnAnAreaFarTooLargeForThePattern)
+{
+    CMaterial* tiny = MakeTile("0'1\"", "0'1\"");
+    CTilePattern* pattern = m_registry.CreatePattern("", 2, 1, &tiny, 0.0);
+    const auto pieces = GetTilePatternRenderer()->LayOut(*pattern, { 0, 0, 4000000, 4000000 }, 0.0, { 0, 0 });
+    EXPECT_LE(pieces.size(), CTilePatternRenderer::kMaxPieces);
+    CTilePattern* empty = m_registry.CreatePattern("", 1, 0, nullptr, 0.0);
+    EXPECT_TRUE(GetTilePatternRenderer()->LayOut(*empty, { 0, 0, 100, 100 }, 0.0, { 0, 0 }).empty());
 }
 
 } // namespace
