@@ -1,5 +1,6 @@
 #include "projectfile/xml/XMLReader.h"
 
+#include "platform/ProgressReporter.h"
 #include "projectfile/xml/AttrString.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/TextEncoding.h"
@@ -129,6 +130,21 @@ std::size_t CXMLReader::SkipBlanks(std::size_t from, std::size_t end) const
 void CXMLReader::Parse(CXMLFormatList& list)
 {
     const std::size_t size = m_text.size();
+    CProgressPlatform* progress = ProgressPlatformSlot::Get();
+    if (progress) {
+        progress->SetRange(0, static_cast<int>(size));
+        progress->SetText("Preparing for loading project");
+    }
+    ParseTags(list);
+    // A failure leaves the progress where it stopped; the caller reports it.
+    if (progress)
+        progress->End();
+}
+
+void CXMLReader::ParseTags(CXMLFormatList& list)
+{
+    const std::size_t size = m_text.size();
+    CProgressPlatform* progress = ProgressPlatformSlot::Get();
     const std::size_t firstByte = SkipBlanks(0, size);
     if (firstByte == size)
         return;
@@ -182,6 +198,8 @@ void CXMLReader::Parse(CXMLFormatList& list)
         case TagKind::Nothing:
             break;
         }
+        if (progress)
+            progress->SetPos(static_cast<int>(position == npos ? size : position));
     }
     if (!open.IsEmpty())
         Damaged();

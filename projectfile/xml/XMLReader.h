@@ -19,6 +19,9 @@ class CXMLFormatList;
 // escapes of CAttrString only. A file that is not valid UTF-8 is taken as
 // Windows-1252, the code page of the Windows program's files.
 //
+// While it reads, the reader drives the installed progress pane: the range is
+// the text's size, the position the offset reached after each tag.
+//
 // Files are untrusted: larger than kMaxFileSize, or with elements nested deeper
 // than kMaxDepth, they are refused with 41448, and nothing recurses per level.
 class CXMLReader {
@@ -39,6 +42,7 @@ private:
     explicit CXMLReader(std::string text);
     void Load(const std::string& path);
     void Parse(CXMLFormatList& list);
+    void ParseTags(CXMLFormatList& list);
     TagKind ReadTag(std::size_t& position, CTagList& node);
     bool ReadTagBody(std::size_t lt, std::size_t gt, CTagList& node);
     void ReadAttributes(std::size_t from, std::size_t gt, CTagList& node);

@@ -1,6 +1,7 @@
 #include "projectfile/xml/XMLWriter.h"
 
 #include "core/StringTable.h"
+#include "platform/ProgressReporter.h"
 #include "projectfile/xml/AttrString.h"
 #include "projectfile/xml/FileException.h"
 #include "projectfile/xml/TagList.h"
@@ -75,7 +76,7 @@ void AppendAttributes(std::string& out, const CTagList& node)
     }
 }
 
-void FormatList(std::string& out, const CXMLFormatList& top)
+void FormatList(std::string& out, const CXMLFormatList& top, CProgressPlatform* progress)
 {
     // An explicit stack of open lists, so that depth costs no call stack.
     struct Frame {
@@ -110,6 +111,8 @@ void FormatList(std::string& out, const CXMLFormatList& top)
         const std::string& name = CheckedName(node->Name());
         const std::string value = EscapeForFile(node->Value());
         const CXMLFormatList* children = node->GetChildList();
+        if (progress)
+            progress->StepIt();
         if (!children && node->GetAttributeCount() > 0 && value.empty()) {
             out += node->IsDeclaration() ? "<?" : "<";
             out += name;
@@ -223,7 +226,7 @@ void CXMLWriter::DiscardTemporary()
 std::string CXMLWriter::Format(const CXMLFormatList& list)
 {
     std::string out;
-    FormatList(out, list);
+    FormatList(out, list, nullptr);
     return out;
 }
 
@@ -231,6 +234,13 @@ int CXMLWriter::WriteDocument(CXMLFormatList& list, bool withHeader)
 {
     if (m_fd < 0)
         CreateTemporary();
+
+    CProgressPlatform* progress = ProgressPlatformSlot::Get();
+    if (progress) {
+        progress->SetRange(0, list.CountAll());
+        progress->SetStep(1);
+        progress->SetText("Saving project");
+    }
 
     std::string out;
     if (withHeader) {
@@ -247,9 +257,9 @@ int CXMLWriter::WriteDocument(CXMLFormatList& list, bool withHeader)
         project->SetAttribute("ver", GetTslString(41596u));
         project->SetAttribute("xmlspecversion", GetTslString(41597u));
         LentChildList lent(*project, list);
-        FormatList(out, header);
+        FormatList(out, header, progress);
     } else {
-        FormatList(out, list);
+        FormatList(out, list, progress);
     }
 
     std::size_t done = 0;
@@ -270,5 +280,7 @@ int CXMLWriter::WriteDocument(CXMLFormatList& list, bool withHeader)
     if (::rename(m_temporaryPath.c_str(), m_path.c_str()) != 0)
         throw CFileException(m_path, errno);
     m_temporaryPath.clear();
+    if (progress)
+        progress->End();
     return 1;
 }

@@ -26,7 +26,8 @@ public:
     // root "project" with a new "id", the file's "name" without its extension,
     // "application", "ver" and "xmlspecversion". Throws CTextException 41448 for
     // a node or attribute whose name is not a valid name, CFileException when
-    // the system fails to write.
+    // the system fails to write. The installed progress pane gets the range of
+    // the list's nodes (all levels) and one step per node written.
     int WriteDocument(CXMLFormatList& list, bool withHeader);
 
     // The text WriteDocument writes for the list, without the header.

@@ -4,6 +4,7 @@
 #include "projectfile/xml/XMLFormatList.h"
 
 #include "projectfile/TempFolder.h"
+#include "support/FakeProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -200,5 +201,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, XMLReaderRefuses,
         RefusedCase { "InvalidAttributeName", "<a k:x=\"v\"/>", 41447u },
         RefusedCase { "NonAsciiName", "<caf\xC3\xA9/>", 41447u }),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+TEST(XMLReaderProgress, FollowsTheOffsetAndEndsOnlyOnSuccess)
+{
+    TempFolder folder;
+    const std::string path = folder.File("p.xml");
+    {
+        CFakeProgress progress;
+        WriteBytes(path, "<a>\n  <b/>\n</a>");
+        CXMLFormatList list;
+        CXMLReader reader(path, list);
+        const std::vector<std::string> expected
+            = { "range 0 15", "text Preparing for loading project", "pos 6", "pos 11", "pos 15", "end" };
+        EXPECT_EQ(progress.Calls(), expected);
+    }
+    {
+        CFakeProgress progress;
+        WriteBytes(path, "<a>");
+        CXMLFormatList list;
+        EXPECT_THROW(CXMLReader(path, list), CTextException);
+        EXPECT_NE(progress.Calls().back(), "end");
+    }
+}
 
 } // namespace

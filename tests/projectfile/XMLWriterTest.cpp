@@ -5,6 +5,7 @@
 #include "projectfile/xml/XMLReader.h"
 
 #include "projectfile/TempFolder.h"
+#include "support/FakeProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,27 @@ TEST(XMLWriter, ReplacingAFileKeepsItsPermissions)
     struct stat info { };
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(XMLWriter, StepsTheProgressOncePerNode)
+{
+    CFakeProgress progress;
+    TempFolder folder;
+    CXMLFormatList list;
+    auto* root = new CTagList(CAttrString("root"));
+    list.AddTail(root);
+    root->AddChild("a");
+    root->AddChild("b");
+    WriteList(list, folder.File("p.tsl"), true);
+
+    // Three nodes of the caller's tree, plus the header's declaration and root.
+    const std::vector<std::string> expected
+        = { "range 0 3", "stepsize 1", "text Saving project", "step", "step", "step", "step", "step", "end" };
+    EXPECT_EQ(progress.Calls(), expected);
 }
 
 } // namespace
