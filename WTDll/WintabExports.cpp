@@ -72,6 +72,24 @@ private:
     uint8_t* m_data = nullptr;
 };
 
+// The categories whose whole sizes start-up asks for.
+bool IsMeasuredCategory(UINT category)
+{
+    switch (category) {
+    case WTI_INTERFACE:
+    case WTI_STATUS:
+    case WTI_DEFCONTEXT:
+    case WTI_DEFSYSCTX:
+    case WTI_DEVICES:
+    case WTI_CURSORS:
+    case WTI_EXTENSIONS:
+    case WTI_EXTENSIONS + 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
 UINT InfoCommon(UINT category, UINT index, LPVOID output, bool wide)
 {
     AVWTClientBase* client = ReadyClient();
@@ -93,9 +111,10 @@ UINT InfoCommon(UINT category, UINT index, LPVOID output, bool wide)
     const uint32_t largest = client->m_largestInfoSize;
     if (output == nullptr)
         return largest == 0 ? 0 : static_cast<UINT>(converted.size());
-    // Callers size their buffers by what the service declared at start-up;
-    // an item larger than that would run past them.
-    if (converted.size() > largest)
+    // The largest info size is the whole size of the biggest of the
+    // categories start-up measured, so no item of those categories can be
+    // larger; one that is would run past a buffer sized by that answer.
+    if (IsMeasuredCategory(category) && converted.size() > largest)
         return 0;
     std::memcpy(output, converted.data(), converted.size());
     return static_cast<UINT>(converted.size());

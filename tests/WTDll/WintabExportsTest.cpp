@@ -205,8 +205,14 @@ TEST_F(ExportTest, InfoLargerThanTheDeclaredMaximumIsRefusedUntouched)
     m_client.Reply(reply);
     uint8_t out[8 + 4];
     std::memset(out, 0xCC, sizeof(out));
-    EXPECT_EQ(WTInfoA(WTI_DEVICES, DVC_PKTDATA, out), 0u);
+    EXPECT_EQ(WTInfoA(WTI_CURSORS, CSR_NPRESPONSE, out), 0u);
     EXPECT_EQ(out[0], 0xCC);
+
+    // The maximum covers only the categories start-up measured; another
+    // cursor's items are sized by their own answer.
+    m_client.Reply(reply);
+    EXPECT_EQ(WTInfoA(WTI_CURSORS + 1, CSR_NPRESPONSE, out), 12u);
+    EXPECT_EQ(GetU32(out + 8), 7u);
 }
 
 TEST_F(ExportTest, OpenSendsThePackedContextAndReadsBackTheServicesOne)
