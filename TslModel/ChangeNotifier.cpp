@@ -319,12 +319,6 @@ CChangeRecordBase* CChangeNotifier::GetCurrentRecord()
     return m_currentRecord;
 }
 
-void CChangeNotifier::SetWatchObservers(CChangeObserver* estimator, CChangeObserver* treeListener)
-{
-    m_watchEstimator = estimator;
-    m_watchTreeListener = treeListener;
-}
-
 void CChangeNotifier::SetMaterialCollector(int type, CMaterialCollector collector)
 {
     if (collector == nullptr)

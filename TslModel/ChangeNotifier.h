@@ -123,8 +123,9 @@ public:
     void SetModelMembership(CModelMembership* model) { m_model = model; }
     void SetEstimatorLink(CEstimatorLink* estimator) { m_estimatorLink = estimator; }
     // The observers WatchRoom subscribes: the layout estimator and the model
-    // tree's listener.
-    void SetWatchObservers(CChangeObserver* estimator, CChangeObserver* treeListener);
+    // tree's listener, each installed by its owner when it registers.
+    void SetWatchEstimator(CChangeObserver* estimator) { m_watchEstimator = estimator; }
+    void SetWatchTreeListener(CChangeObserver* treeListener) { m_watchTreeListener = treeListener; }
     void SetMaterialCollector(int type, CMaterialCollector collector);
 
     // The hub when it exists and has not been destroyed yet, without making

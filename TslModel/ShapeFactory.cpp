@@ -1,6 +1,7 @@
 #include "TslModel/ShapeFactory.h"
 
 #include "TslModel/LineShape.h"
+#include "TslModel/OutlinedShape.h"
 #include "TslModel/PolygonShape.h"
 
 #include <new>
@@ -38,8 +39,16 @@ CShape* CShapeFactory::CloneShape(CShape* shape, CShape* parent, CShape* owner)
 {
     if (shape == nullptr)
         return nullptr;
-    // The hole's outline hand-over joins here with the hole kind.
-    return shape->Clone(parent, owner);
+    CShape* copy = shape->Clone(parent, owner);
+    auto* source = dynamic_cast<COutlinedShape*>(shape);
+    auto* target = dynamic_cast<COutlinedShape*>(copy);
+    if (source != nullptr && target != nullptr) {
+        CPolygonShape* from = source->GetOutlinePolygon();
+        CPolygonShape* to = target->GetOutlinePolygon();
+        if (from != nullptr && to != nullptr)
+            to->Assign(from);
+    }
+    return copy;
 }
 
 CShape* CShapeFactory::CreateReserved(int, int, int, int, int)

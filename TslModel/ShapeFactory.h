@@ -59,7 +59,7 @@ public:
     virtual CWindowShape* CreateWindow(int x, int y, int depth, int width, int height, int distanceToFloor,
         int distance, int style, CShape* wall, CShape* owner);
     // A copy by the shape's Clone, whose outline then takes over the
-    // source's outline (used for holes).
+    // source's outline when both are COutlinedShape kinds (holes).
     virtual CShape* CloneShape(CShape* shape, CShape* parent, CShape* owner);
     virtual CHoleShape* CreateHole(int x, int y, CObjectList* corners, CShape* parent, CShape* owner);
     // The seam gets a list of its own with the given pieces; the given list

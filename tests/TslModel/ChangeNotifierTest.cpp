@@ -134,10 +134,15 @@ TEST_F(ChangeNotifierTest, ReportsOfOneActionArriveOnceAfterTheEventReturns)
     EXPECT_EQ(m_estimator.m_batches, 1);
     EXPECT_EQ(m_estimator.m_stateFlag, 0);
 
-    // The next action starts a new batch.
+    // The next action starts a new batch; a subject reported again moves to
+    // the place of its latest report.
+    ASSERT_EQ(m_hub.Subscribe(&m_floor, &m_observer, 4), 1);
+    m_observer.m_calls.clear();
+    m_hub.Notify(&m_wall, 4, 1);
+    m_hub.Notify(&m_floor, 4, 1);
     m_hub.Notify(&m_wall, 4, 1);
     EXPECT_EQ(Flush(), 1);
-    EXPECT_EQ(m_observer.m_calls.size(), 2u);
+    EXPECT_EQ(m_observer.m_calls, (std::vector<std::pair<CShape*, int>> { { &m_floor, 4 }, { &m_wall, 4 } }));
 }
 
 TEST_F(ChangeNotifierTest, APlanRegionReportArrivesAsALayoutChange)
@@ -423,7 +428,8 @@ TEST_F(ChangeNotifierTest, WatchingARoomSubscribesItsPartsAndUnwatchingForgetsTh
     CRecordingObserver tree;
     ASSERT_EQ(m_hub.RegisterObserver(&estimator, 0x77), 1);
     ASSERT_EQ(m_hub.RegisterObserver(&tree, 0x47), 1);
-    m_hub.SetWatchObservers(&estimator, &tree);
+    m_hub.SetWatchEstimator(&estimator);
+    m_hub.SetWatchTreeListener(&tree);
     CWatchedRoom room;
     m_model.m_shapes.insert(&room);
 

@@ -1,6 +1,7 @@
 #include "TestShapes.h"
 
 #include "TslModel/LineShape.h"
+#include "TslModel/OutlinedShape.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/ShapeFactory.h"
 #include "core/ObjectList.h"
@@ -120,6 +121,40 @@ TEST(ShapeFactoryTest, PolygonFromPointsOrFromSides)
     for (CLineShape* line : lines)
         line->Destroy();
     triangle->Destroy();
+}
+
+// A kind that keeps an outline polygon, cloned without it, as a hole is.
+class COutlinedTestShape : public CTestShape, public COutlinedShape {
+public:
+    explicit COutlinedTestShape(std::vector<TslPoint> corners)
+    {
+        CObjectList list;
+        for (TslPoint& p : corners)
+            list.Add(&p);
+        m_outlinePolygon = GetShapeFactory()->CreatePolygon(0, 0, &list, nullptr, nullptr, 0);
+    }
+    ~COutlinedTestShape() override { m_outlinePolygon->Destroy(); }
+    CPolygonShape* GetOutlinePolygon() override { return m_outlinePolygon; }
+    CShape* Clone(CShape*, CShape*) override
+    {
+        return new COutlinedTestShape({ { 0, 0 }, { 1, 0 }, { 1, 1 } });
+    }
+    void Destroy() override { delete this; }
+
+    CPolygonShape* m_outlinePolygon = nullptr;
+};
+
+TEST(ShapeFactoryTest, CloneShapeHandsTheOutlineOverToTheCopy)
+{
+    auto* source = new COutlinedTestShape({ { 0, 0 }, { 300, 0 }, { 300, 200 }, { 0, 200 } });
+    CShape* copy = GetShapeFactory()->CloneShape(source, nullptr, nullptr);
+    auto* outlined = dynamic_cast<COutlinedTestShape*>(copy);
+    ASSERT_NE(outlined, nullptr);
+    ASSERT_EQ(outlined->GetOutlinePolygon()->GetSideCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(outlined->GetOutlinePolygon()->GetPointAt(i), source->GetOutlinePolygon()->GetPointAt(i));
+    copy->Destroy();
+    source->Destroy();
 }
 
 TEST(ShapeFactoryTest, ReservedOperationsMakeNothing)
