@@ -41,9 +41,9 @@ CActivityLog::CActivityLog(const std::string& baseFolder)
     if (!base.empty() && base.back() == '/')
         base.pop_back();
     m_folder = base + "/TSL";
-    // Without a base folder there is nowhere private to write; never fall
-    // back to the root of the file system.
-    if (base.empty()) {
+    // Without a base folder (no home could be found) there is nowhere private
+    // to write; the log stays closed rather than writing at the root.
+    if (baseFolder.empty()) {
         m_folder += '/';
         return;
     }

@@ -49,9 +49,7 @@ TEST(GuidGenerator, BytesOfTheSourceBecomeTheIdentifier)
     });
     // Bytes 11 22 ... FF 10, read in the machine's (x86) order; the version
     // nibble of data3 and the variant bits of the first byte are set over them.
-    EXPECT_EQ(generator.GetGuidText(),
-        "44332211665548779"
-        "9AABBCCDDEEFF10");
+    EXPECT_EQ(generator.GetGuidText(), "443322116655487799AABBCCDDEEFF10");
     EXPECT_EQ(generator.GetGuid().data3, 0x4877u);
 }
 
