@@ -4,6 +4,7 @@
 #include "materials/Material.h"
 #include "materials/MaterialFactory.h"
 #include "materials/MeasureBasis.h"
+#include "materials/TilePatternRegistry.h"
 
 #include <algorithm>
 
@@ -86,7 +87,9 @@ int CMaterialDatabase::IndexOf(const CMaterial* material) const
 bool CMaterialDatabase::Remove(CMaterial* material)
 {
     const int index = IndexOf(material);
-    if (index < 0 || material->IsUsed())
+    // A tile pattern refers to its tile materials by pointer, also while no
+    // floor lays it; removing one of them would leave the pattern dangling.
+    if (index < 0 || material->IsUsed() || GetTilePatternRegistry()->UsesMaterial(material))
         return false;
     CMaterial* current = GetCurrentMaterial();
     m_materials.erase(m_materials.begin() + index);

@@ -42,8 +42,9 @@ public:
     // Index of the material, -1 when not held.
     int IndexOf(const CMaterial* material) const;
 
-    // Removes and destroys an unused material; false for a used material or
-    // one the database does not hold. The current index keeps pointing at
+    // Removes and destroys an unused material; false for a used material, a
+    // tile material of a pattern of the tile-pattern registry, or one the
+    // database does not hold. The current index keeps pointing at
     // the same material when it can.
     bool Remove(CMaterial* material);
     // Destroys every material; the current index becomes -1.

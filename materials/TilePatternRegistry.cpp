@@ -76,6 +76,18 @@ bool CTilePatternRegistry::RemovePattern(CTilePattern* pattern)
     return false;
 }
 
+bool CTilePatternRegistry::UsesMaterial(const CMaterial* material) const
+{
+    for (const auto* list : { &m_named, &m_unnamed }) {
+        for (const auto& pattern : *list) {
+            const auto& materials = pattern->GetMaterials();
+            if (std::find(materials.begin(), materials.end(), material) != materials.end())
+                return true;
+        }
+    }
+    return false;
+}
+
 CMaterial* CTilePatternRegistry::GetPatternMaterial(int index) const
 {
     if (index < 0 || index >= GetPatternMaterialCount())

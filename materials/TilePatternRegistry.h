@@ -38,6 +38,9 @@ public:
     // a pattern in use or one the registry does not hold.
     bool RemovePattern(CTilePattern* pattern);
 
+    // True when a pattern of the registry lays the material as a tile.
+    bool UsesMaterial(const CMaterial* material) const;
+
     int GetPatternMaterialCount() const { return static_cast<int>(m_patternMaterials.size()); }
     // Null outside 0 .. count - 1.
     CMaterial* GetPatternMaterial(int index) const;

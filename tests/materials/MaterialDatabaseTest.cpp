@@ -4,6 +4,8 @@
 #include "materials/LineItemDatabase.h"
 #include "materials/Material.h"
 #include "materials/MaterialFactory.h"
+#include "materials/TilePattern.h"
+#include "materials/TilePatternRegistry.h"
 
 #include <set>
 
@@ -96,6 +98,18 @@ TEST(MaterialDatabase, RemoveRefusesAUsedMaterialAndFollowsTheCurrentOne)
     EXPECT_TRUE(database.Remove(a));
     EXPECT_EQ(database.GetCurrentMaterial(), c);
     EXPECT_FALSE(database.Remove(a)) << "no longer held";
+}
+
+TEST(MaterialDatabase, RemoveRefusesATileMaterialOfAPattern)
+{
+    CMaterialDatabase database;
+    CMaterial* tile = MakeMaterial("T", CMaterial::kTile);
+    database.Add(tile);
+    CTilePattern* pattern = GetTilePatternRegistry()->CreatePattern("Kept", 1, 1, &tile, 0.0);
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_FALSE(database.Remove(tile)) << "the pattern would be left pointing at nothing";
+    ASSERT_TRUE(GetTilePatternRegistry()->RemovePattern(pattern));
+    EXPECT_TRUE(database.Remove(tile));
 }
 
 TEST(MaterialDatabase, DefaultsHoldEveryTypeAndStartOnTheFirst)
