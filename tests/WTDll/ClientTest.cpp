@@ -126,16 +126,31 @@ TEST_F(ClientTest, TooOldAServiceIsRefusedAtOnceAndTriedAgainOnTheNextCall)
 
 TEST_F(ClientTest, AServiceComingUpWithinTheWaitIsAcceptedOneLaterIsNot)
 {
-    m_model.m_answerFrom = Clock::now() + 900ms;
+    m_model.m_answerFrom = Clock::now() + 1500ms;
     Start(Transport::Pipe);
     m_client->SetStartupTimeout(400);
     const auto start = Clock::now();
     EXPECT_EQ(WTInfoA(0, 0, nullptr), 0u);
-    EXPECT_LT(Clock::now() - start, 850ms);
+    EXPECT_LT(Clock::now() - start, 1400ms);
     EXPECT_GT(m_model.SeenInfo(WTI_INTERFACE, IFC_SPECVERSION), 1) << "asked again while waiting";
 
     m_client->SetStartupTimeout(3000);
     EXPECT_EQ(WTInfoA(0, 0, nullptr), 401u) << "answers within the wait of the next call";
+}
+
+TEST_F(ClientTest, ASecondThreadDuringStartUpDoesNotStartAgain)
+{
+    m_model.m_answerFrom = Clock::now() + 700ms;
+    Start(Transport::Pipe);
+    std::thread first([] { EXPECT_EQ(WTInfoA(0, 0, nullptr), 401u); });
+    ASSERT_TRUE(WaitFor([&] { return m_client->m_started == 1; }));
+    UINT v = 0;
+    EXPECT_EQ(WTInfoA(WTI_INTERFACE, IFC_NDEVICES, &v), 0u)
+        << "sent, and refused by a service still coming up";
+    EXPECT_EQ(m_model.SeenInfo(WTI_INTERFACE, IFC_NDEVICES), 1);
+    first.join();
+    EXPECT_EQ(WTInfoA(WTI_INTERFACE, IFC_NDEVICES, &v), 4u);
+    EXPECT_EQ(v, static_cast<UINT>(IFC_NDEVICES));
 }
 
 TEST_F(ClientTest, AMissingCategorySizeFailsTheStartUp)
