@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -295,10 +294,16 @@ double CAttrString::ToDoubleUnchecked() const
 
 bool CAttrString::IsValidName() const
 {
-    CAttrString trimmed(*this);
-    trimmed.Trim();
-    const std::string& name = trimmed.m_text;
-    if (name.empty() || !(IsAsciiLetter(name[0]) || name[0] == '_'))
+    return IsValidName(m_text);
+}
+
+bool CAttrString::IsValidName(std::string_view name)
+{
+    const std::size_t first = name.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return false;
+    name = name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
+    if (!(IsAsciiLetter(name[0]) || name[0] == '_'))
         return false;
     for (char c : name) {
         if (!IsAsciiLetter(c) && !IsDigit(c) && c != '-' && c != '_' && c != '.')
@@ -329,28 +334,33 @@ CAttrString CAttrString::Escape() const
 
 CAttrString CAttrString::Unescape() const
 {
-    if (m_text.find('&') == std::string::npos)
-        return *this;
+    return FromEscaped(m_text);
+}
+
+CAttrString CAttrString::FromEscaped(std::string_view text)
+{
+    if (text.find('&') == std::string_view::npos)
+        return CAttrString(std::string(text));
     std::string out;
-    out.reserve(m_text.size());
+    out.reserve(text.size());
     std::size_t i = 0;
-    while (i < m_text.size()) {
-        if (m_text[i] != '&') {
-            out += m_text[i++];
+    while (i < text.size()) {
+        if (text[i] != '&') {
+            out += text[i++];
             continue;
         }
         bool matched = false;
         for (const Entity& entity : kDecoded) {
-            const std::size_t length = std::strlen(entity.sequence);
-            if (m_text.compare(i, length, entity.sequence) == 0) {
+            const std::string_view sequence(entity.sequence);
+            if (text.substr(i, sequence.size()) == sequence) {
                 out += entity.character;
-                i += length;
+                i += sequence.size();
                 matched = true;
                 break;
             }
         }
         if (!matched)
-            out += m_text[i++];
+            out += text[i++];
     }
     return CAttrString(std::move(out));
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The text type of the XML library: every name, value and text of a tag tree.
 // It holds UTF-8 bytes and adds the typed forms the project files use: decimal
@@ -34,8 +35,14 @@ public:
     // holds a value its reader refuses.
     static CAttrString FromDouble(double value, int digits = 6);
     static CAttrString FromFloat(float value, int digits);
+    // The text with its escape sequences decoded, as Unescape does.
+    static CAttrString FromEscaped(std::string_view text);
+    // The name check below, on a text that is not yet a CAttrString.
+    static bool IsValidName(std::string_view text);
 
     const std::string& str() const { return m_text; }
+    // Moves the bytes out, leaving this text empty.
+    std::string Release() && { return std::move(m_text); }
     const char* c_str() const { return m_text.c_str(); }
     int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }

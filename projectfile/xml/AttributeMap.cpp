@@ -2,10 +2,15 @@
 
 namespace {
 
-// A position is (index in the bucket + 1) * 10 + bucket, never 0.
-std::uintptr_t Decode(POSITION position)
+// A position is the entry's index + 1, never 0.
+POSITION Encode(int index)
 {
-    return reinterpret_cast<std::uintptr_t>(position);
+    return reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(index) + 1);
+}
+
+int Decode(POSITION position)
+{
+    return static_cast<int>(reinterpret_cast<std::uintptr_t>(position) - 1);
 }
 
 } // namespace
@@ -18,51 +23,54 @@ std::uint32_t CAttributeMap::Hash(const std::string& name)
     return h;
 }
 
-const std::string* CAttributeMap::Find(const std::string& name) const
+int CAttributeMap::FindIndex(const std::string& name, int bucket) const
 {
-    const std::vector<Entry>& bucket = m_buckets[Hash(name) % kBucketCount];
     if (m_index) {
         const auto it = m_index->find(name);
-        return it == m_index->end() ? nullptr : &bucket[it->second].second;
+        return it == m_index->end() ? -1 : it->second;
     }
-    for (const Entry& entry : bucket) {
-        if (entry.first == name)
-            return &entry.second;
+    for (int i = m_heads[static_cast<std::size_t>(bucket)]; i >= 0;
+         i = m_entries[static_cast<std::size_t>(i)].next) {
+        if (m_entries[static_cast<std::size_t>(i)].attribute.first == name)
+            return i;
     }
-    return nullptr;
+    return -1;
 }
 
-void CAttributeMap::Set(const std::string& name, const std::string& value)
+const std::string* CAttributeMap::Find(const std::string& name) const
 {
-    if (const std::string* existing = Find(name)) {
-        *const_cast<std::string*>(existing) = value;
+    const int index = FindIndex(name, static_cast<int>(Hash(name) % kBucketCount));
+    return index < 0 ? nullptr : &m_entries[static_cast<std::size_t>(index)].attribute.second;
+}
+
+void CAttributeMap::Set(std::string name, std::string value)
+{
+    const int bucket = static_cast<int>(Hash(name) % kBucketCount);
+    const int existing = FindIndex(name, bucket);
+    if (existing >= 0) {
+        m_entries[static_cast<std::size_t>(existing)].attribute.second = std::move(value);
         return;
     }
-    std::vector<Entry>& bucket = m_buckets[Hash(name) % kBucketCount];
-    bucket.emplace_back(name, value);
-    ++m_count;
-    if (m_index) {
-        m_index->emplace(name, bucket.size() - 1);
-    } else if (m_count > kIndexThreshold) {
-        m_index = std::make_unique<std::unordered_map<std::string, std::size_t>>();
-        for (const std::vector<Entry>& each : m_buckets) {
-            for (std::size_t i = 0; i < each.size(); ++i)
-                m_index->emplace(each[i].first, i);
-        }
+    const int index = static_cast<int>(m_entries.size());
+    if (m_entries.empty())
+        m_entries.reserve(4);
+    if (m_index)
+        m_index->emplace(name, index);
+    m_entries.push_back(
+        { { std::move(name), std::move(value) }, bucket, m_heads[static_cast<std::size_t>(bucket)] });
+    m_heads[static_cast<std::size_t>(bucket)] = index;
+    if (!m_index && GetCount() > kIndexThreshold) {
+        m_index = std::make_unique<std::unordered_map<std::string, int>>();
+        for (int i = 0; i < GetCount(); ++i)
+            m_index->emplace(m_entries[static_cast<std::size_t>(i)].attribute.first, i);
     }
-}
-
-POSITION CAttributeMap::Encode(int bucket, std::size_t index) const
-{
-    return reinterpret_cast<POSITION>((index + 1) * kBucketCount + static_cast<std::uintptr_t>(bucket));
 }
 
 POSITION CAttributeMap::FirstFrom(int bucket) const
 {
     for (; bucket < kBucketCount; ++bucket) {
-        const std::vector<Entry>& entries = m_buckets[static_cast<std::size_t>(bucket)];
-        if (!entries.empty())
-            return Encode(bucket, entries.size() - 1);
+        if (m_heads[static_cast<std::size_t>(bucket)] >= 0)
+            return Encode(m_heads[static_cast<std::size_t>(bucket)]);
     }
     return nullptr;
 }
@@ -74,10 +82,7 @@ POSITION CAttributeMap::GetFirstPosition() const
 
 const std::pair<std::string, std::string>& CAttributeMap::GetNext(POSITION& position) const
 {
-    const std::uintptr_t code = Decode(position);
-    const int bucket = static_cast<int>(code % kBucketCount);
-    const std::size_t index = code / kBucketCount - 1;
-    const Entry& entry = m_buckets[static_cast<std::size_t>(bucket)][index];
-    position = index > 0 ? Encode(bucket, index - 1) : FirstFrom(bucket + 1);
-    return entry;
+    const Entry& entry = m_entries[static_cast<std::size_t>(Decode(position))];
+    position = entry.next >= 0 ? Encode(entry.next) : FirstFrom(entry.bucket + 1);
+    return entry.attribute;
 }

@@ -20,27 +20,32 @@ public:
     static constexpr int kBucketCount = 10;
     static std::uint32_t Hash(const std::string& name);
 
-    int GetCount() const { return m_count; }
+    int GetCount() const { return static_cast<int>(m_entries.size()); }
     // The value under the name, or null.
     const std::string* Find(const std::string& name) const;
-    void Set(const std::string& name, const std::string& value);
+    void Set(std::string name, std::string value);
 
     POSITION GetFirstPosition() const;
-    // The entry at the position; the position moves to the next (null after
-    // the last).
+    // The name and value at the position; the position moves to the next
+    // (null after the last).
     const std::pair<std::string, std::string>& GetNext(POSITION& position) const;
 
 private:
-    using Entry = std::pair<std::string, std::string>;
-    // Each bucket keeps its entries oldest first; its front is the vector's
-    // back.
-    std::array<std::vector<Entry>, kBucketCount> m_buckets;
-    int m_count = 0;
-    // A node read from a hostile file may carry very many attributes; past a
-    // handful, names are also indexed so that setting one stays cheap.
-    std::unique_ptr<std::unordered_map<std::string, std::size_t>> m_index;
+    struct Entry {
+        std::pair<std::string, std::string> attribute;
+        int bucket = 0;
+        int next = -1; // the entry behind this one in its bucket, -1 for none
+    };
     static constexpr int kIndexThreshold = 32;
 
-    POSITION Encode(int bucket, std::size_t index) const;
+    int FindIndex(const std::string& name, int bucket) const;
     POSITION FirstFrom(int bucket) const;
+
+    // Entries in the order they were added; each bucket is a chain through
+    // them, starting at its head.
+    std::vector<Entry> m_entries;
+    std::array<int, kBucketCount> m_heads { -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 };
+    // A node read from a hostile file may carry very many attributes; past a
+    // handful, names are also indexed so that setting one stays cheap.
+    std::unique_ptr<std::unordered_map<std::string, int>> m_index;
 };

@@ -10,11 +10,11 @@ CTagList::~CTagList()
     delete m_children;
 }
 
-void CTagList::SetName(const CAttrString& name)
+void CTagList::SetName(CAttrString name)
 {
     if (!name.IsValidName())
         ThrowTextException(41447u);
-    m_name = name;
+    m_name = std::move(name);
 }
 
 CAttrString CTagList::GetAttribute(const CAttrString& name) const
@@ -23,9 +23,9 @@ CAttrString CTagList::GetAttribute(const CAttrString& name) const
     return value ? CAttrString(*value) : CAttrString();
 }
 
-void CTagList::SetAttribute(const CAttrString& name, const CAttrString& value)
+void CTagList::SetAttribute(CAttrString name, CAttrString value)
 {
-    m_attributes.Set(name.str(), value.str());
+    m_attributes.Set(std::move(name).Release(), std::move(value).Release());
 }
 
 void CTagList::SetAttribute(const CXMLAttribute& attribute)

@@ -30,7 +30,7 @@ public:
     const CAttrString& Name() const { return m_name; }
     // Checks the name (see CAttrString::IsValidName), then stores it; an
     // invalid name throws 41447 and leaves the old name.
-    void SetName(const CAttrString& name);
+    void SetName(CAttrString name);
     bool HasNoName() const { return m_name.IsEmpty(); }
 
     CAttrString GetValue() const { return m_value; }
@@ -40,7 +40,7 @@ public:
     // The value under the name; empty when there is none.
     CAttrString GetAttribute(const CAttrString& name) const;
     // Stores or replaces the attribute; the name is not checked.
-    void SetAttribute(const CAttrString& name, const CAttrString& value);
+    void SetAttribute(CAttrString name, CAttrString value);
     void SetAttribute(const CXMLAttribute& attribute);
     int GetAttributeCount() const { return m_attributes.GetCount(); }
     // Attributes come in the map's order (see CAttributeMap), not the order

@@ -5,7 +5,6 @@
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/TextEncoding.h"
 #include "projectfile/xml/TextException.h"
-#include "projectfile/xml/XMLAttribute.h"
 #include "projectfile/xml/XMLFormatList.h"
 
 #include <cerrno>
@@ -120,6 +119,19 @@ void CXMLReader::Load(const std::string& path)
         m_text = Windows1252ToUtf8(m_text);
 }
 
+std::string_view CXMLReader::View(std::size_t from, std::size_t end) const
+{
+    return std::string_view(m_text).substr(from, end - from);
+}
+
+std::string_view CXMLReader::Trimmed(std::size_t from, std::size_t end) const
+{
+    from = SkipBlanks(from, end);
+    while (end > from && IsBlank(m_text[end - 1]))
+        --end;
+    return View(from, end);
+}
+
 std::size_t CXMLReader::SkipBlanks(std::size_t from, std::size_t end) const
 {
     while (from < end && IsBlank(m_text[from]))
@@ -230,10 +242,10 @@ CXMLReader::TagKind CXMLReader::ReadTag(std::size_t& position, CTagList& node)
             ++start;
         if (start >= gt || gt - start > kMaxEndTagName)
             Damaged();
-        const CAttrString name = CAttrString(m_text.substr(start, gt - start)).Unescape();
+        CAttrString name = CAttrString::FromEscaped(View(start, gt));
         if (name.IsEmpty())
             Damaged();
-        node.SetName(name);
+        node.SetName(std::move(name));
         position = afterTag();
         return TagKind::End;
     }
@@ -250,10 +262,8 @@ CXMLReader::TagKind CXMLReader::ReadTag(std::size_t& position, CTagList& node)
     const std::size_t next = FindIn(m_text, '<', gt + 1, size);
     if (next == npos)
         Damaged();
-    if (SkipBlanks(gt + 1, next) != next) {
-        CAttrString text(m_text.substr(gt + 1, next - gt - 1));
-        node.AppendValue(text.Trim().Unescape());
-    }
+    if (SkipBlanks(gt + 1, next) != next)
+        node.AppendValue(CAttrString::FromEscaped(Trimmed(gt + 1, next)));
     position = next;
     return TagKind::Start;
 }
@@ -283,7 +293,7 @@ bool CXMLReader::ReadTagBody(std::size_t lt, std::size_t gt, CTagList& node)
         end = FindIn(m_text, '/', start, gt);
     if (end == npos)
         end = gt;
-    node.SetName(CAttrString(m_text.substr(start, end - start)).Unescape());
+    node.SetName(CAttrString::FromEscaped(View(start, end)));
     if (end < gt)
         ReadAttributes(end + 1, gt, node);
     return true;
@@ -314,15 +324,13 @@ void CXMLReader::ReadAttributes(std::size_t from, std::size_t gt, CTagList& node
             close = after;
         }
 
-        CAttrString name(m_text.substr(start, equals - start));
-        name.Trim();
-        CXMLAttribute attribute;
-        attribute.SetName(name.Unescape());
-        if (attribute.GetName().IsEmpty())
+        // The checks of CXMLAttribute::SetName, without building one.
+        CAttrString name = CAttrString::FromEscaped(Trimmed(start, equals));
+        if (name.IsEmpty())
             return;
-        CAttrString value(m_text.substr(open + 1, valueEnd - open - 1));
-        attribute.SetValue(value.Trim().Unescape());
-        node.SetAttribute(attribute);
+        if (!name.IsValidName())
+            ThrowTextException(41447u);
+        node.SetAttribute(std::move(name), CAttrString::FromEscaped(Trimmed(open + 1, valueEnd)));
         from = close + 1;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 class CTagList;
 class CXMLFormatList;
@@ -47,6 +48,9 @@ private:
     bool ReadTagBody(std::size_t lt, std::size_t gt, CTagList& node);
     void ReadAttributes(std::size_t from, std::size_t gt, CTagList& node);
     std::size_t SkipBlanks(std::size_t from, std::size_t end) const;
+    std::string_view View(std::size_t from, std::size_t end) const;
+    // The bytes from `from` to `end` without blanks at either end.
+    std::string_view Trimmed(std::size_t from, std::size_t end) const;
 
     std::string m_text;
 };
