@@ -18,8 +18,10 @@ class CTilePattern;
 // The floor plan refers to materials by pointer and counts its uses with
 // AddUser/RemoveUser; a used material must outlive its users.
 //
-// Every material has a non-zero id that is unique in the process and kept by
-// the CSV files, so references by id survive a save and a reopen.
+// Every material has a non-zero id, never derived from its address: new ids
+// come from a counter that never repeats one in a run, the CSV files keep
+// them, and the database keeps the ids of its materials unique. References by
+// id therefore survive a save and a reopen.
 //
 // Unit, prices and container size are stored in the basis they were entered
 // in and presented in the current measurement system (materials/MeasureBasis.h).
