@@ -1,10 +1,12 @@
 #include "core/ActivityLog.h"
 
 #include "core/TslException.h"
+#include "support/FreshProcess.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -143,31 +145,25 @@ TEST_F(ActivityLogFile, MissingDataHomeIsMade)
     EXPECT_TRUE(fs::exists(base / "TSL" / TodayFileName()));
 }
 
-// The process-wide log is made once per process, on first use, so this runs
-// in a child process that sees the throw-away home. No other test here may
-// touch the process-wide log before it (the child checks that it did not).
+// The process-wide log is made on first use with the home of that moment.
 TEST(ActivityLogProcess, ProgramLogLivesInTheDataHomeAndTakesErrorReports)
 {
-    CTempHome home;
-    const std::string folder = (home.DataHome() / "TSL").string() + "/";
-    EXPECT_EXIT(
-        {
-            if (GetActivityLog()->GetLogFolder() != folder)
-                std::exit(1);
-            GetActivityLog()->WriteEntry(kLogProgramStart, "TSL5");
-            try {
-                throw std::runtime_error("disk full");
-            } catch (const std::exception& error) {
-                RecordTslException(kTslKindModel, &error);
-            }
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(0), "");
-    const std::string bytes = CTempHome::ReadFile(home.DataHome() / "TSL" / TodayFileName());
-    EXPECT_TRUE(std::regex_match(bytes,
-        std::regex("[0-9]{12} PROGSTART TSL5\r\n"
-                   "[0-9]{12} EXCEPTION Model ActivityLogTest.cpp [0-9]+ disk full\r\n")))
-        << bytes;
+    ExpectInFreshProcess([] {
+        CTempHome home;
+        GetActivityLog()->WriteEntry(kLogProgramStart, "TSL5");
+        try {
+            throw std::runtime_error("disk full");
+        } catch (const std::exception& error) {
+            RecordTslException(kTslKindModel, &error);
+        }
+        const std::string bytes = CTempHome::ReadFile(home.DataHome() / "TSL" / TodayFileName());
+        const std::regex expected("[0-9]{12} PROGSTART TSL5\r\n"
+                                  "[0-9]{12} EXCEPTION Model ActivityLogTest.cpp [0-9]+ disk full\r\n");
+        if (std::regex_match(bytes, expected))
+            return 0;
+        std::fprintf(stderr, "log holds: %s\n", bytes.c_str());
+        return 1;
+    });
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "core/AppFolders.h"
 
+#include "support/FreshProcess.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
@@ -141,6 +143,22 @@ TEST_F(AppFoldersTest, DeleteTempImagesWithoutTheFolderDoesNothing)
     fs::remove_all(GetAppTempFolder());
     DeleteTempImages();
     EXPECT_FALSE(fs::exists(GetAppTempFolder()));
+}
+
+// A path asked for before the folders were set up still lies in the user's
+// folders, never at the root of the file system.
+TEST(AppFoldersFirstUse, PathsBeforeSetUpLieInTheUsersFolders)
+{
+    ExpectInFreshProcess([] {
+        CTempHome home;
+        const std::string settings = GetAppDataPath(kAppDataSystemSetting);
+        const std::string temp = GetAppTempFolder();
+        if (settings == (home.DataHome() / "TSL" / "SystemSetting.xml").string()
+            && temp == (home.RuntimeDir() / "TSL").string() && fs::is_directory(temp))
+            return 0;
+        std::fprintf(stderr, "settings %s, temporary folder %s\n", settings.c_str(), temp.c_str());
+        return 1;
+    });
 }
 
 } // namespace
