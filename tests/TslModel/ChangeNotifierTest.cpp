@@ -276,6 +276,42 @@ TEST_F(ChangeNotifierTest, AReportStopsAtTheFirstEntryThatSpendsItsMask)
     EXPECT_EQ(m_observer.m_calls.size(), 2u);
 }
 
+// A subject that is not a plain model object: no membership check, no
+// snapshot, and a kind of 2 touches every material.
+class CTransientShape : public CTestShape {
+public:
+    explicit CTransientShape(int kind)
+        : CTestShape(TSL_SHAPE_PLANREGION)
+        , m_kind(kind)
+    {
+    }
+    int IsTransient() override { return m_kind; }
+    int m_kind;
+};
+
+TEST_F(ChangeNotifierTest, TransientSubjectsSkipTheModelAndTheSnapshot)
+{
+    CTransientShape allMaterials(2);
+    CTransientShape noMaterials(3);
+    std::vector<int> kinds;
+    std::vector<int> types;
+    m_observer.m_react = [this, &kinds, &types](CShape*, int) {
+        kinds.push_back(m_hub.GetCurrentRecord()->GetKind());
+        types.push_back(m_hub.GetCurrentRecord()->GetType());
+    };
+    ASSERT_EQ(m_hub.Subscribe(&allMaterials, &m_observer, 4), 1);
+    ASSERT_EQ(m_hub.Subscribe(&noMaterials, &m_observer, 4), 1);
+    EXPECT_EQ(m_hub.Notify(&allMaterials, 4, 1), 1);
+    EXPECT_EQ(m_hub.Notify(&noMaterials, 4, 1), 1);
+    Flush();
+    // Delivered with the event it was reported with, not turned into 0x40.
+    EXPECT_EQ(m_observer.m_calls,
+        (std::vector<std::pair<CShape*, int>> { { &allMaterials, 4 }, { &noMaterials, 4 } }));
+    EXPECT_EQ(kinds, (std::vector<int> { 2, 3 }));
+    EXPECT_EQ(types, (std::vector<int> { 0, 0 }));
+    EXPECT_EQ(m_estimator.m_changed, (std::vector<std::pair<CMaterial*, int>> { { nullptr, 255 } }));
+}
+
 TEST_F(ChangeNotifierTest, UnsubscribingTakesTheObserverOffMatchingEntriesOnly)
 {
     ASSERT_EQ(m_hub.Subscribe(&m_wall, &m_observer, 6), 1);
