@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +47,11 @@ struct EntryCase {
     const char* argument;
     const char* bytes;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ActivityLogEntry : public ::testing::TestWithParam<EntryCase> { };
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -34,6 +36,11 @@ struct PathCase {
     unsigned int index;
     const char* file;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class AppDataPathByIndex : public AppFoldersTest, public ::testing::WithParamInterface<PathCase> { };
 

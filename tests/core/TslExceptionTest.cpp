@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <regex>
 #include <stdexcept>
 #include <vector>
@@ -40,6 +42,11 @@ struct SeverityCase {
     const char* kindText;
     const char* severityText;
 };
+
+void PrintTo(const SeverityCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ErrorRecordSeverity : public ::testing::TestWithParam<SeverityCase> { };
 
@@ -110,6 +117,11 @@ struct ReportCase {
     unsigned int messageId;
     const char* report;
 };
+
+void PrintTo(const ReportCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const std::runtime_error kDiskFull("The disk is full.");
 const std::runtime_error kSilent("");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 namespace {
@@ -19,6 +21,11 @@ struct StyleCase {
     const char* caption;
     unsigned int shownType;
 };
+
+void PrintTo(const StyleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MessageHelperStyles : public ::testing::TestWithParam<StyleCase> { };
 
@@ -131,6 +138,11 @@ struct ButtonCase {
     std::vector<int> buttons;
     int defaultButton;
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MessageBoxStyleWord : public ::testing::TestWithParam<ButtonCase> { };
 
