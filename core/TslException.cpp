@@ -7,7 +7,6 @@
 
 #include <cstring>
 #include <ctime>
-#include <new>
 
 namespace {
 
@@ -63,7 +62,13 @@ CTslException* CTslException::Fill(int kind, const std::string& sourcePath, int 
     m_kind = kind;
     m_severity = severity;
     m_messageId = messageId;
-    m_currentRecord = new (std::nothrow) CErrorRecord(sourcePath, line);
+    // Called from catch handlers, perhaps after an allocation failed: without
+    // memory for the site the report simply goes without a file and line.
+    try {
+        m_currentRecord = new CErrorRecord(sourcePath, line);
+    } catch (...) {
+        m_currentRecord = nullptr;
+    }
     m_hasCaught = caught != nullptr;
     m_caughtMessage.clear();
     if (caught != nullptr) {

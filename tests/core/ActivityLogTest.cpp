@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <regex>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 

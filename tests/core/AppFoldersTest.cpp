@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <set>
 
 #include <sys/stat.h>

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <regex>
 #include <stdexcept>
 #include <vector>
