@@ -10,6 +10,9 @@ public:
     virtual int DeviceToWorldLength(int deviceLength) = 0;
     virtual int WorldToDeviceLength(int worldLength) = 0;
     virtual double GetZoom() = 0;
+    // Refuses a zoom of 0 or less (false, no change); otherwise sets the
+    // view's zoom factor (1.0 is 100 %) and answers true.
+    virtual bool SetZoom(float zoom) = 0;
 
 protected:
     ~CViewMapperBase() = default;

@@ -116,6 +116,15 @@ void CTilePatternRegistry::RemoveAll()
     m_unnamed.clear();
 }
 
+void CTilePatternRegistry::RemoveProjectPatterns()
+{
+    std::vector<CMaterial*> materials;
+    materials.swap(m_patternMaterials);
+    for (CMaterial* material : materials)
+        GetMaterialFactory()->Release(material);
+    m_unnamed.clear();
+}
+
 CTilePatternRegistry* GetTilePatternRegistry()
 {
     // The tile materials live in the materials database; making the database

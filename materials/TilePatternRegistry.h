@@ -50,6 +50,9 @@ public:
     // Destroys every pattern material, then every pattern, and empties the
     // name map.
     void RemoveAll();
+    // What closing a project takes away: every pattern material and every
+    // unnamed pattern. The named patterns are the user's library and stay.
+    void RemoveProjectPatterns();
 
 private:
     std::vector<std::unique_ptr<CTilePattern>> m_named;

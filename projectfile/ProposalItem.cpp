@@ -1,6 +1,7 @@
 #include "projectfile/ProposalItem.h"
 
 #include "core/LocaleNumbers.h"
+#include "materials/LineItem.h"
 
 #include <cmath>
 
@@ -19,6 +20,26 @@ float RoundAsPrinted(float value, int decimals)
 {
     const std::string text = TslFormatFixed(value, decimals);
     return static_cast<float>(TslAtoF(text.c_str()));
+}
+
+void CProposalItem::AssignFromLineItem(const CLineItem* lineItem)
+{
+    if (!lineItem)
+        return;
+    m_name = lineItem->GetType();
+    m_styleCode = lineItem->GetStyleCode();
+    m_unit = lineItem->GetUnit();
+    m_manufacturer.clear();
+    SetUnitCost(lineItem->GetUnitCost());
+    SetUnitPrice(lineItem->GetUnitPrice());
+    if (m_unitCost > -0.0005f && m_unitCost < 0.0005f) {
+        // Everything sold without a cost is margin: 100 % markup, and a
+        // margin ratio of one (the ratio the line profit multiplies by).
+        m_markup = 100.0f;
+        m_marginRatio = 1.0f;
+        return;
+    }
+    UpdateMargin();
 }
 
 int CProposalItem::SetUnitCost(float value)

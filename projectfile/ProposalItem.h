@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+class CLineItem;
+
 // One line of a proposal: a material or a line item with its codes, unit,
 // prices, tax rate, quantity and markup, and the amounts derived from them.
 // Money and quantities are single-precision; prices are kept to 4 decimals and
@@ -16,6 +18,13 @@ public:
     CProposalItem(const CProposalItem&) = delete;
     CProposalItem& operator=(const CProposalItem&) = delete;
     virtual ~CProposalItem() = default;
+
+    // Name from the line item's type, style code from its code, unit, cost and
+    // price as the record presents them; the manufacturer is emptied, colour
+    // code, quantity and tax rate stay (the line item carries no rate). The
+    // markup and margin follow the prices; without a cost they are 100 %.
+    // Null is ignored.
+    virtual void AssignFromLineItem(const CLineItem* lineItem);
 
     // The item type: a material or line-item type name, or what was typed.
     virtual const std::string& GetName() const { return m_name; }

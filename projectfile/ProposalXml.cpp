@@ -1,5 +1,6 @@
 #include "projectfile/ProposalXml.h"
 
+#include "core/TslException.h"
 #include "projectfile/Proposal.h"
 #include "projectfile/ProposalItem.h"
 #include "projectfile/xml/TagList.h"
@@ -53,6 +54,9 @@ CTagList* WriteProposalXml(CProposal* proposal)
                 items->AddChildNode(WriteProposalItemXml(proposal->GetItem(i)));
         }
         return node.release();
+    } catch (const std::exception& failure) {
+        RecordTslException(kTslKindNoClass, &failure);
+        return nullptr;
     } catch (...) {
         return nullptr;
     }

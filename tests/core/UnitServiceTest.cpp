@@ -295,6 +295,7 @@ public:
     int DeviceToWorldLength(int deviceLength) override { return deviceLength * 254; }
     int WorldToDeviceLength(int worldLength) override { return worldLength / 254; }
     double GetZoom() override { return 1.0; }
+    bool SetZoom(float) override { return false; }
 };
 
 TEST_F(UnitServiceTest, DeviceLengthsGoThroughTheViewMapper)

@@ -2,6 +2,8 @@
 #include "projectfile/ProposalItem.h"
 
 #include "core/SystemSetting.h"
+#include "materials/LineItem.h"
+#include "materials/LineItemFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,37 @@ TEST(ProposalItem, AmountsTaxAndMargin)
 
     ItemPtr almostUntaxed = MakeItem(1.0f, 1.0f, 1.0f, 0.0000005f);
     EXPECT_FALSE(almostUntaxed->IsTaxable());
+}
+
+TEST(ProposalItem, TakesALineItemsCodesAndPricesAndKeepsItsOwnQuantityAndTax)
+{
+    CLineItem* lineItem = GetLineItemFactory()->Create();
+    lineItem->SetType("Padding");
+    lineItem->SetStyleCode("P-8");
+    lineItem->SetUnitCost(2.0);
+    lineItem->SetUnitPrice(3.0);
+    ItemPtr item = MakeItem(9.0f, 9.0f, 4.0f, 8.25f);
+    item->SetManufacturer("Mohawk");
+    item->SetColorCode("Grey");
+    item->AssignFromLineItem(lineItem);
+    EXPECT_EQ(item->GetName(), "Padding");
+    EXPECT_EQ(item->GetStyleCode(), "P-8");
+    EXPECT_EQ(item->GetUnit(), "SF");
+    EXPECT_EQ(item->GetManufacturer(), "");
+    EXPECT_EQ(item->GetColorCode(), "Grey");
+    EXPECT_FLOAT_EQ(item->GetQuantity(), 4.0f);
+    EXPECT_FLOAT_EQ(item->GetTaxRate(), 8.25f);
+    EXPECT_FLOAT_EQ(item->GetMarkup(), 50.0f);
+    EXPECT_NEAR(item->GetLineProfit(), 4.0f, 1e-5f);
+
+    // Without a cost the whole sale is profit.
+    lineItem->SetUnitCost(0.0);
+    item->AssignFromLineItem(lineItem);
+    EXPECT_FLOAT_EQ(item->GetMarkup(), 100.0f);
+    EXPECT_FLOAT_EQ(item->GetLineProfit(), item->GetAmount());
+    item->AssignFromLineItem(nullptr);
+    EXPECT_EQ(item->GetName(), "Padding");
+    GetLineItemFactory()->Release(lineItem);
 }
 
 TEST_F(ProposalTest, NewProposalFollowsTheSettingsTaxRateUntilItHasItsOwn)

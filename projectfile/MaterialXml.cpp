@@ -1,0 +1,239 @@
+#include "projectfile/MaterialXml.h"
+
+#include "core/TslException.h"
+#include "materials/LineItem.h"
+#include "materials/LineItemFactory.h"
+#include "materials/Material.h"
+#include "materials/MaterialDatabase.h"
+#include "materials/MaterialFactory.h"
+#include "materials/PatternRepeat.h"
+#include "projectfile/LineItemXml.h"
+#include "projectfile/MaterialIds.h"
+#include "projectfile/xml/TagList.h"
+#include "projectfile/xml/XMLFormatList.h"
+
+#include <memory>
+
+namespace {
+
+constexpr const char* kTypeNames[]
+    = { "tslMTCarpet", "tslMTVinyl", "tslMTTile", "tslMTLaminate", "tslMTHardwood" };
+
+// A material from the factory that goes back to it when the holder ends.
+struct FactoryMaterial {
+    FactoryMaterial()
+        : material(GetMaterialFactory()->Create())
+    {
+    }
+    ~FactoryMaterial() { GetMaterialFactory()->Release(material); }
+    FactoryMaterial(const FactoryMaterial&) = delete;
+    FactoryMaterial& operator=(const FactoryMaterial&) = delete;
+    CMaterial* Take()
+    {
+        CMaterial* taken = material;
+        material = nullptr;
+        return taken;
+    }
+    CMaterial* material;
+};
+
+float AsFloat(const CAttrString& text)
+{
+    return static_cast<float>(text.ToDoubleUnchecked());
+}
+
+} // namespace
+
+CAttrString MaterialTypeToName(int type)
+{
+    if (type < 0 || type >= static_cast<int>(std::size(kTypeNames)))
+        return CAttrString();
+    return CAttrString(kTypeNames[type]);
+}
+
+int NameToMaterialType(const CAttrString& name)
+{
+    for (int type = 0; type < static_cast<int>(std::size(kTypeNames)); ++type) {
+        if (name == kTypeNames[type])
+            return type;
+    }
+    return 0;
+}
+
+CTagList* WriteMaterialListXml(CMaterialDatabase* database)
+{
+    if (!database)
+        return nullptr;
+    try {
+        auto node = std::make_unique<CTagList>(CAttrString("material"));
+        for (int i = 0; i < database->GetCount(); ++i) {
+            const CMaterial* material = database->GetAt(i);
+            if (!material || !material->IsUsed())
+                continue;
+            std::unique_ptr<CTagList> item(WriteMaterialXml(material));
+            item->SetName("item");
+            node->AddChildNode(item.release());
+        }
+        return node.release();
+    } catch (const std::exception& failure) {
+        RecordTslException(kTslKindNoClass, &failure);
+        return nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void ReadMaterialListXml(CMaterialDatabase* database, const CTagList* node)
+{
+    if (!database)
+        return;
+    // Ids mean something only within one file: nothing of an earlier read may
+    // answer for this one, even when this section has no items.
+    MaterialIdMap().clear();
+    if (!node || !node->GetChildList())
+        return;
+    for (int i = 0; i < node->CountChildren("item"); ++i)
+        ReadMaterialEntryXml(node->FindChild("item", i));
+}
+
+CTagList* WriteMaterialXml(const CMaterial* material)
+{
+    if (!material)
+        return nullptr;
+    auto node = std::make_unique<CTagList>(CAttrString("material"));
+    node->SetAttribute("id", CAttrString(MaterialToId(material)));
+    node->SetAttribute("type", MaterialTypeToName(material->GetType()));
+    node->SetAttribute("type_name", material->GetTypeName());
+    node->SetAttribute("style_code", material->GetStyleCode());
+    node->SetAttribute("style_name", material->GetStyleName());
+    node->SetAttribute("unit", material->GetUnit());
+    node->SetAttribute("unit_cost", CAttrString::FromFloat(static_cast<float>(material->GetUnitCost()), 4));
+    node->SetAttribute("unit_price", CAttrString::FromFloat(static_cast<float>(material->GetUnitPrice()), 4));
+    node->SetAttribute("manufacturer", material->GetManufacturer());
+    node->SetAttribute("display_color", CAttrString::FromColor(material->GetDisplayColor()));
+    node->SetAttribute("color_code", material->GetColorCode());
+    node->SetAttribute(
+        "max_t_seam_count", CAttrString(static_cast<std::int32_t>(material->GetMaxTSeamCount())));
+    node->SetAttribute("width", material->GetWidthText());
+    node->SetAttribute("length", material->GetLengthText());
+    node->SetAttribute("cut_margin_string", material->GetCutMarginText());
+    node->SetAttribute("waste_margin", CAttrString::FromFloat(material->GetWasteMargin(), 6));
+    node->SetAttribute("sfbox", CAttrString::FromFloat(material->GetSfBox(), 6));
+    node->SetAttribute("grout_string", material->GetGroutText());
+    node->AddChildNode(WritePatternXml(material->GetPatternRepeat()));
+    for (int i = 0; i < material->GetLineItemCount(); ++i)
+        node->AddChildNode(WriteLineItemXml(material->GetLineItem(i)));
+    return node.release();
+}
+
+void ReadMaterialXml(CMaterial* material, const CTagList* node)
+{
+    if (!material || !node)
+        return;
+    const CAttrString seams = node->GetAttribute("max_t_seam_count");
+    if (seams.IsInteger())
+        material->SetMaxTSeamCount(seams.ToInt());
+    material->SetStyleCode(node->GetAttribute("style_code").str());
+    material->SetStyleName(node->GetAttribute("style_name").str());
+    material->SetType(NameToMaterialType(node->GetAttribute("type")));
+    material->SetUnit(node->GetAttribute("unit").str());
+    material->SetManufacturer(node->GetAttribute("manufacturer").str());
+    // Type, unit and width come before the prices: a price is converted by
+    // the unit it is for, and roll goods by their width.
+    material->SetWidthText(node->GetAttribute("width").str());
+    material->SetLengthText(node->GetAttribute("length").str());
+    const CAttrString price = node->GetAttribute("unit_price");
+    if (price.IsNumber())
+        material->SetUnitPrice(AsFloat(price));
+    const CAttrString cost = node->GetAttribute("unit_cost");
+    if (cost.IsNumber())
+        material->SetUnitCost(AsFloat(cost));
+    const CAttrString colour = node->GetAttribute("display_color");
+    if (colour.IsColor())
+        material->SetDisplayColor(colour.ToColor());
+    material->SetColorCode(node->GetAttribute("color_code").str());
+    material->SetCutMarginText(node->GetAttribute("cut_margin_string").str());
+    const CAttrString waste = node->GetAttribute("waste_margin");
+    if (waste.IsNumber())
+        material->SetWasteMargin(AsFloat(waste));
+    material->SetSfBox(AsFloat(node->GetAttribute("sfbox")));
+    material->SetGroutText(node->GetAttribute("grout_string").str());
+
+    if (const CTagList* pattern = node->FindChild("pattern"))
+        ReadPatternXml(material->GetPatternRepeat(), pattern);
+    for (int i = 0; i < node->CountChildren("line_item"); ++i) {
+        CLineItem* item = GetLineItemFactory()->Create();
+        ReadLineItemXml(item, node->FindChild("line_item", i));
+        material->AddLineItem(item);
+    }
+}
+
+CMaterial* ReadMaterialEntryXml(const CTagList* node)
+{
+    if (!node)
+        return nullptr;
+    const std::int32_t id = node->GetAttribute("id").ToInt();
+    MaterialIdTable& map = MaterialIdMap();
+    if (const auto it = map.find(id); it != map.end())
+        return it->second;
+
+    CMaterialDatabase* database = GetMaterialDatabase();
+    // Reading is the same for every comparison, so the element is read once.
+    FactoryMaterial described;
+    ReadMaterialXml(described.material, node);
+    for (int i = 0; i < database->GetCount(); ++i) {
+        CMaterial* held = database->GetAt(i);
+        if (held && held->IsEqual(described.material)) {
+            map[id] = held;
+            return held;
+        }
+    }
+
+    CMaterial* added = described.Take();
+    if (!database->Add(added)) {
+        // The database found it equal after preparing it: the held one
+        // answers, and the new record goes back.
+        CMaterial* held = database->FindEqual(added);
+        GetMaterialFactory()->Release(added);
+        if (held)
+            map[id] = held;
+        return held;
+    }
+    map[id] = added;
+    return added;
+}
+
+bool MaterialMatchesXml(const CTagList* node, const CMaterial* material)
+{
+    if (!node || !material)
+        return false;
+    FactoryMaterial described;
+    ReadMaterialXml(described.material, node);
+    return material->IsEqual(described.material);
+}
+
+CTagList* WritePatternXml(const CPatternRepeat* repeat)
+{
+    if (!repeat)
+        return nullptr;
+    auto node = std::make_unique<CTagList>(CAttrString("pattern"));
+    node->SetAttribute("vertical_repeat", repeat->GetVerticalRepeat());
+    node->SetAttribute("horizontal_repeat", repeat->GetHorizontalRepeat());
+    node->SetAttribute("vertical_drop", repeat->GetVerticalDrop());
+    node->SetAttribute("horizontal_drop", repeat->GetHorizontalDrop());
+    node->SetAttribute("display_color", CAttrString::FromColor(repeat->GetPatternColor()));
+    return node.release();
+}
+
+void ReadPatternXml(CPatternRepeat* repeat, const CTagList* node)
+{
+    if (!repeat || !node)
+        return;
+    repeat->SetVerticalRepeat(node->GetAttribute("vertical_repeat").str());
+    repeat->SetHorizontalRepeat(node->GetAttribute("horizontal_repeat").str());
+    repeat->SetVerticalDrop(node->GetAttribute("vertical_drop").str());
+    repeat->SetHorizontalDrop(node->GetAttribute("horizontal_drop").str());
+    const CAttrString colour = node->GetAttribute("display_color");
+    if (colour.IsColor())
+        repeat->SetPatternColor(colour.ToColor());
+}
