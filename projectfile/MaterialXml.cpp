@@ -7,6 +7,7 @@
 #include "materials/MaterialDatabase.h"
 #include "materials/MaterialFactory.h"
 #include "materials/PatternRepeat.h"
+#include "projectfile/ChildNodes.h"
 #include "projectfile/LineItemXml.h"
 #include "projectfile/MaterialIds.h"
 #include "projectfile/xml/TagList.h"
@@ -92,8 +93,8 @@ void ReadMaterialListXml(CMaterialDatabase* database, const CTagList* node)
     MaterialIdMap().clear();
     if (!node || !node->GetChildList())
         return;
-    for (int i = 0; i < node->CountChildren("item"); ++i)
-        ReadMaterialEntryXml(node->FindChild("item", i));
+    for (const CTagList* item : ChildrenNamed(node, "item"))
+        ReadMaterialEntryXml(item);
 }
 
 CTagList* WriteMaterialXml(const CMaterial* material)
@@ -161,9 +162,9 @@ void ReadMaterialXml(CMaterial* material, const CTagList* node)
 
     if (const CTagList* pattern = node->FindChild("pattern"))
         ReadPatternXml(material->GetPatternRepeat(), pattern);
-    for (int i = 0; i < node->CountChildren("line_item"); ++i) {
+    for (const CTagList* child : ChildrenNamed(node, "line_item")) {
         CLineItem* item = GetLineItemFactory()->Create();
-        ReadLineItemXml(item, node->FindChild("line_item", i));
+        ReadLineItemXml(item, child);
         material->AddLineItem(item);
     }
 }

@@ -1,6 +1,7 @@
 #include "projectfile/ProposalXml.h"
 
 #include "core/TslException.h"
+#include "projectfile/ChildNodes.h"
 #include "projectfile/Proposal.h"
 #include "projectfile/ProposalItem.h"
 #include "projectfile/xml/TagList.h"
@@ -103,10 +104,7 @@ void ReadProposalXml(CProposal* proposal, const CTagList* node)
     proposal->SetTaxRate(rate);
 
     if (const CTagList* items = node->FindChild("items")) {
-        for (int i = 0; i < items->CountChildren("item"); ++i) {
-            const CTagList* child = items->FindChild("item", i);
-            if (!child)
-                continue;
+        for (const CTagList* child : ChildrenNamed(items, "item")) {
             CProposalItem* item = proposal->CreateItem();
             ReadProposalItemXml(item, child, proposal->GetTaxRate());
             proposal->AddItem(item);

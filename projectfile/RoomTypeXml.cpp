@@ -2,6 +2,7 @@
 
 #include "core/ObjectList.h"
 #include "core/SystemSetting.h"
+#include "projectfile/ChildNodes.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/TextException.h"
 #include "projectfile/xml/XMLFormatList.h"
@@ -75,13 +76,8 @@ void ReadTypeList(const CTagList* node, CObjectList* names)
 {
     if (!node || !names || !node->GetChildList())
         return;
-    const CXMLFormatList* children = node->GetChildList();
-    POSITION position = children->GetHeadPosition();
-    while (position) {
-        const CTagList* child = children->GetNext(position);
-        if (child && child->Name() == "Type")
-            names->Add(new std::string(child->Value().str()));
-    }
+    for (const CTagList* child : ChildrenNamed(node, "Type"))
+        names->Add(new std::string(child->Value().str()));
 }
 
 void ExportRoomTypeFile(const std::string& path)

@@ -6,6 +6,7 @@
 #include "materials/MaterialFactory.h"
 #include "materials/TilePattern.h"
 #include "materials/TilePatternRegistry.h"
+#include "projectfile/ChildNodes.h"
 #include "projectfile/MaterialIds.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/XMLFormatList.h"
@@ -146,8 +147,7 @@ void ReadTilePatternMapXml(const CTagList* node, CTilePatternRegistry* registry,
 {
     if (!node || !registry || !node->FindChild("item"))
         return;
-    for (int i = 0; i < node->CountChildren("item"); ++i) {
-        const CTagList* item = node->FindChild("item", i);
+    for (const CTagList* item : ChildrenNamed(node, "item")) {
         const std::int32_t materialId = item->GetAttribute("materialid").ToInt();
         const std::int32_t tpid = item->GetAttribute("tpid").ToInt();
 
@@ -155,8 +155,8 @@ void ReadTilePatternMapXml(const CTagList* node, CTilePatternRegistry* registry,
         if (patterns.find(tpid) == patterns.end()) {
             std::vector<CMaterial*> materials;
             if (const CTagList* ids = item->FindChild("materialid")) {
-                for (int k = 0; k < ids->CountChildren("id"); ++k) {
-                    CMaterial* material = ResolveTileMaterial(ids->FindChild("id", k), settingsFile);
+                for (const CTagList* id : ChildrenNamed(ids, "id")) {
+                    CMaterial* material = ResolveTileMaterial(id, settingsFile);
                     // A tile that is gone makes the pattern meaningless; the
                     // rest of the map is dropped with it.
                     if (!material)
