@@ -94,7 +94,9 @@ void CXMLReader::ReadText(std::string text, CXMLFormatList& list)
 
 void CXMLReader::Load(const std::string& path)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a named pipe given as the path is refused below
+    // instead of waiting for a writer.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0)
         Damaged();
     struct stat info { };

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -160,19 +161,41 @@ private:
     CTagList& m_owner;
 };
 
+// Makes the rename itself durable; a folder that cannot be synced (some file
+// systems refuse) leaves the file written all the same.
+void SyncFolder(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 CXMLWriter::CXMLWriter(const std::string& path)
     : m_path(path)
+    , m_documentName(DocumentName(path))
 {
+    // Through a symbolic link the file it points to is replaced, not the link.
+    struct stat link { };
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+            m_path = resolved;
+            std::free(resolved);
+        }
+    }
     struct stat info { };
-    if (::stat(path.c_str(), &info) == 0) {
+    if (::stat(m_path.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode))
             ThrowTextException(kDamaged);
         // Read-only here means no write permission for the owner, which holds
         // for every user; a file the current user may not write is refused the
         // same way, since renaming over it would bypass that protection.
-        if ((info.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0)
+        if ((info.st_mode & S_IWUSR) == 0 || ::access(m_path.c_str(), W_OK) != 0)
             ThrowTextException(kReadOnly);
         m_mode = info.st_mode & 07777;
         m_keepMode = true;
@@ -252,7 +275,7 @@ int CXMLWriter::WriteDocument(CXMLFormatList& list, bool withHeader)
         auto* project = new CTagList(CAttrString("project"));
         header.AddTail(project);
         project->SetAttribute("id", NewDocumentId());
-        project->SetAttribute("name", DocumentName(m_path));
+        project->SetAttribute("name", m_documentName);
         project->SetAttribute("application", "TSL");
         project->SetAttribute("ver", GetTslString(41596u));
         project->SetAttribute("xmlspecversion", GetTslString(41597u));
@@ -280,6 +303,7 @@ int CXMLWriter::WriteDocument(CXMLFormatList& list, bool withHeader)
     if (::rename(m_temporaryPath.c_str(), m_path.c_str()) != 0)
         throw CFileException(m_path, errno);
     m_temporaryPath.clear();
+    SyncFolder(m_path);
     if (progress)
         progress->End();
     return 1;

@@ -38,6 +38,8 @@ private:
     void DiscardTemporary();
 
     std::string m_path;
+    // The header's "name": from the path as given, also when it is a link.
+    std::string m_documentName;
     std::string m_temporaryPath;
     int m_fd = -1;
     unsigned int m_mode = 0666;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <regex>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -224,6 +225,37 @@ TEST(XMLWriter, StepsTheProgressOncePerNode)
     const std::vector<std::string> expected
         = { "range 0 3", "stepsize 1", "text Saving project", "step", "step", "step", "step", "step", "end" };
     EXPECT_EQ(progress.Calls(), expected);
+}
+
+} // namespace
+
+namespace {
+
+TEST(XMLWriter, WritesThroughASymbolicLink)
+{
+    TempFolder folder;
+    const std::string target = folder.File("real.tsl");
+    const std::string link = folder.File("Kitchen.tsl");
+    WriteBytes(target, "old");
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    CXMLFormatList list;
+    list.AddTail(new CTagList(CAttrString("a")));
+    WriteList(list, link, true);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_NE(ReadBytes(target).find("<project name=\"Kitchen\""), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(XMLReaderSources, ANamedPipeIsRefusedWithoutWaiting)
+{
+    TempFolder folder;
+    const std::string fifo = folder.File("pipe.xml");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    CXMLFormatList list;
+    EXPECT_THROW(CXMLReader(fifo, list), CTextException);
 }
 
 } // namespace
