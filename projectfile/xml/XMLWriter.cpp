@@ -1,6 +1,7 @@
 #include "projectfile/xml/XMLWriter.h"
 
 #include "core/StringTable.h"
+#include "platform/GuidGenerator.h"
 #include "platform/ProgressReporter.h"
 #include "projectfile/xml/AttrString.h"
 #include "projectfile/xml/FileException.h"
@@ -21,19 +22,6 @@ namespace {
 
 constexpr unsigned int kDamaged = 41448u;
 constexpr unsigned int kReadOnly = 32888u;
-
-// A new identity for the document header: 32 upper-case hexadecimal digits.
-std::string NewDocumentId()
-{
-    std::random_device source;
-    std::string id;
-    for (int i = 0; i < 4; ++i) {
-        char part[9];
-        std::snprintf(part, sizeof(part), "%08X", static_cast<unsigned>(source()));
-        id += part;
-    }
-    return id;
-}
 
 // Escaped text for a value or attribute; blanks at either end are written as
 // character references, since the reader trims plain ones away.
@@ -274,7 +262,7 @@ int CXMLWriter::WriteDocument(CXMLFormatList& list, bool withHeader)
         header.AddTail(declaration);
         auto* project = new CTagList(CAttrString("project"));
         header.AddTail(project);
-        project->SetAttribute("id", NewDocumentId());
+        project->SetAttribute("id", GetGuidGenerator()->GetGuidText());
         project->SetAttribute("name", m_documentName);
         project->SetAttribute("application", "TSL");
         project->SetAttribute("ver", GetTslString(41596u));
