@@ -2,6 +2,7 @@
 
 #include "core/StringTable.h"
 #include "core/SystemSetting.h"
+#include "projectfile/ProjectInfo.h"
 
 #include <cstdlib>
 
@@ -17,7 +18,6 @@ struct ProjectState {
     std::string importedName;
     bool hasImportedName = false;
     int modified = 0;
-    std::function<std::string()> projectName;
 };
 
 ProjectState& State()
@@ -47,16 +47,9 @@ std::string HomeFolder()
 
 } // namespace
 
-void SetProjectNameSource(std::function<std::string()> source)
-{
-    State().projectName = std::move(source);
-}
-
 std::string GetDefaultProjectName()
 {
-    std::string name = GetSystemSetting()->GetProjectNamePrefix();
-    if (State().projectName)
-        name += State().projectName();
+    const std::string name = GetSystemSetting()->GetProjectNamePrefix() + GetProjectInfo()->GetName();
     return name.empty() ? GetTslString(41614u) : name;
 }
 

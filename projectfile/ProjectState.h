@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 // The state of the open project: where its file lies, the name it was saved
@@ -14,12 +13,8 @@
 // The saved name of a project that was never saved; it equals no real name.
 extern const char* const kSavedNameSentinel;
 
-// The name of the open project comes from the project information, which sits
-// above this library; the program installs its getter at start-up. Without
-// one the name is empty.
-void SetProjectNameSource(std::function<std::string()> source);
-
-// The settings' prefix for new projects followed by the project's name;
+// The settings' prefix for new projects followed by the name in the project
+// information;
 // "Untitled" when both are empty.
 std::string GetDefaultProjectName();
 // The project path when it is set and not the sentinel; otherwise the default

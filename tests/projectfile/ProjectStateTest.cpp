@@ -1,6 +1,7 @@
 #include "projectfile/ProjectState.h"
 
 #include "core/SystemSetting.h"
+#include "projectfile/ProjectInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
     }
     void Reset()
     {
-        SetProjectNameSource(nullptr);
+        GetProjectInfo()->SetName("");
         ResetProjectPath();
         ClearImportedProjectName();
         SetProjectModified(0);
@@ -39,10 +40,10 @@ TEST_F(ProjectStateTest, ANewProjectIsNamedFromThePrefixAndTheProjectName)
     EXPECT_EQ(GetSavedProjectName(), kSavedNameSentinel);
 
     GetSystemSetting()->SetProjectNamePrefix("Job ");
-    SetProjectNameSource([] { return std::string("Smith"); });
+    GetProjectInfo()->SetName("Smith");
     EXPECT_EQ(GetProjectFileName(), "Job Smith.tsl");
     GetSystemSetting()->SetProjectNamePrefix("");
-    SetProjectNameSource(nullptr);
+    GetProjectInfo()->SetName("");
     EXPECT_EQ(GetDefaultProjectName(), "Untitled");
     EXPECT_EQ(GetProjectFileName(), "Untitled.tsl");
 }
