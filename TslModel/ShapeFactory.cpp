@@ -3,6 +3,7 @@
 #include "TslModel/LineShape.h"
 #include "TslModel/OutlinedShape.h"
 #include "TslModel/PolygonShape.h"
+#include "TslModel/RegionShape.h"
 
 #include <new>
 
@@ -51,6 +52,13 @@ CShape* CShapeFactory::CloneShape(CShape* shape, CShape* parent, CShape* owner)
     return copy;
 }
 
+CRegionShape* CShapeFactory::CreateRegion(CPolygonShape* source, CShape* owner, CShape* parent)
+{
+    if (source == nullptr)
+        return nullptr;
+    return new (std::nothrow) CRegionShape(*source, parent, owner);
+}
+
 CShape* CShapeFactory::CreateReserved(int, int, int, int, int)
 {
     return nullptr;
@@ -63,11 +71,6 @@ CShape* CShapeFactory::ReleaseShape(CShape*)
 
 // Kinds built in their own files. Each answers null until its kind joins the
 // build; the kind then puts its construction here.
-
-CRegionShape* CShapeFactory::CreateRegion(CPolygonShape*, CShape*, CShape*)
-{
-    return nullptr;
-}
 
 CPlanRegionShape* CShapeFactory::CreatePlanRegion(CPolygonShape*, CShape*, CShape*)
 {
