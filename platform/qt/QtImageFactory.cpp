@@ -6,6 +6,11 @@ CQtImageCanvas::CQtImageCanvas(int width, int height)
     m_image.fill(Qt::transparent);
 }
 
+CQtImageCanvas::CQtImageCanvas(const QImage& image)
+    : m_image(image.convertToFormat(QImage::Format_ARGB32))
+{
+}
+
 void CQtImageCanvas::SetPixel(int x, int y, std::uint32_t argb)
 {
     if (m_image.valid(x, y))

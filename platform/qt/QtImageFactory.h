@@ -9,6 +9,8 @@
 class CQtImageCanvas : public CImageCanvas {
 public:
     CQtImageCanvas(int width, int height);
+    // Takes the image over, converted to 32-bit ARGB.
+    explicit CQtImageCanvas(const QImage& image);
 
     int GetWidth() const override { return m_image.width(); }
     int GetHeight() const override { return m_image.height(); }

@@ -1,6 +1,8 @@
 #include "platform/qt/QtPlatform.h"
 
+#include "platform/qt/QtDialogControls.h"
 #include "platform/qt/QtFontMaker.h"
+#include "platform/qt/QtGraphicsPlatform.h"
 #include "platform/qt/QtImageFactory.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtMessageWindow.h"
@@ -16,4 +18,8 @@ void InstallQtPlatform()
     FontMakerSlot::Install(&fontMaker);
     static CQtImageFactory imageFactory;
     ImageFactorySlot::Install(&imageFactory);
+    static CQtGraphicsPlatform graphics;
+    GraphicsPlatformSlot::Install(&graphics);
+    static CQtDialogControls dialogControls;
+    DialogControlPlatformSlot::Install(&dialogControls);
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/DeviceContext.h"
+
+#include <QFont>
+
+class QFontMetrics;
+class QPainter;
+
+// A context over a QPainter (on a printer, an image or a widget being
+// painted), or, without one, a measuring-only context at the primary
+// screen's resolution. The painter stays the caller's and must outlive the
+// context; fonts are CQtFonts.
+class CQtDeviceContext : public CDeviceContext {
+public:
+    explicit CQtDeviceContext(QPainter* painter = nullptr);
+
+    CPlatformFont* SelectFont(CPlatformFont* font) override;
+    int GetDpiY() override;
+    int GetTextHeight() override;
+    int DrawText(const std::string& text, TslRect& rect, unsigned int format) override;
+    bool StretchImage(const CImageCanvas& image, const TslRect& target) override;
+    bool StretchDibBits(const std::vector<std::uint8_t>& dib, const TslRect& target) override;
+
+private:
+    QFontMetrics Metrics() const;
+
+    QPainter* m_painter = nullptr;
+    CPlatformFont* m_selected = nullptr;
+    QFont m_font;
+};
