@@ -49,4 +49,5 @@ public:
     int DeviceToWorldLength(int deviceLength) override { return deviceLength * worldPerPixel; }
     int WorldToDeviceLength(int worldLength) override { return worldLength / worldPerPixel; }
     double GetZoom() override { return 1.0 / worldPerPixel; }
+    bool SetZoom(float) override { return false; }
 };
