@@ -156,11 +156,7 @@ std::string CAppUtil::GetProjectTitle()
     }
     // A name typed by the user is not a file name: "J.R. Smith" keeps its
     // full stops and any slash it holds.
-    std::string title = GetSystemSetting()->GetProjectNamePrefix() + GetProjectInfo()->GetName();
-    if (title.empty()) {
-        title = GetTslString(kUntitledId);
-    }
-    return title;
+    return GetDefaultProjectName();
 }
 
 std::string CAppUtil::BuildProjectInfoText()

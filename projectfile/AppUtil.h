@@ -25,7 +25,6 @@ struct TslPrintInfo {
 // String-table ids of the texts the print helpers use.
 constexpr unsigned int kCompanyLineId = 41556u;
 constexpr unsigned int kProfileNameId = 41560u;
-constexpr unsigned int kUntitledId = 41614u;
 
 // A little process-wide state shared by the printing code and the views, and
 // the helpers that printed plan pages and image exports need: the project's
