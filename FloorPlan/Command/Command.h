@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// One named, undoable edit of the floor plan. Made by its factory from an
+// argument set, run once by the command manager, which then either deletes
+// it (not undoable) or keeps it for undo and redo. A command owns its own
+// lists and, while it holds them, the shapes it has taken out of the model;
+// never the shapes that are in the model.
+class CCommand {
+public:
+    virtual ~CCommand() = default;
+    // Applies the edit; also used to redo it.
+    virtual void Execute() = 0;
+    virtual void Undo() = 0;
+    // The display name; may be empty.
+    virtual std::string GetName() = 0;
+    // Whether the manager keeps the command after running it.
+    virtual int IsUndoable() = 0;
+};
