@@ -170,6 +170,10 @@ bool CChangeNotifier::IsInModel(CShape* subject)
     case TSL_SHAPE_ROOMGROUP:
     case TSL_SHAPE_RULE:
     case TSL_SHAPE_ROOM:
+    case TSL_SHAPE_HALLWAY:
+    case TSL_SHAPE_CLOSET:
+    case TSL_SHAPE_LANDING:
+    case TSL_SHAPE_FREEDRAWROOM:
     case TSL_SHAPE_STAIRWAY:
     case TSL_SHAPE_COMMENT:
         return m_model->ContainsShape(type, top) != 0;

@@ -20,7 +20,8 @@ class CShape;
 class CModelMembership {
 public:
     // Non-zero when the shape is in the model's list of the given type
-    // (16 room groups, 25 rules, 26 rooms, 29 stairways, 32 comments),
+    // (16 room groups, 25 rules, 26 rooms of every kind, 29 stairways,
+    // 32 comments),
     // compared by identity.
     virtual int ContainsShape(int type, CShape* shape) = 0;
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/ObjectList.h"
+
+#include <cstdint>
+
+class CModelManager;
+class CModelingLayer;
+class CShape;
+
+// The layer argument that stands for the model's current layer (a null layer
+// stands for all layers together).
+inline CModelingLayer* const TSL_CURRENT_LAYER = reinterpret_cast<CModelingLayer*>(static_cast<intptr_t>(-1));
+
+// The list through which the model holds its shapes (kind 0) or its selection
+// (any other kind): one main list over every layer in insertion order (the
+// CObjectList base, whose own operations touch the main list alone), kept in
+// step with each layer's part of this kind and with a tag list naming, for
+// every main element, the layer that holds it.
+//
+// Layered operations take a layer: null reads the main list and changes
+// nothing; TSL_CURRENT_LAYER resolves to the model's current layer; a layer
+// that resolves to null has no part, so reads answer 0, null or -1 and
+// changes do nothing. Nothing here owns a shape. User-interface thread only.
+class CShapeList : public CObjectList {
+public:
+    CShapeList(CModelManager* model, int kind);
+
+    void RemoveAll() override;
+    // Reverses the main list and the tags; the parts keep their order.
+    void Reverse() override;
+    ~CShapeList() override;
+
+    virtual int GetCountInLayer(CModelingLayer* layer);
+    virtual CShape* GetAtInLayer(int index, CModelingLayer* layer);
+    virtual void RemoveAtInLayer(int index, CModelingLayer* layer);
+    // 1 when the main list held the shape. With a layer that has a part the
+    // shape leaves the main list even when that part did not hold it.
+    virtual int RemoveFromLayer(CShape* shape, CModelingLayer* layer);
+    virtual void InsertInLayer(int index, CShape* shape, CModelingLayer* layer);
+    virtual void AddHeadToLayer(CShape* shape, CModelingLayer* layer);
+    virtual void AddToLayer(CShape* shape, CModelingLayer* layer);
+    virtual int ReplaceInLayer(CShape* oldShape, CShape* newShape, CModelingLayer* layer);
+    virtual CShape* SetInLayer(int index, CShape* shape, CModelingLayer* layer);
+    virtual int FindInLayer(CShape* shape, CModelingLayer* layer);
+
+    // Main index of the index-th element tagged with the layer (the index
+    // itself for a null layer), -1 when there are fewer.
+    int GetMainIndexInLayer(int index, CModelingLayer* layer);
+    // The layer that holds the main element at the index, or null.
+    CModelingLayer* GetTagAt(int index);
+
+private:
+    CModelingLayer* Resolve(CModelingLayer* layer);
+    CObjectList* PartOf(CModelingLayer* resolved);
+
+    int32_t m_kind = 0;
+    CModelManager* m_model = nullptr;
+    CObjectList m_tags;
+};

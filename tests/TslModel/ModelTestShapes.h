@@ -1,0 +1,207 @@
+#pragma once
+
+#include "TslModel/LineShape.h"
+#include "TslModel/ModelParts.h"
+#include "TslModel/PolygonShape.h"
+#include "TslModel/Shape.h"
+#include "TslModel/ShapeFactory.h"
+#include "core/ObjectList.h"
+
+#include <string>
+#include <vector>
+
+// A top-level shape of any type id covering a rectangle relative to its
+// position (inclusive edges); made with new and given up through Destroy,
+// which counts into `destroyed` when given.
+class CBoxShape : public CShape {
+public:
+    CBoxShape(int type, TslRect box, int* destroyed = nullptr)
+        : m_type(type)
+        , m_box(box)
+        , m_destroyed(destroyed)
+    {
+    }
+
+    int GetType() override { return m_type; }
+    TslRect GetBoundingRect() override
+    {
+        const TslPoint at = GetAbsolutePosition();
+        return { at.x + m_box.left, at.y + m_box.top, at.x + m_box.right, at.y + m_box.bottom };
+    }
+    CShape* HitTest(int x, int y) override
+    {
+        const TslRect r = GetBoundingRect();
+        return m_hittable && x >= r.left && x <= r.right && y >= r.top && y <= r.bottom ? this : nullptr;
+    }
+    CShape* Clone(CShape* parent, CShape* owner) override
+    {
+        auto* copy = new CBoxShape(m_type, m_box, m_destroyed);
+        copy->SetParent(parent);
+        copy->SetOwner(owner);
+        copy->SetPosition(GetAbsolutePosition().x, GetAbsolutePosition().y);
+        return copy;
+    }
+
+    int m_type;
+    TslRect m_box;
+    int* m_destroyed;
+    bool m_hittable = true;
+
+    ~CBoxShape() override
+    {
+        if (m_destroyed != nullptr)
+            ++*m_destroyed;
+    }
+};
+
+// A polygon from corner points, owned by the caller (release with Destroy).
+inline CPolygonShape* MakeOutline(const std::vector<TslPoint>& corners)
+{
+    std::vector<TslPoint> points = corners;
+    CObjectList list;
+    for (TslPoint& p : points)
+        list.Add(&p);
+    return GetShapeFactory()->CreatePolygon(0, 0, &list, nullptr, nullptr, 0);
+}
+
+// A floor: its floor region is an outline polygon (no holes) and its plan
+// region a box; the floor owns both.
+class CTestFloor : public CBoxShape, public CModelFloorParts, public CModelRegionParts {
+public:
+    CTestFloor(CShape* room, TslRect box)
+        : CBoxShape(15, box)
+    {
+        SetParent(room);
+        m_planRegion = new CBoxShape(9, box);
+        m_planRegion->SetParent(room);
+        m_outline = MakeOutline({ { box.left, box.top }, { box.right, box.top }, { box.right, box.bottom },
+            { box.left, box.bottom } });
+    }
+
+    CShape* GetFloorRegionShape() override { return this; }
+    CShape* GetFloorPlanRegionShape() override { return m_planRegion; }
+    int GetFloorBorderCount() override { return 0; }
+    CShape* GetFloorBorderAt(int) override { return nullptr; }
+    int GetFloorHoleCount() override { return 0; }
+    CPolygonShape* GetFloorHoleOutlineAt(int) override { return nullptr; }
+    int GetFloorLayoutDirection() override { return 0; }
+    CPolygonShape* GetRegionOutline() override { return m_outline; }
+    int GetRegionHoleCount() override { return 0; }
+    CPolygonShape* GetRegionHoleAt(int) override { return nullptr; }
+
+    CBoxShape* m_planRegion = nullptr;
+    CPolygonShape* m_outline = nullptr;
+
+protected:
+    ~CTestFloor() override
+    {
+        m_planRegion->Destroy();
+        m_outline->Destroy();
+    }
+};
+
+// A room of any room kind (or a stairway) with a name and, optionally, a
+// floor covering a rectangle; its own box answers no hit, so a hit comes
+// through its parts.
+class CTestRoom : public CBoxShape, public CModelRoomParts, public CModelStairwayParts {
+public:
+    CTestRoom(int type, const std::string& name, int* destroyed = nullptr)
+        : CBoxShape(type, { 0, 0, 0, 0 }, destroyed)
+        , m_name(name)
+    {
+        m_hittable = false;
+    }
+
+    void SetFloorBox(TslRect box)
+    {
+        m_floor = new CTestFloor(this, box);
+        m_box = box;
+    }
+
+    std::string GetRoomName() override { return m_name; }
+    CShape* GetRoomLabel() override { return m_label; }
+    int GetRoomActiveFlag() override { return 1; }
+    CShape* GetRoomFloor() override { return m_floor; }
+    CShape* GetRoomCeiling() override { return nullptr; }
+    int GetRoomWallCount() override { return static_cast<int>(m_walls.size()); }
+    CShape* GetRoomWallAt(int index) override
+    {
+        return index >= 0 && index < GetRoomWallCount() ? m_walls[static_cast<size_t>(index)] : nullptr;
+    }
+    CLineShape* GetRoomSideOfWall(CShape* wall) override
+    {
+        for (size_t i = 0; i < m_walls.size(); ++i) {
+            if (m_walls[i] == wall)
+                return m_floor != nullptr ? m_floor->m_outline->GetSideAt(static_cast<int>(i)) : nullptr;
+        }
+        return nullptr;
+    }
+    double GetRoomLayoutAngle() override { return 0.0; }
+    int GetStairHeight() override { return m_height; }
+    void SetStairHeight(int height) override { m_height = height; }
+    int GetStairLength() override { return m_length; }
+    void SetStairLength(int length) override { m_length = length; }
+    int GetStairWidth() override { return m_width; }
+    void SetStairWidth(int width) override { m_width = width; }
+
+    std::string m_name;
+    CShape* m_label = nullptr;
+    CTestFloor* m_floor = nullptr;
+    std::vector<CShape*> m_walls;
+    int m_height = 0;
+    int m_length = 0;
+    int m_width = 0;
+
+protected:
+    ~CTestRoom() override
+    {
+        if (m_floor != nullptr)
+            m_floor->Destroy();
+        if (m_label != nullptr)
+            m_label->Destroy();
+        for (CShape* wall : m_walls)
+            wall->Destroy();
+    }
+};
+
+// A background image: with the movable flag 0 an offset does nothing.
+class CTestImage : public CBoxShape, public CModelBackgroundImage {
+public:
+    CTestImage(TslRect box, int* destroyed = nullptr)
+        : CBoxShape(34, box, destroyed)
+    {
+    }
+    int GetMovable() override { return m_movable; }
+    void SetMovable(int movable) override { m_movable = movable; }
+    void Offset(int dx, int dy) override
+    {
+        if (m_movable != 0)
+            CBoxShape::Offset(dx, dy);
+    }
+    int m_movable = 1;
+};
+
+// A dimension line between two absolute points.
+class CTestRule : public CBoxShape, public CModelRuleParts {
+public:
+    CTestRule(TslPoint start, TslPoint end)
+        : CBoxShape(25, { 0, 0, 0, 0 })
+        , m_start(start)
+        , m_end(end)
+    {
+    }
+    TslPoint GetRuleStart() override { return m_start; }
+    TslPoint GetRuleEnd() override { return m_end; }
+    void SetRulePoints(int startX, int startY, int endX, int endY) override
+    {
+        m_start = { startX, startY };
+        m_end = { endX, endY };
+    }
+    void Offset(int dx, int dy) override
+    {
+        m_start = { m_start.x + dx, m_start.y + dy };
+        m_end = { m_end.x + dx, m_end.y + dy };
+    }
+    TslPoint m_start;
+    TslPoint m_end;
+};
