@@ -6,6 +6,7 @@
 #include "TslModel/ModelParts.h"
 #include "TslModel/ModelingLayer.h"
 #include "TslModel/PolygonShape.h"
+#include "TslModel/RegionShape.h"
 #include "TslModel/ShapeTypes.h"
 #include "core/SystemSetting.h"
 #include "core/ViewMapperBase.h"
@@ -35,11 +36,11 @@ bool PointInRect(const TslRect& rect, TslPoint point)
     return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
 
-CModelRegionParts* FloorRegion(CShape* room)
+CRegionShape* FloorRegion(CShape* room)
 {
     auto* parts = As<CModelRoomParts>(room);
     auto* floor = parts != nullptr ? As<CModelFloorParts>(parts->GetRoomFloor()) : nullptr;
-    return floor != nullptr ? As<CModelRegionParts>(floor->GetFloorRegionShape()) : nullptr;
+    return floor != nullptr ? As<CRegionShape>(floor->GetFloorRegionShape()) : nullptr;
 }
 
 // Calls visit(wall parts, wall shape) for every wall of the room in use.
@@ -706,16 +707,16 @@ template <typename Match> int FindSide(CPolygonShape* outline, Match match)
 // be hit by the point first.
 template <typename Match> CPolygonShape* FindFloorSide(CShape* room, int x, int y, Match match, int* index)
 {
-    CModelRegionParts* region = FloorRegion(room);
-    CPolygonShape* outline = region != nullptr ? region->GetRegionOutline() : nullptr;
+    CRegionShape* region = FloorRegion(room);
+    CPolygonShape* outline = region != nullptr ? region->GetOutlinePolygon() : nullptr;
     if (outline == nullptr || outline->HitTest(x, y) == nullptr)
         return nullptr;
     *index = FindSide(outline, match);
     if (*index >= 0)
         return outline;
-    const int holes = region->GetRegionHoleCount();
+    const int holes = region->GetHoleCount();
     for (int h = 0; h < holes; ++h) {
-        CPolygonShape* hole = region->GetRegionHoleAt(h);
+        CPolygonShape* hole = GetShapeOutline(region->GetHoleAt(h));
         *index = FindSide(hole, match);
         if (*index >= 0)
             return hole;

@@ -57,19 +57,8 @@ protected:
     ~CModelStairwayParts() = default;
 };
 
-// Regions (outline with holes): floor regions, plan regions, roll cuts.
-class CModelRegionParts {
-public:
-    virtual CPolygonShape* GetRegionOutline() = 0;
-    virtual int GetRegionHoleCount() = 0;
-    virtual CPolygonShape* GetRegionHoleAt(int index) = 0;
-
-protected:
-    ~CModelRegionParts() = default;
-};
-
-// Plan regions: the area over which one material is laid out. A plan region
-// implements CModelRegionParts too.
+// Plan regions: the area over which one material is laid out (a
+// CRegionShape with a material).
 class CModelPlanRegionParts {
 public:
     virtual CMaterial* GetRegionMaterial() = 0;
@@ -97,9 +86,9 @@ protected:
 // The floor of a room or stairway.
 class CModelFloorParts {
 public:
-    // Implements CModelRegionParts; never null for a built floor.
+    // A CRegionShape; never null for a built floor.
     virtual CShape* GetFloorRegionShape() = 0;
-    // Implements CModelPlanRegionParts and CModelRegionParts.
+    // A CRegionShape implementing CModelPlanRegionParts.
     virtual CShape* GetFloorPlanRegionShape() = 0;
     virtual int GetFloorBorderCount() = 0;
     // Implements CModelSurfaceParts.
@@ -118,7 +107,7 @@ protected:
 class CModelSurfaceParts {
 public:
     virtual int GetSurfacePlanRegionCount() = 0;
-    // Implements CModelPlanRegionParts and CModelRegionParts.
+    // A CRegionShape implementing CModelPlanRegionParts.
     virtual CShape* GetSurfacePlanRegionAt(int index) = 0;
     // 8: a free angle (GetSurfaceAngle, radians).
     virtual int GetSurfaceDirection() = 0;

@@ -3,6 +3,7 @@
 #include "TslModel/LineShape.h"
 #include "TslModel/ModelParts.h"
 #include "TslModel/PolygonShape.h"
+#include "TslModel/RegionShape.h"
 #include "TslModel/Shape.h"
 #include "TslModel/ShapeFactory.h"
 #include "core/ObjectList.h"
@@ -66,7 +67,7 @@ inline CPolygonShape* MakeOutline(const std::vector<TslPoint>& corners)
 
 // A floor: its floor region is an outline polygon (no holes) and its plan
 // region a box; the floor owns both.
-class CTestFloor : public CBoxShape, public CModelFloorParts, public CModelRegionParts {
+class CTestFloor : public CBoxShape, public CModelFloorParts {
 public:
     CTestFloor(CShape* room, TslRect box)
         : CBoxShape(15, box)
@@ -74,29 +75,30 @@ public:
         SetParent(room);
         m_planRegion = new CBoxShape(9, box);
         m_planRegion->SetParent(room);
-        m_outline = MakeOutline({ { box.left, box.top }, { box.right, box.top }, { box.right, box.bottom },
-            { box.left, box.bottom } });
+        CPolygonShape* outline = MakeOutline({ { box.left, box.top }, { box.right, box.top },
+            { box.right, box.bottom }, { box.left, box.bottom } });
+        m_region = GetShapeFactory()->CreateRegion(outline, room, this);
+        outline->Destroy();
+        m_outline = m_region->GetOutlinePolygon();
     }
 
-    CShape* GetFloorRegionShape() override { return this; }
+    CShape* GetFloorRegionShape() override { return m_region; }
     CShape* GetFloorPlanRegionShape() override { return m_planRegion; }
     int GetFloorBorderCount() override { return 0; }
     CShape* GetFloorBorderAt(int) override { return nullptr; }
     int GetFloorHoleCount() override { return 0; }
     CPolygonShape* GetFloorHoleOutlineAt(int) override { return nullptr; }
     int GetFloorLayoutDirection() override { return 0; }
-    CPolygonShape* GetRegionOutline() override { return m_outline; }
-    int GetRegionHoleCount() override { return 0; }
-    CPolygonShape* GetRegionHoleAt(int) override { return nullptr; }
 
     CBoxShape* m_planRegion = nullptr;
+    CRegionShape* m_region = nullptr;
     CPolygonShape* m_outline = nullptr;
 
 protected:
     ~CTestFloor() override
     {
         m_planRegion->Destroy();
-        m_outline->Destroy();
+        m_region->Destroy();
     }
 };
 
