@@ -130,11 +130,16 @@ public:
     {
         return index >= 0 && index < GetRoomWallCount() ? m_walls[static_cast<size_t>(index)] : nullptr;
     }
+    // The floor outline's side i stands under wall i, unless the test gives
+    // a side of its own.
     CLineShape* GetRoomSideOfWall(CShape* wall) override
     {
         for (size_t i = 0; i < m_walls.size(); ++i) {
-            if (m_walls[i] == wall)
-                return m_floor != nullptr ? m_floor->m_outline->GetSideAt(static_cast<int>(i)) : nullptr;
+            if (m_walls[i] != wall)
+                continue;
+            if (i < m_sides.size() && m_sides[i] != nullptr)
+                return m_sides[i];
+            return m_floor != nullptr ? m_floor->m_outline->GetSideAt(static_cast<int>(i)) : nullptr;
         }
         return nullptr;
     }
@@ -150,6 +155,7 @@ public:
     CShape* m_label = nullptr;
     CTestFloor* m_floor = nullptr;
     std::vector<CShape*> m_walls;
+    std::vector<CLineShape*> m_sides;
     int m_height = 0;
     int m_length = 0;
     int m_width = 0;
@@ -163,6 +169,10 @@ protected:
             m_label->Destroy();
         for (CShape* wall : m_walls)
             wall->Destroy();
+        for (CLineShape* side : m_sides) {
+            if (side != nullptr)
+                side->Destroy();
+        }
     }
 };
 
@@ -206,4 +216,108 @@ public:
     }
     TslPoint m_start;
     TslPoint m_end;
+};
+
+// A door (12) or window (11) of a given width; style 1 is the French window.
+class CTestOpening : public CBoxShape, public CModelOpeningParts {
+public:
+    CTestOpening(int type, int width, int style = 0)
+        : CBoxShape(type, { 0, 0, 0, 0 })
+        , m_width(width)
+        , m_style(style)
+    {
+    }
+    CShape* GetOpeningLabel() override { return nullptr; }
+    int GetOpeningWidth() override { return m_width; }
+    int GetOpeningStyle() override { return m_style; }
+    CLineItem* GetOpeningLineItem() override { return nullptr; }
+    int m_width;
+    int m_style;
+};
+
+// A part covered by plan regions (border, ceiling or wall layer); it destroys
+// its regions.
+class CTestSurface : public CBoxShape, public CModelSurfaceParts {
+public:
+    explicit CTestSurface(int type)
+        : CBoxShape(type, { 0, 0, 0, 0 })
+    {
+    }
+    int GetSurfacePlanRegionCount() override { return static_cast<int>(m_regions.size()); }
+    CShape* GetSurfacePlanRegionAt(int index) override
+    {
+        return index >= 0 && index < GetSurfacePlanRegionCount() ? m_regions[static_cast<size_t>(index)]
+                                                                 : nullptr;
+    }
+    int GetSurfaceDirection() override { return 0; }
+    double GetSurfaceAngle() override { return 0.0; }
+    std::vector<CShape*> m_regions;
+    ~CTestSurface() override
+    {
+        for (CShape* region : m_regions)
+            region->Destroy();
+    }
+};
+
+// A wall with doors, windows and layers (all destroyed with it); only a wall
+// in use has a wall section.
+class CTestWall : public CBoxShape, public CModelWallParts {
+public:
+    explicit CTestWall(int used = 1)
+        : CBoxShape(14, { 0, 0, 0, 0 })
+        , m_used(used)
+    {
+    }
+    int IsWallUsed() override { return m_used; }
+    int IsWallVisible() override { return 1; }
+    CShape* GetWallSectionShape() override { return m_used != 0 ? m_section : nullptr; }
+    CLineShape* GetWallSectionLine() override { return nullptr; }
+    CPolygonShape* GetWallOutlinePolygon() override { return m_outline; }
+    int GetWallLayerCount() override { return static_cast<int>(m_layers.size()); }
+    CShape* GetWallLayerAt(int index) override { return At(m_layers, index); }
+    int GetWallDoorCount() override { return static_cast<int>(m_doors.size()); }
+    CShape* GetWallDoorAt(int index) override { return At(m_doors, index); }
+    int GetWallWindowCount() override { return static_cast<int>(m_windows.size()); }
+    CShape* GetWallWindowAt(int index) override { return At(m_windows, index); }
+
+    int m_used;
+    CShape* m_section = nullptr;
+    CPolygonShape* m_outline = nullptr;
+    std::vector<CShape*> m_layers;
+    std::vector<CShape*> m_doors;
+    std::vector<CShape*> m_windows;
+
+    ~CTestWall() override
+    {
+        for (auto* list : { &m_layers, &m_doors, &m_windows }) {
+            for (CShape* shape : *list)
+                shape->Destroy();
+        }
+        if (m_section != nullptr)
+            m_section->Destroy();
+        if (m_outline != nullptr)
+            m_outline->Destroy();
+    }
+
+private:
+    static CShape* At(const std::vector<CShape*>& list, int index)
+    {
+        return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)]
+                                                                   : nullptr;
+    }
+};
+
+// A room group holding rooms it does not own.
+class CTestGroup : public CBoxShape, public CModelRoomGroupParts {
+public:
+    CTestGroup()
+        : CBoxShape(16, { 0, 0, 0, 0 })
+    {
+    }
+    int GetGroupRoomCount() override { return static_cast<int>(m_rooms.size()); }
+    CShape* GetGroupRoomAt(int index) override
+    {
+        return index >= 0 && index < GetGroupRoomCount() ? m_rooms[static_cast<size_t>(index)] : nullptr;
+    }
+    std::vector<CShape*> m_rooms;
 };
