@@ -1,9 +1,11 @@
 #include "TslModel/ShapeFactory.h"
 
+#include "TslModel/CommentShape.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/OutlinedShape.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/RegionShape.h"
+#include "TslModel/RuleShape.h"
 
 #include <new>
 
@@ -59,6 +61,22 @@ CRegionShape* CShapeFactory::CreateRegion(CPolygonShape* source, CShape* owner, 
     return new (std::nothrow) CRegionShape(*source, parent, owner);
 }
 
+CCommentShape* CShapeFactory::CreateComment(
+    int x, int y, const std::string& text, int hasArrow, int arrowHasHead, CShape* parent, CShape* owner)
+{
+    auto* comment = new (std::nothrow) CCommentShape(parent, owner, hasArrow, arrowHasHead);
+    if (comment == nullptr)
+        return nullptr;
+    comment->SetText(text);
+    comment->SetPosition(x, y);
+    return comment;
+}
+
+CRuleShape* CShapeFactory::CreateRule(int x1, int y1, int x2, int y2, CShape* parent, CShape* owner)
+{
+    return new (std::nothrow) CRuleShape(parent, owner, x1, y1, x2, y2);
+}
+
 CShape* CShapeFactory::CreateReserved(int, int, int, int, int)
 {
     return nullptr;
@@ -88,16 +106,6 @@ CRoomShape* CShapeFactory::CreateRoom(int, int, CShape*)
 }
 
 CStairwayShape* CShapeFactory::CreateStairway(int, int, int, int, int, int)
-{
-    return nullptr;
-}
-
-CCommentShape* CShapeFactory::CreateComment(int, int, const std::string&, int, int, CShape*, CShape*)
-{
-    return nullptr;
-}
-
-CRuleShape* CShapeFactory::CreateRule(int, int, int, int, CShape*, CShape*)
 {
     return nullptr;
 }
