@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class CMaterial;
+class CObjectList;
+
+// One lane of a roll layout: positions along the roll diagram's x axis
+// (tenths of a millimetre), the lane's start first, then the cut positions
+// (the right ends of the pieces) in ascending order. Its used length is the
+// last position minus the first.
+struct CLaneRecord {
+    std::vector<int32_t> positions;
+
+    int32_t GetUsedLength() const
+    {
+        return positions.size() < 2 ? 0 : positions.back() - positions.front();
+    }
+};
+
+// Frees every lane record of the list, then the list; null does nothing.
+void DestroyLaneList(CObjectList* lanes);
+
+// The estimate of one material: element 0 of every layout list in the layout
+// cache, which owns it with the list. Quantities are internal units: areas
+// in hundredths of a square millimetre, lengths in tenths of a millimetre.
+// The record owns its lane list.
+class CEstimateRecord {
+public:
+    CEstimateRecord() = default;
+    CEstimateRecord(const CEstimateRecord&) = delete;
+    CEstimateRecord& operator=(const CEstimateRecord&) = delete;
+    ~CEstimateRecord();
+
+    // Replaces the lane list, freeing the old one (the same list is kept).
+    void SetLanes(CObjectList* lanes);
+    CObjectList* GetLanes() const { return m_lanes; }
+    // The lane record at an index, null out of range.
+    CLaneRecord* GetLaneAt(int index) const;
+    int GetLaneRecordCount() const;
+
+    // The estimated material, the key of the layout (not owned).
+    CMaterial* m_material = nullptr;
+    // 1 when the record holds what pattern materials need of this tile
+    // material; 0 for a material's own estimate.
+    int32_t m_patternShare = 0;
+    // What to buy: for roll goods roll width x used roll length; else the net
+    // area with waste, rounded up to whole containers.
+    double m_grossQuantity = 0.0;
+    double m_netArea = 0.0;
+    // Roll goods: the summed length of every lane.
+    int32_t m_usedRollLength = 0;
+    int32_t m_roomArea = 0;
+    // Roll goods: the highest lane number of the placed pieces.
+    int32_t m_laneCount = 0;
+    // 1 for a material estimated for the first time, else carried over from
+    // the material's previous record.
+    int32_t m_carriedOver = 1;
+    // Words that readers of the cache (the painters, the print options) own.
+    int32_t m_reserved[4] = { 0, 0, 0, 0 };
+    int32_t m_rollGoods = 0;
+    int32_t m_wholeTiles = 0;
+    int32_t m_tileCount = 0;
+    int32_t m_seamLength = 0;
+    int32_t m_zeroWords[3] = { 0, 0, 0 };
+    // The print items chosen in the print options: bit 0 seam diagram, 1 cut
+    // sheet, 2 estimation data, 3 cut list.
+    int32_t m_printItems = 0xFFFF;
+    // 1 while the layout is being printed or previewed.
+    int32_t m_printing = 0;
+
+private:
+    CObjectList* m_lanes = nullptr;
+};
+
+// One material's tile totals.
+struct CTileCountSummary {
+    int32_t wholeTiles = 0;
+    int32_t tileCount = 0;
+    double netArea = 0.0;
+    double grossQuantity = 0.0;
+};

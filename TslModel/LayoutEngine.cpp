@@ -1,0 +1,42 @@
+#include "TslModel/LayoutEngine.h"
+
+#include "TslModel/ShapeFactory.h"
+
+namespace {
+
+struct LayoutEngineGlobals {
+    CLayoutModelLink* modelLink = nullptr;
+    CLayoutEditorLink* editorLink = nullptr;
+    CModelManager* model = nullptr;
+    CShapeFactory* factory = nullptr;
+    int projectOpened = 0;
+};
+
+LayoutEngineGlobals& Globals()
+{
+    static LayoutEngineGlobals globals;
+    return globals;
+}
+
+} // namespace
+
+void SetLayoutModelLink(CLayoutModelLink* link) { Globals().modelLink = link; }
+CLayoutModelLink* GetLayoutModelLink() { return Globals().modelLink; }
+void SetLayoutEditorLink(CLayoutEditorLink* link) { Globals().editorLink = link; }
+CLayoutEditorLink* GetLayoutEditorLink() { return Globals().editorLink; }
+
+void InitLayoutEngine(CModelManager* model, CShapeFactory* factory)
+{
+    Globals().model = model;
+    Globals().factory = factory;
+}
+
+CModelManager* GetLayoutEngineModel() { return Globals().model; }
+
+CShapeFactory* GetLayoutEngineFactory()
+{
+    return Globals().factory != nullptr ? Globals().factory : GetShapeFactory();
+}
+
+void SetProjectOpenedFlag(int flag) { Globals().projectOpened = flag; }
+int GetProjectOpenedFlag() { return Globals().projectOpened; }

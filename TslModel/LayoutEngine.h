@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/WorldTypes.h"
+
+#include <string>
+#include <vector>
+
+class CMaterial;
+class CModelManager;
+class CObjectList;
+class CShape;
+class CShapeFactory;
+
+// The layout engine's globals and the links through which the estimator
+// reaches the parts of the program that sit beside or above it. Each link is
+// installed by its owner when it is made (null removes it) and never owned
+// here. User-interface thread only.
+
+// What the estimator reads of the model and its plan regions, and writes to
+// the cut pieces. The model and the plan-region kinds install it. Shapes are
+// handed over as CShape*; an operation on a shape of another kind answers 0,
+// null or false.
+class CLayoutModelLink {
+public:
+    // The materials the plan's regions carry, each once, in the model's
+    // order (the count rebuilds the list).
+    virtual int GetMaterialInUseCount() = 0;
+    virtual CMaterial* GetMaterialInUseAt(int index) = 0;
+    // The model's one shared list of the plan regions that carry the
+    // material; every call replaces its content.
+    virtual CObjectList* GetRegionsOfMaterial(CMaterial* material) = 0;
+
+    virtual CMaterial* GetRegionMaterial(CShape* region) = 0;
+    // The layout direction code of a plan region or of a surface (floor,
+    // ceiling, wall layer); 1 when the shape has none.
+    virtual int GetDirectionCode(CShape* shape) = 0;
+    // Absolute world point.
+    virtual TslPoint GetPatternStart(CShape* region) = 0;
+    // The free angle (radians) of a room, ceiling or wall layer; a
+    // stairway's angle.
+    virtual double GetFreeAngle(CShape* owner) = 0;
+    // The base line of a wall, from its start to its end point.
+    virtual bool GetWallBaseLine(CShape* wall, TslPoint& start, TslPoint& end) = 0;
+    // The kind of a border (0 room and holes ... 4 stairway right border).
+    virtual int GetBorderKind(CShape* border) = 0;
+    virtual int GetSeamCount(CShape* region) = 0;
+    // The two end points of the seam.
+    virtual bool GetSeamEnds(CShape* region, int index, TslPoint& head, TslPoint& tail) = 0;
+    // Builds the region's cut pieces and answers their count.
+    virtual int BuildCutRegions(CShape* region) = 0;
+    virtual CShape* GetCutRegionAt(CShape* region, int index) = 0;
+
+    // Cut pieces.
+    virtual int GetCutId(CShape* piece) = 0;
+    // Non-zero for a piece that is laid itself rather than copied.
+    virtual int GetPieceFlag(CShape* piece) = 0;
+    // A copy of the cut piece, owned by the caller.
+    virtual CShape* CopyPiece(CShape* piece) = 0;
+    virtual int GetLane(CShape* piece) = 0;
+    virtual void SetLane(CShape* piece, int lane) = 0;
+    virtual void SetLabel(CShape* piece, const std::string& label) = 0;
+    virtual std::string GetLabel(CShape* piece) = 0;
+    // The position and lane the user moved the piece to, when kept.
+    virtual bool GetKeptPosition(CShape* piece, TslPoint& position, int& lane) = 0;
+    // Stores the position and layout angle before the piece is turned.
+    virtual void StorePlacement(CShape* piece, TslPoint position, double angle) = 0;
+
+    // Rooms and stairways.
+    virtual std::string GetOwnerName(CShape* owner) = 0;
+    virtual int GetPieceCounter(CShape* owner) = 0;
+    virtual void SetPieceCounter(CShape* owner, int counter) = 0;
+    // The areas of the room's walls that lie inside the room, one value per
+    // area to subtract.
+    virtual void GetWallAreasInRoom(CShape* room, std::vector<double>& areas) = 0;
+
+protected:
+    ~CLayoutModelLink() = default;
+};
+
+// What the estimator asks of the floor-plan editor and the shell.
+class CLayoutEditorLink {
+public:
+    // Re-numbers and places the piece labels of the diagram.
+    virtual void ArrangeLabels() = 0;
+    // Forgets the labels of a layout whose record is freed.
+    virtual void ResetLabels() = 0;
+    // Invalidates the main window's active view, when there is one.
+    virtual void RepaintActiveView() = 0;
+
+protected:
+    ~CLayoutEditorLink() = default;
+};
+
+void SetLayoutModelLink(CLayoutModelLink* link);
+CLayoutModelLink* GetLayoutModelLink();
+void SetLayoutEditorLink(CLayoutEditorLink* link);
+CLayoutEditorLink* GetLayoutEditorLink();
+
+// Called once at start-up with the model and the shape factory; both are
+// kept for the engine.
+void InitLayoutEngine(CModelManager* model, CShapeFactory* factory);
+CModelManager* GetLayoutEngineModel();
+// The factory given at start-up, else the program's one factory.
+CShapeFactory* GetLayoutEngineFactory();
+
+// The project-opened flag: the project open function sets it to 1; the
+// estimator re-estimates after the first notification that follows even
+// when automatic estimating is off, and clears it.
+void SetProjectOpenedFlag(int flag);
+int GetProjectOpenedFlag();
