@@ -298,6 +298,11 @@ void CRegionShape::InvalidateChildren()
     m_childrenDirty = 1;
 }
 
+void CRegionShape::Refresh(int)
+{
+    InvalidateChildren();
+}
+
 void CRegionShape::CopyOutlineAndHoles(CRegionShape* other)
 {
     if (other == nullptr || other == this)

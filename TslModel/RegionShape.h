@@ -2,6 +2,7 @@
 
 #include "TslModel/OutlinedShape.h"
 #include "TslModel/PolygonShape.h"
+#include "TslModel/RefreshableRegion.h"
 #include "core/ObjectList.h"
 
 #include <vector>
@@ -20,7 +21,7 @@
 // The edit handles are built on demand as the region's children and owned by
 // it. Plan regions and cut pieces build on this kind. User-interface thread
 // only: outline queries work in shared buffers.
-class CRegionShape : public CPolygonShape, public COutlinedShape {
+class CRegionShape : public CPolygonShape, public COutlinedShape, public CRefreshableRegion {
 public:
     // The outline of the source (its sides copied); no holes.
     CRegionShape(CPolygonShape& source, CShape* parent, CShape* owner);
@@ -74,6 +75,8 @@ public:
     virtual int GetHoleHandles();
     virtual void SetHoleHandles(int flag);
     virtual void InvalidateChildren();
+    // After an arc or circle edit of a side: the handles are out of date.
+    void Refresh(int flag) override;
     ~CRegionShape() override;
     // Appends copies of the other region's outline sides and holes.
     virtual void CopyOutlineAndHoles(CRegionShape* other);

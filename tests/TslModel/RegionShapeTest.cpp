@@ -270,6 +270,34 @@ TEST(RegionShapeTest, WithoutHandleFlagsThereAreNoChildren)
     region->Destroy();
 }
 
+TEST(RegionShapeTest, HandlesAreBuiltForWhatTheFlagsAskAndRebuiltWhenOutOfDate)
+{
+    CRegionShape* region = MakeRegion({ 0, 0, 1000, 1000 }, { { 100, 100, 200, 200 } });
+    region->SetOutlineHandles(1);
+    region->InvalidateChildren();
+    const int outlineOnly = region->GetChildCount();
+    EXPECT_GT(outlineOnly, 0);
+    CShape* first = region->GetChildAt(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(region->GetChildCount(), outlineOnly);
+    EXPECT_EQ(region->GetChildAt(0), first);
+    EXPECT_EQ(region->HitTestChild(0, 0), first);
+    region->SetHoleHandles(1);
+    region->Refresh(0);
+    const int withHoles = region->GetChildCount();
+    EXPECT_GT(withHoles, outlineOnly);
+    bool holeHandle = false;
+    for (int i = 0; i < withHoles; ++i)
+        holeHandle = holeHandle || region->GetChildAt(i)->GetType() == 22;
+    EXPECT_TRUE(holeHandle);
+    // A fixed hole gets no handles.
+    GetShapeOutline(region->GetHoleAt(0))->SetMarker(1);
+    region->InvalidateChildren();
+    EXPECT_EQ(region->GetChildCount(), outlineOnly);
+    EXPECT_EQ(region->GetChildAt(outlineOnly), nullptr);
+    region->Destroy();
+}
+
 TEST(RegionShapeTest, CopyingAnotherRegionsOutlineAndHolesSharesNothing)
 {
     CRegionShape* source = MakeRegion({ 0, 0, 1000, 1000 }, { { 100, 100, 200, 200 } });
