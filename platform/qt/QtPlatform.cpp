@@ -1,6 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
 #include "platform/qt/QtDialogControls.h"
+#include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtFontMaker.h"
 #include "platform/qt/QtGraphicsPlatform.h"
 #include "platform/qt/QtImageFactory.h"
@@ -22,4 +23,6 @@ void InstallQtPlatform()
     GraphicsPlatformSlot::Install(&graphics);
     static CQtDialogControls dialogControls;
     DialogControlPlatformSlot::Install(&dialogControls);
+    static CQtFileDialog fileDialog;
+    FileDialogSlot::Install(&fileDialog);
 }

@@ -262,7 +262,7 @@ int CXMLWriter::WriteDocument(CXMLFormatList& list, bool withHeader)
         header.AddTail(declaration);
         auto* project = new CTagList(CAttrString("project"));
         header.AddTail(project);
-        project->SetAttribute("id", GetGuidGenerator()->GetGuidText());
+        project->SetAttribute("id", m_documentId.empty() ? GetGuidGenerator()->GetGuidText() : m_documentId);
         project->SetAttribute("name", m_documentName);
         project->SetAttribute("application", "TSL");
         project->SetAttribute("ver", GetTslString(41596u));

@@ -33,6 +33,10 @@ public:
     // The text WriteDocument writes for the list, without the header.
     static std::string Format(const CXMLFormatList& list);
 
+    // The "id" of the document header; without one (or with an empty one)
+    // every write makes a new id.
+    void SetDocumentId(const std::string& id) { m_documentId = id; }
+
 private:
     void CreateTemporary();
     void DiscardTemporary();
@@ -41,6 +45,7 @@ private:
     // The header's "name": from the path as given, also when it is a link.
     std::string m_documentName;
     std::string m_temporaryPath;
+    std::string m_documentId;
     int m_fd = -1;
     unsigned int m_mode = 0666;
     bool m_keepMode = false;

@@ -1,0 +1,280 @@
+#include "projectfile/ModelingXml.h"
+
+#include "TslModel/LayerNameList.h"
+#include "TslModel/LineShape.h"
+#include "TslModel/PolygonShape.h"
+#include "TslModel/ShapeFactory.h"
+#include "TslModel/ShapeTypes.h"
+#include "core/StringTable.h"
+#include "projectfile/ChildNodes.h"
+#include "projectfile/xml/TagList.h"
+#include "projectfile/xml/XMLFormatList.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned int kMainFloor = 41500u;
+
+struct ModelKind {
+    ModelKindWriter writer = nullptr;
+    ModelKindReader reader = nullptr;
+};
+
+std::map<int, ModelKind>& Kinds()
+{
+    static std::map<int, ModelKind> kinds;
+    return kinds;
+}
+
+CModelingStore*& Store()
+{
+    static CModelingStore* store = nullptr;
+    return store;
+}
+
+// Copies of the "model" elements of kinds this program cannot read, by layer
+// name.
+std::map<std::string, std::vector<std::unique_ptr<CTagList>>>& Kept()
+{
+    static std::map<std::string, std::vector<std::unique_ptr<CTagList>>> kept;
+    return kept;
+}
+
+CAttrString IntText(int value)
+{
+    return CAttrString(static_cast<std::int32_t>(value));
+}
+
+int IntOr(const CAttrString& text, int fallback)
+{
+    return text.IsInteger() ? text.ToInt() : fallback;
+}
+
+CTagList* PointXml(const char* name, TslPoint point)
+{
+    auto* node = new CTagList(CAttrString(name));
+    node->SetAttribute("x", IntText(point.x));
+    node->SetAttribute("y", IntText(point.y));
+    return node;
+}
+
+bool ReadPoint(const CTagList* node, TslPoint* point)
+{
+    if (!node)
+        return false;
+    const CAttrString x = node->GetAttribute("x");
+    const CAttrString y = node->GetAttribute("y");
+    if (x.IsEmpty() || y.IsEmpty() || !x.IsInteger() || !y.IsInteger())
+        return false;
+    point->x = x.ToInt();
+    point->y = y.ToInt();
+    return true;
+}
+
+// A deep copy of a node and everything below it. Depth is bounded by the
+// reader's nesting limit.
+CTagList* CloneTag(const CTagList* node)
+{
+    auto* copy = new CTagList(node->Name());
+    copy->AppendValue(node->Value());
+    POSITION position = node->GetFirstAttributePosition();
+    while (position)
+        copy->SetAttribute(node->GetNextAttribute(position));
+    if (const CXMLFormatList* children = node->GetChildList()) {
+        for (POSITION child = children->GetHeadPosition(); child;)
+            copy->AddChildNode(CloneTag(children->GetNext(child)));
+    }
+    return copy;
+}
+
+void KeepModel(const std::string& layer, const CTagList* model)
+{
+    Kept()[layer].emplace_back(CloneTag(model));
+}
+
+} // namespace
+
+void SetModelingStore(CModelingStore* store)
+{
+    Store() = store;
+}
+CModelingStore* GetModelingStore()
+{
+    return Store();
+}
+
+void RegisterModelKind(int type, ModelKindWriter writer, ModelKindReader reader)
+{
+    if (GetShapeTypeName(type).empty() || !writer || !reader)
+        return;
+    Kinds()[type] = ModelKind { writer, reader };
+}
+
+bool IsModelKindRegistered(int type)
+{
+    return Kinds().count(type) != 0;
+}
+
+void ClearKeptModels()
+{
+    Kept().clear();
+}
+
+int GetKeptModelCount()
+{
+    int count = 0;
+    for (const auto& [layer, models] : Kept())
+        count += static_cast<int>(models.size());
+    return count;
+}
+
+CAttrString LineTypeToName(int lineType)
+{
+    return lineType == 1 ? "tslLTDot" : "tslLTSolid";
+}
+
+int NameToLineType(const CAttrString& name)
+{
+    return name == "tslLTDot" ? 1 : 0;
+}
+
+CTagList* WriteSideXml(const char* name, CLineShape* side)
+{
+    if (!side)
+        return nullptr;
+    auto* node = new CTagList(CAttrString(name));
+    node->SetAttribute("color", IntText(side->GetColor()));
+    node->SetAttribute("width", IntText(side->GetWidth()));
+    node->SetAttribute("linetype", LineTypeToName(side->GetLineType()));
+    node->SetAttribute("archeight", CAttrString::FromDouble(side->GetArcHeight()));
+    node->AddChildNode(PointXml("headpoint", side->GetHead()));
+    node->AddChildNode(PointXml("tailpoint", side->GetTail()));
+    return node;
+}
+
+void ReadSideXml(CLineShape* side, const CTagList* node)
+{
+    if (!side || !node)
+        return;
+    side->SetColor(IntOr(node->GetAttribute("color"), side->GetColor()));
+    side->SetWidth(IntOr(node->GetAttribute("width"), side->GetWidth()));
+    side->SetLineType(NameToLineType(node->GetAttribute("linetype")));
+    TslPoint point {};
+    if (ReadPoint(node->FindChild("headpoint"), &point))
+        side->SetHead(point.x, point.y);
+    if (ReadPoint(node->FindChild("tailpoint"), &point))
+        side->SetTail(point.x, point.y);
+    // After the ends: the arc height is measured over the chord.
+    const CAttrString arc = node->GetAttribute("archeight");
+    if (!arc.IsEmpty() && arc.IsNumber())
+        side->SetArcHeight(arc.ToDouble());
+}
+
+CTagList* WritePolygonXml(const char* name, CPolygonShape* polygon)
+{
+    if (!polygon)
+        return nullptr;
+    auto* node = new CTagList(CAttrString(name));
+    node->SetAttribute("circleflag", IntText(polygon->IsCircle()));
+    for (int i = 0; i < polygon->GetSideCount(); ++i)
+        node->AddChildNode(WriteSideXml("side", polygon->GetSideAt(i)));
+    return node;
+}
+
+void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node)
+{
+    if (!polygon || !node)
+        return;
+    for (const CTagList* sideNode : ChildrenNamed(node, "side")) {
+        CLineShape* side = GetShapeFactory()->CreateLine(0, 0, 0, 0, 0.0, polygon, polygon);
+        ReadSideXml(side, sideNode);
+        if (!polygon->InsertSideAt(polygon->GetSideCount(), side))
+            side->Destroy();
+    }
+    polygon->SetCircle(IntOr(node->GetAttribute("circleflag"), 0));
+}
+
+CTagList* WriteModelingXml(CModelingStore* store)
+{
+    CLayerNameList* layers = GetLayerNameList();
+    auto* node = new CTagList(CAttrString("modeling"));
+    node->SetAttribute("currentlayer", CAttrString(layers->GetCurrentName()));
+    for (int i = 0; i < layers->GetCount(); ++i) {
+        std::string name;
+        int visible = 0;
+        int enabled = 0;
+        layers->GetAt(i, &name, &visible, &enabled);
+        auto* layer = new CTagList(CAttrString("modelinglayer"));
+        node->AddChildNode(layer);
+        layer->SetAttribute("name", CAttrString(name));
+        layer->SetAttribute("visibleflag", IntText(visible));
+        layer->SetAttribute("enableflag", IntText(enabled));
+        const int count = store ? store->GetShapeCount(i) : 0;
+        for (int j = 0; j < count; ++j) {
+            CShape* shape = store->GetShapeAt(i, j);
+            if (!shape)
+                continue;
+            auto kind = Kinds().find(shape->GetType());
+            if (kind == Kinds().end())
+                continue;
+            auto* model = new CTagList(CAttrString("model"));
+            layer->AddChildNode(model);
+            model->SetAttribute("type", CAttrString(std::string(GetShapeTypeName(shape->GetType()))));
+            kind->second.writer(shape, model);
+        }
+        auto kept = Kept().find(name);
+        if (kept == Kept().end())
+            continue;
+        for (const std::unique_ptr<CTagList>& model : kept->second)
+            layer->AddChildNode(CloneTag(model.get()));
+    }
+    return node;
+}
+
+void ReadModelingXml(const CTagList* node, CModelingStore* store)
+{
+    CLayerNameList* layers = GetLayerNameList();
+    const std::vector<const CTagList*> layerNodes = ChildrenNamed(node, "modelinglayer");
+    for (const CTagList* layer : layerNodes) {
+        layers->AddLayer(layer->GetAttribute("name").str(), IntOr(layer->GetAttribute("visibleflag"), 1),
+            IntOr(layer->GetAttribute("enableflag"), 1));
+    }
+    if (layers->GetCount() == 0)
+        layers->AddLayer(GetTslString(kMainFloor), 1, 1);
+    const std::string current = node ? node->GetAttribute("currentlayer").str() : std::string();
+    if (current.empty() || !layers->SelectLayer(current)) {
+        std::string first;
+        int visible = 0;
+        int enabled = 0;
+        layers->GetAt(0, &first, &visible, &enabled);
+        layers->SelectLayer(first);
+    }
+
+    for (std::size_t i = 0; i < layerNodes.size(); ++i) {
+        const std::string name = layerNodes[i]->GetAttribute("name").str();
+        // A repeated name joins the layer of its first appearance.
+        int index = -1;
+        for (int j = 0; j < layers->GetCount() && index < 0; ++j) {
+            std::string listed;
+            int visible = 0;
+            int enabled = 0;
+            if (layers->GetAt(j, &listed, &visible, &enabled) && listed == name)
+                index = j;
+        }
+        for (const CTagList* model : ChildrenNamed(layerNodes[i], "model")) {
+            const int type = GetShapeTypeFromName(model->GetAttribute("type").str());
+            auto kind = Kinds().find(type);
+            if (kind == Kinds().end() || !store || index < 0) {
+                KeepModel(name, model);
+                continue;
+            }
+            CShape* shape = kind->second.reader(model);
+            if (shape && !store->AddShape(index, shape))
+                shape->Destroy();
+        }
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "projectfile/xml/AttrString.h"
+
+#include <string>
+
+class CLineShape;
+class CPolygonShape;
+class CShape;
+class CTagList;
+
+// The "modeling" section of the project file: the floor layers and, in each,
+// the top-level shapes of the plan in drawing order (docs/project-file.md):
+//
+//   <modeling currentlayer="Main Floor">
+//     <modelinglayer name="Main Floor" visibleflag="1" enableflag="1">
+//       <model type="TSLSTROOM" ...>...</model>
+//     </modelinglayer>
+//   </modeling>
+//
+// Each kind of top-level shape registers how its "model" element is written
+// and read (RegisterModelKind), under the type name of GetShapeTypeName. A
+// "model" of a kind this program cannot read is kept as it was read and
+// written back unchanged into its layer at the next save, so that opening and
+// saving a file never drops part of its plan.
+
+// What the section needs of the model: the top-level shapes of each floor
+// layer (layer i is entry i of the layer name list) and a way to put a shape
+// read from the file into a layer. The model installs it; nothing is owned.
+class CModelingStore {
+public:
+    virtual int GetShapeCount(int layer) = 0;
+    virtual CShape* GetShapeAt(int layer, int index) = 0;
+    // Takes the shape into the layer; false when the model refuses it (the
+    // caller then destroys it).
+    virtual bool AddShape(int layer, CShape* shape) = 0;
+    // True when no layer holds a shape.
+    virtual bool IsEmpty() = 0;
+    // Removes and destroys every shape of every layer.
+    virtual void ClearShapes() = 0;
+
+protected:
+    ~CModelingStore() = default;
+};
+
+void SetModelingStore(CModelingStore* store);
+// The installed store; null while no model is installed (then the section
+// holds the layers and the kept "model" elements only).
+CModelingStore* GetModelingStore();
+
+// How one kind is written into (attributes and children of the "model"
+// element, whose "type" is already set) and read back from its element; the
+// reader returns a new shape owned by the caller, or null when the element
+// cannot be read. Exceptions pass to the section's caller.
+using ModelKindWriter = void (*)(CShape* shape, CTagList* model);
+using ModelKindReader = CShape* (*)(const CTagList* model);
+// Registers (or replaces) the kind of the type id; the type must have a type
+// name.
+void RegisterModelKind(int type, ModelKindWriter writer, ModelKindReader reader);
+// Whether the type id has a registered writer and reader.
+bool IsModelKindRegistered(int type);
+
+// The section built from the layer name list and the installed store; the
+// caller owns it. Shapes of a kind without a writer are left out.
+CTagList* WriteModelingXml(CModelingStore* store);
+// Reads the layers of the section into the layer name list (with the current
+// layer), then every "model" into the store. A section without any layer, or
+// a missing one, gives the single layer "Main Floor". Nothing for a null
+// store except the layers and the kept elements.
+void ReadModelingXml(const CTagList* node, CModelingStore* store);
+// Forgets the kept "model" elements (clearing a project).
+void ClearKeptModels();
+int GetKeptModelCount();
+
+// Building blocks of the kinds' elements.
+// "side": "color", "width", "linetype" ("tslLTSolid", "tslLTDot"),
+// "archeight", and the children "headpoint" and "tailpoint" with "x" and "y".
+CTagList* WriteSideXml(const char* name, CLineShape* side);
+// Sets the side from the element; every value is tested first and a bad one
+// is left as it was. Nothing for a null argument.
+void ReadSideXml(CLineShape* side, const CTagList* node);
+// An outline: "circleflag" and one "side" child per side, in order.
+CTagList* WritePolygonXml(const char* name, CPolygonShape* polygon);
+// Appends the sides of the element to the polygon (made through the shape
+// factory) and sets its circle flag. Nothing for a null argument.
+void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node);
+
+// "tslLTSolid" 0, "tslLTDot" 1; any other text reads as 0.
+CAttrString LineTypeToName(int lineType);
+int NameToLineType(const CAttrString& name);

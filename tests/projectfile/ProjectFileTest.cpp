@@ -1,0 +1,452 @@
+#include "projectfile/ProjectFile.h"
+
+#include "MaterialSectionFixture.h"
+#include "TempFolder.h"
+
+#include "TslModel/LayerNameList.h"
+#include "TslModel/LineShape.h"
+#include "TslModel/PolygonShape.h"
+#include "TslModel/ShapeFactory.h"
+#include "TslModel/ShapeTypes.h"
+#include "core/ObjectList.h"
+#include "core/WorldTypes.h"
+#include "projectfile/Customer.h"
+#include "projectfile/CustomerDatabase.h"
+#include "projectfile/CustomerDatabaseXml.h"
+#include "projectfile/CustomerFactory.h"
+#include "projectfile/DiagramImageList.h"
+#include "projectfile/ModelingXml.h"
+#include "projectfile/ProjectAttachments.h"
+#include "projectfile/ProjectInfo.h"
+#include "projectfile/ProjectState.h"
+#include "projectfile/Proposal.h"
+#include "projectfile/ProposalItem.h"
+#include "projectfile/xml/TagList.h"
+#include "projectfile/xml/XMLFormatList.h"
+#include "projectfile/xml/XMLReader.h"
+#include "support/FakeFileDialog.h"
+#include "support/FakeMessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+const char* const kOpenFailed = "TSL could not open \u2018%s\u2019 because it is either not a supported file "
+                                "type or because the file has been corrupted.";
+
+std::string OpenFailedText(const std::string& name)
+{
+    std::string text = kOpenFailed;
+    return text.replace(text.find("%s"), 2, name);
+}
+
+// A model of top-level outlines per floor layer: the plan store of these
+// tests, with outlines standing in for the top-level kinds.
+class CFixtureStore : public CModelingStore {
+public:
+    ~CFixtureStore() { ClearShapes(); }
+    int GetShapeCount(int layer) override
+    {
+        return layer >= 0 && layer < static_cast<int>(m_layers.size())
+            ? static_cast<int>(m_layers[layer].size())
+            : 0;
+    }
+    CShape* GetShapeAt(int layer, int index) override { return m_layers.at(layer).at(index); }
+    bool AddShape(int layer, CShape* shape) override
+    {
+        if (layer < 0)
+            return false;
+        if (static_cast<int>(m_layers.size()) <= layer)
+            m_layers.resize(layer + 1);
+        m_layers[layer].push_back(shape);
+        return true;
+    }
+    bool IsEmpty() override
+    {
+        for (const auto& layer : m_layers)
+            if (!layer.empty())
+                return false;
+        return true;
+    }
+    void ClearShapes() override
+    {
+        for (auto& layer : m_layers)
+            for (CShape* shape : layer)
+                shape->Destroy();
+        m_layers.clear();
+    }
+    CPolygonShape* Outline(int layer, int index)
+    {
+        return static_cast<CPolygonShape*>(GetShapeAt(layer, index));
+    }
+
+private:
+    std::vector<std::vector<CShape*>> m_layers;
+};
+
+void WriteOutline(CShape* shape, CTagList* model)
+{
+    model->AddChildNode(WritePolygonXml("outline", static_cast<CPolygonShape*>(shape)));
+}
+
+CShape* ReadOutline(const CTagList* model)
+{
+    CPolygonShape* polygon = GetShapeFactory()->CreatePolygon(0, 0, nullptr, nullptr, nullptr, 0);
+    ReadPolygonXml(polygon, model->FindChild("outline"));
+    return polygon;
+}
+
+CPolygonShape* MakeOutline(const std::vector<TslPoint>& corners, double arcOnFirst = 0.0)
+{
+    CObjectList points;
+    std::vector<TslPoint> copies = corners;
+    for (TslPoint& point : copies)
+        points.Add(&point);
+    CPolygonShape* polygon = GetShapeFactory()->CreatePolygon(0, 0, &points, nullptr, nullptr, 0);
+    points.RemoveAll();
+    if (arcOnFirst != 0.0)
+        polygon->GetSideAt(0)->SetArcHeight(arcOnFirst);
+    return polygon;
+}
+
+std::vector<std::string> RootChildren(const std::string& path)
+{
+    CXMLFormatList document;
+    CXMLReader reader(path, document);
+    std::vector<std::string> names;
+    const CXMLFormatList* children = document.FindByName("project")->GetChildList();
+    for (POSITION p = children->GetHeadPosition(); p;)
+        names.push_back(children->GetNext(p)->Name().str());
+    return names;
+}
+
+class ProjectFileTest : public MaterialSectionTest {
+protected:
+    void SetUp() override
+    {
+        MaterialSectionTest::SetUp();
+        RegisterModelKind(TSL_SHAPE_POLYGON, &WriteOutline, &ReadOutline);
+        SetModelingStore(&m_store);
+        GetSystemSetting()->SetProjectHomeDir(m_folder.Path().string() + "/");
+        ClearProject(0);
+        ResetProjectPath();
+        SetProjectId(std::string());
+        GetLoadedDiagramList()->Clear();
+        GetSavedDiagramList()->Clear();
+    }
+    void TearDown() override
+    {
+        ClearProject(0);
+        SetModelingStore(nullptr);
+        ResetProjectPath();
+        MaterialSectionTest::TearDown();
+    }
+
+    // A small plan on two floors with project information, a customer, a
+    // used carpet, a proposal line and an attachment.
+    void BuildFixtureProject()
+    {
+        GetLayerNameList()->AddLayer("Main Floor", 1, 1);
+        GetLayerNameList()->AddLayer("Basement", 0, 1);
+        GetLayerNameList()->SelectLayer("Basement");
+        m_store.AddShape(0, MakeOutline({ { 0, 0 }, { 36576, 0 }, { 36576, 30480 }, { 0, 30480 } }));
+        m_store.AddShape(0, MakeOutline({ { 36576, 0 }, { 48768, 0 }, { 48768, 8128 } }, 1524.5));
+        m_store.AddShape(1, MakeOutline({ { 0, 0 }, { 12192, 0 }, { 12192, 12192 }, { 0, 12192 } }));
+        GetProjectInfo()->SetName("Smith kitchen & den");
+        GetProjectInfo()->GetCustomer()->SetFirstName("Ann");
+        GetProjectInfo()->GetCustomer()->SetLastName("Smith");
+        AddMaterial("CP-1");
+        CProposalItem* item = GetCurrentProposal()->CreateItem();
+        item->SetName("Carpet install");
+        item->SetUnitPrice(4.25f);
+        item->SetQuantity(120.0f);
+        GetCurrentProposal()->AddItem(item);
+        GetProjectAttachments()->Add("photo", "/photos/den.jpg");
+        SetProjectModified(1);
+    }
+
+    CFixtureStore m_store;
+    TempFolder m_folder;
+    CFakeMessageBox m_boxes;
+    CFakeFileDialog m_dialogs;
+};
+
+TEST_F(ProjectFileTest, SaveLoadSaveGivesTheSameBytesAndTheSamePlan)
+{
+    BuildFixtureProject();
+    const double area = m_store.Outline(0, 1)->GetArea();
+    const double perimeter = m_store.Outline(0, 1)->GetPerimeter();
+    const std::string path = m_folder.File("House.tsl");
+    ASSERT_EQ(SaveProject(path), kSaveDone);
+    EXPECT_EQ(IsProjectModified(), 0);
+    const std::string first = ReadBytes(path);
+    EXPECT_EQ(RootChildren(path),
+        (std::vector<std::string> { "projectinfo", "modeling", "proposal", "report", "material",
+            "tile_editor", "projectsetting", "diagram", "attachment" }));
+
+    ClearProject(0);
+    EXPECT_TRUE(m_store.IsEmpty());
+    EXPECT_EQ(GetProjectInfo()->GetName(), "");
+    EXPECT_EQ(GetProjectInfo()->GetCustomer()->GetLastName(), "");
+    ResetProjectPath();
+
+    ASSERT_EQ(OpenProject(path), 1);
+    EXPECT_TRUE(m_boxes.GetShown().empty());
+    EXPECT_EQ(GetProjectPath(), path);
+    EXPECT_EQ(GetLayerNameList()->GetCount(), 2);
+    EXPECT_EQ(GetLayerNameList()->GetCurrentName(), "Basement");
+    std::string name;
+    int visible = -1;
+    int enabled = -1;
+    GetLayerNameList()->GetAt(1, &name, &visible, &enabled);
+    EXPECT_EQ(visible, 0);
+    ASSERT_EQ(m_store.GetShapeCount(0), 2);
+    ASSERT_EQ(m_store.GetShapeCount(1), 1);
+    EXPECT_DOUBLE_EQ(m_store.Outline(0, 1)->GetArea(), area);
+    EXPECT_DOUBLE_EQ(m_store.Outline(0, 1)->GetPerimeter(), perimeter);
+    EXPECT_DOUBLE_EQ(m_store.Outline(0, 1)->GetSideAt(0)->GetArcHeight(), 1524.5);
+    EXPECT_EQ(GetProjectInfo()->GetName(), "Smith kitchen & den");
+    EXPECT_EQ(GetProjectInfo()->GetCustomer()->GetFirstName(), "Ann");
+    ASSERT_EQ(GetCurrentProposal()->GetItemCount(), 1);
+    EXPECT_FLOAT_EQ(GetCurrentProposal()->GetSubTotal(), 510.0f);
+    EXPECT_EQ(GetMaterialDatabase()->GetCount(), 1);
+    EXPECT_EQ(GetProjectAttachments()->GetCount(), 1);
+
+    ASSERT_EQ(SaveProject(std::string()), kSaveDone);
+    EXPECT_EQ(m_dialogs.GetAskedCount(), 0);
+    EXPECT_EQ(ReadBytes(path), first);
+}
+
+struct DamagedCase {
+    const char* name;
+    const char* bytes;
+};
+
+class DamagedProjectTest : public ProjectFileTest, public ::testing::WithParamInterface<DamagedCase> { };
+
+// However the file is broken, the user sees the one message and keeps the
+// project that was open.
+TEST_P(DamagedProjectTest, ShowsTheMessageAndKeepsTheOpenProject)
+{
+    BuildFixtureProject();
+    const std::string current = m_folder.File("Current.tsl");
+    ASSERT_EQ(SaveProject(current), kSaveDone);
+    SetProjectModified(0);
+    const std::string bad = m_folder.File("Damaged.tsl");
+    WriteBytes(bad, GetParam().bytes);
+
+    EXPECT_EQ(OpenProject(bad), 0);
+    EXPECT_EQ(m_boxes.Last().text, OpenFailedText("Damaged.tsl"));
+    EXPECT_EQ(GetProjectPath(), current);
+    EXPECT_EQ(GetLayerNameList()->GetCount(), 2);
+    EXPECT_EQ(GetLayerNameList()->GetCurrentName(), "Basement");
+    EXPECT_EQ(m_store.GetShapeCount(0), 2);
+    EXPECT_EQ(GetProjectInfo()->GetName(), "Smith kitchen & den");
+    EXPECT_EQ(GetCurrentProposal()->GetItemCount(), 1);
+    EXPECT_EQ(IsProjectModified(), 0);
+    // The open project is still the one of its file.
+    ASSERT_EQ(SaveProject(std::string()), kSaveDone);
+    EXPECT_EQ(m_store.GetShapeCount(1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedProjectTest,
+    ::testing::Values(
+        DamagedCase { "Truncated", "<?xml version=\"1.0\"?>\n<project id=\"1\"><projectinfo><name>x" },
+        DamagedCase { "Garbled", "\x01\x02 not xml at all <<<>>>" }, DamagedCase { "Empty", "" },
+        DamagedCase { "NoProjectRoot", "<other><projectinfo/></other>" },
+        DamagedCase { "ProjectWithoutSections", "<project id=\"1\"/>" },
+        DamagedCase { "BadMaterialId",
+            "<project id=\"1\"><projectinfo><name>New</name></projectinfo>"
+            "<material><item id=\"x1\"/></material></project>" }),
+    [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectFileTest, AFailingWriteLeavesThePreviousFileAndTheChangesUnsaved)
+{
+    BuildFixtureProject();
+    const std::string path = m_folder.File("House.tsl");
+    ASSERT_EQ(SaveProject(path), kSaveDone);
+    const std::string previous = ReadBytes(path);
+    GetProjectInfo()->SetName(std::string(64 * 1024, 'n'));
+    SetProjectModified(1);
+
+    rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int result = SaveProject(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(result, kSaveCancelled);
+    EXPECT_EQ(ReadBytes(path), previous);
+    EXPECT_EQ(m_boxes.Last().caption, "Warning");
+    EXPECT_EQ(IsProjectModified(), 1);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(ProjectFileTest, OpenDispatchesOnTheExactExtension)
+{
+    BuildFixtureProject();
+    SetProjectModified(0);
+    const std::string upper = m_folder.File("HOUSE.TSL");
+    WriteBytes(upper, "<project id=\"1\"><projectinfo/></project>");
+    EXPECT_EQ(OpenProject(upper), 0);
+    EXPECT_EQ(m_boxes.Last().text, OpenFailedText("HOUSE.TSL"));
+
+    for (const char* text : { "FLOOR 1\nROOM 0 0 10 10\n", "\n  <floorplan version=\"2\"/>\n" }) {
+        const std::string legacy = m_folder.File("old.flr");
+        WriteBytes(legacy, text);
+        m_boxes.Clear();
+        EXPECT_EQ(OpenProject(legacy), 0);
+        EXPECT_EQ(m_boxes.Last().text, OpenFailedText("old.flr"));
+        EXPECT_EQ(GetProjectPath(), "");
+        EXPECT_EQ(m_store.GetShapeCount(0), 2);
+        EXPECT_EQ(GetProjectInfo()->GetName(), "Smith kitchen & den");
+    }
+}
+
+TEST_F(ProjectFileTest, FileWithoutModelingGetsMainFloorAndUidServesAsId)
+{
+    const std::string path = m_folder.File("Bare.tsl");
+    WriteBytes(path,
+        "<?xml version=\"1.0\"?>\n<project uid=\"ABC123\"><projectinfo><name>Bare</name>"
+        "</projectinfo></project>");
+    ASSERT_EQ(OpenProject(path), 1);
+    EXPECT_EQ(GetLayerNameList()->GetCount(), 1);
+    EXPECT_EQ(GetLayerNameList()->GetCurrentName(), "Main Floor");
+    EXPECT_TRUE(m_store.IsEmpty());
+    EXPECT_EQ(GetLoadedDiagramList()->GetProjectId(), "ABC123");
+    ASSERT_EQ(SaveProject(std::string()), kSaveDone);
+    CXMLFormatList document;
+    CXMLReader reader(path, document);
+    EXPECT_EQ(document.FindByName("project")->GetAttribute("id"), "ABC123");
+}
+
+TEST_F(ProjectFileTest, CancellingTheSavePromptKeepsTheProjectAndItsPath)
+{
+    BuildFixtureProject();
+    const std::string current = m_folder.File("Current.tsl");
+    ASSERT_EQ(SaveProject(current), kSaveDone);
+    SetProjectModified(1);
+    const std::string other = m_folder.File("Other.tsl");
+    WriteBytes(other, "<project id=\"1\"><projectinfo><name>Other</name></projectinfo></project>");
+
+    m_boxes.QueueAnswer(IDCANCEL);
+    EXPECT_EQ(OpenProject(other), 0);
+    EXPECT_EQ(m_boxes.Last().text, "Do you want to save the current project?");
+    EXPECT_EQ(GetProjectPath(), current);
+    EXPECT_EQ(IsProjectModified(), 1);
+    EXPECT_EQ(GetProjectInfo()->GetName(), "Smith kitchen & den");
+
+    // Yes saves the open project first, then opens the other.
+    m_boxes.QueueAnswer(IDYES);
+    GetProjectInfo()->SetName("Saved before leaving");
+    EXPECT_EQ(OpenProject(other), 1);
+    EXPECT_EQ(GetProjectInfo()->GetName(), "Other");
+    EXPECT_NE(ReadBytes(current).find("Saved before leaving"), std::string::npos);
+}
+
+TEST_F(ProjectFileTest, SaveAsAsksForTheNameAndRefusesReadOnlyFiles)
+{
+    BuildFixtureProject();
+    ASSERT_EQ(SaveProject(m_folder.File("First.tsl")), kSaveDone);
+    const std::string firstId = GetProjectId();
+
+    m_dialogs.QueuePath(m_folder.File("Copy"));
+    SaveProjectAs();
+    EXPECT_EQ(m_dialogs.Last().initialName, "First.tsl");
+    EXPECT_EQ(m_dialogs.Last().initialFolder, m_folder.Path().string() + "/");
+    EXPECT_EQ(m_dialogs.Last().filter, "TSL Files (*.tsl)|*.tsl||");
+    EXPECT_EQ(GetProjectPath(), m_folder.File("Copy.tsl"));
+    EXPECT_TRUE(std::filesystem::exists(m_folder.File("Copy.tsl")));
+    EXPECT_NE(GetProjectId(), firstId);
+
+    const std::string locked = m_folder.File("Locked.tsl");
+    WriteBytes(locked, "old");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+    m_dialogs.QueuePath(locked);
+    EXPECT_EQ(SaveProject(std::string(), 1), kSaveCancelled);
+    EXPECT_EQ(m_boxes.Last().text, "This file is read-only!");
+    EXPECT_EQ(ReadBytes(locked), "old");
+
+    m_dialogs.QueuePath(std::string());
+    EXPECT_EQ(SaveProject(std::string(), 1), kSaveCancelled);
+}
+
+TEST_F(ProjectFileTest, SaveEmptiesOnlyItsOwnDiagramFolder)
+{
+    BuildFixtureProject();
+    const std::string path = m_folder.File("House.tsl");
+    std::filesystem::create_directories(m_folder.Path() / "Diagram" / "House");
+    std::filesystem::create_directories(m_folder.Path() / "Diagram" / "Other");
+    WriteBytes(m_folder.File("Diagram/House/old.jpg"), "x");
+    WriteBytes(m_folder.File("Diagram/Other/keep.jpg"), "x");
+    WriteBytes(m_folder.File("notes.txt"), "x");
+    ASSERT_EQ(SaveProject(path), kSaveDone);
+    EXPECT_FALSE(std::filesystem::exists(m_folder.File("Diagram/House/old.jpg")));
+    EXPECT_TRUE(std::filesystem::exists(m_folder.File("Diagram/Other/keep.jpg")));
+    EXPECT_TRUE(std::filesystem::exists(m_folder.File("notes.txt")));
+    EXPECT_EQ(GetSavedDiagramList()->GetFolder(), m_folder.File("Diagram/House") + "/");
+}
+
+TEST_F(ProjectFileTest, ModelsOfUnknownKindsComeBackUnchanged)
+{
+    const std::string path = m_folder.File("Future.tsl");
+    const std::string model = "<model name=\"Den\" type=\"TSLSTROOM\">\n"
+                              "        <floor id=\"3\">\n          <x>1</x>\n        </floor>\n"
+                              "      </model>";
+    WriteBytes(path,
+        "<project id=\"P\"><modeling currentlayer=\"Upper\"><modelinglayer name=\"Upper\" "
+        "visibleflag=\"1\" enableflag=\"0\">"
+            + model + "</modelinglayer></modeling></project>");
+    ASSERT_EQ(OpenProject(path), 1);
+    EXPECT_EQ(GetKeptModelCount(), 1);
+    ASSERT_EQ(SaveProject(std::string()), kSaveDone);
+    EXPECT_NE(ReadBytes(path).find(model), std::string::npos);
+    ClearProject(0);
+    EXPECT_EQ(GetKeptModelCount(), 0);
+}
+
+TEST(CustomerDatabaseFileTest, RecordsComeBackInNameOrder)
+{
+    CTempHome home;
+    TempFolder folder;
+    CCustomerDatabase* database = GetCustomerDatabase();
+    while (database->GetCount() > 0)
+        database->RemoveAt(0);
+    for (const char* last : { "Young", "Adams" }) {
+        CCustomer* record = GetCustomerFactory()->Create();
+        record->SetFirstName("Kim");
+        record->SetLastName(last);
+        record->SetEmail(std::string(last) + "@example.com");
+        ASSERT_TRUE(database->Add(record));
+    }
+    const std::string path = folder.File("CustomerDatabase.xml");
+    SaveCustomerDatabaseFile(path);
+    while (database->GetCount() > 0)
+        database->RemoveAt(0);
+    EXPECT_TRUE(LoadCustomerDatabaseFile(path));
+    ASSERT_EQ(database->GetCount(), 2);
+    EXPECT_EQ(database->GetAt(0)->GetLastName(), "Adams");
+    EXPECT_EQ(database->GetAt(1)->GetEmail(), "Young@example.com");
+
+    WriteBytes(path, "<customerdatabase><customer><firstname>Half");
+    EXPECT_FALSE(LoadCustomerDatabaseFile(path));
+    EXPECT_EQ(database->GetCount(), 2);
+    while (database->GetCount() > 0)
+        database->RemoveAt(0);
+}
+
+} // namespace
