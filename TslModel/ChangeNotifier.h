@@ -127,6 +127,10 @@ public:
     // tree's listener, each installed by its owner when it registers.
     void SetWatchEstimator(CChangeObserver* estimator) { m_watchEstimator = estimator; }
     void SetWatchTreeListener(CChangeObserver* treeListener) { m_watchTreeListener = treeListener; }
+    // The same observers, for the shapes that subscribe them to themselves
+    // (plan regions); null until installed.
+    CChangeObserver* GetWatchEstimator() const { return m_watchEstimator; }
+    CChangeObserver* GetWatchTreeListener() const { return m_watchTreeListener; }
     void SetMaterialCollector(int type, CMaterialCollector collector);
 
     // The hub when it exists and has not been destroyed yet, without making

@@ -3,9 +3,12 @@
 #include "TslModel/CommentShape.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/OutlinedShape.h"
+#include "TslModel/PlanRegionCutShape.h"
+#include "TslModel/PlanRegionShape.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/RegionShape.h"
 #include "TslModel/RuleShape.h"
+#include "TslModel/SeamShape.h"
 
 #include <new>
 
@@ -77,6 +80,28 @@ CRuleShape* CShapeFactory::CreateRule(int x1, int y1, int x2, int y2, CShape* pa
     return new (std::nothrow) CRuleShape(parent, owner, x1, y1, x2, y2);
 }
 
+CPlanRegionShape* CShapeFactory::CreatePlanRegion(CPolygonShape* source, CShape* owner, CShape* parent)
+{
+    if (source == nullptr)
+        return nullptr;
+    auto* region = new (std::nothrow) CPlanRegionShape(*source, parent, owner);
+    if (region != nullptr)
+        region->Initialize();
+    return region;
+}
+
+CPlanRegionCutShape* CShapeFactory::CreatePlanRegionCut(CRegionShape* source, CShape* owner, CShape* parent)
+{
+    if (source == nullptr)
+        return nullptr;
+    return new (std::nothrow) CPlanRegionCutShape(*source, parent, owner);
+}
+
+CSeamShape* CShapeFactory::CreateSeam(CObjectList* pieces, int tSeam, CShape* owner, CShape* parent)
+{
+    return new (std::nothrow) CSeamShape(pieces, tSeam, owner, parent);
+}
+
 CShape* CShapeFactory::CreateReserved(int, int, int, int, int)
 {
     return nullptr;
@@ -89,16 +114,6 @@ CShape* CShapeFactory::ReleaseShape(CShape*)
 
 // Kinds built in their own files. Each answers null until its kind joins the
 // build; the kind then puts its construction here.
-
-CPlanRegionShape* CShapeFactory::CreatePlanRegion(CPolygonShape*, CShape*, CShape*)
-{
-    return nullptr;
-}
-
-CPlanRegionCutShape* CShapeFactory::CreatePlanRegionCut(CRegionShape*, CShape*, CShape*)
-{
-    return nullptr;
-}
 
 CRoomShape* CShapeFactory::CreateRoom(int, int, CShape*)
 {
@@ -121,11 +136,6 @@ CWindowShape* CShapeFactory::CreateWindow(int, int, int, int, int, int, int, int
 }
 
 CHoleShape* CShapeFactory::CreateHole(int, int, CObjectList*, CShape*, CShape*)
-{
-    return nullptr;
-}
-
-CSeamShape* CShapeFactory::CreateSeam(CObjectList*, int, CShape*, CShape*)
 {
     return nullptr;
 }

@@ -1,0 +1,382 @@
+#include "PlanRegionTestSupport.h"
+#include "support/FakeMessageBox.h"
+
+#include "TslModel/LineShape.h"
+#include "TslModel/RollStripLayout.h"
+#include "TslModel/ShapeTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A seam that counts its deletions.
+class CCountingSeam : public CSeamShape {
+public:
+    CCountingSeam(int* deletions, CShape* parent)
+        : CSeamShape(nullptr, 1, nullptr, parent)
+        , m_deletions(deletions)
+    {
+    }
+    ~CCountingSeam() override { ++*m_deletions; }
+
+private:
+    int* m_deletions;
+};
+
+class CCountingCut : public CPlanRegionCutShape {
+public:
+    CCountingCut(CRegionShape& source, int* deletions, CShape* parent)
+        : CPlanRegionCutShape(source, parent, nullptr)
+        , m_deletions(deletions)
+    {
+    }
+    ~CCountingCut() override { ++*m_deletions; }
+
+private:
+    int* m_deletions;
+};
+
+class PlanRegionLayoutTest : public ::testing::Test {
+protected:
+    CEstimateState m_estimate { 1 };
+    CRollMaterial m_carpet { 36576, CMaterial::kCarpet, 3 };
+};
+
+TEST_F(PlanRegionLayoutTest, ANewRegionHasTheLayoutDefaults)
+{
+    CPlanRegionShape* region = MakePlanRect(1000, 2000, 9000, 7000);
+    EXPECT_EQ(region->GetType(), TSL_SHAPE_PLANREGION);
+    EXPECT_EQ(region->GetDirection(), 1);
+    EXPECT_EQ(region->GetMaxTSeamCount(), 3);
+    EXPECT_EQ(region->GetSeamFlag(), 1);
+    EXPECT_EQ(region->GetLayoutDirty(), 1);
+    EXPECT_EQ(region->GetMaterial(), nullptr);
+    EXPECT_EQ(region->GetPatternStart(), (TslPoint { 1000, 2000 }));
+    region->Destroy();
+}
+
+// The strip layout of a region one and a bit roll widths deep: one full
+// strip, a length seam, and the narrow last strip split once by a T-seam.
+// The same layout must come back when the cuts are rebuilt from the seams.
+TEST_F(PlanRegionLayoutTest, ARegionDeeperThanTheRollGetsALengthSeamAndATSeam)
+{
+    CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 50000);
+    region->SetMaterial(&m_carpet);
+    const std::vector<TslRect> expected {
+        { 0, 0, 60000, 36576 },
+        { 0, 36576, 30001, 50000 },
+        { 30001, 36576, 60000, 50000 },
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "strip layout" : "rebuilt from the seams");
+        EXPECT_EQ(CutRects(region), expected);
+        ASSERT_EQ(region->GetSeamCount(), 2);
+        CSeamShape* length
+            = region->GetSeamAt(0)->IsTSeam() == 0 ? region->GetSeamAt(0) : region->GetSeamAt(1);
+        CSeamShape* tSeam = length == region->GetSeamAt(0) ? region->GetSeamAt(1) : region->GetSeamAt(0);
+        EXPECT_EQ(length->IsTSeam(), 0);
+        EXPECT_EQ(length->GetHead(), (TslPoint { 0, 36576 }));
+        EXPECT_EQ(length->GetTail(), (TslPoint { 60000, 36576 }));
+        EXPECT_EQ(tSeam->IsTSeam(), 1);
+        EXPECT_EQ(tSeam->GetHead(), (TslPoint { 30001, 36576 }));
+        EXPECT_EQ(tSeam->GetTail(), (TslPoint { 30001, 50000 }));
+        region->RebuildCuts();
+    }
+    region->Destroy();
+}
+
+TEST_F(PlanRegionLayoutTest, ARegionNarrowerThanTheRollIsOneCutWithoutSeams)
+{
+    CPlanRegionShape* region = MakePlanRect(0, 0, 40000, 30000);
+    region->SetMaterial(&m_carpet);
+    EXPECT_EQ(region->GetSeamCount(), 0);
+    EXPECT_EQ(CutRects(region), (std::vector<TslRect> { { 0, 0, 40000, 30000 } }));
+    region->Destroy();
+}
+
+TEST_F(PlanRegionLayoutTest, ALastStripWhosePartsWouldBeShorterThanAFootIsNotSplit)
+{
+    CPlanRegionShape* region = MakePlanRect(0, 0, 5000, 40000);
+    region->SetMaterial(&m_carpet);
+    EXPECT_EQ(LengthSeamYs(region), (std::vector<int> { 36576 }));
+    EXPECT_EQ(region->GetSeamCount(), 1);
+    EXPECT_EQ(CutRects(region).size(), 2u);
+    region->Destroy();
+}
+
+TEST_F(PlanRegionLayoutTest, LaminateGetsOneCutOfTheWholeRegion)
+{
+    CRollMaterial laminate(2000, CMaterial::kLaminate);
+    CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 50000);
+    region->SetMaterial(&laminate);
+    EXPECT_EQ(region->GetSeamCount(), 0);
+    EXPECT_EQ(CutRects(region), (std::vector<TslRect> { { 0, 0, 60000, 50000 } }));
+    region->Destroy();
+}
+
+// A direction without strip rules must end the layout, not repeat one empty
+// strip; a code outside the table is refused.
+TEST_F(PlanRegionLayoutTest, DirectionsWithoutStripRulesLayNoStrips)
+{
+    CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 50000);
+    region->SetMaterial(&m_carpet);
+    region->SetDirection(5);
+    EXPECT_EQ(region->GetDirection(), 5);
+    EXPECT_EQ(region->GetSeamCount(), 0);
+    EXPECT_EQ(CutRects(region), (std::vector<TslRect> { { 0, 0, 60000, 50000 } }));
+    for (int code : { -1, 9, 1000 }) {
+        region->SetDirection(code);
+        EXPECT_EQ(region->GetDirection(), 5) << code;
+    }
+    region->Destroy();
+}
+
+TEST_F(PlanRegionLayoutTest, AVerticalDirectionStacksTheStripsInX)
+{
+    CPlanRegionShape* region = MakePlanRect(0, 0, 50000, 20000);
+    region->SetMaterial(&m_carpet);
+    region->SetDirection(0);
+    ASSERT_GE(region->GetSeamCount(), 1);
+    CSeamShape* seam = region->GetSeamAt(0);
+    EXPECT_EQ(seam->IsTSeam(), 0);
+    EXPECT_EQ(seam->GetHead(), (TslPoint { 36576, 0 }));
+    EXPECT_EQ(seam->GetTail(), (TslPoint { 36576, 20000 }));
+    region->Destroy();
+}
+
+// The seam across the notch of a U has its midpoint in the notch; the cuts
+// must still be split in both legs.
+TEST_F(PlanRegionLayoutTest, ASeamAcrossANotchSplitsTheCutsInBothLegs)
+{
+    CEstimateState off(0);
+    CPlanRegionShape* region = MakePlanRegion({ { 0, 0 }, { 30000, 0 }, { 30000, 20000 }, { 20000, 20000 },
+        { 20000, 10000 }, { 10000, 10000 }, { 10000, 20000 }, { 0, 20000 } });
+    CSeamShape* seam = region->BuildSeam(region, { 0, 15000 }, { 30000, 15000 }, 0);
+    ASSERT_NE(seam, nullptr);
+    ASSERT_EQ(seam->GetPieceCount(), 2);
+    EXPECT_EQ(seam->GetHead(), (TslPoint { 0, 15000 }));
+    EXPECT_EQ(seam->GetTail(), (TslPoint { 30000, 15000 }));
+    EXPECT_DOUBLE_EQ(seam->GetLength(), 20000.0);
+    region->RebuildCuts();
+    EXPECT_EQ(CutRects(region),
+        (std::vector<TslRect> {
+            { 0, 0, 30000, 15000 }, { 0, 15000, 10000, 20000 }, { 20000, 15000, 30000, 20000 } }));
+    region->Destroy();
+}
+
+TEST_F(PlanRegionLayoutTest, CutsAreOrderedBySmallerNetAreaThenBoxThenLargerLeftEdge)
+{
+    CEstimateState off(0);
+    CPlanRegionShape* region = MakePlanRect(0, 0, 100000, 100000);
+    auto add = [&](const TslRect& r) {
+        CRegionShape* source = MakeRegion(r);
+        region->AddCut(GetShapeFactory()->CreatePlanRegionCut(source, nullptr, region));
+        source->Destroy();
+    };
+    add({ 0, 0, 4000, 4000 });
+    add({ 10000, 0, 11000, 1000 });
+    add({ 20000, 0, 21000, 1000 });
+    add({ 0, 10000, 2000, 2000 + 10000 });
+    std::vector<int> lefts;
+    for (int i = 0; i < 4; ++i)
+        lefts.push_back(region->GetCutAt(i)->GetBoundingRect().left);
+    EXPECT_EQ(lefts, (std::vector<int> { 20000, 10000, 0, 0 }));
+    EXPECT_EQ(region->GetCutAt(2)->GetBoundingRect().top, 10000);
+    region->Destroy();
+}
+
+// The region owns what its lists hold: every replacement, removal and its
+// own destruction frees the seams and cuts.
+TEST_F(PlanRegionLayoutTest, SeamsAndCutsAreFreedWhenReplacedOrDropped)
+{
+    CEstimateState off(0);
+    int seams = 0;
+    int cuts = 0;
+    CPlanRegionShape* region = MakePlanRect(0, 0, 10000, 10000);
+    CRegionShape* source = MakeRegion({ 0, 0, 10000, 10000 });
+    region->AddSeam(new CCountingSeam(&seams, region));
+    region->AddCut(new CCountingCut(*source, &cuts, region));
+    region->ClearSeams();
+    EXPECT_EQ(seams, 1);
+    EXPECT_EQ(cuts, 1);
+
+    region->AddSeam(new CCountingSeam(&seams, region));
+    region->DeleteSeamAt(0);
+    EXPECT_EQ(seams, 2);
+    EXPECT_EQ(region->GetSeamCount(), 0);
+
+    region->AddCut(new CCountingCut(*source, &cuts, region));
+    region->RebuildCuts();
+    EXPECT_EQ(cuts, 2);
+
+    region->AddSeam(new CCountingSeam(&seams, region));
+    region->AddCut(new CCountingCut(*source, &cuts, region));
+    region->Destroy();
+    EXPECT_EQ(seams, 3);
+    EXPECT_EQ(cuts, 3);
+    source->Destroy();
+}
+
+TEST_F(PlanRegionLayoutTest, ACloneHasSeamsAndCutsOfItsOwn)
+{
+    CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 50000);
+    region->SetMaterial(&m_carpet);
+    region->SetPatternStart(100, 200);
+    auto* copy = static_cast<CPlanRegionShape*>(region->Clone(nullptr, nullptr));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->GetSeamCount(), region->GetSeamCount());
+    for (int i = 0; i < copy->GetSeamCount(); ++i)
+        EXPECT_NE(copy->GetSeamAt(i), region->GetSeamAt(i));
+    EXPECT_EQ(CutRects(copy), CutRects(region));
+    EXPECT_NE(copy->GetCutAt(0), region->GetCutAt(0));
+    EXPECT_EQ(copy->GetPatternStart(), region->GetPatternStart());
+    EXPECT_EQ(copy->GetMaterial(), &m_carpet);
+
+    copy->ClearSeams();
+    copy->Destroy();
+    ASSERT_EQ(region->GetSeamCount(), 2);
+    EXPECT_EQ(LengthSeamYs(region), (std::vector<int> { 36576 }));
+    EXPECT_EQ(CutRects(region).size(), 3u);
+    region->Destroy();
+}
+
+TEST_F(PlanRegionLayoutTest, DeletingTheOnlySeamOfARegionWiderThanTheRollIsRefused)
+{
+    CFakeMessageBox boxes;
+    CRollMaterial noTSeams(36576, CMaterial::kCarpet, 0);
+    CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 50000);
+    region->SetMaterial(&noTSeams);
+    ASSERT_EQ(region->GetSeamCount(), 1);
+    CSeamShape* seam = region->GetSeamAt(0);
+    region->DeleteSeam(seam);
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(boxes.Last().text.rfind("If deleting this seam, the cut area will be wider", 0), 0u);
+    EXPECT_EQ(boxes.Last().caption, "Warning");
+    ASSERT_EQ(region->GetSeamCount(), 1);
+    EXPECT_EQ(region->GetSeamAt(0), seam);
+    EXPECT_EQ(CutRects(region).size(), 2u);
+    region->Destroy();
+}
+
+TEST_F(PlanRegionLayoutTest, DeletingALengthSeamTakesTheTSeamsStandingOnIt)
+{
+    CFakeMessageBox boxes;
+    CRollMaterial wide(60000, CMaterial::kCarpet, 3);
+    CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 50000);
+    region->SetMaterial(&m_carpet);
+    ASSERT_EQ(region->GetSeamCount(), 2);
+    region->SetMaterial(&wide);
+    // A wider roll needs no seam: lay the old one again by hand.
+    region->BuildSeam(region, { 0, 36576 }, { 60000, 36576 }, 0);
+    region->AddTSeam(30001, 40000);
+    ASSERT_EQ(region->GetSeamCount(), 2);
+    CSeamShape* length = region->GetSeamAt(0);
+    region->DeleteSeam(length);
+    EXPECT_TRUE(boxes.GetShown().empty());
+    EXPECT_EQ(region->GetSeamCount(), 0);
+    EXPECT_EQ(CutRects(region), (std::vector<TslRect> { { 0, 0, 60000, 50000 } }));
+    region->Destroy();
+}
+
+TEST_F(PlanRegionLayoutTest, AddingALengthSeamRemovesTheTSeamsItsLineCrosses)
+{
+    CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 50000);
+    region->SetMaterial(&m_carpet);
+    ASSERT_EQ(region->GetSeamCount(), 2);
+    region->AddLengthSeam(10000, 45000);
+    EXPECT_EQ(LengthSeamYs(region), (std::vector<int> { 36576, 45000 }));
+    for (int i = 0; i < region->GetSeamCount(); ++i)
+        EXPECT_EQ(region->GetSeamAt(i)->IsTSeam(), 0);
+    EXPECT_EQ(CutRects(region).size(), 3u);
+    region->Destroy();
+}
+
+// Moving a length seam pulls the seams beyond it so that no strip gets wider
+// than the roll (W = 3658 across a region of 6000 or 8000).
+struct PullCase {
+    const char* name;
+    int depth;
+    int seamAt;
+    int moveTo;
+    std::vector<int> seams;
+};
+
+class SeamPullTest : public ::testing::TestWithParam<PullCase> {
+protected:
+    CEstimateState m_estimate { 0 };
+    CRollMaterial m_roll { 3658, CMaterial::kCarpet, 0 };
+};
+
+TEST_P(SeamPullTest, FollowingSeamsArePulledAndTheCutsFollow)
+{
+    const PullCase& c = GetParam();
+    CPlanRegionShape* region = MakePlanRect(0, 0, 10000, c.depth);
+    region->SetMaterial(&m_roll);
+    CSeamShape* seam = region->BuildSeam(region, { 0, c.seamAt }, { 10000, c.seamAt }, 0);
+    ASSERT_NE(seam, nullptr);
+    region->RebuildCuts();
+    EXPECT_EQ(region->MoveSeam(seam, 5000, c.moveTo), 1);
+    EXPECT_EQ(LengthSeamYs(region), c.seams);
+    // The cuts are rebuilt from the seams in their new places.
+    std::vector<int> tops;
+    for (const TslRect& r : CutRects(region))
+        tops.push_back(r.top);
+    std::vector<int> expected { 0 };
+    expected.insert(expected.end(), c.seams.begin(), c.seams.end());
+    EXPECT_EQ(tops, expected);
+    region->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanRegion, SeamPullTest,
+    ::testing::Values(PullCase { "LastStripKeptOneFootInsideTheBoundary", 6000, 3000, 1000, { 1000, 2952 } },
+        PullCase { "OneNewSeamOneRollWidthOn", 8000, 3658, 500, { 500, 4158 } },
+        PullCase { "NoPullWhenTheStripsFit", 6000, 3000, 2500, { 2500 } }),
+    [](const ::testing::TestParamInfo<PullCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SeamPullTest, ASeamDraggedOutOfTheRegionGoesOnlyWhenTheRestFits)
+{
+    for (int width : { 3658, 8000 }) {
+        CRollMaterial roll(width, CMaterial::kCarpet, 0);
+        CPlanRegionShape* region = MakePlanRect(0, 0, 10000, 6000);
+        region->SetMaterial(&roll);
+        CSeamShape* seam = region->BuildSeam(region, { 0, 3000 }, { 10000, 3000 }, 0);
+        const int moved = region->MoveSeam(seam, 5000, 9000);
+        EXPECT_EQ(moved, width == 8000 ? 1 : 0) << width;
+        EXPECT_EQ(region->GetSeamCount(), width == 8000 ? 0 : 1) << width;
+        region->Destroy();
+    }
+}
+
+TEST(SeamShapeTest, ASeamWithoutPiecesIsEmptyAndIgnoresItsLineSetters)
+{
+    CSeamShape* seam = GetShapeFactory()->CreateSeam(nullptr, 0, nullptr, nullptr);
+    EXPECT_EQ(seam->GetType(), TSL_SHAPE_SEAM);
+    EXPECT_EQ(seam->GetHead(), (TslPoint { 0, 0 }));
+    EXPECT_EQ(seam->GetTail(), (TslPoint { 0, 0 }));
+    EXPECT_EQ(seam->GetLength(), 0.0);
+    EXPECT_EQ(seam->HitTest(0, 0), nullptr);
+    seam->SetHead(100, 100);
+    seam->SetTail(200, 200);
+    EXPECT_EQ(seam->GetHead(), (TslPoint { 0, 0 }));
+    seam->Destroy();
+
+    CObjectList pieces;
+    pieces.Add(GetShapeFactory()->CreateLine(0, 0, 1000, 0, 0.0, nullptr, nullptr));
+    seam = GetShapeFactory()->CreateSeam(&pieces, 1, nullptr, nullptr);
+    pieces.RemoveAll();
+    seam->SetHead(500, 500);
+    seam->SetArcHeight(300.0);
+    EXPECT_EQ(seam->GetHead(), (TslPoint { 0, 0 }));
+    EXPECT_EQ(seam->GetPiece(0)->GetArcHeight(), 0.0);
+    EXPECT_EQ(seam->HitTest(500, 0), seam);
+    EXPECT_EQ(seam->IsTSeam(), 1);
+    EXPECT_EQ(seam->GetPiece(1), nullptr);
+    // Turning keeps the pieces with the seam.
+    seam->Rotate(CShape::Pi() / 2.0, 0, 0);
+    EXPECT_EQ(seam->GetTail(), (TslPoint { 0, 1000 }));
+    seam->Destroy();
+}
+
+} // namespace
