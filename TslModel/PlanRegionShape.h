@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TslModel/LayoutDirected.h"
 #include "TslModel/RegionShape.h"
 #include "core/ObjectList.h"
 
@@ -29,7 +30,7 @@ class CPlanRegionCutShape;
 // region reports its changes to the hub: 0x20 for an edit of seams, cuts or
 // the pattern start, 0x40 for a change that invalidates the layout.
 // User-interface thread only: the seam tables are shared buffers.
-class CPlanRegionShape : public CRegionShape {
+class CPlanRegionShape : public CRegionShape, public CLayoutDirected {
 public:
     CPlanRegionShape(CPolygonShape& source, CShape* parent, CShape* owner);
     // Copies of the source's seams and cut pieces, its material, direction,
@@ -56,7 +57,7 @@ public:
     virtual void SetMaterial(CMaterial* material);
     // A code outside 0 to 8 is refused (no change).
     virtual void SetDirection(int direction);
-    virtual int GetDirection();
+    int GetDirection() override;
     // Takes the seam over.
     virtual void AddSeam(CSeamShape* seam);
     virtual void EnsureSeams();
