@@ -1,4 +1,5 @@
 #include "ModelTestShapes.h"
+#include "support/FakeMessageWindow.h"
 
 #include "TslModel/ChangeNotifier.h"
 #include "TslModel/LayerNameList.h"
@@ -382,6 +383,183 @@ TEST_F(ModelManagerTest, ClearModelDestroysEveryKindAndLeavesNothingAtTheHub)
     EXPECT_EQ(m_model.GetCurrentLayer(), nullptr);
     EXPECT_EQ(m_model.GetAllShapes()->GetCount(), 0);
     EXPECT_EQ(m_model.GetSelection()->GetCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Identities for materials and line items: the model only compares them.
+CMaterial* Material(int n)
+{
+    static char storage[8];
+    return reinterpret_cast<CMaterial*>(&storage[n]);
+}
+
+CLineItem* LineItem(int n)
+{
+    static char storage[8];
+    return reinterpret_cast<CLineItem*>(&storage[n]);
+}
+
+CMaterialRegion* Region(CTestSurface* surface, CMaterial* material)
+{
+    auto* region = new CMaterialRegion(material);
+    surface->m_regions.push_back(region);
+    return region;
+}
+
+// A closet (active) whose floor carries material 0, a used wall with a layer
+// of material 1 and a door with line item 0, an unused wall with material 2,
+// and an unused ceiling with material 3; a grouped room with material 4 and
+// a door with line item 1; an inactive room with material 5.
+class MaterialsInUseTest : public ModelManagerTest {
+protected:
+    CTestRoom* RoomWithFloorMaterial(int type, CMaterial* material)
+    {
+        auto* room = new CTestRoom(type, "R");
+        room->SetFloorBox({ 0, 0, 10, 10 });
+        room->m_floor->m_planRegion->Destroy();
+        room->m_floor->m_planRegion = new CMaterialRegion(material);
+        return room;
+    }
+
+    void SetUp() override
+    {
+        ModelManagerTest::SetUp();
+        CTestRoom* closet = RoomWithFloorMaterial(TSL_SHAPE_CLOSET, Material(0));
+        auto* used = new CTestWall(1);
+        auto* layer = new CTestSurface(TSL_SHAPE_WALLLAYER);
+        Region(layer, Material(1));
+        used->m_layers.push_back(layer);
+        auto* door = new CTestOpening(TSL_SHAPE_DOOR, 300);
+        door->m_lineItem = LineItem(0);
+        used->m_doors.push_back(door);
+        auto* unused = new CTestWall(0);
+        auto* unusedLayer = new CTestSurface(TSL_SHAPE_WALLLAYER);
+        Region(unusedLayer, Material(2));
+        unused->m_layers.push_back(unusedLayer);
+        closet->m_walls = { used, unused };
+        auto* ceiling = new CTestCeiling(0);
+        Region(ceiling, Material(3));
+        closet->m_ceiling = ceiling;
+        m_model.AddRoom(closet);
+        m_closet = closet;
+
+        m_grouped = RoomWithFloorMaterial(TSL_SHAPE_ROOM, Material(4));
+        auto* groupWall = new CTestWall(1);
+        auto* groupDoor = new CTestOpening(TSL_SHAPE_DOOR, 250);
+        groupDoor->m_lineItem = LineItem(1);
+        groupWall->m_doors.push_back(groupDoor);
+        auto* window = new CTestOpening(TSL_SHAPE_WINDOW, 100);
+        window->m_lineItem = LineItem(0);
+        groupWall->m_windows.push_back(window);
+        m_grouped->m_walls = { groupWall };
+        auto* group = new CTestGroup();
+        group->m_rooms.push_back(m_grouped);
+        m_model.AddRoomGroup(group);
+
+        CTestRoom* inactive = RoomWithFloorMaterial(TSL_SHAPE_ROOM, Material(5));
+        inactive->m_active = 0;
+        m_model.AddRoom(inactive);
+    }
+    void TearDown() override { m_grouped->Destroy(); }
+
+    CTestRoom* m_closet = nullptr;
+    CTestRoom* m_grouped = nullptr;
+};
+
+TEST_F(MaterialsInUseTest, ActiveRoomsOfEveryKindAndGroupedRoomsInOrder)
+{
+    ASSERT_EQ(m_model.CollectMaterialsInUse(), 3);
+    EXPECT_EQ(m_model.GetMaterialInUseAt(0), Material(0));
+    EXPECT_EQ(m_model.GetMaterialInUseAt(1), Material(1));
+    EXPECT_EQ(m_model.GetMaterialInUseAt(2), Material(4));
+}
+
+TEST_F(MaterialsInUseTest, RegionsOfOneMaterialGetTheirCutPlacement)
+{
+    CObjectList* regions = m_model.GetRegionsOfMaterial(Material(0));
+    ASSERT_EQ(regions->GetCount(), 1);
+    auto* region = static_cast<CMaterialRegion*>(regions->GetAt(0));
+    ASSERT_EQ(region->m_placements.size(), 1u);
+    EXPECT_EQ(region->m_placements[0].first, 1);
+    EXPECT_EQ(region->m_placements[0].second, 0.0);
+    EXPECT_EQ(m_model.GetRegionsOfMaterial(Material(3))->GetCount(), 0);
+}
+
+TEST_F(MaterialsInUseTest, LineItemsOfOpeningsAndTheirPerimeterQuantity)
+{
+    ASSERT_EQ(m_model.CollectProjectLineItems(), 2);
+    EXPECT_EQ(m_model.GetProjectLineItemAt(0), LineItem(0));
+    EXPECT_EQ(m_model.GetProjectLineItemAt(1), LineItem(1));
+
+    // No basis reader: no quantity.
+    EXPECT_EQ(m_model.GetLineItemQuantity(LineItem(0)), 0.0);
+    m_model.SetQuantityBasisReader([](CLineItem* item) { return item == LineItem(0) ? 2 : 1; });
+    // The closet's door and the grouped room's window.
+    EXPECT_EQ(m_model.GetLineItemQuantity(LineItem(0)), 400.0);
+    EXPECT_EQ(m_model.GetLineItemQuantity(LineItem(1)), 0.0);
+    EXPECT_EQ(m_model.GetLineItemQuantity(nullptr), 0.0);
+}
+
+} // namespace
+
+namespace {
+
+class CCountingObserver : public CChangeObserver {
+public:
+    int OnNotify(CShape* subject, int event) override
+    {
+        m_calls.emplace_back(subject, event);
+        return 1;
+    }
+    int IsTransient() override { return 0; }
+    std::vector<std::pair<CShape*, int>> m_calls;
+};
+
+TEST_F(ModelManagerTest, HubCountsEveryRoomKindAsInTheModel)
+{
+    GetFakeMessageWindows();
+    CChangeNotifier hub;
+    hub.SetModelMembership(&m_model);
+    CTestRoom* hall = AddRoom(TSL_SHAPE_HALLWAY, "Hall");
+    CTestRoom outside(TSL_SHAPE_CLOSET, "Outside");
+    CCountingObserver observer;
+    ASSERT_EQ(hub.RegisterObserver(&observer, 4), 1);
+    hub.Subscribe(hall, &observer, 4);
+    hub.Subscribe(&outside, &observer, 4);
+
+    EXPECT_EQ(hub.Notify(hall, 4, 1), 1);
+    EXPECT_EQ(hub.Notify(&outside, 4, 1), 0);
+    GetFakeMessageWindows().FlushAll();
+    EXPECT_EQ(observer.m_calls, (std::vector<std::pair<CShape*, int>> { { hall, 4 } }));
+    hub.UnregisterObject(hall);
+    hub.UnregisterObject(&outside);
+}
+
+TEST_F(ModelManagerTest, StairwaysAreWatchedByTheEstimatorAndTheTree)
+{
+    GetFakeMessageWindows();
+    CChangeNotifier* hub = GetChangeNotifier();
+    CCountingObserver estimator;
+    CCountingObserver tree;
+    ASSERT_EQ(hub->RegisterObserver(&estimator, 0x77), 1);
+    ASSERT_EQ(hub->RegisterObserver(&tree, 0x47), 1);
+    m_model.SetLayoutEstimator(&estimator);
+    m_model.SetModelTreeListener(&tree);
+
+    CTestRoom* stairs = AddRoom(TSL_SHAPE_STAIRWAY, "Stairs");
+    hub->NotifyNow(stairs, 2);
+    EXPECT_EQ(estimator.m_calls.size(), 1u);
+    EXPECT_EQ(tree.m_calls.size(), 1u);
+    // The model itself reports to the estimator when it is cleared.
+    m_model.ClearModel();
+    GetFakeMessageWindows().FlushAll();
+    ASSERT_FALSE(estimator.m_calls.empty());
+    EXPECT_EQ(estimator.m_calls.back().first, m_model.GetHubSubject());
+    hub->UnregisterObject(&estimator);
+    hub->UnregisterObject(&tree);
 }
 
 } // namespace

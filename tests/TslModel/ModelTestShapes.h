@@ -9,6 +9,7 @@
 #include "core/ObjectList.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A top-level shape of any type id covering a rectangle relative to its
@@ -94,7 +95,6 @@ public:
     CRegionShape* m_region = nullptr;
     CPolygonShape* m_outline = nullptr;
 
-protected:
     ~CTestFloor() override
     {
         m_planRegion->Destroy();
@@ -122,9 +122,9 @@ public:
 
     std::string GetRoomName() override { return m_name; }
     CShape* GetRoomLabel() override { return m_label; }
-    int GetRoomActiveFlag() override { return 1; }
+    int GetRoomActiveFlag() override { return m_active; }
     CShape* GetRoomFloor() override { return m_floor; }
-    CShape* GetRoomCeiling() override { return nullptr; }
+    CShape* GetRoomCeiling() override { return m_ceiling; }
     int GetRoomWallCount() override { return static_cast<int>(m_walls.size()); }
     CShape* GetRoomWallAt(int index) override
     {
@@ -156,17 +156,20 @@ public:
     CTestFloor* m_floor = nullptr;
     std::vector<CShape*> m_walls;
     std::vector<CLineShape*> m_sides;
+    CShape* m_ceiling = nullptr;
+    int m_active = 1;
     int m_height = 0;
     int m_length = 0;
     int m_width = 0;
 
-protected:
     ~CTestRoom() override
     {
         if (m_floor != nullptr)
             m_floor->Destroy();
         if (m_label != nullptr)
             m_label->Destroy();
+        if (m_ceiling != nullptr)
+            m_ceiling->Destroy();
         for (CShape* wall : m_walls)
             wall->Destroy();
         for (CLineShape* side : m_sides) {
@@ -230,9 +233,10 @@ public:
     CShape* GetOpeningLabel() override { return nullptr; }
     int GetOpeningWidth() override { return m_width; }
     int GetOpeningStyle() override { return m_style; }
-    CLineItem* GetOpeningLineItem() override { return nullptr; }
+    CLineItem* GetOpeningLineItem() override { return m_lineItem; }
     int m_width;
     int m_style;
+    CLineItem* m_lineItem = nullptr;
 };
 
 // A part covered by plan regions (border, ceiling or wall layer); it destroys
@@ -257,6 +261,40 @@ public:
         for (CShape* region : m_regions)
             region->Destroy();
     }
+};
+
+// A ceiling, used or not.
+class CTestCeiling : public CTestSurface, public CModelCeilingParts {
+public:
+    explicit CTestCeiling(int used)
+        : CTestSurface(17)
+        , m_used(used)
+    {
+    }
+    int IsCeilingUsed() override { return m_used; }
+    int IsCeilingVisible() override { return 1; }
+    int m_used;
+};
+
+// A plan region carrying a material (an identity only); it records the cut
+// placements it is handed.
+class CMaterialRegion : public CBoxShape, public CModelPlanRegionParts {
+public:
+    explicit CMaterialRegion(CMaterial* material)
+        : CBoxShape(9, { 0, 0, 0, 0 })
+        , m_material(material)
+    {
+    }
+    CMaterial* GetRegionMaterial() override { return m_material; }
+    int GetRegionSeamCount() override { return 0; }
+    CShape* GetRegionSeamAt(int) override { return nullptr; }
+    TslPoint GetRegionPatternStart() override { return {}; }
+    void TransformRegionCuts(int flag, double angle, int, int, int, int) override
+    {
+        m_placements.emplace_back(flag, angle);
+    }
+    CMaterial* m_material;
+    std::vector<std::pair<int, double>> m_placements;
 };
 
 // A wall with doors, windows and layers (all destroyed with it); only a wall
