@@ -16,3 +16,9 @@ public:
 protected:
     ~CModelListener() = default;
 };
+
+// The model tree's hub observer: the model subscribes it to every added
+// stairway (mask 7) and WatchRoom to every room and its parts. Installed by
+// the model tree when it is made (null removes it); not owned.
+CChangeObserver* GetModelTreeListener();
+void InstallModelTreeListener(CChangeObserver* listener);

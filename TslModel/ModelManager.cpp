@@ -471,8 +471,8 @@ void CModelManager::AddStairway(CShape* stairway)
     CChangeNotifier* hub = Hub();
     if (m_estimator != nullptr)
         hub->Subscribe(stairway, m_estimator, 7);
-    if (m_treeListener != nullptr)
-        hub->Subscribe(stairway, m_treeListener, 7);
+    if (CChangeObserver* tree = GetModelTreeListener())
+        hub->Subscribe(stairway, tree, 7);
     AddToCurrent(stairway);
     hub->Notify(stairway, 1, 1);
 }
@@ -1252,9 +1252,25 @@ void CModelManager::SetLayoutEstimator(CChangeObserver* estimator)
     m_estimator = estimator;
 }
 
-void CModelManager::SetModelTreeListener(CChangeObserver* listener)
+namespace {
+
+CChangeObserver*& TreeListenerSlot()
 {
-    m_treeListener = listener;
+    static CChangeObserver* listener = nullptr;
+    return listener;
+}
+
+} // namespace
+
+CChangeObserver* GetModelTreeListener()
+{
+    return TreeListenerSlot();
+}
+
+void InstallModelTreeListener(CChangeObserver* listener)
+{
+    TreeListenerSlot() = listener;
+    GetChangeNotifier()->SetWatchTreeListener(listener);
 }
 
 CModelManager* GetModelManager()

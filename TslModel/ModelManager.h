@@ -186,10 +186,9 @@ public:
     CShape* GetHubSubject() { return &m_subject; }
 
     // The layout estimator: subscribed to the model with mask 3 once, and to
-    // every added stairway with mask 7. The model tree's listener: subscribed
-    // to every added stairway with mask 7. Installed by their owners.
+    // every added stairway with mask 7; installed by the estimator. (The
+    // model tree's listener comes from GetModelTreeListener.)
     void SetLayoutEstimator(CChangeObserver* estimator);
-    void SetModelTreeListener(CChangeObserver* listener);
     // How a line item's quantity basis is read (2: "Perimeter(Less
     // Openings)"); installed with the materials at start-up.
     void SetQuantityBasisReader(int (*reader)(CLineItem* item)) { m_basisReader = reader; }
@@ -251,7 +250,6 @@ private:
     CObjectList m_lineItems;
     CModelSubject m_subject;
     CChangeObserver* m_estimator = nullptr;
-    CChangeObserver* m_treeListener = nullptr;
     int (*m_basisReader)(CLineItem* item) = nullptr;
     bool m_closing = false;
     bool m_linked = false;

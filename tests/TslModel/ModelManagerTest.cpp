@@ -251,6 +251,20 @@ TEST_F(HitTestTest, CornerAndSideOfAFloorOutline)
     EXPECT_EQ(m_model.FindRoomCornerAt(75, 75, &previous, &side), nullptr);
 }
 
+TEST_F(HitTestTest, SideOfAFloorOutlineWithItsNeighbours)
+{
+    CLineShape* side = nullptr;
+    CLineShape* previous = nullptr;
+    CLineShape* next = nullptr;
+    EXPECT_EQ(m_model.FindRoomSideAt(149, 120, &side, &previous, &next), m_second);
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->GetHead().x, side->GetTail().x);
+    EXPECT_EQ(previous->GetTail().x, side->GetHead().x);
+    EXPECT_EQ(next->GetHead().y, side->GetTail().y);
+    // Inside the second room but on no side of it.
+    EXPECT_EQ(m_model.FindRoomSideAt(120, 120, &side, &previous, &next), nullptr);
+}
+
 TEST_F(HitTestTest, ShapesInsideARectangleOnce)
 {
     TslRect rect { -10, -10, 151, 151 };
@@ -547,7 +561,7 @@ TEST_F(ModelManagerTest, StairwaysAreWatchedByTheEstimatorAndTheTree)
     ASSERT_EQ(hub->RegisterObserver(&estimator, 0x77), 1);
     ASSERT_EQ(hub->RegisterObserver(&tree, 0x47), 1);
     m_model.SetLayoutEstimator(&estimator);
-    m_model.SetModelTreeListener(&tree);
+    InstallModelTreeListener(&tree);
 
     CTestRoom* stairs = AddRoom(TSL_SHAPE_STAIRWAY, "Stairs");
     hub->NotifyNow(stairs, 2);
@@ -558,6 +572,7 @@ TEST_F(ModelManagerTest, StairwaysAreWatchedByTheEstimatorAndTheTree)
     GetFakeMessageWindows().FlushAll();
     ASSERT_FALSE(estimator.m_calls.empty());
     EXPECT_EQ(estimator.m_calls.back().first, m_model.GetHubSubject());
+    InstallModelTreeListener(nullptr);
     hub->UnregisterObject(&estimator);
     hub->UnregisterObject(&tree);
 }
