@@ -167,18 +167,11 @@ TslPoint CPointHandle::Constrain(int x, int y)
             else if (h.y == t.y)
                 p.x = anchor.x;
         }
-    } else if (m_mode == kEndMode && m_sides.GetCount() == 1 && GetAffectedSide(0) != nullptr) {
+    } else if (m_mode == kEndMode && m_sides.GetCount() == 1 && GetAffectedSide(0) != nullptr
+        && !m_movedFlags.empty()) {
         CLineShape* side = GetAffectedSide(0);
-        const TslPoint pos = GetAbsolutePosition();
-        const TslPoint at { pos.x + m_anchorDx, pos.y + m_anchorDy };
-        TslPoint fixed;
-        if (Same(side->GetHead(), at))
-            fixed = side->GetTail();
-        else if (Same(side->GetTail(), at))
-            fixed = side->GetHead();
-        else
-            return p;
-        // The moved end keeps the side's length and points at the pointer
+        const TslPoint fixed = m_movedFlags[0] == 1 ? side->GetTail() : side->GetHead();
+        // The moved end keeps the side's length and points at the pointer,
         // on either side of the fixed end.
         const double length = GetDistance(side->GetHead(), side->GetTail());
         const double a = GetVectorAngle(fixed.x, fixed.y, x, y);
@@ -282,6 +275,14 @@ void CPointHandle::ResetFeedback()
 
 TslPoint CPointHandle::GetAnchorPoint()
 {
+    if (m_mode == kEndMode) {
+        // The end of the single side that the handle was placed on; without
+        // one, where the handle stands.
+        CLineShape* only = GetAffectedSide(0);
+        if (only == nullptr || m_movedFlags.empty())
+            return GetAbsolutePosition();
+        return m_movedFlags[0] == 1 ? only->GetHead() : only->GetTail();
+    }
     CLineShape* side = GetAffectedSide(1);
     if (side == nullptr)
         return {};

@@ -44,7 +44,8 @@ public:
     // "Move Side" (dx, dy, side, side before, side after per moved side).
     TslPoint EndDrag(int x, int y) override;
     void ResetFeedback() override;
-    // Corner: the head of the second side; side: its middle point.
+    // Corner: the head of the second side; side: its middle point; end: the
+    // end of the single side that the handle was placed on.
     TslPoint GetAnchorPoint() override;
 
     // The handle moves onto its anchor and the first working copy takes the

@@ -260,6 +260,41 @@ TEST_F(EditHandleTest, HoleHandleMovesItsCopyAndMissesItsRightAndBottomEdges)
     EXPECT_EQ(offset, (TslPoint { 500, -500 }));
 }
 
+struct EndModeCase {
+    const char* name;
+    TslPoint pointer;
+    TslPoint movedEnd;
+};
+
+class EndModeHandleTest : public ::testing::TestWithParam<EndModeCase> { };
+
+// A single side from (0, 0) to (1000, 0), dragged by its tail: it keeps its
+// length and turns about its head toward the pointer, also when the pointer
+// lies left of the fixed end.
+TEST_P(EndModeHandleTest, MovedEndKeepsTheLengthAndFollowsThePointer)
+{
+    FakeEditHandleHost host;
+    CLineShape* side = GetShapeFactory()->CreateLine(0, 0, 1000, 0, 0.0, nullptr, nullptr);
+    CObjectList sides;
+    sides.Add(side);
+    CPointHandle handle(&sides, 1000, 0, CPointHandle::kEndMode, nullptr, nullptr);
+    EXPECT_EQ(handle.GetAnchorPoint(), (TslPoint { 1000, 0 }));
+    const TslPoint pointer = GetParam().pointer;
+    EXPECT_EQ(handle.Drag(pointer.x, pointer.y), GetParam().movedEnd);
+    EXPECT_EQ(static_cast<CLineShape*>(handle.GetFeedbackLine(0))->GetTail(), GetParam().movedEnd);
+    EXPECT_EQ(handle.EndDrag(pointer.x, pointer.y), GetParam().movedEnd);
+    ASSERT_EQ(host.runs.size(), 1u);
+    EXPECT_EQ(host.runs[0].name, "Move Point");
+    EXPECT_EQ(host.runs[0].args,
+        (std::vector<std::intptr_t> { GetParam().movedEnd.x, GetParam().movedEnd.y, 0, CommandArg(side) }));
+    side->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, EndModeHandleTest,
+    ::testing::Values(EndModeCase { "Right", { 3000, 0 }, { 1000, 0 } },
+        EndModeCase { "Below", { 0, 200 }, { 0, 1000 } }, EndModeCase { "Left", { -500, 0 }, { -1000, 0 } }),
+    [](const ::testing::TestParamInfo<EndModeCase>& info) { return info.param.name; });
+
 TEST(EditHandleWithoutHostTest, ReleaseWithoutAnEditorChangesNothing)
 {
     PolygonPtr rectangle = MakePolygon(kRectangle);
