@@ -1,7 +1,6 @@
 #pragma once
 
 class CPlanRegionShape;
-class CPlanRegionCutShape;
 
 // What a plan region asks of the shape that holds it (a floor, border,
 // ceiling, wall or wall layer): the direction of its goods, which the
@@ -16,10 +15,9 @@ public:
     // its plan regions out again.
     virtual void SetLayoutDirection(int direction) = 0;
     // 1 and the angle (radians) by which the region's layout direction turns
-    // from the x axis when one applies, else 0.
+    // from the x axis when one applies (a border: the angle of the region's
+    // side), else 0. The cuts' direction markers are turned by it too.
     virtual int GetLayoutAngle(CPlanRegionShape* region, double& angle) = 0;
-    // 1 and the angle at which the cut's direction marker is turned, else 0.
-    virtual int GetMarkerAngle(CPlanRegionCutShape* cut, double& angle) = 0;
 
 protected:
     ~CPlanRegionContainer() = default;

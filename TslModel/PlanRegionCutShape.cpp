@@ -2,7 +2,6 @@
 
 #include "TslModel/DirectionArrowShape.h"
 #include "TslModel/GeometryBasics.h"
-#include "TslModel/PlanRegionContainer.h"
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/ShapeTypes.h"
 
@@ -109,13 +108,11 @@ void CPlanRegionCutShape::MakeDirectionMarker()
     const TslRect arrow = m_marker->GetBoundingRect();
     const TslPoint centre { (cut.left + cut.right) / 2, (cut.top + cut.bottom) / 2 };
     m_marker->Offset(centre.x - (arrow.left + arrow.right) / 2, centre.y - (arrow.top + arrow.bottom) / 2);
-    // The container of the cut's plan region knows the angle at which its
-    // goods are laid; without one the marker is only centred.
-    CShape* region = GetParent();
-    CShape* container = region != nullptr ? region->GetParent() : nullptr;
-    auto* source = dynamic_cast<CPlanRegionContainer*>(container);
-    double angle = 0.0;
-    if (source != nullptr && source->GetMarkerAngle(this, angle) != 0)
+    // The marker shows the direction at which the goods of the cut's plan
+    // region are laid; without a plan region it is only centred.
+    auto* region = dynamic_cast<CPlanRegionShape*>(GetParent());
+    const double angle = region != nullptr ? region->GetLayoutAngle() : 0.0;
+    if (angle != 0.0)
         m_marker->Rotate(angle, centre.x, centre.y);
 }
 

@@ -829,11 +829,48 @@ void CPlanRegionShape::AddCutPieces(CPlanRegionCutShape* cut, const TslRect& rec
 
 double CPlanRegionShape::GetLayoutAngle()
 {
-    CPlanRegionContainer* container = ContainerOf(this);
     double angle = 0.0;
-    if (container == nullptr || container->GetLayoutAngle(this, angle) == 0)
+    if (CPlanRegionContainer* container = ContainerOf(this))
+        return container->GetLayoutAngle(this, angle) != 0 ? angle : 0.0;
+    CShape* parent = GetParent();
+    if (parent == nullptr)
         return 0.0;
-    return angle;
+    switch (parent->GetType()) {
+    case TSL_SHAPE_WALL:
+    case TSL_SHAPE_WALLLAYER: {
+        CShape* wall = parent->GetType() == TSL_SHAPE_WALL ? parent : parent->GetParent();
+        auto* parts = dynamic_cast<CModelWallParts*>(wall);
+        CLineShape* line = parts != nullptr ? parts->GetWallSectionLine() : nullptr;
+        if (line == nullptr)
+            return 0.0;
+        angle = GetVectorAngle(line->GetHead(), line->GetTail());
+        auto* layer = dynamic_cast<CModelSurfaceParts*>(parent);
+        if (parent->GetType() == TSL_SHAPE_WALLLAYER && layer != nullptr && layer->GetSurfaceDirection() == 8)
+            angle += layer->GetSurfaceAngle();
+        return angle;
+    }
+    case TSL_SHAPE_FLOOR: {
+        CShape* owner = GetOwner();
+        auto* room = dynamic_cast<CModelRoomParts*>(owner);
+        if (room == nullptr)
+            return 0.0;
+        if (owner->GetType() == TSL_SHAPE_STAIRWAY)
+            return room->GetRoomLayoutAngle();
+        auto* floor = dynamic_cast<CModelFloorParts*>(parent);
+        return floor != nullptr && floor->GetFloorLayoutDirection() == 8 ? room->GetRoomLayoutAngle() : 0.0;
+    }
+    case TSL_SHAPE_CEILING: {
+        auto* ceiling = dynamic_cast<CModelSurfaceParts*>(parent);
+        return ceiling != nullptr && ceiling->GetSurfaceDirection() == 8 ? ceiling->GetSurfaceAngle() : 0.0;
+    }
+    default:
+        return 0.0;
+    }
+}
+
+CShape* CPlanRegionShape::GetRegionSeamAt(int index)
+{
+    return GetSeamAt(index);
 }
 
 void CPlanRegionShape::EnterLayoutFrame()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TslModel/LayoutDirected.h"
+#include "TslModel/ModelParts.h"
 #include "TslModel/RegionShape.h"
 #include "core/ObjectList.h"
 
@@ -30,7 +31,7 @@ class CPlanRegionCutShape;
 // region reports its changes to the hub: 0x20 for an edit of seams, cuts or
 // the pattern start, 0x40 for a change that invalidates the layout.
 // User-interface thread only: the seam tables are shared buffers.
-class CPlanRegionShape : public CRegionShape, public CLayoutDirected {
+class CPlanRegionShape : public CRegionShape, public CLayoutDirected, public CModelPlanRegionParts {
 public:
     CPlanRegionShape(CPolygonShape& source, CShape* parent, CShape* owner);
     // Copies of the source's seams and cut pieces, its material, direction,
@@ -118,7 +119,11 @@ public:
     void EnterLayoutFrame();
     void LeaveLayoutFrame();
     void ToLayoutFrame(TslPoint& point);
-    // The angle the frame turns by (radians); 0 without a container angle.
+    // The angle (radians) of the layout direction from the x axis, which the
+    // frame turns back: the line a wall's or wall layer's region is laid
+    // along (plus a free layer angle), a stairway's angle or a room's free
+    // angle for a floor region, a ceiling's free angle; 0 otherwise. A
+    // container implementing CPlanRegionContainer answers for itself.
     double GetLayoutAngle();
     void RotateLayout(double angle, int cx, int cy);
     void SetPatternStartPoint(int x, int y);
@@ -144,6 +149,16 @@ public:
     // following seams keeps every strip within the roll width.
     int MoveLengthSeam(CSeamShape* seam, TslPoint target);
     int MoveTSeam(CSeamShape* seam, TslPoint target);
+
+    // The plan region as the model and the area calculator reach it.
+    CMaterial* GetRegionMaterial() override { return GetMaterial(); }
+    int GetRegionSeamCount() override { return GetSeamCount(); }
+    CShape* GetRegionSeamAt(int index) override;
+    TslPoint GetRegionPatternStart() override { return GetPatternStart(); }
+    void TransformRegionCuts(int flag, double angle, int x, int y, int cx, int cy) override
+    {
+        TransformCuts(flag, angle, x, y, cx, cy);
+    }
 
     // The names the model's other services use for the same operations.
     void BuildDefaultLayout() { InitLayout(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TslModel/LineShape.h"
+#include "TslModel/ModelParts.h"
 #include "core/ObjectList.h"
 
 // One seam of a laid-out plan region (SEAM, type 18): where two pieces of
@@ -13,7 +14,7 @@
 // The seam's own line part (head and tail at 0, 0) only carries the
 // position; head, tail and length are answered from the pieces, and setting
 // the head, the tail or the arc height changes nothing.
-class CSeamShape : public CLineShape {
+class CSeamShape : public CLineShape, public CModelSeamParts {
 public:
     // Takes the listed pieces (LINE shapes) over; the list itself stays the
     // caller's.
@@ -51,6 +52,9 @@ public:
     virtual CLineShape* GetPiece(int index);
     virtual int Query();
     ~CSeamShape() override;
+
+    int GetSeamPieceCount() override { return GetPieceCount(); }
+    CLineShape* GetSeamPieceAt(int index) override { return GetPiece(index); }
 
     // The seam's overall segment: the first piece's head to the last piece's
     // tail.

@@ -2,6 +2,7 @@
 #include "support/FakeMessageBox.h"
 
 #include "TslModel/LineShape.h"
+#include "TslModel/PlanRegionContainer.h"
 #include "TslModel/RollStripLayout.h"
 #include "TslModel/ShapeTypes.h"
 
@@ -377,6 +378,187 @@ TEST(SeamShapeTest, ASeamWithoutPiecesIsEmptyAndIgnoresItsLineSetters)
     seam->Rotate(CShape::Pi() / 2.0, 0, 0);
     EXPECT_EQ(seam->GetTail(), (TslPoint { 0, 1000 }));
     seam->Destroy();
+}
+
+} // namespace
+
+namespace {
+
+// A container that lays its regions at a fixed angle.
+class CTurnedContainer : public CShape, public CPlanRegionContainer {
+public:
+    explicit CTurnedContainer(double angle)
+        : m_angle(angle)
+    {
+    }
+    int GetType() override { return TSL_SHAPE_CEILING; }
+    int GetLayoutDirection() override { return m_direction; }
+    void SetLayoutDirection(int direction) override { m_direction = direction; }
+    int GetLayoutAngle(CPlanRegionShape*, double& angle) override
+    {
+        angle = m_angle;
+        return 1;
+    }
+    int m_direction = 1;
+
+private:
+    double m_angle;
+};
+
+CPlanRegionShape* MakeTurnedRegion(CShape* container)
+{
+    CPolygonShape* polygon = MakeRect(0, 0, 50000, 60000);
+    CPlanRegionShape* region = GetShapeFactory()->CreatePlanRegion(polygon, nullptr, container);
+    polygon->Destroy();
+    return region;
+}
+
+TEST(PlanRegionFrameTest, AContainerAngleTurnsTheStripsWithIt)
+{
+    CEstimateState estimate(1);
+    CRollMaterial carpet(36576, CMaterial::kCarpet, 3);
+    auto* container = new CTurnedContainer(CShape::Pi() / 2.0);
+    CPlanRegionShape* region = MakeTurnedRegion(container);
+    region->SetMaterial(&carpet);
+    EXPECT_EQ(region->GetBoundingRect(), (TslRect { 0, 0, 50000, 60000 }));
+    EXPECT_EQ(CutRects(region),
+        (std::vector<TslRect> {
+            { 0, 0, 13424, 30001 }, { 13424, 0, 50000, 60000 }, { 0, 30001, 13424, 60000 } }));
+    ASSERT_EQ(region->GetSeamCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        CSeamShape* seam = region->GetSeamAt(i);
+        const TslRect r = seam->GetBoundingRect();
+        if (seam->IsTSeam() == 0)
+            EXPECT_EQ(r, (TslRect { 13424, 0, 13424, 60000 }));
+        else
+            EXPECT_EQ(r, (TslRect { 0, 30001, 13424, 30001 }));
+    }
+    region->Destroy();
+    container->Destroy();
+}
+
+TEST(PlanRegionFrameTest, EnteringTheFrameTwiceTurnsTheRegionOnce)
+{
+    CEstimateState estimate(0);
+    auto* container = new CTurnedContainer(CShape::Pi() / 2.0);
+    CPlanRegionShape* region = MakeTurnedRegion(container);
+    region->EnterLayoutFrame();
+    const TslRect turned = region->GetBoundingRect();
+    EXPECT_EQ(turned, (TslRect { 0, -50000, 60000, 0 }));
+    region->EnterLayoutFrame();
+    EXPECT_EQ(region->GetBoundingRect(), turned);
+    region->LeaveLayoutFrame();
+    EXPECT_EQ(region->GetBoundingRect(), turned);
+    EXPECT_EQ(region->IsInLayoutFrame(), 1);
+    region->LeaveLayoutFrame();
+    EXPECT_EQ(region->GetBoundingRect(), (TslRect { 0, 0, 50000, 60000 }));
+    EXPECT_EQ(region->IsInLayoutFrame(), 0);
+    region->Destroy();
+    container->Destroy();
+}
+
+TEST(PlanRegionFrameTest, TheDirectionOfAContainedRegionIsTheContainers)
+{
+    CEstimateState estimate(0);
+    auto* container = new CTurnedContainer(0.0);
+    CPlanRegionShape* region = MakeTurnedRegion(container);
+    region->SetDirection(0);
+    EXPECT_EQ(container->m_direction, 0);
+    EXPECT_EQ(region->GetDirection(), 1);
+    // The container lays its regions out again with its new code.
+    region->SetDirection(0);
+    EXPECT_EQ(region->GetDirection(), 0);
+    region->Destroy();
+    container->Destroy();
+}
+
+// The pattern origin of a cut is snapped to whole repeats at or before its
+// left edge: a start one repeat to the right moves two repeats back, a start
+// on the edge stays.
+TEST(PlanRegionPatternTest, ThePatternOriginSnapsToTheRepeatBeforeTheLeftEdge)
+{
+    CEstimateState estimate(0);
+    CRollMaterial patterned(36576, CMaterial::kCarpet, 0);
+    ASSERT_TRUE(patterned.GetPatternRepeat()->SetVerticalRepeat("1'"));
+    const int repeat = patterned.GetPatternRepeat()->GetVerticalRepeatLength();
+    ASSERT_GT(repeat, 0);
+    CPlanRegionShape* region = MakePlanRect(10000, 0, 30000, 5000);
+    region->SetMaterial(&patterned);
+    region->RebuildCuts();
+    CPlanRegionCutShape* cut = region->GetCutAt(0);
+    ASSERT_NE(cut, nullptr);
+    for (int startX : { 10000 + repeat, 10000, 10000 - repeat / 2 }) {
+        region->SetPatternStartPoint(startX, 0);
+        region->PlaceCutPattern(cut, 0, 0);
+        const int expected = startX > 10000 ? 10000 - repeat : startX < 10000 ? startX : 10000;
+        EXPECT_EQ(cut->GetPatternPos(), (TslPoint { expected, 0 })) << startX;
+    }
+    // An override with one coordinate equal to the start is ignored.
+    region->SetPatternStartPoint(10000, 0);
+    region->PlaceCutPattern(cut, 10000, 700);
+    EXPECT_EQ(cut->GetPatternPos(), (TslPoint { 10000, 0 }));
+    region->PlaceCutPattern(cut, 12000, 0);
+    EXPECT_EQ(cut->GetPatternPos(), (TslPoint { 10000, 0 }));
+    region->Destroy();
+}
+
+} // namespace
+
+namespace {
+
+// A T-seam whose end lies within 4 of the moved seam follows it; one
+// farther away stays where it was.
+struct FollowCase {
+    const char* name;
+    int gap;
+    int expectedHead;
+};
+
+class TSeamFollowTest : public ::testing::TestWithParam<FollowCase> { };
+
+TEST_P(TSeamFollowTest, AMovedSeamTakesTheTSeamsStandingOnIt)
+{
+    const FollowCase& c = GetParam();
+    CEstimateState estimate(0);
+    CRollMaterial carpet(36576, CMaterial::kCarpet, 3);
+    CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 50000);
+    region->SetMaterial(&carpet);
+    CSeamShape* length = region->BuildSeam(region, { 0, 36576 }, { 60000, 36576 }, 0);
+    CObjectList pieces;
+    pieces.Add(GetShapeFactory()->CreateLine(30001, 36576 + c.gap, 30001, 50000, 0.0, nullptr, nullptr));
+    CSeamShape* tSeam = GetShapeFactory()->CreateSeam(&pieces, 1, nullptr, region);
+    pieces.RemoveAll();
+    region->AddSeam(tSeam);
+    EXPECT_EQ(region->MoveSeam(length, 5000, 30000), 1);
+    EXPECT_EQ(LengthSeamYs(region), (std::vector<int> { 30000 }));
+    ASSERT_EQ(region->GetSeamCount(), 2);
+    EXPECT_EQ(tSeam->GetHead(), (TslPoint { 30001, c.expectedHead }));
+    EXPECT_EQ(tSeam->GetTail(), (TslPoint { 30001, 50000 }));
+    region->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanRegion, TSeamFollowTest,
+    ::testing::Values(
+        FollowCase { "EndThreeAwayFollows", 3, 30000 }, FollowCase { "EndSixAwayStays", 6, 36582 }),
+    [](const ::testing::TestParamInfo<FollowCase>& info) { return std::string(info.param.name); });
+
+TEST(PlanRegionSeamEditTest, AMovedTSeamIsLaidAgainAtThePointOrDroppedOutsideTheRegion)
+{
+    CEstimateState estimate(1);
+    CRollMaterial carpet(36576, CMaterial::kCarpet, 3);
+    CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 50000);
+    region->SetMaterial(&carpet);
+    CSeamShape* tSeam = region->GetSeamAt(0)->IsTSeam() != 0 ? region->GetSeamAt(0) : region->GetSeamAt(1);
+    EXPECT_EQ(region->MoveSeam(tSeam, 45000, 40000), 1);
+    ASSERT_EQ(region->GetSeamCount(), 2);
+    EXPECT_EQ(CutRects(region),
+        (std::vector<TslRect> {
+            { 0, 0, 60000, 36576 }, { 0, 36576, 45000, 50000 }, { 45000, 36576, 60000, 50000 } }));
+    tSeam = region->GetSeamAt(0)->IsTSeam() != 0 ? region->GetSeamAt(0) : region->GetSeamAt(1);
+    EXPECT_EQ(region->MoveSeam(tSeam, 70000, 40000), 1);
+    EXPECT_EQ(region->GetSeamCount(), 1);
+    EXPECT_EQ(CutRects(region).size(), 2u);
+    region->Destroy();
 }
 
 } // namespace
