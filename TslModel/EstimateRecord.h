@@ -13,10 +13,7 @@ class CObjectList;
 struct CLaneRecord {
     std::vector<int32_t> positions;
 
-    int32_t GetUsedLength() const
-    {
-        return positions.size() < 2 ? 0 : positions.back() - positions.front();
-    }
+    int32_t GetUsedLength() const { return positions.size() < 2 ? 0 : positions.back() - positions.front(); }
 };
 
 // Frees every lane record of the list, then the list; null does nothing.

@@ -112,11 +112,20 @@ CMaterial* CLayoutCache::GetCurrentKey()
     return record != nullptr ? record->m_material : nullptr;
 }
 
-int CLayoutCache::GetCount() { return m_current != nullptr ? m_current->GetCount() : 0; }
+int CLayoutCache::GetCount()
+{
+    return m_current != nullptr ? m_current->GetCount() : 0;
+}
 
-void* CLayoutCache::GetAt(int index) { return m_current != nullptr ? m_current->GetAt(index) : nullptr; }
+void* CLayoutCache::GetAt(int index)
+{
+    return m_current != nullptr ? m_current->GetAt(index) : nullptr;
+}
 
-CEstimateRecord* CLayoutCache::GetCurrentRecord() { return RecordOf(m_current); }
+CEstimateRecord* CLayoutCache::GetCurrentRecord()
+{
+    return RecordOf(m_current);
+}
 
 CShape* CLayoutCache::PieceAtPoint(int x, int y)
 {

@@ -20,10 +20,22 @@ LayoutEngineGlobals& Globals()
 
 } // namespace
 
-void SetLayoutModelLink(CLayoutModelLink* link) { Globals().modelLink = link; }
-CLayoutModelLink* GetLayoutModelLink() { return Globals().modelLink; }
-void SetLayoutEditorLink(CLayoutEditorLink* link) { Globals().editorLink = link; }
-CLayoutEditorLink* GetLayoutEditorLink() { return Globals().editorLink; }
+void SetLayoutModelLink(CLayoutModelLink* link)
+{
+    Globals().modelLink = link;
+}
+CLayoutModelLink* GetLayoutModelLink()
+{
+    return Globals().modelLink;
+}
+void SetLayoutEditorLink(CLayoutEditorLink* link)
+{
+    Globals().editorLink = link;
+}
+CLayoutEditorLink* GetLayoutEditorLink()
+{
+    return Globals().editorLink;
+}
 
 void InitLayoutEngine(CModelManager* model, CShapeFactory* factory)
 {
@@ -31,12 +43,21 @@ void InitLayoutEngine(CModelManager* model, CShapeFactory* factory)
     Globals().factory = factory;
 }
 
-CModelManager* GetLayoutEngineModel() { return Globals().model; }
+CModelManager* GetLayoutEngineModel()
+{
+    return Globals().model;
+}
 
 CShapeFactory* GetLayoutEngineFactory()
 {
     return Globals().factory != nullptr ? Globals().factory : GetShapeFactory();
 }
 
-void SetProjectOpenedFlag(int flag) { Globals().projectOpened = flag; }
-int GetProjectOpenedFlag() { return Globals().projectOpened; }
+void SetProjectOpenedFlag(int flag)
+{
+    Globals().projectOpened = flag;
+}
+int GetProjectOpenedFlag()
+{
+    return Globals().projectOpened;
+}

@@ -36,6 +36,10 @@ public:
     virtual int GetDirectionCode(CShape* shape) = 0;
     // Absolute world point.
     virtual TslPoint GetPatternStart(CShape* region) = 0;
+    // The angle (radians) at which the region's roll goods are laid: the
+    // owner's free angle, a stairway's angle, a wall's direction, a border
+    // side's direction; 0.0 where none applies.
+    virtual double GetLayoutAngle(CShape* region) = 0;
     // The free angle (radians) of a room, ceiling or wall layer; a
     // stairway's angle.
     virtual double GetFreeAngle(CShape* owner) = 0;

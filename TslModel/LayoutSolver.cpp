@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-int SolveRollLanes(const std::vector<TslSize>& sizes, const CRollSettings& settings,
-    std::vector<CLanePlacement>& placements)
+int SolveRollLanes(
+    const std::vector<TslSize>& sizes, const CRollSettings& settings, std::vector<CLanePlacement>& placements)
 {
     const int32_t width = TruncateToInt(settings.rollWidth);
     const int32_t length = TruncateToInt(settings.rollLength);

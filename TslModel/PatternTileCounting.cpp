@@ -53,8 +53,9 @@ void CountRepeatTileByTile(const gpc_polygon& region, const CPatternLayout& layo
 {
     for (const CPatternLayout::Tile& tile : layout.tiles) {
         CTilePieceCounts& record = counts[tile.material];
-        const TslRect cell { static_cast<int32_t>(ox + tile.cell.left), static_cast<int32_t>(oy + tile.cell.top),
-            static_cast<int32_t>(ox + tile.cell.right), static_cast<int32_t>(oy + tile.cell.bottom) };
+        const TslRect cell { static_cast<int32_t>(ox + tile.cell.left),
+            static_cast<int32_t>(oy + tile.cell.top), static_cast<int32_t>(ox + tile.cell.right),
+            static_cast<int32_t>(oy + tile.cell.bottom) };
         const double area = static_cast<double>(tile.cell.right - tile.cell.left)
             * static_cast<double>(tile.cell.bottom - tile.cell.top);
         gpc_polygon rect;
@@ -64,7 +65,8 @@ void CountRepeatTileByTile(const gpc_polygon& region, const CPatternLayout& layo
             continue;
         for (int i = 0; i < pieces.num_contours(); ++i) {
             if (!IsHole(pieces, i))
-                ClassifyPieceArea(ContourArea(pieces.contour[static_cast<std::size_t>(i)]), area, mode, record);
+                ClassifyPieceArea(
+                    ContourArea(pieces.contour[static_cast<std::size_t>(i)]), area, mode, record);
         }
     }
 }
@@ -93,8 +95,8 @@ bool IsCountablePattern(const CPatternLayout& layout)
 {
     const int64_t bw = static_cast<int64_t>(layout.extent.right) - layout.extent.left;
     const int64_t bh = static_cast<int64_t>(layout.extent.bottom) - layout.extent.top;
-    return !layout.tiles.empty() && layout.horizontal.x > 0 && layout.vertical.y > 0 && layout.horizontal.x <= bw
-        && layout.vertical.y <= bh;
+    return !layout.tiles.empty() && layout.horizontal.x > 0 && layout.vertical.y > 0
+        && layout.horizontal.x <= bw && layout.vertical.y <= bh;
 }
 
 TslPoint AlignPatternGrid(TslPoint start, const TslRect& r, const TslRect& extent, TslPoint horizontal,
@@ -179,7 +181,8 @@ int CountPatternLayoutTiles(
     const int64_t bh = static_cast<int64_t>(layout.extent.bottom) - layout.extent.top;
     int columns = 0;
     int rows = 0;
-    const TslPoint origin = AlignPatternGrid(start, r, layout.extent, layout.horizontal, layout.vertical, columns, rows);
+    const TslPoint origin
+        = AlignPatternGrid(start, r, layout.extent, layout.horizontal, layout.vertical, columns, rows);
     const TslPoint h = layout.horizontal;
     const TslPoint v = layout.vertical;
 
@@ -190,8 +193,8 @@ int CountPatternLayoutTiles(
             // Quick reject: a cell wholly outside the region's bounds.
             if (ox >= r.right || oy >= r.bottom || ox + bw <= r.left || oy + bh <= r.top)
                 continue;
-            const TslRect cell { static_cast<int32_t>(ox), static_cast<int32_t>(oy), static_cast<int32_t>(ox + bw),
-                static_cast<int32_t>(oy + bh) };
+            const TslRect cell { static_cast<int32_t>(ox), static_cast<int32_t>(oy),
+                static_cast<int32_t>(ox + bw), static_cast<int32_t>(oy + bh) };
             gpc_polygon rect;
             RectToClipperPolygon(cell, rect);
             gpc_polygon pieces;
@@ -210,7 +213,8 @@ int CountPatternLayoutTiles(
                 continue;
             if (outer == 1) {
                 const TslRect b = ContourBounds(pieces.contour[static_cast<std::size_t>(first)]);
-                if (b.left == cell.left && b.top == cell.top && b.right == cell.right && b.bottom == cell.bottom) {
+                if (b.left == cell.left && b.top == cell.top && b.right == cell.right
+                    && b.bottom == cell.bottom) {
                     for (const CPatternLayout::Tile& tile : layout.tiles)
                         ++counts[tile.material].wholes;
                     continue;
@@ -225,8 +229,8 @@ int CountPatternLayoutTiles(
     return 1;
 }
 
-int CountPatternTiles(CShape* region, const CTilePattern* pattern, int32_t startX, int32_t startY, int, int, int,
-    int, int mode, int& out1, int& out2, int, int, CPatternCountMap& counts)
+int CountPatternTiles(CShape* region, const CTilePattern* pattern, int32_t startX, int32_t startY, int, int,
+    int, int, int mode, int& out1, int& out2, int, int, CPatternCountMap& counts)
 {
     out1 = 0;
     out2 = 0;

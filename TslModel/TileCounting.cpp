@@ -36,8 +36,8 @@ double ContourArea(const gpc_vertex_list& contour)
     return std::fabs(twice) * 0.5;
 }
 
-void CountCell(const gpc_polygon& subject, const TslRect& cell, double tileArea, int mode,
-    CTilePieceCounts& counts)
+void CountCell(
+    const gpc_polygon& subject, const TslRect& cell, double tileArea, int mode, CTilePieceCounts& counts)
 {
     gpc_polygon rect;
     RectToClipperPolygon(cell, rect);
@@ -146,8 +146,8 @@ void CountTilesInPolygon(const gpc_polygon& polygon, TslPoint start, int32_t len
     if (length == 0 || width == 0 || stepX <= 0 || stepY <= 0 || polygon.num_contours() == 0)
         return;
     const TslRect r = BoundsOfOutline(polygon);
-    const TslPoint origin = AlignGridOrigin(start.x, start.y, r.left, r.top, r.right, r.bottom, stepX, stepY,
-        stagX, stagY);
+    const TslPoint origin
+        = AlignGridOrigin(start.x, start.y, r.left, r.top, r.right, r.bottom, stepX, stepY, stagX, stagY);
     const double tileArea = static_cast<double>(length) * static_cast<double>(width);
     auto cellAt = [&](int64_t x, int64_t y) {
         return TslRect { static_cast<int32_t>(x + grout), static_cast<int32_t>(y + grout),
@@ -161,7 +161,8 @@ void CountTilesInPolygon(const gpc_polygon& polygon, TslPoint start, int32_t len
                 CountCell(polygon, cellAt(x, y), tileArea, mode, counts);
             rowStart += stagX;
             if (rowStart > r.left)
-                rowStart -= (StepsAtOrBelow(r.left, rowStart, stepX) + ((rowStart - r.left) % stepX != 0)) * stepX;
+                rowStart
+                    -= (StepsAtOrBelow(r.left, rowStart, stepX) + ((rowStart - r.left) % stepX != 0)) * stepX;
         }
     } else {
         int64_t columnStart = origin.y;
@@ -171,7 +172,8 @@ void CountTilesInPolygon(const gpc_polygon& polygon, TslPoint start, int32_t len
             columnStart += stagY;
             if (columnStart > r.top)
                 columnStart
-                    -= (StepsAtOrBelow(r.top, columnStart, stepY) + ((columnStart - r.top) % stepY != 0)) * stepY;
+                    -= (StepsAtOrBelow(r.top, columnStart, stepY) + ((columnStart - r.top) % stepY != 0))
+                    * stepY;
         }
     }
 }
@@ -209,8 +211,8 @@ CObjectList* CountTilesInRegion(CShape* shape, int32_t startX, int32_t startY, d
     return CreateObjectList();
 }
 
-CObjectList* CutShapeIntoGrid(CShape* shape, int32_t startX, int32_t startY, int32_t w, int32_t h, int n,
-    int columnFlag)
+CObjectList* CutShapeIntoGrid(
+    CShape* shape, int32_t startX, int32_t startY, int32_t w, int32_t h, int n, int columnFlag)
 {
     CObjectList* result = CreateObjectList();
     if (result == nullptr || shape == nullptr || w <= 0 || h <= 0)

@@ -64,5 +64,5 @@ void CountTilesInPolygon(const gpc_polygon& polygon, TslPoint start, int32_t len
 // column flag) and answers the REGION pieces, owned by the caller
 // (DeleteShapeList). Empty for a null shape or a cell size that is not
 // positive.
-CObjectList* CutShapeIntoGrid(CShape* shape, int32_t startX, int32_t startY, int32_t w, int32_t h, int n,
-    int columnFlag);
+CObjectList* CutShapeIntoGrid(
+    CShape* shape, int32_t startX, int32_t startY, int32_t w, int32_t h, int n, int columnFlag);

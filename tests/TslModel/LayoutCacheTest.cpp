@@ -1,6 +1,6 @@
+#include "TslModel/LayoutCache.h"
 #include "TestShapes.h"
 #include "TslModel/EstimateRecord.h"
-#include "TslModel/LayoutCache.h"
 #include "core/ObjectList.h"
 #include "materials/LineItem.h"
 #include "materials/LineItemQuantity.h"

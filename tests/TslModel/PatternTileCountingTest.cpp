@@ -1,5 +1,5 @@
-#include "RegionTestSupport.h"
 #include "TslModel/PatternTileCounting.h"
+#include "RegionTestSupport.h"
 #include "materials/Material.h"
 
 #include <gtest/gtest.h>
@@ -148,8 +148,8 @@ TEST(AlignPatternGridTest, FirstOriginOfTheSquarePattern)
 {
     int columns = 0;
     int rows = 0;
-    const TslPoint origin = AlignPatternGrid({ 0, 0 }, { 0, 0, 1000, 1000 }, { 0, 0, 250, 250 }, { 250, 0 },
-        { 0, 250 }, columns, rows);
+    const TslPoint origin = AlignPatternGrid(
+        { 0, 0 }, { 0, 0, 1000, 1000 }, { 0, 0, 250, 250 }, { 250, 0 }, { 0, 250 }, columns, rows);
     EXPECT_EQ(origin, (TslPoint { 0, 0 }));
     EXPECT_GE(columns, 5);
     EXPECT_GE(rows, 5);

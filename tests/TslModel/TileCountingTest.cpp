@@ -1,7 +1,7 @@
+#include "TslModel/TileCounting.h"
 #include "RegionTestSupport.h"
 #include "TslModel/GeometryBasics.h"
 #include "TslModel/ShapeBooleans.h"
-#include "TslModel/TileCounting.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +40,12 @@ TEST_P(TileCountTest, CountsWholeTilesAndTilesNeeded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, TileCountTest,
-    ::testing::Values(TileCountCase { "SquareOfSixteen", { 0, 0, 1000, 1000 }, {}, { 0, 0 }, 250, 250, 0, 16, 16 },
+    ::testing::Values(
+        TileCountCase { "SquareOfSixteen", { 0, 0, 1000, 1000 }, {}, { 0, 0 }, 250, 250, 0, 16, 16 },
         // Three whole tiles and two half-width pieces a row.
         TileCountCase { "HalfTileOffset", { 0, 0, 1000, 1000 }, {}, { 125, 0 }, 250, 250, 0, 12, 16 },
-        TileCountCase { "StartMovedByWholeSteps", { 0, 0, 1000, 1000 }, {}, { -2000, 750 }, 250, 250, 0, 16, 16 },
+        TileCountCase {
+            "StartMovedByWholeSteps", { 0, 0, 1000, 1000 }, {}, { -2000, 750 }, 250, 250, 0, 16, 16 },
         // 30480 square, one-foot tiles with 32 grout: the last row and column
         // are 89.5 % of a tile (whole), the corner 80 % (cut).
         TileCountCase { "FootTilesWithGrout", { 0, 0, 30480, 30480 }, {}, { 0, 0 }, 3048, 3048, 32, 99, 100 },
@@ -69,8 +71,8 @@ TEST(TileCountTest, TurnedGridMatchesTheTurnedRoomAndLeavesTheRegionAlone)
 {
     // An L-shaped room: a quarter turn of the grid must count what the room
     // turned by a quarter counts on the plain grid.
-    CPolygonShape* outline = MakePolygon({ { 0, 0 }, { 7000, 0 }, { 7000, 3000 }, { 3000, 3000 }, { 3000, 5200 },
-        { 0, 5200 } });
+    CPolygonShape* outline
+        = MakePolygon({ { 0, 0 }, { 7000, 0 }, { 7000, 3000 }, { 3000, 3000 }, { 3000, 5200 }, { 0, 5200 } });
     CRegionShape* room = GetShapeFactory()->CreateRegion(outline, nullptr, nullptr);
     CRegionShape* turned = GetShapeFactory()->CreateRegion(outline, nullptr, nullptr);
     outline->Destroy();
@@ -79,8 +81,8 @@ TEST(TileCountTest, TurnedGridMatchesTheTurnedRoomAndLeavesTheRegionAlone)
     const std::vector<TslPoint> before = OutlineOf(room);
 
     int wholeTurnedGrid = 0, neededTurnedGrid = 0, wholePlain = 0, neededPlain = 0;
-    DestroyObjectList(CountTilesInRegion(room, 100, 200, quarter, 1000, 600, 0, 0, 10, 3, wholeTurnedGrid,
-        neededTurnedGrid));
+    DestroyObjectList(CountTilesInRegion(
+        room, 100, 200, quarter, 1000, 600, 0, 0, 10, 3, wholeTurnedGrid, neededTurnedGrid));
     TslPoint start { 100, 200 };
     RotatePointsByAngle(room->GetAbsolutePosition().x, room->GetAbsolutePosition().y, quarter, &start, 1);
     DestroyObjectList(
@@ -119,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, ClassifyPieceTest,
         PieceCase { "Quarter", 2500.0, 3, { 1, 0, 0, 0 } },
         PieceCase { "QuarterInModeOneIsCut", 2500.0, 1, { 0, 0, 1, 0 } },
         PieceCase { "QuarterInModeTwoIsHalf", 2500.0, 2, { 0, 1, 0, 0 } },
-        PieceCase { "Half", 5000.0, 3, { 0, 1, 0, 0 } },
-        PieceCase { "Cut", 8000.0, 3, { 0, 0, 1, 0 } },
+        PieceCase { "Half", 5000.0, 3, { 0, 1, 0, 0 } }, PieceCase { "Cut", 8000.0, 3, { 0, 0, 1, 0 } },
         PieceCase { "NinetyPercentIsWhole", 9000.0, 3, { 0, 0, 0, 1 } },
         PieceCase { "ModeOutOfRange", 9000.0, 4, { 0, 0, 0, 0 } }),
     [](const auto& info) { return info.param.name; });
@@ -139,9 +140,9 @@ TEST_P(TilesNeededTest, PairsSmallPieces)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairing, TilesNeededTest,
-    ::testing::Values(NeededCase { "ThreeQuarters", { 3, 0, 0, 0 }, 1 }, NeededCase { "OneQuarter", { 1, 0, 0, 0 }, 1 },
-        NeededCase { "Nothing", { 0, 0, 0, 0 }, 0 }, NeededCase { "EightHalves", { 0, 8, 0, 0 }, 4 },
-        NeededCase { "Mixed", { 3, 3, 2, 10 }, 15 }),
+    ::testing::Values(NeededCase { "ThreeQuarters", { 3, 0, 0, 0 }, 1 },
+        NeededCase { "OneQuarter", { 1, 0, 0, 0 }, 1 }, NeededCase { "Nothing", { 0, 0, 0, 0 }, 0 },
+        NeededCase { "EightHalves", { 0, 8, 0, 0 }, 4 }, NeededCase { "Mixed", { 3, 3, 2, 10 }, 15 }),
     [](const auto& info) { return info.param.name; });
 
 TEST(CutShapeIntoGridTest, StaggersRowsByTheStaggerShare)

@@ -1,0 +1,360 @@
+#include "TslModel/LayoutEstimator.h"
+#include "FakeLayoutModel.h"
+#include "TslModel/EstimateRecord.h"
+#include "TslModel/GeometryBasics.h"
+#include "TslModel/LayoutCache.h"
+#include "TslModel/ViewFlags.h"
+#include "core/SystemSetting.h"
+#include "materials/Material.h"
+#include "materials/TilePattern.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LayoutEstimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GetViewFlags()->SetEstimateState(1);
+        GetSystemSetting()->SetAutomaticEstimate(1);
+        GetSystemSetting()->SetLayoutOverlap(1);
+        GetSystemSetting()->SetEnableRollAllocation(0);
+        SetProjectOpenedFlag(0);
+    }
+    void TearDown() override
+    {
+        GetViewFlags()->SetEstimateState(0);
+        for (CFakeRoom* room : m_rooms)
+            room->Destroy();
+    }
+
+    CFakeRoom* Room(const TslRect& r, const std::string& name)
+    {
+        m_rooms.push_back(new CFakeRoom(r, name));
+        return m_rooms.back();
+    }
+
+    CEstimateRecord* RecordOf(CMaterial* material) { return m_estimator.GetCache()->FindRecord(material); }
+
+    CFakeLayoutModel m_model;
+    CLayoutEstimator m_estimator;
+    std::vector<CFakeRoom*> m_rooms;
+};
+
+TEST(EstimateArithmeticTest, WasteTakesTheSinglePrecisionHundredth)
+{
+    EXPECT_NEAR(GrossWithWaste(1.2e9, 10.0f), 1319999997.3178, 1e-3);
+    EXPECT_EQ(GrossWithWaste(1.2e9, 0.0f), 1.2e9);
+}
+
+TEST(EstimateArithmeticTest, RoundsUpToWholeContainers)
+{
+    CMaterial laminate;
+    laminate.SetType(CMaterial::kLaminate);
+    laminate.SetUnit("SF");
+    EXPECT_EQ(RoundUpToContainers(1319999997.3178, &laminate), 1319999997.3178) << "no container size";
+    laminate.SetSfBox(20.0);
+    EXPECT_DOUBLE_EQ(RoundUpToContainers(1319999997.3178, &laminate), 1486448640.0);
+    // A quantity of exactly seven boxes stays seven boxes.
+    EXPECT_DOUBLE_EQ(RoundUpToContainers(7 * 185806080.0, &laminate), 7 * 185806080.0);
+}
+
+TEST(EstimateArithmeticTest, DirectionCodes)
+{
+    const double expected[] = { 270, 0, 45, 90, 135, 180, 225, 315, 0, 0 };
+    for (int code = 0; code < 10; ++code)
+        EXPECT_EQ(DirectionCodeToDegrees(code), expected[code]) << code;
+}
+
+TEST_F(LayoutEstimatorTest, LaminateByAreaWithWasteAndBoxes)
+{
+    CMaterial laminate;
+    laminate.SetType(CMaterial::kLaminate);
+    laminate.SetUnit("SF");
+    laminate.SetWasteMargin(10.0);
+    laminate.SetSfBox(20.0);
+    CFakeRoom* room = Room({ 0, 0, 40000, 30000 }, "Room1");
+    m_model.AddRegion({ 0, 0, 40000, 30000 }, &laminate, room);
+    m_estimator.EstimateAll(nullptr);
+    CEstimateRecord* record = RecordOf(&laminate);
+    ASSERT_NE(record, nullptr);
+    EXPECT_DOUBLE_EQ(record->m_netArea, 1.2e9);
+    EXPECT_DOUBLE_EQ(record->m_grossQuantity, 1486448640.0);
+    EXPECT_EQ(record->m_roomArea, 1200000000);
+    EXPECT_EQ(record->m_carriedOver, 1);
+}
+
+TEST_F(LayoutEstimatorTest, CarpetRoomOnOneDrop)
+{
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    ASSERT_EQ(carpet.GetWidth(), 36576);
+    CFakeRoom* room = Room({ 0, 0, 40000, 30000 }, "Room1");
+    CFakePlanRegion* region = m_model.AddRegion({ 0, 0, 40000, 30000 }, &carpet, room);
+    region->m_seams.push_back({ { 0, 100 }, { 0, 2100 } });
+    region->SetCuts({ { 0, 0, 40000, 30000 } });
+
+    m_estimator.EstimateAll(nullptr);
+    CLayoutCache* cache = m_estimator.GetCache();
+    ASSERT_EQ(cache->GetCurrentKey(), &carpet);
+    ASSERT_EQ(cache->GetCount(), 2);
+    auto* record = static_cast<CEstimateRecord*>(cache->GetAt(0));
+    EXPECT_EQ(record->m_rollGoods, 1);
+    EXPECT_EQ(record->m_usedRollLength, 40000);
+    EXPECT_DOUBLE_EQ(record->m_grossQuantity, 1463040000.0);
+    EXPECT_DOUBLE_EQ(record->m_netArea, 1.2e9);
+    EXPECT_EQ(record->m_laneCount, 1);
+    EXPECT_EQ(record->m_seamLength, 2000);
+    auto* piece = static_cast<CFakeCut*>(cache->GetAt(1));
+    EXPECT_EQ(piece->m_label, "Room1-1");
+    EXPECT_EQ(region->m_cuts[0]->m_label, "Room1-1");
+    EXPECT_EQ(room->m_pieceCounter, 1);
+    const TslRect box = piece->GetBoundingRect();
+    EXPECT_EQ(box.left, 600);
+    EXPECT_EQ(box.top, 600);
+    ASSERT_EQ(record->GetLaneRecordCount(), 1);
+    EXPECT_EQ(record->GetLaneAt(0)->positions, (std::vector<int32_t> { 600, 40600 }));
+
+    // A cut margin gives the drop one margin of roll.
+    carpet.SetCutMarginText("254MM");
+    const int32_t margin = carpet.GetCutMargin();
+    m_estimator.EstimateAll(nullptr);
+    record = RecordOf(&carpet);
+    EXPECT_EQ(record->m_usedRollLength, 40000 + margin);
+    EXPECT_DOUBLE_EQ(record->m_grossQuantity, 36576.0 * (40000 + margin));
+    EXPECT_EQ(room->m_pieceCounter, 1) << "labels start again at every estimate";
+}
+
+TEST_F(LayoutEstimatorTest, CutMarginBeforeEveryPieceOfOneLane)
+{
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    carpet.SetCutMarginText("10MM");
+    ASSERT_EQ(carpet.GetCutMargin(), 100);
+    CFakeRoom* room = Room({ 0, 0, 30000, 30000 }, "Hall");
+    CFakePlanRegion* region = m_model.AddRegion({ 0, 0, 30000, 30000 }, &carpet, room);
+    region->SetCuts({ { 0, 0, 1000, 30000 }, { 1000, 0, 2000, 30000 }, { 2000, 0, 3000, 30000 } });
+    m_estimator.EstimateAll(nullptr);
+    CEstimateRecord* record = RecordOf(&carpet);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_usedRollLength, 3000 + 300);
+    std::vector<int32_t> lefts;
+    for (int i = 1; i < m_estimator.GetCache()->GetCount(); ++i)
+        lefts.push_back(static_cast<CShape*>(m_estimator.GetCache()->GetAt(i))->GetBoundingRect().left);
+    EXPECT_EQ(lefts, (std::vector<int32_t> { 700, 1800, 2900 }));
+    EXPECT_EQ(static_cast<CFakeCut*>(m_estimator.GetCache()->GetAt(3))->m_label, "Hall-3");
+}
+
+TEST_F(LayoutEstimatorTest, RollGoodsWithoutDropsStoreNothing)
+{
+    CMaterial vinyl;
+    vinyl.SetType(CMaterial::kVinyl);
+    m_model.AddRegion({ 0, 0, 1000, 1000 }, &vinyl, nullptr);
+    m_estimator.EstimateAll(nullptr);
+    EXPECT_EQ(RecordOf(&vinyl), nullptr);
+}
+
+TEST_F(LayoutEstimatorTest, TilesCountedOverTheRegion)
+{
+    CMaterial tile;
+    tile.SetType(CMaterial::kTile);
+    tile.SetWidthText("12\"");
+    tile.SetLengthText("12\"");
+    tile.SetGroutText("32MM");
+    ASSERT_EQ(tile.GetWidth(), 3048);
+    ASSERT_EQ(tile.GetGroutWidth(), 320);
+    // The grout of the case is 32 units, not 32 mm.
+    tile.SetGroutText("3.2MM");
+    ASSERT_EQ(tile.GetGroutWidth(), 32);
+    tile.SetAutoWaste(1);
+    m_model.AddRegion({ 0, 0, 30480, 30480 }, &tile, nullptr);
+    m_estimator.EstimateAll(nullptr);
+    CEstimateRecord* record = RecordOf(&tile);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_wholeTiles, 99);
+    EXPECT_EQ(record->m_tileCount, 100);
+    EXPECT_DOUBLE_EQ(record->m_grossQuantity, 100.0 * 3048 * 3048);
+    EXPECT_EQ(m_estimator.GetTileSummaries()[&tile].tileCount, 100);
+}
+
+TEST_F(LayoutEstimatorTest, QuarterTurnDirectionCountsLikeTheTurnedRoom)
+{
+    // Every direction code is an angle in degrees that the count must take as
+    // radians; a quarter turn of an oblong room with oblong tiles shows it.
+    CMaterial tile;
+    tile.SetType(CMaterial::kTile);
+    tile.SetWidthText("300MM");
+    tile.SetLengthText("610MM");
+    CMaterial same;
+    same.SetType(CMaterial::kTile);
+    same.SetWidthText("300MM");
+    same.SetLengthText("610MM");
+
+    CFakePlanRegion* turnedGrid = m_model.AddRegion({ 0, 0, 41000, 23000 }, &tile, nullptr);
+    turnedGrid->m_direction = 3;
+    CFakePlanRegion* turnedRoom = m_model.AddRegion({ 0, 0, 41000, 23000 }, &same, nullptr);
+    turnedRoom->Rotate(kTslPi / 2.0, 0, 0);
+    turnedRoom->m_start = { 0, 0 };
+
+    m_estimator.EstimateAll(nullptr);
+    CEstimateRecord* a = RecordOf(&tile);
+    CEstimateRecord* b = RecordOf(&same);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_GT(b->m_tileCount, 0);
+    EXPECT_EQ(a->m_wholeTiles, b->m_wholeTiles);
+    EXPECT_EQ(a->m_tileCount, b->m_tileCount);
+
+    // Laid horizontally the same room needs a different grid.
+    turnedGrid->m_direction = 1;
+    m_estimator.EstimateAll(nullptr);
+    EXPECT_NE(RecordOf(&tile)->m_wholeTiles, b->m_wholeTiles);
+}
+
+TEST_F(LayoutEstimatorTest, ReestimatesOnlyTheTouchedMaterialAndKeepsTheCarriedOverWord)
+{
+    CMaterial laminate;
+    laminate.SetType(CMaterial::kLaminate);
+    CMaterial hardwood;
+    hardwood.SetType(CMaterial::kHardwood);
+    m_model.AddRegion({ 0, 0, 1000, 1000 }, &laminate, nullptr);
+    m_model.AddRegion({ 0, 0, 2000, 1000 }, &hardwood, nullptr);
+    m_estimator.EstimateAll(nullptr);
+    RecordOf(&laminate)->m_carriedOver = 7;
+    m_model.m_regionQueries.clear();
+
+    m_estimator.OnModelChanged(&laminate, 255);
+    EXPECT_EQ(m_model.m_regionQueries[&laminate], 1);
+    EXPECT_EQ(m_model.m_regionQueries.count(&hardwood), 0u);
+    EXPECT_EQ(RecordOf(&laminate)->m_carriedOver, 7);
+    // The shape-level callback never takes the shape for a material.
+    EXPECT_EQ(m_estimator.OnNotify(m_model.m_regions[0], 4), 1);
+    EXPECT_EQ(m_model.m_regionQueries[&laminate], 1);
+}
+
+struct GateCase {
+    std::string name;
+    int estimateState;
+    int automatic;
+    int projectOpened;
+    bool estimates;
+};
+
+class EstimateGateTest : public LayoutEstimatorTest, public ::testing::WithParamInterface<GateCase> { };
+
+TEST_P(EstimateGateTest, DecidesWhetherAChangeReestimates)
+{
+    const GateCase& c = GetParam();
+    CMaterial laminate;
+    laminate.SetType(CMaterial::kLaminate);
+    m_model.AddRegion({ 0, 0, 1000, 1000 }, &laminate, nullptr);
+    GetViewFlags()->SetEstimateState(c.estimateState);
+    GetSystemSetting()->SetAutomaticEstimate(c.automatic);
+    SetProjectOpenedFlag(c.projectOpened);
+    m_estimator.OnModelChanged(nullptr, 255);
+    EXPECT_EQ(RecordOf(&laminate) != nullptr, c.estimates);
+    if (c.estimates) {
+        EXPECT_EQ(GetProjectOpenedFlag(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, EstimateGateTest,
+    ::testing::Values(GateCase { "NoEstimateOnDisplay", 0, 1, 1, false },
+        GateCase { "AutomaticOff", 1, 0, 0, false },
+        GateCase { "AutomaticOffButProjectOpened", 1, 0, 1, true }, GateCase { "Automatic", 1, 1, 0, true }),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(LayoutEstimatorTest, NoMaterialInUseEndsTheEstimateDisplay)
+{
+    m_estimator.EstimateAll(nullptr);
+    EXPECT_EQ(GetViewFlags()->GetEstimateState(), 0);
+}
+
+TEST_F(LayoutEstimatorTest, AnEstimatesOwnRegionEditsStartNoOtherEstimate)
+{
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    CFakePlanRegion* region = m_model.AddRegion({ 0, 0, 4000, 3000 }, &carpet, nullptr);
+    region->SetCuts({ { 0, 0, 4000, 3000 } });
+    int nested = 0;
+    m_model.m_onBuildCuts = [&] {
+        ++nested;
+        m_estimator.OnModelChanged(nullptr, 255);
+    };
+    m_estimator.OnModelChanged(nullptr, 255);
+    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(region->m_cutBuilds, 1);
+    ASSERT_NE(RecordOf(&carpet), nullptr);
+}
+
+TEST_F(LayoutEstimatorTest, PatternMaterialCountsIntoItsTileMaterials)
+{
+    CMaterial tile;
+    tile.SetType(CMaterial::kTile);
+    tile.SetWidthText("25MM");
+    tile.SetLengthText("25MM");
+    ASSERT_EQ(tile.GetWidth(), 250);
+    CTilePattern pattern;
+    ASSERT_TRUE(pattern.Build(1, { &tile }));
+    CMaterial patterned;
+    patterned.SetTilePattern(&pattern);
+    m_model.AddRegion({ 0, 0, 1000, 1000 }, &patterned, nullptr);
+    m_estimator.EstimateAll(nullptr);
+
+    EXPECT_EQ(RecordOf(&patterned), nullptr) << "the pattern material's own record is not stored";
+    CEstimateRecord* record = RecordOf(&tile);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_patternShare, 1);
+    EXPECT_EQ(record->m_wholeTiles, 16);
+    EXPECT_EQ(record->m_tileCount, 16);
+    EXPECT_DOUBLE_EQ(record->m_grossQuantity, 16.0 * 250 * 250);
+
+    // The tile laid on a room of its own as well: its layout holds both.
+    m_model.AddRegion({ 0, 0, 500, 500 }, &tile, nullptr);
+    m_estimator.EstimateAll(nullptr);
+    record = RecordOf(&tile);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_tileCount, 16 + 4);
+    patterned.SetTilePattern(nullptr);
+}
+
+TEST_F(LayoutEstimatorTest, MovingAPieceToTheNextLaneAndARefusedMove)
+{
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    carpet.SetLengthText("1000MM");
+    ASSERT_EQ(carpet.GetLength(), 10000);
+    CFakeRoom* room = Room({ 0, 0, 8000, 30000 }, "Room1");
+    CFakePlanRegion* region = m_model.AddRegion({ 0, 0, 8000, 30000 }, &carpet, room);
+    region->SetCuts({ { 0, 0, 4000, 30000 }, { 4000, 0, 8000, 30000 } });
+    m_estimator.EstimateAll(nullptr);
+    CLayoutCache* cache = m_estimator.GetCache();
+    ASSERT_EQ(cache->GetCount(), 3);
+    ASSERT_EQ(m_estimator.GetLaneCount(), 1);
+    auto* second = static_cast<CFakeCut*>(cache->GetAt(2));
+    const double gross = cache->GetCurrentRecord()->m_grossQuantity;
+
+    // Overlapping the first piece while overlaps are not allowed: refused,
+    // and the lane and lane count stay as they were.
+    GetSystemSetting()->SetLayoutOverlap(0);
+    EXPECT_EQ(m_estimator.MovePiece(cache, second, -2000, 0), 0);
+    EXPECT_EQ(second->m_lane, 1);
+    EXPECT_EQ(m_estimator.GetLaneCount(), 1);
+
+    // Into the next lane's rectangle: a new lane.
+    const TslRect box = second->GetBoundingRect();
+    const int dx = 600 + 10000 + 10000 - box.left;
+    EXPECT_EQ(m_estimator.MovePiece(cache, second, dx, 0), 1);
+    EXPECT_EQ(second->m_lane, 2);
+    EXPECT_EQ(m_estimator.GetLaneCount(), 2);
+    EXPECT_EQ(second->GetBoundingRect().left, box.left) << "the caller moves the piece";
+    EXPECT_EQ(cache->GetCurrentRecord()->m_usedRollLength, 8000);
+    EXPECT_EQ(cache->GetCurrentRecord()->m_grossQuantity, gross);
+
+    // Above the lanes: no lane takes it.
+    EXPECT_EQ(m_estimator.MovePiece(cache, second, 0, -300), 0);
+    EXPECT_EQ(m_estimator.MovePiece(cache, nullptr, 0, 0), 0);
+}
+
+} // namespace
