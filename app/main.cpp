@@ -1,9 +1,18 @@
 #include "app/MainFrame.h"
+#include "core/AppFolders.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageHelper.h"
 #include "platform/qt/QtPlatform.h"
+#include "projectfile/CustomerDatabaseXml.h"
+#include "projectfile/ProjectFile.h"
+#include "projectfile/SystemSettingXml.h"
+#include "projectfile/TileEditorXml.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <clocale>
+#include <exception>
 
 int main(int argc, char** argv)
 {
@@ -14,8 +23,33 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tessaline"));
     QApplication::setOrganizationName(QStringLiteral("Tessaline"));
     InstallQtPlatform();
+    InitAppFolders();
+
+    // The user's files are read before the frame shows anything that
+    // depends on them, and written back once it has closed.
+    LoadSystemSettingFile(GetSystemSettingFilePath());
+    LoadTilePatternFile(GetAppDataPath(kAppDataTilePattern));
+    LoadCustomerDatabaseFile(GetCustomerDatabaseFilePath());
 
     CMainFrame frame;
     frame.show();
-    return QApplication::exec();
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        OpenProject(arguments.at(1).toStdString());
+    const int result = QApplication::exec();
+
+    SaveSystemSettingFile(GetSystemSettingFilePath());
+    // A failed write leaves the previous file whole (every write goes
+    // through a temporary file); the user is told.
+    try {
+        SaveTilePatternFile(GetAppDataPath(kAppDataTilePattern));
+    } catch (const std::exception&) {
+        GetMessageHelper()->Warning(41603u);
+    }
+    try {
+        SaveCustomerDatabaseFile(GetCustomerDatabaseFilePath());
+    } catch (const std::exception& error) {
+        GetMessageHelper()->ShowText(error.what(), kWarningCaptionId, MB_ICONEXCLAMATION);
+    }
+    return result;
 }

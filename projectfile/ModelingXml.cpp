@@ -54,27 +54,6 @@ int IntOr(const CAttrString& text, int fallback)
     return text.IsInteger() ? text.ToInt() : fallback;
 }
 
-CTagList* PointXml(const char* name, TslPoint point)
-{
-    auto* node = new CTagList(CAttrString(name));
-    node->SetAttribute("x", IntText(point.x));
-    node->SetAttribute("y", IntText(point.y));
-    return node;
-}
-
-bool ReadPoint(const CTagList* node, TslPoint* point)
-{
-    if (!node)
-        return false;
-    const CAttrString x = node->GetAttribute("x");
-    const CAttrString y = node->GetAttribute("y");
-    if (x.IsEmpty() || y.IsEmpty() || !x.IsInteger() || !y.IsInteger())
-        return false;
-    point->x = x.ToInt();
-    point->y = y.ToInt();
-    return true;
-}
-
 // A deep copy of a node and everything below it. Depth is bounded by the
 // reader's nesting limit.
 CTagList* CloneTag(const CTagList* node)
@@ -132,6 +111,29 @@ int GetKeptModelCount()
     return count;
 }
 
+CAttrString PointToText(TslPoint point)
+{
+    CAttrString text(static_cast<std::int32_t>(point.x));
+    text.Append(",");
+    text += CAttrString(static_cast<std::int32_t>(point.y));
+    return text;
+}
+
+bool TextToPoint(const CAttrString& text, TslPoint* point)
+{
+    const std::string& value = text.str();
+    const std::size_t comma = value.find(',');
+    if (!point || comma == std::string::npos)
+        return false;
+    const CAttrString x(value.substr(0, comma));
+    const CAttrString y(value.substr(comma + 1));
+    if (x.IsEmpty() || y.IsEmpty() || !x.IsInteger() || !y.IsInteger())
+        return false;
+    point->x = x.ToInt();
+    point->y = y.ToInt();
+    return true;
+}
+
 CAttrString LineTypeToName(int lineType)
 {
     return lineType == 1 ? "tslLTDot" : "tslLTSolid";
@@ -151,8 +153,8 @@ CTagList* WriteSideXml(const char* name, CLineShape* side)
     node->SetAttribute("width", IntText(side->GetWidth()));
     node->SetAttribute("linetype", LineTypeToName(side->GetLineType()));
     node->SetAttribute("archeight", CAttrString::FromDouble(side->GetArcHeight()));
-    node->AddChildNode(PointXml("headpoint", side->GetHead()));
-    node->AddChildNode(PointXml("tailpoint", side->GetTail()));
+    node->SetAttribute("headpoint", PointToText(side->GetHead()));
+    node->SetAttribute("tailpoint", PointToText(side->GetTail()));
     return node;
 }
 
@@ -164,9 +166,9 @@ void ReadSideXml(CLineShape* side, const CTagList* node)
     side->SetWidth(IntOr(node->GetAttribute("width"), side->GetWidth()));
     side->SetLineType(NameToLineType(node->GetAttribute("linetype")));
     TslPoint point {};
-    if (ReadPoint(node->FindChild("headpoint"), &point))
+    if (TextToPoint(node->GetAttribute("headpoint"), &point))
         side->SetHead(point.x, point.y);
-    if (ReadPoint(node->FindChild("tailpoint"), &point))
+    if (TextToPoint(node->GetAttribute("tailpoint"), &point))
         side->SetTail(point.x, point.y);
     // After the ends: the arc height is measured over the chord.
     const CAttrString arc = node->GetAttribute("archeight");

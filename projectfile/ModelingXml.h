@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WorldTypes.h"
 #include "projectfile/xml/AttrString.h"
 
 #include <string>
@@ -74,7 +75,7 @@ int GetKeptModelCount();
 
 // Building blocks of the kinds' elements.
 // "side": "color", "width", "linetype" ("tslLTSolid", "tslLTDot"),
-// "archeight", and the children "headpoint" and "tailpoint" with "x" and "y".
+// "archeight", "headpoint" and "tailpoint" (point texts).
 CTagList* WriteSideXml(const char* name, CLineShape* side);
 // Sets the side from the element; every value is tested first and a bad one
 // is left as it was. Nothing for a null argument.
@@ -84,6 +85,11 @@ CTagList* WritePolygonXml(const char* name, CPolygonShape* polygon);
 // Appends the sides of the element to the polygon (made through the shape
 // factory) and sets its circle flag. Nothing for a null argument.
 void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node);
+
+// A point as the text "x,y" (decimal world units) and back; false, with the
+// point unchanged, for any other text.
+CAttrString PointToText(TslPoint point);
+bool TextToPoint(const CAttrString& text, TslPoint* point);
 
 // "tslLTSolid" 0, "tslLTDot" 1; any other text reads as 0.
 CAttrString LineTypeToName(int lineType);

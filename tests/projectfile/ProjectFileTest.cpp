@@ -1,5 +1,7 @@
 #include "projectfile/ProjectFile.h"
 
+#include "examples/SampleHouse.h"
+
 #include "MaterialSectionFixture.h"
 #include "TempFolder.h"
 
@@ -24,6 +26,7 @@
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/XMLFormatList.h"
 #include "projectfile/xml/XMLReader.h"
+#include "projectfile/xml/XMLWriter.h"
 #include "support/FakeFileDialog.h"
 #include "support/FakeMessageBox.h"
 
@@ -417,6 +420,43 @@ TEST_F(ProjectFileTest, ModelsOfUnknownKindsComeBackUnchanged)
     EXPECT_NE(ReadBytes(path).find(model), std::string::npos);
     ClearProject(0);
     EXPECT_EQ(GetKeptModelCount(), 0);
+}
+
+// The bundled sample is what the writer makes of its plan today, and it
+// opens as the house it describes.
+TEST_F(ProjectFileTest, BundledSampleIsCurrentAndOpens)
+{
+    const std::string shipped = ReadBytes(TSL_EXAMPLES_DIR "/SampleHouse.tsl");
+    ASSERT_FALSE(shipped.empty());
+    BuildSampleHouse();
+    const std::string made = m_folder.File("SampleHouse.tsl");
+    {
+        CXMLFormatList document;
+        WriteProjectSections(&document);
+        CXMLWriter writer(made);
+        writer.SetDocumentId(kSampleHouseId);
+        writer.WriteDocument(document, true);
+    }
+    EXPECT_EQ(ReadBytes(made), shipped) << "run tsl_make_sample examples/SampleHouse.tsl";
+
+    ClearProject(0);
+    GetMaterialDatabase()->RemoveAll();
+    const std::string path = m_folder.File("Opened.tsl");
+    WriteBytes(path, shipped);
+    ASSERT_EQ(OpenProject(path), 1);
+    EXPECT_TRUE(m_boxes.GetShown().empty());
+    EXPECT_EQ(GetProjectInfo()->GetName(), "Sample House");
+    EXPECT_EQ(GetProjectInfo()->GetCustomer()->GetLastName(), "Smith");
+    EXPECT_EQ(GetLayerNameList()->GetCount(), 2);
+    ASSERT_EQ(GetMaterialDatabase()->GetCount(), 4);
+    for (int type = CMaterial::kCarpet; type <= CMaterial::kLaminate; ++type) {
+        CMaterial* material = GetMaterialDatabase()->GetAt(type);
+        EXPECT_EQ(material->GetType(), type);
+        EXPECT_EQ(material->GetLineItemCount(), 1);
+    }
+    EXPECT_EQ(GetCurrentProposal()->GetItemCount(), 5);
+    EXPECT_FLOAT_EQ(GetCurrentProposal()->GetGrandTotal(), 4290.73f);
+    EXPECT_EQ(GetProjectId(), kSampleHouseId);
 }
 
 TEST(CustomerDatabaseFileTest, RecordsComeBackInNameOrder)

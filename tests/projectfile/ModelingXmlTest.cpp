@@ -1,0 +1,79 @@
+#include "projectfile/ModelingXml.h"
+
+#include "SectionTestSupport.h"
+
+#include "TslModel/LayerNameList.h"
+#include "TslModel/LineShape.h"
+#include "TslModel/PolygonShape.h"
+#include "TslModel/ShapeFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct PointCase {
+    const char* name;
+    const char* text;
+    bool valid;
+    TslPoint point;
+};
+
+class PointTextTest : public ::testing::TestWithParam<PointCase> { };
+
+TEST_P(PointTextTest, ReadsOnlyTwoIntegers)
+{
+    TslPoint point { 7, 7 };
+    EXPECT_EQ(TextToPoint(GetParam().text, &point), GetParam().valid);
+    const TslPoint expected = GetParam().valid ? GetParam().point : TslPoint { 7, 7 };
+    EXPECT_EQ(point.x, expected.x);
+    EXPECT_EQ(point.y, expected.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(ModelingXml, PointTextTest,
+    ::testing::Values(PointCase { "Plain", "10,20", true, { 10, 20 } },
+        PointCase { "Negative", "-5,-30480", true, { -5, -30480 } },
+        PointCase { "OneNumber", "10", false, {} }, PointCase { "Letters", "a,b", false, {} },
+        PointCase { "Fraction", "1.5,2", false, {} }, PointCase { "MissingX", ",3", false, {} },
+        PointCase { "MissingY", "3,", false, {} }),
+    [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
+
+TEST(ModelingXmlTest, SideKeepsWhatABadValueWouldBreak)
+{
+    CLineShape* side = GetShapeFactory()->CreateLine(100, 200, 3148, 200, 0.0, nullptr, nullptr);
+    side->SetColor(255);
+    ParsedSection parsed("<side color=\"red\" width=\"3\" linetype=\"tslLTDot\" archeight=\"wide\" "
+                         "headpoint=\"0,0\" tailpoint=\"x,9\"/>");
+    ReadSideXml(side, parsed.Root());
+    EXPECT_EQ(side->GetColor(), 255);
+    EXPECT_EQ(side->GetWidth(), 3);
+    EXPECT_EQ(side->GetLineType(), 1);
+    EXPECT_EQ(side->GetHead().x, 0);
+    EXPECT_EQ(side->GetTail().x, 3148);
+    EXPECT_DOUBLE_EQ(side->GetArcHeight(), 0.0);
+    side->Destroy();
+}
+
+TEST(ModelingXmlTest, OutlineWithArcAndCircleFlagComesBack)
+{
+    CPolygonShape* source = GetShapeFactory()->CreatePolygon(0, 0, nullptr, nullptr, nullptr, 0);
+    ParsedSection input("<outline circleflag=\"0\">"
+                        "<side headpoint=\"0,0\" tailpoint=\"6096,0\" archeight=\"914.4\"/>"
+                        "<side headpoint=\"6096,0\" tailpoint=\"0,0\" archeight=\"914.4\"/></outline>");
+    ReadPolygonXml(source, input.Root());
+    source->SetCircle(1);
+    ASSERT_EQ(source->GetSideCount(), 2);
+    const std::string text = FormatNode(WritePolygonXml("outline", source));
+    CPolygonShape* copy = GetShapeFactory()->CreatePolygon(0, 0, nullptr, nullptr, nullptr, 0);
+    ParsedSection written(text);
+    ReadPolygonXml(copy, written.Root());
+    EXPECT_EQ(copy->IsCircle(), 1);
+    EXPECT_DOUBLE_EQ(copy->GetArea(), source->GetArea());
+    EXPECT_DOUBLE_EQ(copy->GetSideAt(1)->GetArcHeight(), 914.4);
+    EXPECT_EQ(FormatNode(WritePolygonXml("outline", copy)), text);
+    source->Destroy();
+    copy->Destroy();
+}
+
+} // namespace
