@@ -12,6 +12,7 @@
 #include "TslModel/ShapeBooleans.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
+#include "TslModel/TileCounting.h"
 #include "TslModel/ViewFlags.h"
 #include "materials/Material.h"
 #include "platform/MessageHelper.h"
@@ -513,6 +514,17 @@ void CPlanRegionShape::SetPatternStartPoint(int x, int y)
     const TslRect bounds = GetBoundingRect();
     m_patternStart = { x, y };
     m_patternOffset = { x - bounds.left, y - bounds.top };
+}
+
+double CPlanRegionShape::CountGridPieces()
+{
+    if (IsTileLayout() == 0)
+        return 0.0;
+    const TslPoint start = GetPatternStart();
+    CObjectList* pieces = CutShapeIntoGrid(this, start.x, start.y, 6096, 3048, 2, 1);
+    const double count = pieces != nullptr ? pieces->GetCount() : 0.0;
+    DeleteShapeList(pieces);
+    return count;
 }
 
 int CPlanRegionShape::GetMaxTSeamCount()
@@ -1333,4 +1345,37 @@ int CPlanRegionShape::MoveTSeam(CSeamShape* seam, TslPoint target)
         return 1;
     }
     return 0;
+}
+
+CLineShape* CPlanRegionShape::GetSeamGuideLine(CSeamShape* seam, int x, int y)
+{
+    if (seam == nullptr || m_seams.Find(seam) < 0)
+        return nullptr;
+    EnterLayoutFrame();
+    const TslRect r = Normalised(GetBoundingRect());
+    TslPoint p { x, y };
+    ToLayoutFrame(p);
+    if (p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom) {
+        LeaveLayoutFrame();
+        return nullptr;
+    }
+    // Across the direction for a length seam, along it for a T-seam.
+    const bool horizontal = (m_direction == 0) != (seam->IsTSeam() != 0);
+    TslPoint ends[2] = { horizontal ? TslPoint { r.left, p.y } : TslPoint { p.x, r.top },
+        horizontal ? TslPoint { r.right, p.y } : TslPoint { p.x, r.bottom } };
+    const double angle = m_inFrame != 0 ? m_frameAngle : 0.0;
+    if (angle != 0.0)
+        RotatePointsByAngle(0, 0, angle, ends, 2);
+    LeaveLayoutFrame();
+    static CLineShape* guides[2] = { nullptr, nullptr };
+    CLineShape*& guide = guides[seam->IsTSeam() != 0 ? 1 : 0];
+    if (guide == nullptr) {
+        guide = GetShapeFactory()->CreateLine(
+            ends[0].x, ends[0].y, ends[1].x, ends[1].y, 0.0, nullptr, nullptr);
+    } else {
+        guide->SetPosition(ends[0].x, ends[0].y);
+        guide->SetHead(ends[0].x, ends[0].y);
+        guide->SetTail(ends[1].x, ends[1].y);
+    }
+    return guide;
 }

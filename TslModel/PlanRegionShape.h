@@ -80,6 +80,10 @@ public:
     virtual int SetPatternStartAt(int x, int y);
     virtual int SetPatternStart(int x, int y);
     virtual TslPoint GetPatternStart();
+    // The pieces a grid of 6096 by 3048 cells (stagger 2, by columns) makes
+    // of the region from the pattern start while a tile layout applies;
+    // else 0.
+    virtual double CountGridPieces();
     virtual int GetMaxTSeamCount();
     virtual void SetMaxTSeamCount(int count);
     // Number of cuts; with a non-zero flag first places every cut at (x, y),
@@ -149,6 +153,12 @@ public:
     // following seams keeps every strip within the roll width.
     int MoveLengthSeam(CSeamShape* seam, TslPoint target);
     int MoveTSeam(CSeamShape* seam, TslPoint target);
+    // The line shown while the seam is dragged: through the point (plan
+    // coordinates) across the region's bounding rectangle, perpendicular to
+    // the seam. One shared line per seam kind, made on first use and kept
+    // for the rest of the run; null when the point lies outside the
+    // rectangle or the seam is not this region's.
+    CLineShape* GetSeamGuideLine(CSeamShape* seam, int x, int y);
 
     // The plan region as the model and the area calculator reach it.
     CMaterial* GetRegionMaterial() override { return GetMaterial(); }

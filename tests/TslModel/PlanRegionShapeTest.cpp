@@ -562,3 +562,73 @@ TEST(PlanRegionSeamEditTest, AMovedTSeamIsLaidAgainAtThePointOrDroppedOutsideThe
 }
 
 } // namespace
+
+namespace {
+
+class CKindShape : public CShape {
+public:
+    explicit CKindShape(int type)
+        : m_type(type)
+    {
+    }
+    int GetType() override { return m_type; }
+
+private:
+    int m_type;
+};
+
+TEST(PlanRegionStripTest, TwoRollWidthsFromTheFarEdgeGiveTwoStripsAndOneSeam)
+{
+    CEstimateState estimate(1);
+    CRollMaterial carpet(36576, CMaterial::kCarpet, 3);
+    CPlanRegionShape* region = MakePlanRect(0, 0, 73152, 20000);
+    region->SetMaterial(&carpet);
+    region->SetDirection(0);
+    region->ToggleSeamFlag();
+    ASSERT_EQ(region->GetSeamFlag(), 0);
+    ASSERT_EQ(region->GetSeamCount(), 1);
+    EXPECT_EQ(region->GetSeamAt(0)->GetBoundingRect(), (TslRect { 36576, 0, 36576, 20000 }));
+    EXPECT_EQ(
+        CutRects(region), (std::vector<TslRect> { { 0, 0, 36576, 20000 }, { 36576, 0, 73152, 20000 } }));
+    region->Destroy();
+}
+
+TEST(PlanRegionStripTest, AHallwaysLastStripIsNeverSplitByTSeams)
+{
+    CEstimateState estimate(1);
+    CRollMaterial carpet(36576, CMaterial::kCarpet, 3);
+    auto* hallway = new CKindShape(TSL_SHAPE_HALLWAY);
+    CPolygonShape* polygon = MakeRect(0, 0, 60000, 50000);
+    CPlanRegionShape* region = GetShapeFactory()->CreatePlanRegion(polygon, hallway, nullptr);
+    polygon->Destroy();
+    region->SetMaterial(&carpet);
+    EXPECT_EQ(region->GetSeamCount(), 1);
+    EXPECT_EQ(
+        CutRects(region), (std::vector<TslRect> { { 0, 0, 60000, 36576 }, { 0, 36576, 60000, 50000 } }));
+    region->Destroy();
+    hallway->Destroy();
+}
+
+TEST(PlanRegionSeamEditTest, TheGuideLineRunsAcrossTheSeamInsideTheBoundingRectangle)
+{
+    CEstimateState estimate(1);
+    CRollMaterial carpet(36576, CMaterial::kCarpet, 3);
+    CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 50000);
+    region->SetMaterial(&carpet);
+    CSeamShape* length = region->GetSeamAt(0)->IsTSeam() == 0 ? region->GetSeamAt(0) : region->GetSeamAt(1);
+    CSeamShape* tSeam = length == region->GetSeamAt(0) ? region->GetSeamAt(1) : region->GetSeamAt(0);
+    CLineShape* guide = region->GetSeamGuideLine(length, 1000, 2000);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->GetHead(), (TslPoint { 1000, 0 }));
+    EXPECT_EQ(guide->GetTail(), (TslPoint { 1000, 50000 }));
+    EXPECT_EQ(region->GetSeamGuideLine(length, 3000, 2000), guide);
+    EXPECT_EQ(guide->GetHead(), (TslPoint { 3000, 0 }));
+    CLineShape* across = region->GetSeamGuideLine(tSeam, 1000, 2000);
+    ASSERT_NE(across, nullptr);
+    EXPECT_EQ(across->GetHead(), (TslPoint { 0, 2000 }));
+    EXPECT_EQ(across->GetTail(), (TslPoint { 60000, 2000 }));
+    EXPECT_EQ(region->GetSeamGuideLine(length, 60000, 2000), nullptr);
+    region->Destroy();
+}
+
+} // namespace
