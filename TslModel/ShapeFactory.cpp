@@ -1,6 +1,8 @@
 #include "TslModel/ShapeFactory.h"
 
 #include "TslModel/CommentShape.h"
+#include "TslModel/DoorShape.h"
+#include "TslModel/HoleShape.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/OutlinedShape.h"
 #include "TslModel/PlanRegionCutShape.h"
@@ -9,6 +11,8 @@
 #include "TslModel/RegionShape.h"
 #include "TslModel/RuleShape.h"
 #include "TslModel/SeamShape.h"
+#include "TslModel/WallSectionShape.h"
+#include "TslModel/WindowShape.h"
 
 #include <new>
 
@@ -125,22 +129,26 @@ CStairwayShape* CShapeFactory::CreateStairway(int, int, int, int, int, int)
     return nullptr;
 }
 
-CDoorShape* CShapeFactory::CreateDoor(int, int, int, int, int, int, CShape*, CShape*)
+CDoorShape* CShapeFactory::CreateDoor(
+    int x, int y, int depth, int width, int height, int style, CShape* owner, CShape* wall)
 {
-    return nullptr;
+    return new (std::nothrow) CDoorShape(x, y, depth, width, height, -1, style, wall, owner);
 }
 
-CWindowShape* CShapeFactory::CreateWindow(int, int, int, int, int, int, int, int, CShape*, CShape*)
+CWindowShape* CShapeFactory::CreateWindow(int x, int y, int depth, int width, int height, int distanceToFloor,
+    int distance, int style, CShape* wall, CShape* owner)
 {
-    return nullptr;
+    return new (std::nothrow)
+        CWindowShape(x, y, depth, width, height, distanceToFloor, distance, style, wall, owner);
 }
 
-CHoleShape* CShapeFactory::CreateHole(int, int, CObjectList*, CShape*, CShape*)
+CHoleShape* CShapeFactory::CreateHole(int x, int y, CObjectList* corners, CShape* parent, CShape* owner)
 {
-    return nullptr;
+    return new (std::nothrow) CHoleShape(x, y, corners, parent, owner);
 }
 
-CWallSectionShape* CShapeFactory::CreateWallSection(CPolygonShape*, int, int, CShape*, CShape*)
+CWallSectionShape* CShapeFactory::CreateWallSection(
+    CPolygonShape* source, CShape* wall, int width, CShape* owner, CShape* parent)
 {
-    return nullptr;
+    return new (std::nothrow) CWallSectionShape(source, wall, width, parent, owner);
 }

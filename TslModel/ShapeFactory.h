@@ -65,8 +65,9 @@ public:
     // The seam gets a list of its own with the given pieces; the given list
     // stays the caller's.
     virtual CSeamShape* CreateSeam(CObjectList* pieces, int tSeam, CShape* owner, CShape* parent);
+    // The section copies the source's sides and holds the wall (not owned).
     virtual CWallSectionShape* CreateWallSection(
-        CPolygonShape* source, int first, int second, CShape* owner, CShape* parent);
+        CPolygonShape* source, CShape* wall, int width, CShape* owner, CShape* parent);
     // Reserved: make nothing.
     virtual CShape* CreateReserved(int, int, int, int, int);
     virtual CShape* ReleaseShape(CShape* shape);

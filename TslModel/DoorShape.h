@@ -1,0 +1,123 @@
+#pragma once
+
+#include "TslModel/Shape.h"
+
+#include <array>
+#include <string>
+
+class CDoorLink;
+class CLineShape;
+class CObjectList;
+class CPolygonShape;
+
+// A door (type 12) on one side of a wall, its parent. From its width, depth,
+// height, style and swing angle and the wall's base side it builds two
+// jambs, one or two leaves with their swing arcs and swing circles, its plan
+// outline (4 points) and its opening in the wall face. It owns its label and
+// geometry; it holds but does not own its line items and its door link. A
+// destroyed door detaches itself from its link.
+//
+// Sizes: width along the wall, depth through it, height measured from the
+// side across the face, all in world units.
+class CDoorShape : public CShape {
+public:
+    static constexpr int kCommon = 0;
+    static constexpr int kWithoutLeaf = 1;
+    static constexpr int kFrench = 2;
+
+    CDoorShape(
+        int x, int y, int depth, int width, int height, int spare, int style, CShape* wall, CShape* owner);
+
+    int OnNotify(CShape* subject, int event) override;
+    int IsTransient() override;
+    int GetType() override;
+    // Moves the anchor; a linked door moves its partner by the same amount.
+    void SetPosition(int x, int y) override;
+    TslRect GetBoundingRect() override;
+    CShape* HitTest(int x, int y) override;
+    void GetOutlinePoints(TslPoint* points, int capacity, int* count) override;
+    CShape* Clone(CShape* parent, CShape* owner) override;
+    void MirrorX(int x, int y) override;
+    void MirrorY(int x, int y) override;
+    void Rotate(double angle, int cx, int cy) override;
+    // Rebuilds the geometry, then brings a linked door in step.
+    void NotifyChanged() override;
+    void Destroy() override;
+    int GetChildCount() override;
+    CShape* GetChildAt(int index) override;
+    CShape* HitTestChild(int x, int y) override;
+    void UpdateLayout() override;
+    // Edit handles come from the handle family; until it offers door handles
+    // the door has none.
+    void RebuildHandles() override;
+
+    virtual CObjectList* GetLineItems();
+    virtual void SetLineItems(CObjectList* items);
+    virtual void Invalidate();
+    virtual void SetIgnoreArea(int flag);
+    virtual int GetIgnoreArea();
+    virtual int GetWidth();
+    virtual int GetHeight();
+    virtual int GetDepth();
+    virtual void SetWidth(int width);
+    virtual void SetHeight(int height);
+    virtual void SetDepth(int depth);
+    virtual CPolygonShape* GetWallOpening();
+    virtual int GetLeafCount();
+    virtual CLineShape* GetArc(int index);
+    virtual int GetJambCount();
+    // 0 and 1 the jambs, 2 the first leaf.
+    virtual CPolygonShape* GetJamb(int index);
+    virtual CPolygonShape* GetLeaf(int index);
+    // The two halves of the swing circle.
+    virtual CLineShape* GetSwingCircle(int index);
+    virtual int GetStyle();
+    virtual void SetStyle(int style);
+    virtual int GetLeafSide();
+    virtual void SetLeafSide(int flag);
+    virtual std::string GetName();
+    virtual void SetName(const std::string& name);
+    virtual CShape* GetLabel();
+    virtual CDoorLink* GetLink();
+    virtual void SetLink(CDoorLink* link);
+    virtual int IsLinkUpdatePending();
+
+    double GetSwingAngle() const { return m_swingAngle; }
+    int GetOffsetAlongSide() const { return m_offset; }
+    int IsGeometryStale() const { return m_geometryStale; }
+    CPolygonShape* GetPlanOutline() { return m_planOutline; }
+
+    // Sets the changed flags, rebuilds this door and then its wall; every
+    // setter ends here.
+    void Refresh();
+
+protected:
+    ~CDoorShape() override;
+
+private:
+    void BuildGeometry();
+    void DestroyGeometry();
+    void CenterLabel();
+
+    int32_t m_width = 0;
+    int32_t m_height = 0;
+    int32_t m_spare = 0;
+    int32_t m_depth = 0;
+    int32_t m_offset = 0;
+    std::array<CPolygonShape*, 4> m_polygons {}; // jamb, jamb, leaf, leaf
+    std::array<CLineShape*, 4> m_lines {}; // arc, circle half, circle half, arc
+    CPolygonShape* m_planOutline = nullptr;
+    CPolygonShape* m_wallOpening = nullptr;
+    double m_swingAngle = 0.0;
+    int32_t m_style = kCommon;
+    int32_t m_ignoreArea = 0;
+    int32_t m_leafSide = 0;
+    std::string m_name;
+    // The name's label comment; the door keeps the name itself while it has
+    // none.
+    CShape* m_label = nullptr;
+    CObjectList* m_lineItems = nullptr;
+    CDoorLink* m_link = nullptr;
+    int32_t m_linkUpdatePending = 0;
+    int32_t m_geometryStale = 0;
+};
