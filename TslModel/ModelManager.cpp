@@ -1198,6 +1198,42 @@ void CModelManager::ClearModel()
         hub->Notify(&m_subject, 2, 1);
 }
 
+bool CModelManager::AddShapeToLayer(CShape* shape, CModelingLayer* layer)
+{
+    if (shape == nullptr || GetLayerIndex(layer) < 0)
+        return false;
+    const int type = shape->GetType();
+    CModelingLayer* current = m_current;
+    m_current = layer;
+    bool added = true;
+    if (IsRoomOfAnyKind(type))
+        AddRoom(shape);
+    else if (type == TSL_SHAPE_STAIRWAY)
+        AddStairway(shape);
+    else if (type == TSL_SHAPE_ROOMGROUP)
+        AddRoomGroup(shape);
+    else if (type == TSL_SHAPE_RULE)
+        AddRule(shape);
+    else if (type == TSL_SHAPE_COMMENT)
+        AddComment(shape);
+    else if (type == TSL_SHAPE_BACKGROUNDIMAGE)
+        AddBackgroundImage(shape);
+    else
+        added = false;
+    m_current = current;
+    return added;
+}
+
+void CModelManager::ClearShapes()
+{
+    ClearSelection();
+    const int count = GetLayerCount();
+    for (int i = 0; i < count; ++i)
+        DestroyLayerShapes(GetLayerAt(i));
+    if (CChangeNotifier* hub = Hub())
+        hub->Notify(&m_subject, 2, 1);
+}
+
 std::string& CModelManager::MakeUniqueName(std::string& out, const std::string& name)
 {
     out = name;

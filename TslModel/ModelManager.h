@@ -172,6 +172,14 @@ public:
     // with its trailing number raised until none does ("%s%d").
     virtual std::string& MakeUniqueName(std::string& out, const std::string& name);
 
+    // Adds a top-level shape (one read from a file) to the layer through the
+    // add operation of its kind; false, storing nothing, for a kind the model
+    // does not hold or a layer it does not have. The current layer stays.
+    bool AddShapeToLayer(CShape* shape, CModelingLayer* layer);
+    // Destroys every shape of every layer (listeners told first, as
+    // ClearModel does); the layers stay.
+    void ClearShapes();
+
     // The shapes of the type in the layer, in drawing order.
     int GetShapeCountOfType(int type, CModelingLayer* layer);
     CShape* GetShapeOfType(int type, int index, CModelingLayer* layer);
