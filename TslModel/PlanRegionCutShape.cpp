@@ -3,9 +3,12 @@
 #include "TslModel/DirectionArrowShape.h"
 #include "TslModel/GeometryBasics.h"
 #include "TslModel/PlanRegionShape.h"
+#include "TslModel/PolygonGeometry.h"
+#include "TslModel/SeamGeometry.h"
 #include "TslModel/ShapeTypes.h"
 
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -104,14 +107,28 @@ void CPlanRegionCutShape::MakeDirectionMarker()
     m_marker = new (std::nothrow) CDirectionArrowShape(m_direction, this);
     if (m_marker == nullptr)
         return;
-    const TslRect cut = GetBoundingRect();
-    const TslRect arrow = m_marker->GetBoundingRect();
-    const TslPoint centre { (cut.left + cut.right) / 2, (cut.top + cut.bottom) / 2 };
-    m_marker->Offset(centre.x - (arrow.left + arrow.right) / 2, centre.y - (arrow.top + arrow.bottom) / 2);
     // The marker shows the direction at which the goods of the cut's plan
     // region are laid; without a plan region it is only centred.
     auto* region = dynamic_cast<CPlanRegionShape*>(GetParent());
     const double angle = region != nullptr ? region->GetLayoutAngle() : 0.0;
+    const TslRect cut = GetBoundingRect();
+    TslPoint centre { (cut.left + cut.right) / 2, (cut.top + cut.bottom) / 2 };
+    if (angle != 0.0) {
+        // A turned cut is centred as it lies in the layout frame: the middle
+        // of its frame rectangle, turned back into the plan.
+        const TslRect around = region->GetBoundingRect();
+        const TslPoint pivot { (around.left + around.right) / 2, (around.top + around.bottom) / 2 };
+        std::vector<TslPoint> points = GetShapePoints(this);
+        if (!points.empty()) {
+            RotatePointsByAngle(pivot.x, pivot.y, -angle, points.data(), static_cast<int>(points.size()));
+            TslRect framed {};
+            GetPointsBounds(framed, points.data(), static_cast<int>(points.size()));
+            centre = { (framed.left + framed.right) / 2, (framed.top + framed.bottom) / 2 };
+            RotatePointsByAngle(pivot.x, pivot.y, angle, &centre, 1);
+        }
+    }
+    const TslRect arrow = m_marker->GetBoundingRect();
+    m_marker->Offset(centre.x - (arrow.left + arrow.right) / 2, centre.y - (arrow.top + arrow.bottom) / 2);
     if (angle != 0.0)
         m_marker->Rotate(angle, centre.x, centre.y);
 }

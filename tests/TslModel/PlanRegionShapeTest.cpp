@@ -1,6 +1,7 @@
 #include "PlanRegionTestSupport.h"
 #include "support/FakeMessageBox.h"
 
+#include "TslModel/DirectionArrowShape.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/PlanRegionContainer.h"
 #include "TslModel/RollStripLayout.h"
@@ -433,6 +434,29 @@ TEST(PlanRegionFrameTest, AContainerAngleTurnsTheStripsWithIt)
         else
             EXPECT_EQ(r, (TslRect { 0, 30001, 13424, 30001 }));
     }
+    region->Destroy();
+    container->Destroy();
+}
+
+TEST(PlanRegionFrameTest, TheMarkerOfATurnedCutPointsAlongTheTurnedDirection)
+{
+    CEstimateState estimate(1);
+    CRollMaterial carpet(36576, CMaterial::kCarpet, 3);
+    auto* container = new CTurnedContainer(CShape::Pi() / 2.0);
+    CPlanRegionShape* region = MakeTurnedRegion(container);
+    region->SetMaterial(&carpet);
+    CPlanRegionCutShape* wide = nullptr;
+    for (int i = 0; i < region->TransformCuts(0, 0.0, 0, 0, 0, 0); ++i) {
+        if (region->GetCutAt(i)->GetBoundingRect().left == 13424)
+            wide = region->GetCutAt(i);
+    }
+    ASSERT_NE(wide, nullptr);
+    CLineShape* shaft = wide->GetDirectionMarker()->GetLine(0);
+    EXPECT_EQ(shaft->GetHead().x, shaft->GetTail().x);
+    EXPECT_LT(shaft->GetHead().y, shaft->GetTail().y);
+    const TslRect r = wide->GetDirectionMarker()->GetBoundingRect();
+    EXPECT_NEAR((r.left + r.right) / 2, 31712, 1);
+    EXPECT_NEAR((r.top + r.bottom) / 2, 30000, 1);
     region->Destroy();
     container->Destroy();
 }
