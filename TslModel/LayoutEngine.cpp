@@ -1,5 +1,6 @@
 #include "TslModel/LayoutEngine.h"
 
+#include "TslModel/ModelLayoutLink.h"
 #include "TslModel/ShapeFactory.h"
 
 namespace {
@@ -41,6 +42,8 @@ void InitLayoutEngine(CModelManager* model, CShapeFactory* factory)
 {
     Globals().model = model;
     Globals().factory = factory;
+    if (Globals().modelLink == nullptr)
+        Globals().modelLink = GetModelLayoutLink();
 }
 
 CModelManager* GetLayoutEngineModel()

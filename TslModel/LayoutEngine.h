@@ -55,7 +55,6 @@ public:
     virtual CShape* GetCutRegionAt(CShape* region, int index) = 0;
 
     // Cut pieces.
-    virtual int GetCutId(CShape* piece) = 0;
     // Non-zero for a piece that is laid itself rather than copied.
     virtual int GetPieceFlag(CShape* piece) = 0;
     // A copy of the cut piece, owned by the caller.
@@ -101,7 +100,8 @@ void SetLayoutEditorLink(CLayoutEditorLink* link);
 CLayoutEditorLink* GetLayoutEditorLink();
 
 // Called once at start-up with the model and the shape factory; both are
-// kept for the engine.
+// kept for the engine, and the model's own layout link (ModelLayoutLink.h)
+// is installed unless a link is installed already.
 void InitLayoutEngine(CModelManager* model, CShapeFactory* factory);
 CModelManager* GetLayoutEngineModel();
 // The factory given at start-up, else the program's one factory.

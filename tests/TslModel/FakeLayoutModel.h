@@ -231,11 +231,6 @@ public:
             return nullptr;
         return r->m_cuts[static_cast<std::size_t>(index)];
     }
-    int GetCutId(CShape* piece) override
-    {
-        auto* c = dynamic_cast<CFakeCut*>(piece);
-        return c != nullptr ? c->m_cutId : 0;
-    }
     int GetPieceFlag(CShape*) override { return 0; }
     CShape* CopyPiece(CShape* piece) override
     {

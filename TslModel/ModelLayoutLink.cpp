@@ -1,0 +1,238 @@
+#include "TslModel/ModelLayoutLink.h"
+
+#include "TslModel/LayoutDirected.h"
+#include "TslModel/LineShape.h"
+#include "TslModel/ModelManager.h"
+#include "TslModel/ModelParts.h"
+#include "TslModel/PlanRegionCutShape.h"
+#include "TslModel/PlanRegionShape.h"
+#include "TslModel/PolygonShape.h"
+#include "TslModel/SeamShape.h"
+#include "TslModel/ShapeTypes.h"
+
+#include <cmath>
+
+namespace {
+
+CPlanRegionShape* AsPlanRegion(CShape* shape)
+{
+    return dynamic_cast<CPlanRegionShape*>(shape);
+}
+CPlanRegionCutShape* AsCut(CShape* shape)
+{
+    return dynamic_cast<CPlanRegionCutShape*>(shape);
+}
+
+} // namespace
+
+CModelManager* CModelLayoutLink::Model()
+{
+    CModelManager* model = GetLayoutEngineModel();
+    return model != nullptr ? model : GetModelManager();
+}
+
+int CModelLayoutLink::GetMaterialInUseCount()
+{
+    return Model()->CollectMaterialsInUse();
+}
+
+CMaterial* CModelLayoutLink::GetMaterialInUseAt(int index)
+{
+    return Model()->GetMaterialInUseAt(index);
+}
+
+CObjectList* CModelLayoutLink::GetRegionsOfMaterial(CMaterial* material)
+{
+    return Model()->GetRegionsOfMaterial(material);
+}
+
+CMaterial* CModelLayoutLink::GetRegionMaterial(CShape* region)
+{
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    return plan != nullptr ? plan->GetMaterial() : nullptr;
+}
+
+int CModelLayoutLink::GetDirectionCode(CShape* shape)
+{
+    if (auto* directed = dynamic_cast<CLayoutDirected*>(shape))
+        return directed->GetDirection();
+    if (auto* floor = dynamic_cast<CModelFloorParts*>(shape))
+        return floor->GetFloorLayoutDirection();
+    if (auto* surface = dynamic_cast<CModelSurfaceParts*>(shape))
+        return surface->GetSurfaceDirection();
+    return 1;
+}
+
+TslPoint CModelLayoutLink::GetPatternStart(CShape* region)
+{
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    return plan != nullptr ? plan->GetPatternStart() : TslPoint {};
+}
+
+double CModelLayoutLink::GetLayoutAngle(CShape* region)
+{
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    return plan != nullptr ? plan->GetLayoutAngle() : 0.0;
+}
+
+double CModelLayoutLink::GetFreeAngle(CShape* owner)
+{
+    if (auto* room = dynamic_cast<CModelRoomParts*>(owner))
+        return room->GetRoomLayoutAngle();
+    if (auto* surface = dynamic_cast<CModelSurfaceParts*>(owner))
+        return surface->GetSurfaceAngle();
+    return 0.0;
+}
+
+bool CModelLayoutLink::GetWallBaseLine(CShape* wall, TslPoint& start, TslPoint& end)
+{
+    auto* parts = dynamic_cast<CModelWallParts*>(wall);
+    CLineShape* line = parts != nullptr ? parts->GetWallSectionLine() : nullptr;
+    if (line == nullptr)
+        return false;
+    start = line->GetHead();
+    end = line->GetTail();
+    return true;
+}
+
+int CModelLayoutLink::GetBorderKind(CShape*)
+{
+    return 0;
+}
+
+int CModelLayoutLink::GetSeamCount(CShape* region)
+{
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    return plan != nullptr ? plan->GetSeamCount() : 0;
+}
+
+bool CModelLayoutLink::GetSeamEnds(CShape* region, int index, TslPoint& head, TslPoint& tail)
+{
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    CSeamShape* seam = plan != nullptr ? plan->GetSeamAt(index) : nullptr;
+    if (seam == nullptr)
+        return false;
+    head = seam->GetHead();
+    tail = seam->GetTail();
+    return true;
+}
+
+int CModelLayoutLink::BuildCutRegions(CShape* region)
+{
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    if (plan == nullptr)
+        return 0;
+    // A region whose layout was never laid out gets its cuts now; one that
+    // has them keeps the cuts the user edited.
+    int count = plan->TransformCuts(0, 0.0, 0, 0, 0, 0);
+    if (count == 0) {
+        plan->RebuildCuts();
+        count = plan->TransformCuts(0, 0.0, 0, 0, 0, 0);
+    }
+    return count;
+}
+
+CShape* CModelLayoutLink::GetCutRegionAt(CShape* region, int index)
+{
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    return plan != nullptr ? plan->GetCutAt(index) : nullptr;
+}
+
+int CModelLayoutLink::GetPieceFlag(CShape* piece)
+{
+    CPlanRegionCutShape* cut = AsCut(piece);
+    return cut != nullptr ? cut->GetRecordFlag() : 0;
+}
+
+CShape* CModelLayoutLink::CopyPiece(CShape* piece)
+{
+    CPlanRegionCutShape* cut = AsCut(piece);
+    if (cut == nullptr)
+        return nullptr;
+    CShape* copy = cut->Clone(nullptr, cut->GetOwner());
+    if (CPlanRegionCutShape* copied = AsCut(copy)) {
+        if (TslCutPlacement* kept = cut->GetSavedPlacement())
+            copied->SetSavedPlacement(new TslCutPlacement(*kept));
+    }
+    return copy;
+}
+
+int CModelLayoutLink::GetLane(CShape* piece)
+{
+    CPlanRegionCutShape* cut = AsCut(piece);
+    return cut != nullptr ? cut->GetRollId() : 0;
+}
+
+void CModelLayoutLink::SetLane(CShape* piece, int lane)
+{
+    if (CPlanRegionCutShape* cut = AsCut(piece))
+        cut->SetRollId(lane);
+}
+
+void CModelLayoutLink::SetLabel(CShape* piece, const std::string& label)
+{
+    if (CPlanRegionCutShape* cut = AsCut(piece))
+        cut->SetLabel(label);
+}
+
+std::string CModelLayoutLink::GetLabel(CShape* piece)
+{
+    CPlanRegionCutShape* cut = AsCut(piece);
+    return cut != nullptr ? cut->GetLabel() : std::string();
+}
+
+bool CModelLayoutLink::GetKeptPosition(CShape* piece, TslPoint& position, int& lane)
+{
+    CPlanRegionCutShape* cut = AsCut(piece);
+    TslCutPlacement* kept = cut != nullptr ? cut->GetSavedPlacement() : nullptr;
+    if (kept == nullptr)
+        return false;
+    position = { kept->x, kept->y };
+    lane = kept->rollId;
+    return true;
+}
+
+void CModelLayoutLink::StorePlacement(CShape* piece, TslPoint position, double angle)
+{
+    if (CPlanRegionCutShape* cut = AsCut(piece)) {
+        cut->SetRecordedPosition(position.x, position.y);
+        cut->SetRecordedAngle(angle);
+    }
+}
+
+std::string CModelLayoutLink::GetOwnerName(CShape* owner)
+{
+    auto* room = dynamic_cast<CModelRoomParts*>(owner);
+    return room != nullptr ? room->GetRoomName() : std::string();
+}
+
+int CModelLayoutLink::GetPieceCounter(CShape* owner)
+{
+    auto found = m_pieceCounters.find(owner);
+    return found != m_pieceCounters.end() ? found->second : 0;
+}
+
+void CModelLayoutLink::SetPieceCounter(CShape* owner, int counter)
+{
+    m_pieceCounters[owner] = counter;
+}
+
+void CModelLayoutLink::GetWallAreasInRoom(CShape* room, std::vector<double>& areas)
+{
+    auto* parts = dynamic_cast<CModelRoomParts*>(room);
+    for (int i = 0; parts != nullptr && i < parts->GetRoomWallCount(); ++i) {
+        auto* wall = dynamic_cast<CModelWallParts*>(parts->GetRoomWallAt(i));
+        if (wall == nullptr || wall->IsWallUsed() == 0)
+            continue;
+        CShape* section = wall->GetWallSectionShape();
+        CPolygonShape* outline = section != nullptr ? GetShapeOutline(section) : nullptr;
+        if (outline != nullptr)
+            areas.push_back(std::fabs(outline->GetArea()));
+    }
+}
+
+CModelLayoutLink* GetModelLayoutLink()
+{
+    static CModelLayoutLink link;
+    return &link;
+}
