@@ -5,6 +5,7 @@
 #include "TslModel/ModelingLayer.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/RegionShape.h"
+#include "TslModel/RuleShape.h"
 #include "TslModel/ShapeTypes.h"
 #include "TslModel/ViewFlags.h"
 
@@ -92,12 +93,13 @@ int CBlueprintRescaler::Rescale(double factor)
         for (int i = 0, n = model->GetCommentCount(layer); i < n; ++i)
             ScalePosition(model->GetCommentAt(i, layer), factor);
         for (int i = 0, n = model->GetRuleCount(layer); i < n; ++i) {
-            auto* rule = dynamic_cast<CModelRuleParts*>(model->GetRuleAt(i, layer));
+            auto* rule = dynamic_cast<CRuleShape*>(model->GetRuleAt(i, layer));
             if (rule == nullptr)
                 continue;
-            const TslPoint start = rule->GetRuleStart();
-            const TslPoint end = rule->GetRuleEnd();
-            rule->SetRulePoints(ScaleCoordinate(start.x, factor), ScaleCoordinate(start.y, factor),
+            TslPoint start {};
+            TslPoint end {};
+            rule->GetEnds(&start, &end);
+            rule->SetEnds(ScaleCoordinate(start.x, factor), ScaleCoordinate(start.y, factor),
                 ScaleCoordinate(end.x, factor), ScaleCoordinate(end.y, factor));
         }
     }

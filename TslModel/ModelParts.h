@@ -175,17 +175,6 @@ protected:
     ~CModelRoomGroupParts() = default;
 };
 
-// A dimension line between two points.
-class CModelRuleParts {
-public:
-    virtual TslPoint GetRuleStart() = 0;
-    virtual TslPoint GetRuleEnd() = 0;
-    virtual void SetRulePoints(int startX, int startY, int endX, int endY) = 0;
-
-protected:
-    ~CModelRuleParts() = default;
-};
-
 // The background image of a layer (a takeoff drawing laid under the plan):
 // with the movable flag 0 its CShape::Offset does nothing.
 class CModelBackgroundImage {

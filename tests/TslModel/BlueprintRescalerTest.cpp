@@ -2,6 +2,7 @@
 
 #include "TslModel/BlueprintRescaler.h"
 #include "TslModel/ModelManager.h"
+#include "TslModel/RuleShape.h"
 #include "TslModel/ShapeTypes.h"
 #include "TslModel/ViewFlags.h"
 
@@ -25,14 +26,27 @@ protected:
         m_comment = new CBoxShape(TSL_SHAPE_COMMENT, {});
         m_comment->SetPosition(101, -101);
         m_model.AddComment(m_comment);
-        m_rule = new CTestRule({ 10, 10 }, { -15, 7 });
+        m_rule = GetShapeFactory()->CreateRule(10, 10, -15, 7, nullptr, nullptr);
         m_model.AddRule(m_rule);
     }
     void TearDown() override { GetViewFlags()->SetEstimateState(0); }
 
     CModelManager m_model;
     CBoxShape* m_comment = nullptr;
-    CTestRule* m_rule = nullptr;
+    CRuleShape* m_rule = nullptr;
+
+    TslPoint Start()
+    {
+        TslPoint start {};
+        m_rule->GetEnds(&start, nullptr);
+        return start;
+    }
+    TslPoint End()
+    {
+        TslPoint end {};
+        m_rule->GetEnds(nullptr, &end);
+        return end;
+    }
 };
 
 struct ScaleCase {
@@ -51,10 +65,10 @@ TEST_P(RescaleFactorTest, TruncatesTowardZero)
     EXPECT_EQ(rescaler.Rescale(GetParam().factor), 1);
     EXPECT_EQ(m_comment->GetAbsolutePosition().x, GetParam().comment.x);
     EXPECT_EQ(m_comment->GetAbsolutePosition().y, GetParam().comment.y);
-    EXPECT_EQ(m_rule->m_start.x, GetParam().ruleStart.x);
-    EXPECT_EQ(m_rule->m_start.y, GetParam().ruleStart.y);
-    EXPECT_EQ(m_rule->m_end.x, GetParam().ruleEnd.x);
-    EXPECT_EQ(m_rule->m_end.y, GetParam().ruleEnd.y);
+    EXPECT_EQ(Start().x, GetParam().ruleStart.x);
+    EXPECT_EQ(Start().y, GetParam().ruleStart.y);
+    EXPECT_EQ(End().x, GetParam().ruleEnd.x);
+    EXPECT_EQ(End().y, GetParam().ruleEnd.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, RescaleFactorTest,
@@ -68,7 +82,7 @@ TEST_F(BlueprintRescalerTest, ShownEstimateRefusesAndChangesNothing)
     GetViewFlags()->SetEstimateState(1);
     EXPECT_EQ(CBlueprintRescaler(&m_model).Rescale(2.0), 0);
     EXPECT_EQ(m_comment->GetAbsolutePosition().x, 101);
-    EXPECT_EQ(m_rule->m_end.x, -15);
+    EXPECT_EQ(End().x, -15);
 }
 
 TEST_F(BlueprintRescalerTest, HallwayStairwayAndWallsScale)

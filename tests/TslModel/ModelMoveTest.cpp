@@ -2,6 +2,7 @@
 
 #include "TslModel/ModelManager.h"
 #include "TslModel/ModelMove.h"
+#include "TslModel/RuleShape.h"
 #include "TslModel/ShapeTypes.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST_F(ModelMoveTest, EveryKindMovesAndAFixedImageStaysFixed)
     m_model.AddRoom(hall);
     auto* stairs = new CTestRoom(TSL_SHAPE_STAIRWAY, "Stairs");
     m_model.AddStairway(stairs);
-    auto* rule = new CTestRule({ 0, 0 }, { 10, 0 });
+    CRuleShape* rule = GetShapeFactory()->CreateRule(0, 0, 10, 0, nullptr, nullptr);
     m_model.AddRule(rule);
     auto* image = new CTestImage({ 0, 0, 10, 10 });
     image->m_movable = 0;
@@ -78,7 +79,10 @@ TEST_F(ModelMoveTest, EveryKindMovesAndAFixedImageStaysFixed)
         EXPECT_EQ(shape->GetAbsolutePosition().y, -3);
     }
     EXPECT_EQ(group->GetAbsolutePosition().x, 0);
-    EXPECT_EQ(rule->m_end.x, 17);
+    TslPoint end {};
+    rule->GetEnds(nullptr, &end);
+    EXPECT_EQ(end.x, 17);
+    EXPECT_EQ(end.y, -3);
     EXPECT_EQ(image->m_movable, 0);
     member->Destroy();
 }

@@ -196,31 +196,6 @@ public:
     int m_movable = 1;
 };
 
-// A dimension line between two absolute points.
-class CTestRule : public CBoxShape, public CModelRuleParts {
-public:
-    CTestRule(TslPoint start, TslPoint end)
-        : CBoxShape(25, { 0, 0, 0, 0 })
-        , m_start(start)
-        , m_end(end)
-    {
-    }
-    TslPoint GetRuleStart() override { return m_start; }
-    TslPoint GetRuleEnd() override { return m_end; }
-    void SetRulePoints(int startX, int startY, int endX, int endY) override
-    {
-        m_start = { startX, startY };
-        m_end = { endX, endY };
-    }
-    void Offset(int dx, int dy) override
-    {
-        m_start = { m_start.x + dx, m_start.y + dy };
-        m_end = { m_end.x + dx, m_end.y + dy };
-    }
-    TslPoint m_start;
-    TslPoint m_end;
-};
-
 // A door (12) or window (11) of a given width; style 1 is the French window.
 class CTestOpening : public CBoxShape, public CModelOpeningParts {
 public:
