@@ -1,6 +1,7 @@
 #include "projectfile/LineItemXml.h"
 
 #include "materials/LineItem.h"
+#include "projectfile/XmlValues.h"
 #include "projectfile/xml/TagList.h"
 
 #include <memory>
@@ -33,17 +34,14 @@ void ReadLineItemXml(CLineItem* item, const CTagList* node)
     item->SetStyleCode(node->GetAttribute("style_code").str());
     item->SetStyleName(node->GetAttribute("style_name").str());
     item->SetColorCode(node->GetAttribute("color_code").str());
-    const CAttrString manualInput = node->GetAttribute("manual_input");
-    if (manualInput.IsInteger())
-        item->SetAutoCalc(manualInput.ToInt() == 0 ? 1 : 0);
+    if (const auto manualInput = IntIfInteger(node->GetAttribute("manual_input")))
+        item->SetAutoCalc(*manualInput == 0 ? 1 : 0);
     item->SetUnit(node->GetAttribute("unit").str());
-    const CAttrString cost = node->GetAttribute("unit_cost");
-    if (cost.IsNumber())
-        item->SetUnitCost(static_cast<float>(cost.ToDoubleUnchecked()));
-    const CAttrString price = node->GetAttribute("unit_price");
-    if (price.IsNumber())
-        item->SetUnitPrice(static_cast<float>(price.ToDoubleUnchecked()));
+    if (const auto cost = FloatIfNumber(node->GetAttribute("unit_cost")))
+        item->SetUnitCost(*cost);
+    if (const auto price = FloatIfNumber(node->GetAttribute("unit_price")))
+        item->SetUnitPrice(*price);
     item->SetCalcMethod(node->GetAttribute("calc_method").str());
-    item->SetSfBox(static_cast<float>(node->GetAttribute("sfbox").ToDoubleUnchecked()));
-    item->SetWasteMargin(static_cast<float>(node->GetAttribute("waste_margin").ToDoubleUnchecked()));
+    item->SetSfBox(ToFloatUnchecked(node->GetAttribute("sfbox")));
+    item->SetWasteMargin(ToFloatUnchecked(node->GetAttribute("waste_margin")));
 }

@@ -1,6 +1,5 @@
 #include "projectfile/MaterialXml.h"
 
-#include "core/TslException.h"
 #include "materials/LineItem.h"
 #include "materials/LineItemFactory.h"
 #include "materials/Material.h"
@@ -10,6 +9,7 @@
 #include "projectfile/ChildNodes.h"
 #include "projectfile/LineItemXml.h"
 #include "projectfile/MaterialIds.h"
+#include "projectfile/XmlValues.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/XMLFormatList.h"
 
@@ -38,34 +38,23 @@ struct FactoryMaterial {
     CMaterial* material;
 };
 
-float AsFloat(const CAttrString& text)
-{
-    return static_cast<float>(text.ToDoubleUnchecked());
-}
-
 } // namespace
 
 CAttrString MaterialTypeToName(int type)
 {
-    if (type < 0 || type >= static_cast<int>(std::size(kTypeNames)))
-        return CAttrString();
-    return CAttrString(kTypeNames[type]);
+    return NameFromTable(kTypeNames, type);
 }
 
 int NameToMaterialType(const CAttrString& name)
 {
-    for (int type = 0; type < static_cast<int>(std::size(kTypeNames)); ++type) {
-        if (name == kTypeNames[type])
-            return type;
-    }
-    return 0;
+    return ValueFromTable(kTypeNames, name);
 }
 
 CTagList* WriteMaterialListXml(CMaterialDatabase* database)
 {
     if (!database)
         return nullptr;
-    try {
+    return WriteSectionGuarded([&] {
         auto node = std::make_unique<CTagList>(CAttrString("material"));
         for (int i = 0; i < database->GetCount(); ++i) {
             const CMaterial* material = database->GetAt(i);
@@ -76,12 +65,7 @@ CTagList* WriteMaterialListXml(CMaterialDatabase* database)
             node->AddChildNode(item.release());
         }
         return node.release();
-    } catch (const std::exception& failure) {
-        RecordTslException(kTslKindNoClass, &failure);
-        return nullptr;
-    } catch (...) {
-        return nullptr;
-    }
+    });
 }
 
 void ReadMaterialListXml(CMaterialDatabase* database, const CTagList* node)
@@ -131,9 +115,8 @@ void ReadMaterialXml(CMaterial* material, const CTagList* node)
 {
     if (!material || !node)
         return;
-    const CAttrString seams = node->GetAttribute("max_t_seam_count");
-    if (seams.IsInteger())
-        material->SetMaxTSeamCount(seams.ToInt());
+    if (const auto seams = IntIfInteger(node->GetAttribute("max_t_seam_count")))
+        material->SetMaxTSeamCount(*seams);
     material->SetStyleCode(node->GetAttribute("style_code").str());
     material->SetStyleName(node->GetAttribute("style_name").str());
     material->SetType(NameToMaterialType(node->GetAttribute("type")));
@@ -143,21 +126,18 @@ void ReadMaterialXml(CMaterial* material, const CTagList* node)
     // the unit it is for, and roll goods by their width.
     material->SetWidthText(node->GetAttribute("width").str());
     material->SetLengthText(node->GetAttribute("length").str());
-    const CAttrString price = node->GetAttribute("unit_price");
-    if (price.IsNumber())
-        material->SetUnitPrice(AsFloat(price));
-    const CAttrString cost = node->GetAttribute("unit_cost");
-    if (cost.IsNumber())
-        material->SetUnitCost(AsFloat(cost));
+    if (const auto price = FloatIfNumber(node->GetAttribute("unit_price")))
+        material->SetUnitPrice(*price);
+    if (const auto cost = FloatIfNumber(node->GetAttribute("unit_cost")))
+        material->SetUnitCost(*cost);
     const CAttrString colour = node->GetAttribute("display_color");
     if (colour.IsColor())
         material->SetDisplayColor(colour.ToColor());
     material->SetColorCode(node->GetAttribute("color_code").str());
     material->SetCutMarginText(node->GetAttribute("cut_margin_string").str());
-    const CAttrString waste = node->GetAttribute("waste_margin");
-    if (waste.IsNumber())
-        material->SetWasteMargin(AsFloat(waste));
-    material->SetSfBox(AsFloat(node->GetAttribute("sfbox")));
+    if (const auto waste = FloatIfNumber(node->GetAttribute("waste_margin")))
+        material->SetWasteMargin(*waste);
+    material->SetSfBox(ToFloatUnchecked(node->GetAttribute("sfbox")));
     material->SetGroutText(node->GetAttribute("grout_string").str());
 
     if (const CTagList* pattern = node->FindChild("pattern"))

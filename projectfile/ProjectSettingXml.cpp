@@ -1,11 +1,10 @@
 #include "projectfile/ProjectSettingXml.h"
 
 #include "TslModel/ViewFlags.h"
-#include "core/TslException.h"
 #include "core/ViewMapperBase.h"
 #include "platform/MainFrameRefresh.h"
+#include "projectfile/XmlValues.h"
 #include "projectfile/xml/TagList.h"
-#include "projectfile/xml/XMLFormatList.h"
 
 #include <memory>
 
@@ -19,15 +18,10 @@ CAttrString Flag(int value)
     return CAttrString(static_cast<std::int32_t>(value));
 }
 
-const CTagList* Child(const CTagList* node, const char* name)
-{
-    return node->GetChildList()->FindByName(name, 0);
-}
-
 template <typename Setter>
 void ReadFlag(const CTagList* node, const char* name, CViewFlags* flags, Setter setter)
 {
-    const CTagList* child = Child(node, name);
+    const CTagList* child = node->FindChild(name);
     if (child && child->Value().IsInteger())
         (flags->*setter)(child->Value().ToInt());
 }
@@ -36,37 +30,29 @@ void ReadFlag(const CTagList* node, const char* name, CViewFlags* flags, Setter 
 
 CAttrString MeasurementSystemToName(int system)
 {
-    if (system < 0 || system >= static_cast<int>(std::size(kMeasurementSystems)))
-        return CAttrString();
-    return CAttrString(kMeasurementSystems[system]);
+    return NameFromTable(kMeasurementSystems, system);
 }
 
 int NameToMeasurementSystem(const CAttrString& name)
 {
-    for (int system = 0; system < static_cast<int>(std::size(kMeasurementSystems)); ++system) {
-        if (name == kMeasurementSystems[system])
-            return system;
-    }
-    return 0;
+    return ValueFromTable(kMeasurementSystems, name);
 }
 
 CAttrString PlanModeToName(int mode)
 {
-    if (mode < 0 || mode >= static_cast<int>(std::size(kPlanModes)))
-        return CAttrString();
-    return CAttrString(kPlanModes[mode]);
+    return NameFromTable(kPlanModes, mode);
 }
 
 int NameToPlanMode(const CAttrString& name)
 {
-    return name == kPlanModes[1] ? 1 : 0;
+    return ValueFromTable(kPlanModes, name);
 }
 
 CTagList* WriteProjectSettingXml(CViewFlags* flags)
 {
     if (!flags)
         return nullptr;
-    try {
+    return WriteSectionGuarded([&] {
         auto node = std::make_unique<CTagList>(CAttrString("projectsetting"));
         node->AddChild("displaygrid", Flag(flags->GetShowGrid()));
         node->AddChild("displaylabeling", Flag(flags->GetShowLabels()));
@@ -83,12 +69,7 @@ CTagList* WriteProjectSettingXml(CViewFlags* flags)
         CViewMapperBase* mapper = GetInstalledViewMapper();
         node->AddChild("scale", CAttrString::FromDouble(mapper ? mapper->GetZoom() : 1.0));
         return node.release();
-    } catch (const std::exception& failure) {
-        RecordTslException(kTslKindNoClass, &failure);
-        return nullptr;
-    } catch (...) {
-        return nullptr;
-    }
+    });
 }
 
 void ReadProjectSettingXml(CViewFlags* flags, const CTagList* node)
@@ -100,18 +81,18 @@ void ReadProjectSettingXml(CViewFlags* flags, const CTagList* node)
     ReadFlag(node, "displaycutlink", flags, &CViewFlags::SetShowCutLinks);
     ReadFlag(node, "displaywall", flags, &CViewFlags::SetShowWalls);
     ReadFlag(node, "displayceiling", flags, &CViewFlags::SetShowCeilings);
-    if (const CTagList* system = Child(node, "measurementsystem"))
+    if (const CTagList* system = node->FindChild("measurementsystem"))
         flags->SetMeasurementSystem(NameToMeasurementSystem(system->Value()));
-    if (const CTagList* mode = Child(node, "planmode"))
+    if (const CTagList* mode = node->FindChild("planmode"))
         flags->SetEstimateState(NameToPlanMode(mode->Value()));
     ReadFlag(node, "displaywallsection", flags, &CViewFlags::SetShowWallSections);
 
-    const CTagList* scale = Child(node, "scale");
+    const CTagList* scale = node->FindChild("scale");
     if (scale && scale->Value().IsNumber()) {
         // The view refuses a zoom of 0 or less; the zoom box is refreshed
         // either way.
         if (CViewMapperBase* mapper = GetInstalledViewMapper())
-            mapper->SetZoom(static_cast<float>(scale->Value().ToDoubleUnchecked()));
+            mapper->SetZoom(ToFloatUnchecked(scale->Value()));
         if (CMainFrameRefresh* frame = MainFrameRefreshSlot::Get())
             frame->UpdateZoomCombo();
     }

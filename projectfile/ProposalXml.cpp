@@ -1,9 +1,9 @@
 #include "projectfile/ProposalXml.h"
 
-#include "core/TslException.h"
 #include "projectfile/ChildNodes.h"
 #include "projectfile/Proposal.h"
 #include "projectfile/ProposalItem.h"
+#include "projectfile/XmlValues.h"
 #include "projectfile/xml/TagList.h"
 
 #include <memory>
@@ -20,19 +20,13 @@ CAttrString Price(float value)
     return CAttrString::FromFloat(value, 4);
 }
 
-// Numeric texts are converted as atof does and narrowed to single precision.
-float ToFloat(const CAttrString& text)
-{
-    return static_cast<float>(text.ToDoubleUnchecked());
-}
-
 } // namespace
 
 CTagList* WriteProposalXml(CProposal* proposal)
 {
     if (!proposal)
         return nullptr;
-    try {
+    return WriteSectionGuarded([&] {
         auto node = std::make_unique<CTagList>(CAttrString("proposal"));
         node->AddChild("proposal_number");
         node->AddChild("to_customer", proposal->GetToCustomer());
@@ -55,12 +49,7 @@ CTagList* WriteProposalXml(CProposal* proposal)
                 items->AddChildNode(WriteProposalItemXml(proposal->GetItem(i)));
         }
         return node.release();
-    } catch (const std::exception& failure) {
-        RecordTslException(kTslKindNoClass, &failure);
-        return nullptr;
-    } catch (...) {
-        return nullptr;
-    }
+    });
 }
 
 CTagList* WriteProposalItemXml(const CProposalItem* item)
@@ -97,7 +86,7 @@ void ReadProposalXml(CProposal* proposal, const CTagList* node)
     const CTagList* taxRate = node->FindChild("tax_rate");
     float rate = -1.0f;
     if (taxRate && !taxRate->Value().IsEmpty() && taxRate->Value().IsNumber()) {
-        const float stored = ToFloat(taxRate->Value());
+        const float stored = ToFloatUnchecked(taxRate->Value());
         if (stored >= 0.0f)
             rate = stored;
     }
@@ -111,15 +100,12 @@ void ReadProposalXml(CProposal* proposal, const CTagList* node)
         }
     }
 
-    const CAttrString adjustment = node->GetChildValue("adjustment");
-    if (adjustment.IsNumber())
-        proposal->SetAdjustment(ToFloat(adjustment));
-    const CAttrString deposit = node->GetChildValue("deposit");
-    if (deposit.IsNumber())
-        proposal->SetDeposit(ToFloat(deposit));
-    const CAttrString balance = node->GetChildValue("balance");
-    if (balance.IsNumber())
-        proposal->SetStoredBalance(ToFloat(balance));
+    if (const auto adjustment = FloatIfNumber(node->GetChildValue("adjustment")))
+        proposal->SetAdjustment(*adjustment);
+    if (const auto deposit = FloatIfNumber(node->GetChildValue("deposit")))
+        proposal->SetDeposit(*deposit);
+    if (const auto balance = FloatIfNumber(node->GetChildValue("balance")))
+        proposal->SetStoredBalance(*balance);
 
     proposal->SetSerialNumber(node->GetChildValue("serial_number").str());
     proposal->SetReportType(node->GetChildValue("report_type").str());
@@ -136,17 +122,13 @@ void ReadProposalItemXml(CProposalItem* item, const CTagList* node, float propos
     item->SetColorCode(node->GetAttribute("color_code").str());
     item->SetUnit(node->GetAttribute("unit").str());
     item->SetManufacturer(node->GetAttribute("manufacturer").str());
-    const CAttrString cost = node->GetAttribute("unit_cost");
-    if (cost.IsNumber())
-        item->SetUnitCost(ToFloat(cost));
+    if (const auto cost = FloatIfNumber(node->GetAttribute("unit_cost")))
+        item->SetUnitCost(*cost);
     // After the cost: setting the price recomputes the markup from both.
-    const CAttrString price = node->GetAttribute("unit_price");
-    if (price.IsNumber())
-        item->SetUnitPrice(ToFloat(price));
-    const CAttrString taxable = node->GetAttribute("taxable");
-    if (taxable.IsInteger())
-        item->SetTaxRate(taxable.ToInt() != 0 ? proposalTaxRate : 0.0f);
-    const CAttrString quantity = node->GetAttribute("qty");
-    if (quantity.IsNumber())
-        item->SetQuantity(ToFloat(quantity));
+    if (const auto price = FloatIfNumber(node->GetAttribute("unit_price")))
+        item->SetUnitPrice(*price);
+    if (const auto taxable = IntIfInteger(node->GetAttribute("taxable")))
+        item->SetTaxRate(*taxable != 0 ? proposalTaxRate : 0.0f);
+    if (const auto quantity = FloatIfNumber(node->GetAttribute("qty")))
+        item->SetQuantity(*quantity);
 }

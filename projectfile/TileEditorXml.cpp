@@ -1,6 +1,5 @@
 #include "projectfile/TileEditorXml.h"
 
-#include "core/TslException.h"
 #include "materials/Material.h"
 #include "materials/MaterialDatabase.h"
 #include "materials/MaterialFactory.h"
@@ -8,6 +7,7 @@
 #include "materials/TilePatternRegistry.h"
 #include "projectfile/ChildNodes.h"
 #include "projectfile/MaterialIds.h"
+#include "projectfile/XmlValues.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/XMLFormatList.h"
 #include "projectfile/xml/XMLReader.h"
@@ -72,18 +72,13 @@ CTagList* WriteTileEditorXml(CTilePatternRegistry* registry, int settingsFile)
 {
     if (!registry)
         return nullptr;
-    try {
+    return WriteSectionGuarded([&] {
         Maps().written.clear();
         Maps().writtenIds.clear();
         auto node = std::make_unique<CTagList>(CAttrString("tile_editor"));
         node->AddChildNode(WriteTilePatternMapXml(registry, settingsFile));
         return node.release();
-    } catch (const std::exception& failure) {
-        RecordTslException(kTslKindNoClass, &failure);
-        return nullptr;
-    } catch (...) {
-        return nullptr;
-    }
+    });
 }
 
 CTagList* WriteTilePatternMapXml(CTilePatternRegistry* registry, int settingsFile)
