@@ -38,12 +38,14 @@ public:
 
     CLineShape* GetBaseSide() override { return &m_side; }
     int GetThickness() override { return m_thickness; }
+    int GetBandHeight(int index) override { return index == 0 ? m_height : 30000; }
     void NotifyChanged() override { ++m_rebuilds; }
     void OnHoleChanged() override { ++m_holeChanges; }
     void Destroy() override { }
 
     CLineShape m_side;
     int m_thickness = 0;
+    int m_height = 30000;
     int m_rebuilds = 0;
     int m_holeChanges = 0;
 };
