@@ -6,12 +6,15 @@
 #include "TslModel/ShapeBooleans.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
+#include "TslModel/StairwayLayoutParts.h"
 #include "core/ObjectList.h"
 #include "core/SystemSetting.h"
 #include "materials/Material.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -75,8 +78,8 @@ int CRollStripLayout::LayoutRegion(CPlanRegionShape* region)
     // made inside it, so that all of them come back to the plan as one.
     region->EnterLayoutFrame();
     m_angle = region->GetLayoutAngle();
-    StripPass();
-    region->LeaveLayoutFrame();
+    if (StripPass())
+        region->LeaveLayoutFrame();
     m_region = nullptr;
     return 1;
 }
@@ -103,9 +106,15 @@ void CRollStripLayout::MakeCuts(CObjectList* pieces, bool markLast)
         last->SetRecordFlag(1);
 }
 
-void CRollStripLayout::LaySeam(const TslRect& strip)
+void CRollStripLayout::LaySeam(const TslRect& strip, bool stairSeam)
 {
     const bool seamFlag = m_region->GetSeamFlag() != 0;
+    if (stairSeam) {
+        // Stairs laid across: the seam between two step strips is a T-seam.
+        const int y = seamFlag ? strip.bottom : strip.top;
+        m_region->BuildSeam(m_region, { strip.left - 10, y }, { strip.right + 10, y }, 1);
+        return;
+    }
     if (m_region->GetDirection() == 0) {
         const int x = seamFlag ? strip.right : strip.left;
         m_region->BuildSeam(m_region, { x, strip.top - 5 }, { x, strip.bottom + 5 }, 0);
@@ -193,22 +202,22 @@ bool CRollStripLayout::SplitLastStrip(CObjectList* pieces, int width)
     return true;
 }
 
-void CRollStripLayout::StripPass()
+bool CRollStripLayout::StripPass()
 {
     CPlanRegionShape* region = m_region;
     CMaterial* material = region->GetMaterial();
     if (material == nullptr)
-        return;
+        return true;
     const int width = material->GetWidth();
     const int type = material->GetType();
     if (width <= 0 || type == CMaterial::kTile || type == CMaterial::kLaminate
         || type == CMaterial::kHardwood)
-        return;
+        return true;
     const int direction = region->GetDirection();
     // Only these codes have strip rules; any other would repeat one empty
     // strip for ever.
     if (direction != 0 && direction != 1 && direction != 8)
-        return;
+        return true;
     const bool vertical = direction == 0;
     const bool seamFlag = region->GetSeamFlag() != 0;
 
@@ -226,9 +235,37 @@ void CRollStripLayout::StripPass()
         vertical ? m_repeatAcross : m_repeatAlong);
     const TslPoint s = m_start;
 
+    CShape* owner = region->GetOwner();
+    auto* stairs = owner != nullptr && owner->GetType() == TSL_SHAPE_STAIRWAY
+        ? dynamic_cast<CStairwayLayoutParts*>(owner)
+        : nullptr;
+    const int stepDepth = stairs != nullptr ? stairs->GetStepDepth() : 0;
+    const int stepsPerBreak = stairs != nullptr ? stairs->GetStepsPerBreak() : 0;
+    const bool stairStrips
+        = stairs != nullptr && stepsPerBreak != 0 && stepDepth > 0 && !(vertical && width < b.right - b.left);
+    if (stairStrips) {
+        const int fit
+            = stairs->GetStairFloorDirection() == 1 ? stairs->GetStairFloorWidth() / stepDepth : 1024;
+        if (fit < stepsPerBreak) {
+            // The stairway lays the region out again with fewer steps per
+            // strip, from the plan's frame.
+            region->LeaveLayoutFrame();
+            stairs->SetStepsPerBreak(fit);
+            return false;
+        }
+    }
+    // Stairs laid along the roll: every strip ends on a whole step.
+    const bool wholeSteps
+        = stairs != nullptr && !stairStrips && !vertical && stepDepth > 0 && stepDepth <= width;
+
     TslRect rem = b;
     const int along = m_repeatAlong;
-    if (vertical && !seamFlag) {
+    if (stairStrips) {
+        if (!seamFlag)
+            rem.top = rem.bottom;
+        else
+            rem.bottom = rem.top;
+    } else if (vertical && !seamFlag) {
         if (along != 0) {
             const int rest = PositiveMod(b.right - s.x, along);
             if (rest != 0)
@@ -253,6 +290,34 @@ void CRollStripLayout::StripPass()
 
     for (int i = 0; i < kMaxStrips; ++i) {
         TslRect strip = rem;
+        if (stairStrips) {
+            const long long depth = static_cast<long long>(stepsPerBreak) * stepDepth;
+            bool last = false;
+            if (!seamFlag) {
+                strip.bottom = rem.top;
+                strip.top = static_cast<int>(std::max<long long>(strip.bottom - depth, INT32_MIN));
+                if (strip.top <= b.top + 5) {
+                    strip.top = b.top;
+                    last = true;
+                }
+            } else {
+                strip.top = rem.bottom;
+                strip.bottom = static_cast<int>(std::min<long long>(strip.top + depth, INT32_MAX));
+                if (strip.bottom >= b.bottom - 5) {
+                    strip.bottom = b.bottom;
+                    last = true;
+                }
+            }
+            rem = strip;
+            CObjectList* pieces = ClipShapeToRect(region, strip);
+            MakeCuts(pieces, false);
+            if (!last)
+                LaySeam(strip, vertical);
+            DeleteShapeList(pieces);
+            if (last)
+                break;
+            continue;
+        }
         int adjust = 0;
         if (r != 0) {
             if (!seamFlag) {
@@ -291,6 +356,13 @@ void CRollStripLayout::StripPass()
             nearEdge += span > width ? r - m : -m;
         }
 
+        if (wholeSteps) {
+            const int shortBy = (strip.bottom - strip.top) % stepDepth;
+            if (!seamFlag && strip.top > b.top)
+                strip.top += shortBy;
+            else if (seamFlag && strip.bottom < b.bottom)
+                strip.bottom -= shortBy;
+        }
         const int stripWidth = vertical ? strip.right - strip.left : strip.bottom - strip.top;
         bool last = stripWidth <= 0;
         if (!seamFlag)
@@ -311,7 +383,7 @@ void CRollStripLayout::StripPass()
         CObjectList* pieces = ClipShapeToRect(region, strip);
         if (!last) {
             MakeCuts(pieces, false);
-            LaySeam(strip);
+            LaySeam(strip, false);
         } else if (i == 0) {
             MakeCuts(pieces, false);
         } else if (!patterned && GetSystemSetting()->GetOptimizeTSeam() != 0) {
@@ -323,4 +395,5 @@ void CRollStripLayout::StripPass()
         if (last)
             break;
     }
+    return true;
 }

@@ -27,13 +27,15 @@ public:
     virtual int LayoutRegion(CPlanRegionShape* region);
 
 private:
-    void StripPass();
+    // False when a stairway took the layout over and laid the region out
+    // again itself (the frame is then left already).
+    bool StripPass();
     // The pattern start snapped back by whole steps to the rectangle's
     // top-left corner.
     static TslPoint SnapToGrid(TslPoint start, const TslRect& rect, int stepX, int stepY);
     void MakeCuts(CObjectList* pieces, bool markLast);
     bool SplitLastStrip(CObjectList* pieces, int width);
-    void LaySeam(const TslRect& strip);
+    void LaySeam(const TslRect& strip, bool stairSeam);
 
     CPlanRegionShape* m_region = nullptr;
     int32_t m_tSeamCount = 0;

@@ -6,6 +6,7 @@
 #include "TslModel/PlanRegionContainer.h"
 #include "TslModel/RollStripLayout.h"
 #include "TslModel/ShapeTypes.h"
+#include "TslModel/StairwayLayoutParts.h"
 
 #include <gtest/gtest.h>
 
@@ -654,5 +655,66 @@ TEST(PlanRegionSeamEditTest, TheGuideLineRunsAcrossTheSeamInsideTheBoundingRecta
     EXPECT_EQ(region->GetSeamGuideLine(length, 60000, 2000), nullptr);
     region->Destroy();
 }
+
+} // namespace
+
+namespace {
+
+class CFakeStairway : public CShape, public CStairwayLayoutParts {
+public:
+    int GetType() override { return TSL_SHAPE_STAIRWAY; }
+    int GetStepsPerBreak() override { return m_steps; }
+    void SetStepsPerBreak(int steps) override
+    {
+        m_steps = steps;
+        ++m_relayouts;
+        m_region->ClearSeams();
+        GetRollStripLayout()->LayoutRegion(m_region);
+    }
+    int GetStepDepth() override { return 3000; }
+    int GetStairFloorDirection() override { return 1; }
+    int GetStairFloorWidth() override { return 36576; }
+
+    int m_steps = 3;
+    int m_relayouts = 0;
+    CPlanRegionShape* m_region = nullptr;
+};
+
+// Stairs are laid in strips of whole steps: three steps of 3000 per strip,
+// or as many as fit the floor's width when more were asked for.
+struct StairCase {
+    const char* name;
+    int stepsPerBreak;
+    int relayouts;
+    std::vector<int> seams;
+};
+
+class StairStripTest : public ::testing::TestWithParam<StairCase> { };
+
+TEST_P(StairStripTest, StripsFollowTheSteps)
+{
+    const StairCase& c = GetParam();
+    CEstimateState estimate(1);
+    CRollMaterial carpet(36576, CMaterial::kCarpet, 3);
+    auto* stairway = new CFakeStairway;
+    stairway->m_steps = c.stepsPerBreak;
+    CPolygonShape* polygon = MakeRect(0, 0, 20000, 20000);
+    CPlanRegionShape* region = GetShapeFactory()->CreatePlanRegion(polygon, stairway, nullptr);
+    polygon->Destroy();
+    stairway->m_region = region;
+    region->SetMaterial(&carpet);
+    EXPECT_EQ(region->GetMaxTSeamCount(), 0);
+    EXPECT_EQ(stairway->m_relayouts, c.relayouts);
+    EXPECT_EQ(LengthSeamYs(region), c.seams);
+    EXPECT_EQ(CutRects(region).size(), c.seams.size() + 1);
+    EXPECT_EQ(region->GetBoundingRect(), (TslRect { 0, 0, 20000, 20000 }));
+    region->Destroy();
+    stairway->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanRegion, StairStripTest,
+    ::testing::Values(StairCase { "ThreeStepsPerStrip", 3, 0, { 9000, 18000 } },
+        StairCase { "MoreStepsThanTheFloorHoldsAreLoweredFirst", 20, 1, {} }),
+    [](const ::testing::TestParamInfo<StairCase>& info) { return std::string(info.param.name); });
 
 } // namespace
