@@ -448,9 +448,12 @@ CLayoutCache* CLayoutEstimator::EstimateMaterial(CObjectList* regions)
         case CMaterial::kCarpet:
         case CMaterial::kVinyl:
             EstimateRollGoods(regions, record);
+            // Stored or freed: the cache tells which.
+            record = cache->FindRecord(material);
             break;
         case CMaterial::kTilePattern:
             EstimatePatternTiles(regions, record);
+            record = nullptr;
             break;
         default:
             delete record;
@@ -460,7 +463,7 @@ CLayoutCache* CLayoutEstimator::EstimateMaterial(CObjectList* regions)
     }
     // The seam length goes into the material's record only when that record
     // was stored: a dropped record (no drops, a pattern material) is gone.
-    if (record != nullptr && cache->FindRecord(material) == record)
+    if (record != nullptr)
         record->m_seamLength = ComputeSeamLength(regions);
     if (CLayoutEditorLink* editor = GetLayoutEditorLink())
         editor->ArrangeLabels();

@@ -3,10 +3,12 @@
 #include "TslModel/EstimateRecord.h"
 #include "TslModel/GeometryBasics.h"
 #include "TslModel/LayoutCache.h"
+#include "TslModel/LayoutSolver.h"
 #include "TslModel/ViewFlags.h"
 #include "core/SystemSetting.h"
 #include "materials/Material.h"
 #include "materials/TilePattern.h"
+#include "support/FakeProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -355,6 +357,30 @@ TEST_F(LayoutEstimatorTest, MovingAPieceToTheNextLaneAndARefusedMove)
     // Above the lanes: no lane takes it.
     EXPECT_EQ(m_estimator.MovePiece(cache, second, 0, -300), 0);
     EXPECT_EQ(m_estimator.MovePiece(cache, nullptr, 0, 0), 0);
+}
+
+TEST(EstimatingProgressTest, TheSolverDrivesThePaneToItsEnd)
+{
+    CFakeProgress pane;
+    CRollSettings settings;
+    settings.rollWidth = 36576;
+    settings.rollLength = 100000;
+    CObjectList none;
+    EXPECT_EQ(RunLayoutSolver(&none, &settings, 0.0, &ShowEstimatingProgress), 1);
+    EXPECT_EQ(pane.Calls(),
+        (std::vector<std::string> { "enable", "range 0 500", "text Estimating...", "pos 500", "end" }));
+    // The next estimate begins the display again.
+    ShowEstimatingProgress(250);
+    EXPECT_EQ(pane.Calls()[5], "enable");
+    ShowEstimatingProgress(500);
+}
+
+TEST(LayoutEstimatorSingletonTest, RegistersAtTheHubAndHandsOutItsCache)
+{
+    CLayoutEstimator* estimator = GetLayoutEstimator();
+    EXPECT_TRUE(estimator->IsRegistered());
+    EXPECT_EQ(GetLayoutCache(), estimator->GetCache());
+    EXPECT_EQ(GetChangeNotifier()->IsRegistered(estimator), estimator);
 }
 
 } // namespace
