@@ -1,6 +1,7 @@
 #include "TslModel/ModelManager.h"
 
 #include "TslModel/GeometryBasics.h"
+#include "TslModel/LayoutEstimator.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/ModelListener.h"
 #include "TslModel/ModelParts.h"
@@ -1316,6 +1317,7 @@ CModelManager* GetModelManager()
         GetChangeNotifier()->SetModelMembership(&model);
         GetLayerNameList()->SetLayerModel(model.GetLayerLink());
         model.m_linked = true;
+        model.SetLayoutEstimator(GetLayoutEstimator());
         return true;
     }();
     (void)linked;

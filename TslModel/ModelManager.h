@@ -194,8 +194,9 @@ public:
     CShape* GetHubSubject() { return &m_subject; }
 
     // The layout estimator: subscribed to the model with mask 3 once, and to
-    // every added stairway with mask 7; installed by the estimator. (The
-    // model tree's listener comes from GetModelTreeListener.)
+    // every added stairway with mask 7; GetModelManager installs
+    // GetLayoutEstimator(). (The model tree's listener comes from
+    // GetModelTreeListener.)
     void SetLayoutEstimator(CChangeObserver* estimator);
     // How a line item's quantity basis is read (2: "Perimeter(Less
     // Openings)"); installed with the materials at start-up.
@@ -265,5 +266,5 @@ private:
 };
 
 // The model; made on first use, with the hub's membership test and the
-// floor-layer name list linked to it.
+// floor-layer name list linked to it and the layout estimator subscribed.
 CModelManager* GetModelManager();

@@ -578,3 +578,27 @@ TEST_F(ModelManagerTest, StairwaysAreWatchedByTheEstimatorAndTheTree)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ModelSingletonTest, LinksTheHubTheLayerNamesAndTheEstimator)
+{
+    GetFakeMessageWindows();
+    CModelManager* model = GetModelManager();
+    CLayerNameList* names = GetLayerNameList();
+    ASSERT_EQ(names->AddLayer("Singleton Floor", 1, 1), 1);
+    ASSERT_EQ(names->SelectLayer("Singleton Floor"), 1);
+    EXPECT_EQ(model->GetCurrentLayer()->GetName(), "Singleton Floor");
+
+    auto* closet = new CTestRoom(TSL_SHAPE_CLOSET, "Closet");
+    model->AddRoom(closet);
+    EXPECT_EQ(model->ContainsShape(TSL_SHAPE_ROOM, closet), 1);
+    EXPECT_EQ(names->CountShapes("Singleton Floor"), 1);
+
+    names->RemoveLayer("Singleton Floor");
+    EXPECT_EQ(model->GetLayerCount(), names->GetCount());
+    EXPECT_EQ(model->GetAllShapes()->GetCount(), 0);
+    GetFakeMessageWindows().FlushAll();
+}
+
+} // namespace
