@@ -4,6 +4,7 @@
 #include "platform/MessageHelper.h"
 #include "platform/qt/QtPlatform.h"
 #include "projectfile/CustomerDatabaseXml.h"
+#include "projectfile/ModelManagerStore.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/SystemSettingXml.h"
 #include "projectfile/TileEditorXml.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
 
     // The user's files are read before the frame shows anything that
     // depends on them, and written back once it has closed.
+    InstallModelManagerStore();
     LoadSystemSettingFile(GetSystemSettingFilePath());
     LoadTilePatternFile(GetAppDataPath(kAppDataTilePattern));
     LoadCustomerDatabaseFile(GetCustomerDatabaseFilePath());

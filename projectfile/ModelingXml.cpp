@@ -7,6 +7,7 @@
 #include "TslModel/ShapeTypes.h"
 #include "core/StringTable.h"
 #include "projectfile/ChildNodes.h"
+#include "projectfile/ModelKindsXml.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/XMLFormatList.h"
 
@@ -26,7 +27,12 @@ struct ModelKind {
 
 std::map<int, ModelKind>& Kinds()
 {
-    static std::map<int, ModelKind> kinds;
+    static std::map<int, ModelKind> kinds = [] {
+        std::map<int, ModelKind> builtIn;
+        for (const CModelKindEntry& entry : BuiltInModelKinds())
+            builtIn[entry.type] = ModelKind { entry.writer, entry.reader };
+        return builtIn;
+    }();
     return kinds;
 }
 

@@ -44,9 +44,10 @@ protected:
     ~CModelingStore() = default;
 };
 
+// The program installs its model's store (InstallModelManagerStore) at
+// start-up; tests may install their own. Without one the section holds the
+// layers and the kept "model" elements only.
 void SetModelingStore(CModelingStore* store);
-// The installed store; null while no model is installed (then the section
-// holds the layers and the kept "model" elements only).
 CModelingStore* GetModelingStore();
 
 // How one kind is written into (attributes and children of the "model"

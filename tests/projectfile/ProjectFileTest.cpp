@@ -5,11 +5,17 @@
 #include "MaterialSectionFixture.h"
 #include "TempFolder.h"
 
+#include "TslModel/CommentShape.h"
 #include "TslModel/LayerNameList.h"
 #include "TslModel/LineShape.h"
+#include "TslModel/ModelManager.h"
+#include "TslModel/ModelingLayer.h"
 #include "TslModel/PolygonShape.h"
+#include "TslModel/RuleShape.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
+#include "core/FontDesc.h"
+#include "core/FontFactory.h"
 #include "core/ObjectList.h"
 #include "core/WorldTypes.h"
 #include "projectfile/Customer.h"
@@ -17,6 +23,7 @@
 #include "projectfile/CustomerDatabaseXml.h"
 #include "projectfile/CustomerFactory.h"
 #include "projectfile/DiagramImageList.h"
+#include "projectfile/ModelManagerStore.h"
 #include "projectfile/ModelingXml.h"
 #include "projectfile/ProjectAttachments.h"
 #include "projectfile/ProjectInfo.h"
@@ -457,6 +464,84 @@ TEST_F(ProjectFileTest, BundledSampleIsCurrentAndOpens)
     EXPECT_EQ(GetCurrentProposal()->GetItemCount(), 5);
     EXPECT_FLOAT_EQ(GetCurrentProposal()->GetGrandTotal(), 4290.73f);
     EXPECT_EQ(GetProjectId(), kSampleHouseId);
+}
+
+// The program's own model behind the section: comments and rules on two
+// floors come back on their floors, in their places, with an own font.
+class ModelManagerProjectTest : public MaterialSectionTest {
+protected:
+    void SetUp() override
+    {
+        MaterialSectionTest::SetUp();
+        InstallModelManagerStore();
+        ClearProject(0);
+        ResetProjectPath();
+    }
+    void TearDown() override
+    {
+        ClearProject(0);
+        SetModelingStore(nullptr);
+        ResetProjectPath();
+        MaterialSectionTest::TearDown();
+    }
+
+    TempFolder m_folder;
+    CFakeMessageBox m_boxes;
+};
+
+TEST_F(ModelManagerProjectTest, CommentsAndRulesComeBackOnTheirFloors)
+{
+    CModelManager* model = GetModelManager();
+    GetLayerNameList()->AddLayer("Main Floor", 1, 1);
+    GetLayerNameList()->AddLayer("Upper Floor", 1, 0);
+    GetLayerNameList()->SelectLayer("Main Floor");
+    CCommentShape* note
+        = GetShapeFactory()->CreateComment(1200, -300, "Seam here\nno pad", 1, 1, nullptr, nullptr);
+    note->SetArrowPoints(0, 0, 3048, 1524);
+    CFontDesc* font = GetFontFactory()->CreateFont();
+    font->SetFaceName("DejaVu Sans");
+    font->SetPointSize(14);
+    note->SetFont(font);
+    model->AddComment(note);
+    model->AddComment(GetShapeFactory()->CreateComment(0, 0, "Plain", 0, 0, nullptr, nullptr));
+    GetLayerNameList()->SelectLayer("Upper Floor");
+    model->AddRule(GetShapeFactory()->CreateRule(0, 0, 36576, 0, nullptr, nullptr));
+    GetLayerNameList()->SelectLayer("Main Floor");
+
+    const std::string path = m_folder.File("Notes.tsl");
+    ASSERT_EQ(SaveProject(path), kSaveDone);
+    const std::string first = ReadBytes(path);
+    ClearProject(0);
+    EXPECT_EQ(model->GetLayerCount(), 0);
+    ResetProjectPath();
+
+    ASSERT_EQ(OpenProject(path), 1);
+    EXPECT_TRUE(m_boxes.GetShown().empty());
+    ASSERT_EQ(model->GetLayerCount(), 2);
+    EXPECT_EQ(GetLayerNameList()->GetCurrentName(), "Main Floor");
+    EXPECT_EQ(model->GetLayerAt(1)->GetEnabled(), 0);
+    CModelingLayer* main = model->GetLayerAt(0);
+    CModelingLayer* upper = model->GetLayerAt(1);
+    ASSERT_EQ(model->GetCommentCount(main), 2);
+    EXPECT_EQ(model->GetRuleCount(main), 0);
+    auto* comment = static_cast<CCommentShape*>(model->GetCommentAt(0, main));
+    EXPECT_EQ(comment->GetText(), "Seam here\nno pad");
+    EXPECT_EQ(comment->GetAbsolutePosition().x, 1200);
+    EXPECT_EQ(comment->GetAbsolutePosition().y, -300);
+    TslPoint start {};
+    TslPoint tip {};
+    comment->GetArrowPoints(&start, &tip);
+    EXPECT_EQ(tip.x, 3048);
+    EXPECT_EQ(tip.y, 1524);
+    EXPECT_EQ(comment->GetFont()->GetFaceName(), "DejaVu Sans");
+    EXPECT_EQ(comment->GetFont()->GetPointSize(), 14);
+    EXPECT_EQ(static_cast<CCommentShape*>(model->GetCommentAt(1, main))->GetFont(),
+        GetSystemSetting()->GetLabelFont());
+    ASSERT_EQ(model->GetRuleCount(upper), 1);
+    EXPECT_EQ(static_cast<CRuleShape*>(model->GetRuleAt(0, upper))->GetLength(), 36576);
+
+    ASSERT_EQ(SaveProject(std::string()), kSaveDone);
+    EXPECT_EQ(ReadBytes(path), first);
 }
 
 TEST(CustomerDatabaseFileTest, RecordsComeBackInNameOrder)

@@ -1,0 +1,109 @@
+#include "projectfile/ModelKindsXml.h"
+
+#include "TslModel/CommentShape.h"
+#include "TslModel/RuleShape.h"
+#include "TslModel/ShapeFactory.h"
+#include "TslModel/ShapeTypes.h"
+#include "core/FontDesc.h"
+#include "core/FontFactory.h"
+#include "core/SystemSetting.h"
+#include "projectfile/SystemSettingXml.h"
+#include "projectfile/xml/TagList.h"
+
+namespace {
+
+CAttrString IntText(int value)
+{
+    return CAttrString(static_cast<std::int32_t>(value));
+}
+
+int IntOr(const CAttrString& text, int fallback)
+{
+    return !text.IsEmpty() && text.IsInteger() ? text.ToInt() : fallback;
+}
+
+} // namespace
+
+void WriteCommentModel(CShape* shape, CTagList* model)
+{
+    auto* comment = dynamic_cast<CCommentShape*>(shape);
+    if (!comment || !model)
+        return;
+    model->SetAttribute("abstractposition", PointToText(comment->GetAbsolutePosition()));
+    model->SetAttribute("content", CAttrString(comment->GetText()));
+    model->SetAttribute("hasarrowflag", IntText(comment->GetHasArrow()));
+    model->SetAttribute("arrowhashead", IntText(comment->GetArrowHasHead()));
+    TslPoint start {};
+    TslPoint tip {};
+    comment->GetArrowPoints(&start, &tip);
+    model->SetAttribute("headpoint", PointToText(start));
+    model->SetAttribute("tailpoint", PointToText(tip));
+    model->SetAttribute("data", IntText(comment->GetData()));
+    // Only a font of the comment's own: the settings' label font is the
+    // user's, which the settings file keeps.
+    CFontDesc* font = comment->GetFont();
+    if (font && font != GetSystemSetting()->GetLabelFont())
+        model->AddChildNode(WriteFontXml(font));
+}
+
+CShape* ReadCommentModel(const CTagList* model)
+{
+    if (!model)
+        return nullptr;
+    TslPoint position {};
+    if (!TextToPoint(model->GetAttribute("abstractposition"), &position))
+        return nullptr;
+    CCommentShape* comment = GetShapeFactory()->CreateComment(position.x, position.y,
+        model->GetAttribute("content").str(), IntOr(model->GetAttribute("hasarrowflag"), 0),
+        IntOr(model->GetAttribute("arrowhashead"), 0), nullptr, nullptr);
+    if (!comment)
+        return nullptr;
+    TslPoint start {};
+    TslPoint tip {};
+    if (TextToPoint(model->GetAttribute("headpoint"), &start)
+        && TextToPoint(model->GetAttribute("tailpoint"), &tip))
+        comment->SetArrowPoints(start.x, start.y, tip.x, tip.y);
+    comment->SetData(IntOr(model->GetAttribute("data"), comment->GetData()));
+    if (const CTagList* fontNode = model->FindChild("font")) {
+        // The comment takes its font over, so it is not handed to the font
+        // list as the settings' fonts are.
+        if (CFontDesc* font = GetFontFactory()->CreateFont()) {
+            ReadFontAttributes(font, fontNode);
+            comment->SetFont(font);
+        }
+    }
+    return comment;
+}
+
+void WriteRuleModel(CShape* shape, CTagList* model)
+{
+    auto* rule = dynamic_cast<CRuleShape*>(shape);
+    if (!rule || !model)
+        return;
+    TslPoint start {};
+    TslPoint end {};
+    rule->GetEnds(&start, &end);
+    model->SetAttribute("headpoint", PointToText(start));
+    model->SetAttribute("tailpoint", PointToText(end));
+}
+
+CShape* ReadRuleModel(const CTagList* model)
+{
+    if (!model)
+        return nullptr;
+    TslPoint start {};
+    TslPoint end {};
+    if (!TextToPoint(model->GetAttribute("headpoint"), &start)
+        || !TextToPoint(model->GetAttribute("tailpoint"), &end))
+        return nullptr;
+    return GetShapeFactory()->CreateRule(start.x, start.y, end.x, end.y, nullptr, nullptr);
+}
+
+const std::vector<CModelKindEntry>& BuiltInModelKinds()
+{
+    static const std::vector<CModelKindEntry> kinds = {
+        { TSL_SHAPE_COMMENT, &WriteCommentModel, &ReadCommentModel },
+        { TSL_SHAPE_RULE, &WriteRuleModel, &ReadRuleModel },
+    };
+    return kinds;
+}
