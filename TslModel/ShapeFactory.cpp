@@ -9,8 +9,10 @@
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/RegionShape.h"
+#include "TslModel/RoomShape.h"
 #include "TslModel/RuleShape.h"
 #include "TslModel/SeamShape.h"
+#include "TslModel/StairwayShape.h"
 #include "TslModel/WallSectionShape.h"
 #include "TslModel/WindowShape.h"
 
@@ -119,14 +121,14 @@ CShape* CShapeFactory::ReleaseShape(CShape*)
 // Kinds built in their own files. Each answers null until its kind joins the
 // build; the kind then puts its construction here.
 
-CRoomShape* CShapeFactory::CreateRoom(int, int, CShape*)
+CRoomShape* CShapeFactory::CreateRoom(int x, int y, CObjectList* corners)
 {
-    return nullptr;
+    return new (std::nothrow) CRoomShape(x, y, corners, nullptr, 26);
 }
 
-CStairwayShape* CShapeFactory::CreateStairway(int, int, int, int, int, int)
+CStairwayShape* CShapeFactory::CreateStairway(int x, int y, int length, int width, int height, int stairs)
 {
-    return nullptr;
+    return new (std::nothrow) CStairwayShape(x, y, length, width, height, stairs);
 }
 
 CDoorShape* CShapeFactory::CreateDoor(

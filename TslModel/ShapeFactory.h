@@ -48,8 +48,10 @@ public:
     virtual CRegionShape* CreateRegion(CPolygonShape* source, CShape* owner, CShape* parent);
     virtual CPlanRegionShape* CreatePlanRegion(CPolygonShape* source, CShape* owner, CShape* parent);
     virtual CPlanRegionCutShape* CreatePlanRegionCut(CRegionShape* source, CShape* owner, CShape* parent);
-    // Always a ROOM (26); the other room kinds are never made directly.
-    virtual CRoomShape* CreateRoom(int x, int y, CShape* parent);
+    // Always a ROOM (26); the other room kinds are never made directly. The
+    // corners (TslPoint*, relative to (x, y)) outline its floor; the list
+    // stays the caller's.
+    virtual CRoomShape* CreateRoom(int x, int y, CObjectList* corners);
     virtual CStairwayShape* CreateStairway(int x, int y, int length, int width, int height, int stairs);
     virtual CCommentShape* CreateComment(
         int x, int y, const std::string& text, int hasArrow, int arrowHasHead, CShape* parent, CShape* owner);

@@ -1,0 +1,709 @@
+#include "TslModel/RoomShape.h"
+
+#include "TslModel/BorderShape.h"
+#include "TslModel/CeilingShape.h"
+#include "TslModel/CommentShape.h"
+#include "TslModel/FloorShape.h"
+#include "TslModel/GeometryBasics.h"
+#include "TslModel/LineShape.h"
+#include "TslModel/ModelManager.h"
+#include "TslModel/PlanRegionShape.h"
+#include "TslModel/RegionShape.h"
+#include "TslModel/RoomGroupShape.h"
+#include "TslModel/ShapeFactory.h"
+#include "TslModel/ShapeTypes.h"
+#include "TslModel/WallShape.h"
+#include "core/SystemSetting.h"
+
+#include <algorithm>
+#include <new>
+
+double CRoomShape::NormaliseAngle(double angle)
+{
+    const double full = 2.0 * kTslPi;
+    while (angle < 0.0)
+        angle += full;
+    while (angle >= full)
+        angle -= full;
+    return angle;
+}
+
+CRoomShape::CRoomShape(int x, int y, int kind)
+    : CShape(nullptr, nullptr)
+{
+    CShape::SetPosition(x, y);
+    InitDefaults();
+    m_kind = kind;
+}
+
+CRoomShape::CRoomShape(int x, int y, CObjectList* corners, CShape*, int kind)
+    : CRoomShape(x, y, kind)
+{
+    m_floor = new CFloorShape(x, y, corners, this, this);
+    m_ceiling = new CCeilingShape(this, this);
+    m_kind = kind;
+    CRoomShape::NotifyChanged();
+}
+
+CRoomShape::CRoomShape(CRoomShape& source)
+    : CShape(source, nullptr, nullptr)
+{
+    InitDefaults();
+    m_activeFlag = source.m_activeFlag;
+    m_kind = source.m_kind;
+    std::string unique;
+    SetName(GetModelManager()->MakeUniqueName(unique, source.GetName()));
+    if (CFloorShape* floor = source.GetFloor())
+        m_floor = new CFloorShape(*floor, this, this);
+    if (CCeilingShape* ceiling = source.GetCeiling())
+        m_ceiling = new CCeilingShape(*ceiling, this, this);
+    m_source = &source;
+    m_angle = source.m_angle;
+    // A copy lays its floor out as the source does: the free layout angle
+    // goes with the direction code that uses it.
+    m_estimateDirection = source.m_estimateDirection;
+    CRoomShape::NotifyChanged();
+    const int count = GetWallCount();
+    for (int i = 0; i < count; ++i) {
+        CWallShape* theirs = source.GetWatchedWallAt(i) != nullptr ? source.GetWallAt(i) : nullptr;
+        CWallShape* mine = GetWallAt(i);
+        if (theirs == nullptr || mine == nullptr)
+            continue;
+        mine->SetThickness(theirs->GetThickness());
+        mine->SetUsed(theirs->GetUsed());
+        mine->SetVisible(theirs->GetVisible());
+        mine->SetHeight(theirs->GetHeight());
+        mine->NotifyChanged();
+    }
+    if (m_floor != nullptr && m_floor->GetPlanRegion() != nullptr)
+        m_floor->GetPlanRegion()->NotifyChanged();
+    if (m_ceiling != nullptr)
+        m_ceiling->NotifyChanged();
+}
+
+CRoomShape::~CRoomShape()
+{
+    for (auto& entry : m_walls)
+        DestroyChild(entry.second);
+    m_walls.clear();
+    DestroyChild(m_floor);
+    m_floor = nullptr;
+    DestroyChild(m_ceiling);
+    m_ceiling = nullptr;
+    DestroyChild(m_label);
+    m_label = nullptr;
+    DestroyChildren(m_extraShapes);
+    m_texts.clear();
+}
+
+void CRoomShape::InitDefaults()
+{
+    m_floor = nullptr;
+    m_ceiling = nullptr;
+    m_name = "Room";
+    m_activeFlag = 1;
+    m_kind = TSL_SHAPE_ROOM;
+    m_extraShapes.RemoveAll();
+    m_positionWord = 0;
+    m_ceilingDirty = 0;
+    m_floorDirty = 0;
+    m_word = 0;
+    m_additionMessage.clear();
+    m_angle = 0.0;
+    m_mark = 0;
+    m_estimateDirection = 0.0;
+    m_wallHeight = 29972;
+    m_label = GetShapeFactory()->CreateComment(0, 0, m_name, 0, 0, this, this);
+}
+
+int CRoomShape::GetType()
+{
+    return m_kind;
+}
+
+void CRoomShape::SetPosition(int x, int y)
+{
+    CShape::SetPosition(x, y);
+    m_positionWord = 0;
+}
+
+CShape* CRoomShape::GetOwner()
+{
+    return nullptr;
+}
+
+CShape* CRoomShape::GetParent()
+{
+    return nullptr;
+}
+
+CShape* CRoomShape::HitTest(int x, int y)
+{
+    if (m_floor != nullptr && m_floor->HitTest(x, y) != nullptr)
+        return m_floor;
+    for (auto& entry : m_walls) {
+        CWallShape* wall = entry.second;
+        if (wall != nullptr && IsOnOutline(entry.first) && wall->GetUsed() && wall->GetVisible()
+            && wall->HitTest(x, y) != nullptr)
+            return wall;
+    }
+    if (m_ceiling != nullptr && m_ceiling->GetUsed() && m_ceiling->GetVisible()
+        && m_ceiling->HitTest(x, y) != nullptr)
+        return m_ceiling;
+    return nullptr;
+}
+
+void CRoomShape::GetOutlinePoints(TslPoint* points, int capacity, int* count)
+{
+    if (m_floor != nullptr) {
+        m_floor->GetOutlinePoints(points, capacity, count);
+        return;
+    }
+    if (count != nullptr)
+        *count = 0;
+}
+
+CShape* CRoomShape::Clone(CShape*, CShape*)
+{
+    auto* copy = new (std::nothrow) CRoomShape(*this);
+    if (copy != nullptr && copy->m_floor != nullptr)
+        copy->m_floor->NotifyChanged();
+    return copy;
+}
+
+void CRoomShape::MirrorChildren(int x, int y, int horizontal)
+{
+    if (m_floor != nullptr) {
+        if (horizontal != 0)
+            m_floor->MirrorX(x, y);
+        else
+            m_floor->MirrorY(x, y);
+    }
+    for (auto& entry : m_walls) {
+        if (entry.second == nullptr)
+            continue;
+        if (horizontal != 0)
+            entry.second->MirrorX(x, y);
+        else
+            entry.second->MirrorY(x, y);
+    }
+    if (m_ceiling != nullptr)
+        m_ceiling->NotifyChanged();
+}
+
+void CRoomShape::MirrorX(int x, int)
+{
+    const TslPoint at = GetAbsolutePosition();
+    SetPosition(2 * x - at.x, at.y);
+    const TslPoint now = GetAbsolutePosition();
+    MirrorChildren(now.x, now.y, 1);
+    m_angle = NormaliseAngle(-m_angle);
+}
+
+void CRoomShape::MirrorY(int, int y)
+{
+    const TslPoint at = GetAbsolutePosition();
+    SetPosition(at.x, 2 * y - at.y);
+    const TslPoint now = GetAbsolutePosition();
+    MirrorChildren(now.x, now.y, 0);
+    m_angle = NormaliseAngle(-m_angle);
+}
+
+void CRoomShape::Rotate(double angle, int cx, int cy)
+{
+    const TslPoint previous = GetAbsolutePosition();
+    TslPoint at = previous;
+    RotatePointsByAngle(cx, cy, angle, &at, 1);
+    SetPosition(at.x, at.y);
+    if (m_floor != nullptr)
+        m_floor->Rotate(angle, at.x, at.y);
+    for (auto& entry : m_walls) {
+        if (entry.second == nullptr)
+            continue;
+        entry.second->Rotate(angle, at.x, at.y);
+        entry.second->NotifyChanged();
+    }
+    if (m_ceiling != nullptr) {
+        m_ceiling->Rotate(angle, at.x, at.y);
+        RotateCeilingHoles(angle, previous.x, previous.y);
+    }
+    if (m_label != nullptr)
+        m_label->Rotate(angle, at.x, at.y);
+    m_angle = NormaliseAngle(angle + m_angle);
+}
+
+void CRoomShape::NotifyChanged()
+{
+    if (m_floor != nullptr)
+        m_floor->NotifyChanged();
+    UpdateWalls();
+    if (m_ceiling != nullptr)
+        m_ceiling->NotifyChanged();
+    UpdateLayout();
+}
+
+int CRoomShape::GetChildCount()
+{
+    return m_floor != nullptr ? m_floor->GetChildCount() : 0;
+}
+
+CShape* CRoomShape::GetChildAt(int index)
+{
+    return m_floor != nullptr ? m_floor->GetChildAt(index) : nullptr;
+}
+
+CShape* CRoomShape::HitTestChild(int x, int y)
+{
+    return m_floor != nullptr ? m_floor->HitTestChild(x, y) : nullptr;
+}
+
+void CRoomShape::UpdateLayout()
+{
+    if (m_label == nullptr)
+        return;
+    const TslRect r = GetBoundingRect();
+    const TslRect l = m_label->GetBoundingRect();
+    const int cx = (r.left + r.right) / 2;
+    const int cy = (r.top + r.bottom) / 2;
+    m_label->SetPosition(cx - (l.right - l.left) / 2, cy + (r.bottom - r.top) / -4);
+}
+
+void CRoomShape::RebuildHandles()
+{
+    if (m_floor != nullptr)
+        m_floor->RebuildHandles();
+}
+
+CFloorShape* CRoomShape::GetFloor()
+{
+    if (m_floorDirty != 0 && m_floor != nullptr) {
+        m_floorDirty = 0;
+        m_floor->NotifyChanged();
+    }
+    return m_floor;
+}
+
+CPolygonShape* CRoomShape::GetOutline()
+{
+    return m_floor != nullptr ? m_floor->GetFloorRegion() : nullptr;
+}
+
+bool CRoomShape::IsOnOutline(CLineShape* side)
+{
+    CPolygonShape* outline = GetOutline();
+    if (outline == nullptr || side == nullptr)
+        return false;
+    for (int i = 0; i < outline->GetSideCount(); ++i)
+        if (outline->GetSideAt(i) == side)
+            return true;
+    return false;
+}
+
+int CRoomShape::GetWallCount()
+{
+    CPolygonShape* outline = GetOutline();
+    return outline != nullptr ? outline->GetSideCount() : 0;
+}
+
+CWallShape* CRoomShape::GetWallAt(int index)
+{
+    if (index < 0 || index >= GetWallCount())
+        return nullptr;
+    CLineShape* side = GetOutline()->GetSideAt(index);
+    if (CWallShape* wall = GetWallOfSide(side))
+        return wall;
+    CWallShape* wall = CreateWall(side);
+    if (wall != nullptr)
+        m_walls.emplace_back(side, wall);
+    return wall;
+}
+
+void CRoomShape::RemoveWall(CWallShape* wall)
+{
+    for (auto it = m_walls.begin(); it != m_walls.end(); ++it) {
+        if (it->second == wall && wall != nullptr) {
+            m_walls.erase(it);
+            DestroyChild(wall);
+            return;
+        }
+    }
+}
+
+void CRoomShape::RemoveWallAt(int index)
+{
+    if (index < 0 || index >= GetWallCount())
+        return;
+    CLineShape* side = GetOutline()->GetSideAt(index);
+    for (auto it = m_walls.begin(); it != m_walls.end(); ++it) {
+        if (it->first == side) {
+            CWallShape* wall = it->second;
+            m_walls.erase(it);
+            DestroyChild(wall);
+            return;
+        }
+    }
+}
+
+CCeilingShape* CRoomShape::GetCeiling()
+{
+    if (m_ceilingDirty != 0 && m_ceiling != nullptr) {
+        m_ceilingDirty = 0;
+        m_floorDirty = 0;
+        m_ceiling->NotifyChanged();
+        m_floorDirty = 1;
+    }
+    return m_ceiling;
+}
+
+CWallShape* CRoomShape::GetWallOfSide(CLineShape* side)
+{
+    for (auto& entry : m_walls)
+        if (entry.first == side)
+            return entry.second;
+    return nullptr;
+}
+
+CLineShape* CRoomShape::GetSideOfWall(CWallShape* wall)
+{
+    for (auto& entry : m_walls)
+        if (entry.second == wall)
+            return entry.first;
+    return nullptr;
+}
+
+CRoomGroupShape* CRoomShape::GroupWith(CShape* room)
+{
+    auto* group = new (std::nothrow) CRoomGroupShape();
+    if (group == nullptr)
+        return nullptr;
+    group->AddRoom(this);
+    group->AddRoom(room);
+    return group;
+}
+
+std::string CRoomShape::GetName()
+{
+    return m_label != nullptr ? m_label->GetText() : m_name;
+}
+
+void CRoomShape::SetName(const std::string& name)
+{
+    if (m_label != nullptr)
+        m_label->SetText(name);
+    m_name = name;
+}
+
+CCommentShape* CRoomShape::GetLabel()
+{
+    return m_label;
+}
+
+CShape* CRoomShape::GetRoomLabel()
+{
+    return m_label;
+}
+
+int CRoomShape::GetActiveFlag()
+{
+    return m_activeFlag;
+}
+
+void CRoomShape::SetActiveFlag(int flag)
+{
+    m_activeFlag = flag;
+    GetChangeNotifier()->Notify(this, 4, 1);
+}
+
+void CRoomShape::RotateAboutCentre(double angle)
+{
+    const TslRect r = GetBoundingRect();
+    Rotate(angle, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void CRoomShape::MirrorAboutCentre(int horizontal)
+{
+    const TslRect r = GetBoundingRect();
+    MirrorChildren((r.left + r.right) / 2, (r.top + r.bottom) / 2, horizontal);
+}
+
+const std::string& CRoomShape::GetAdditionMessage()
+{
+    return m_additionMessage;
+}
+
+void CRoomShape::SetAdditionMessage(const std::string& text)
+{
+    m_additionMessage = text;
+}
+
+double CRoomShape::GetAngle()
+{
+    return m_angle;
+}
+
+CWallShape* CRoomShape::CreateWall(CLineShape* side)
+{
+    GetFloor();
+    const int thickness = GetSystemSetting()->GetDefWallThick();
+    auto* wall = new (std::nothrow) CWallShape(m_wallHeight, thickness, this, this, side);
+    if (wall != nullptr && wall->IsBaseShown())
+        GetChangeNotifier()->Notify(wall, 1, 1);
+    return wall;
+}
+
+void CRoomShape::UpdateWalls()
+{
+    CPolygonShape* outline = GetOutline();
+    if (outline == nullptr)
+        return;
+    bool made = false;
+    for (int i = 0; i < outline->GetSideCount(); ++i) {
+        CLineShape* side = outline->GetSideAt(i);
+        if (CWallShape* wall = GetWallOfSide(side)) {
+            wall->NotifyChanged();
+            continue;
+        }
+        if (CWallShape* wall = CreateWall(side)) {
+            m_walls.emplace_back(side, wall);
+            made = true;
+        }
+    }
+    if (made) {
+        CChangeNotifier* hub = GetChangeNotifier();
+        hub->UnwatchRoom(this);
+        hub->WatchRoom(this);
+    }
+}
+
+void CRoomShape::UpdateWalls(CLineShape** sides, int count)
+{
+    if (sides != nullptr && count > 0 && m_floor != nullptr)
+        m_floor->NotifyChanged();
+    std::vector<CLineShape*> marked;
+    for (int i = 0; sides != nullptr && i < count; ++i) {
+        CLineShape* side = sides[i];
+        if (!IsOnOutline(side))
+            continue;
+        if (CWallShape* wall = GetWallOfSide(side))
+            wall->NotifyChanged();
+        else if (CWallShape* made = CreateWall(side))
+            m_walls.emplace_back(side, made);
+        marked.push_back(side);
+        RefreshNeighbourSections(side, marked);
+    }
+    UpdateDoorsOfOtherSides(sides, count);
+    RetireLostWalls();
+    if (m_ceiling != nullptr)
+        m_ceiling->NotifyChanged();
+}
+
+void CRoomShape::RefreshNeighbourSections(CLineShape* side, std::vector<CLineShape*>& marked)
+{
+    CPolygonShape* outline = GetOutline();
+    if (outline == nullptr)
+        return;
+    CLineShape* neighbours[] = { outline->GetPrevSide(side), outline->GetNextSide(side) };
+    for (CLineShape* neighbour : neighbours) {
+        if (neighbour == nullptr || std::find(marked.begin(), marked.end(), neighbour) != marked.end())
+            continue;
+        if (CWallShape* wall = GetWallOfSide(neighbour)) {
+            wall->UpdateWallSection();
+            marked.push_back(neighbour);
+        }
+    }
+}
+
+void CRoomShape::UpdateDoorsOfOtherSides(CLineShape** sides, int count)
+{
+    std::vector<CLineShape*> given;
+    if (sides != nullptr && count > 0)
+        given.assign(sides, sides + count);
+    CPolygonShape* outline = GetOutline();
+    if (outline == nullptr)
+        return;
+    for (int i = 0; i < outline->GetSideCount(); ++i) {
+        CLineShape* side = outline->GetSideAt(i);
+        if (std::find(given.begin(), given.end(), side) != given.end())
+            continue;
+        if (CWallShape* wall = GetWallOfSide(side))
+            wall->UpdateDoors();
+    }
+}
+
+void CRoomShape::RetireLostWalls()
+{
+    for (auto& entry : m_walls) {
+        if (m_floor != nullptr && IsOnOutline(entry.first))
+            continue;
+        GetModelManager()->Deselect(entry.second);
+        GetChangeNotifier()->Notify(entry.second, 2, 1);
+    }
+}
+
+void CRoomShape::RotateCeilingHoles(double angle, int previousX, int previousY)
+{
+    if (m_ceiling == nullptr)
+        return;
+    const TslPoint at = GetAbsolutePosition();
+    TslRect r {};
+    if (CPlanRegionShape* region = m_ceiling->GetPlanRegion())
+        r = region->GetBoundingRect();
+    const int qx = (r.left + r.right) / 2;
+    const int qy = (r.top + r.bottom) / 2;
+    for (int i = 0; i < m_ceiling->GetHoleCount(); ++i) {
+        CShape* hole = m_ceiling->GetHoleAt(i);
+        if (hole == nullptr)
+            continue;
+        hole->Offset(previousX - at.x, previousY - at.y);
+        hole->Rotate(angle, qx, qy);
+    }
+    m_ceiling->RebuildHoles();
+}
+
+void CRoomShape::RefreshPlanRegions()
+{
+    if (m_floor != nullptr) {
+        if (CPlanRegionShape* region = m_floor->GetPlanRegion())
+            region->NotifyChanged();
+        for (int b = 0; b < m_floor->GetBorderCount(); ++b)
+            if (CBorderShape* border = m_floor->GetBorderAt(b))
+                for (int s = 0; s < border->GetStripCount(); ++s)
+                    border->GetStripAt(s)->NotifyChanged();
+    }
+    if (m_ceiling != nullptr)
+        if (CPlanRegionShape* region = m_ceiling->GetPlanRegion())
+            region->NotifyChanged();
+}
+
+int CRoomShape::GetMark()
+{
+    return m_mark;
+}
+
+void CRoomShape::SetMark(int mark)
+{
+    m_mark = mark;
+}
+
+void CRoomShape::SetEstimateDirection(double direction)
+{
+    m_estimateDirection = direction;
+}
+
+double CRoomShape::GetEstimateDirection()
+{
+    return m_estimateDirection;
+}
+
+CShape* CRoomShape::GetWatchedFloor()
+{
+    return m_floor;
+}
+
+CShape* CRoomShape::GetWatchedFloorPlanRegion()
+{
+    return m_floor != nullptr ? m_floor->GetPlanRegion() : nullptr;
+}
+
+CShape* CRoomShape::GetWatchedFloorRegion()
+{
+    return m_floor != nullptr ? m_floor->GetFloorRegion() : nullptr;
+}
+
+int CRoomShape::GetWatchedBorderCount()
+{
+    return (m_floor != nullptr ? m_floor->GetBorderCount() : 0) + GetExtraBorderCount();
+}
+
+CShape* CRoomShape::GetWatchedBorderAt(int index)
+{
+    const int own = m_floor != nullptr ? m_floor->GetBorderCount() : 0;
+    if (index < 0)
+        return nullptr;
+    if (index < own)
+        return m_floor->GetBorderAt(index);
+    return GetExtraBorderAt(index - own);
+}
+
+int CRoomShape::GetWatchedBorderPlanRegionCount(int border)
+{
+    auto* b = dynamic_cast<CBorderShape*>(GetWatchedBorderAt(border));
+    return b != nullptr ? b->GetStripCount() : 0;
+}
+
+CShape* CRoomShape::GetWatchedBorderPlanRegionAt(int border, int index)
+{
+    auto* b = dynamic_cast<CBorderShape*>(GetWatchedBorderAt(border));
+    return b != nullptr ? b->GetStripAt(index) : nullptr;
+}
+
+CShape* CRoomShape::GetWatchedCeiling()
+{
+    return m_ceiling;
+}
+
+int CRoomShape::IsWatchedCeilingInUse()
+{
+    return m_ceiling != nullptr ? m_ceiling->GetUsed() : 0;
+}
+
+int CRoomShape::GetWatchedCeilingPlanRegionCount()
+{
+    return m_ceiling != nullptr ? m_ceiling->GetPlanRegionCount() : 0;
+}
+
+CShape* CRoomShape::GetWatchedCeilingPlanRegionAt(int index)
+{
+    return m_ceiling != nullptr && index == 0 ? m_ceiling->GetPlanRegion() : nullptr;
+}
+
+int CRoomShape::GetWatchedWallCount()
+{
+    return GetWallCount();
+}
+
+CShape* CRoomShape::GetWatchedWallAt(int index)
+{
+    if (index < 0 || index >= GetWallCount())
+        return nullptr;
+    return GetWallOfSide(GetOutline()->GetSideAt(index));
+}
+
+int CRoomShape::IsWatchedWallInUse(int wall)
+{
+    auto* w = static_cast<CWallShape*>(GetWatchedWallAt(wall));
+    return w != nullptr ? w->GetUsed() : 0;
+}
+
+int CRoomShape::GetWatchedWallPlanRegionCount(int)
+{
+    return 0;
+}
+
+CShape* CRoomShape::GetWatchedWallPlanRegionAt(int, int)
+{
+    return nullptr;
+}
+
+CShape* CRoomShape::GetRoomFloor()
+{
+    return GetFloor();
+}
+
+CShape* CRoomShape::GetRoomCeiling()
+{
+    return GetCeiling();
+}
+
+CShape* CRoomShape::GetRoomWallAt(int index)
+{
+    return GetWallAt(index);
+}
+
+CLineShape* CRoomShape::GetRoomSideOfWall(CShape* wall)
+{
+    for (auto& entry : m_walls)
+        if (entry.second == wall)
+            return entry.first;
+    return nullptr;
+}

@@ -1,0 +1,108 @@
+#include "TslModel/ShapeQueries.h"
+
+#include "TslModel/BorderShape.h"
+#include "TslModel/CeilingShape.h"
+#include "TslModel/FloorShape.h"
+#include "TslModel/GeometryBasics.h"
+#include "TslModel/PlanRegionShape.h"
+#include "TslModel/RoomShape.h"
+#include "TslModel/ShapeKinds.h"
+#include "TslModel/ShapeTypes.h"
+#include "core/SystemSetting.h"
+#include "core/UnitService.h"
+#include "materials/Material.h"
+
+#include <string>
+
+namespace {
+
+CMaterial* MaterialOf(CShape* shape)
+{
+    if (auto* region = dynamic_cast<CPlanRegionShape*>(shape))
+        return region->GetMaterial();
+    if (auto* floor = dynamic_cast<CFloorShape*>(shape))
+        return floor->GetMaterial();
+    if (auto* border = dynamic_cast<CBorderShape*>(shape))
+        return border->GetMaterial();
+    if (auto* ceiling = dynamic_cast<CCeilingShape*>(shape))
+        return ceiling->GetMaterial();
+    return nullptr;
+}
+
+int Sign(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+} // namespace
+
+int ShapeHasMaterialType(CShape* shape, int type)
+{
+    CMaterial* material = MaterialOf(shape);
+    return material != nullptr && material->GetType() == type ? 1 : 0;
+}
+
+int RoomUsesMaterialType(CShape* shape, int type)
+{
+    auto* room = dynamic_cast<CRoomShape*>(AsRoom(shape));
+    if (room == nullptr)
+        return 0;
+    if (CFloorShape* floor = room->GetFloor()) {
+        if (ShapeHasMaterialType(floor->GetPlanRegion(), type))
+            return 1;
+        for (int b = 0; b < room->GetWatchedBorderCount(); ++b)
+            for (int s = 0; s < room->GetWatchedBorderPlanRegionCount(b); ++s)
+                if (ShapeHasMaterialType(room->GetWatchedBorderPlanRegionAt(b, s), type))
+                    return 1;
+    }
+    for (int w = 0; w < room->GetWatchedWallCount(); ++w)
+        for (int r = 0; r < room->GetWatchedWallPlanRegionCount(w); ++r)
+            if (ShapeHasMaterialType(room->GetWatchedWallPlanRegionAt(w, r), type))
+                return 1;
+    if (CCeilingShape* ceiling = room->GetCeiling())
+        if (ShapeHasMaterialType(ceiling->GetPlanRegion(), type))
+            return 1;
+    return 0;
+}
+
+int ShapeUsesMaterialType(CShape* shape, int type)
+{
+    if (shape == nullptr)
+        return 0;
+    if (AsRoom(shape) != nullptr)
+        return RoomUsesMaterialType(shape, type);
+    // Walls and wall layers carry their materials in the plan regions of
+    // their layers; walls have no layers yet.
+    if (shape->GetType() == TSL_SHAPE_WALL || shape->GetType() == TSL_SHAPE_WALLLAYER)
+        return 0;
+    if (auto* ceiling = dynamic_cast<CCeilingShape*>(shape))
+        return ShapeHasMaterialType(ceiling->GetPlanRegion(), type);
+    CShape* parent = shape->GetParent();
+    if (parent != nullptr && parent->GetType() == TSL_SHAPE_BORDER)
+        return ShapeHasMaterialType(shape, type);
+    return 0;
+}
+
+void SnapSegmentLength(int startX, int startY, TslPoint& end)
+{
+    const TslPoint start { startX, startY };
+    const int length = TruncateToInt(GetDistance(start, end));
+    CSystemSetting* settings = GetSystemSetting();
+    std::string text;
+    GetUnitService()->FormatLength(
+        text, length, settings->GetMeasurementSystem(), settings->GetMeasurementUnit(), 0, 1);
+    int shown = 0;
+    if (text.empty() || !GetUnitService()->ParseLength(text, shown))
+        return;
+    const double angle = GetVectorAngle(start, end);
+    TslPoint p = end;
+    RotatePointsByAngle(start.x, start.y, -angle, &p, 1);
+    if (p.y == start.y && p.x != start.x)
+        p.x -= (length - shown) * Sign(p.x - start.x);
+    else if (p.x == start.x && p.y != start.y)
+        p.y -= (length - shown) * Sign(p.y - start.y);
+    else
+        return;
+    RotatePointsByAngle(start.x, start.y, angle, &p, 1);
+    end = p;
+}

@@ -1,0 +1,187 @@
+#include "SurfaceTestSupport.h"
+
+#include "TslModel/BorderShape.h"
+#include "TslModel/FloorShape.h"
+#include "TslModel/GeometryBasics.h"
+#include "TslModel/PlanRegionShape.h"
+#include "TslModel/RegionShape.h"
+#include "TslModel/RoomShape.h"
+#include "materials/MaterialDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FloorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CornerList corners = CornerList::Rect(40000, 30000);
+        room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+        ASSERT_NE(room, nullptr);
+        floor = room->GetFloor();
+    }
+    void TearDown() override { room->Destroy(); }
+
+    CPolygonShape* MakeHole(int x, int y, int w, int h)
+    {
+        CornerList corners = CornerList::Rect(w, h);
+        return GetShapeFactory()->CreatePolygon(x, y, &corners.list, room, floor, 0);
+    }
+
+    double StripArea()
+    {
+        double area = 0.0;
+        for (int b = 0; b < floor->GetBorderCount(); ++b)
+            for (int s = 0; s < floor->GetBorderAt(b)->GetStripCount(); ++s)
+                area += floor->GetBorderAt(b)->GetStripAt(s)->GetArea();
+        return area;
+    }
+
+    CMaterialPool link;
+    CRoomShape* room = nullptr;
+    CFloorShape* floor = nullptr;
+};
+
+TEST_F(FloorTest, MitredBorderGivesOneStripPerSideAndShrinksThePlanRegion)
+{
+    CBorderShape* border = floor->AddBorder(300, 1, 1);
+    ASSERT_NE(border, nullptr);
+    floor->NotifyChanged();
+
+    ASSERT_EQ(border->GetStripCount(), 4);
+    EXPECT_EQ(Ring(border->GetStripAt(0)),
+        (std::vector<TslPoint> { { 0, 0 }, { 40000, 0 }, { 39700, 300 }, { 300, 300 } }));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(border->GetStripSide(border->GetStripAt(i)), floor->GetFloorRegion()->GetSideAt(i)) << i;
+
+    CPlanRegionShape* plan = floor->GetPlanRegion();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(Bounds(plan), (TslRect { 300, 300, 39700, 29700 }));
+    EXPECT_DOUBLE_EQ(plan->GetArea() + StripArea(), 1.2e9);
+}
+
+TEST_F(FloorTest, PlanRegionsTakeTheirLayoutAngleFromTheirContainer)
+{
+    CBorderShape* border = floor->AddBorder(300, 1, 1);
+    floor->NotifyChanged();
+    EXPECT_EQ(floor->GetPlanRegion()->GetLayoutAngle(), 0.0);
+    room->SetEstimateDirection(0.5);
+    floor->SetDirection(8);
+    EXPECT_EQ(floor->GetPlanRegion()->GetDirection(), 8);
+    EXPECT_DOUBLE_EQ(floor->GetPlanRegion()->GetLayoutAngle(), 0.5);
+    // A strip runs along its side: the right-hand side runs down the plan.
+    EXPECT_DOUBLE_EQ(border->GetStripAt(1)->GetLayoutAngle(), 0.5 * kTslPi);
+    border->SetCutStyle(0);
+    floor->NotifyChanged();
+    EXPECT_EQ(border->GetStripAt(0)->GetLayoutAngle(), 0.0);
+}
+
+TEST_F(FloorTest, BordersLieOneBeyondTheOtherAndOnlyRoomBordersShrinkTheOutline)
+{
+    CBorderShape* first = floor->AddBorder(300, 0, 1);
+    CBorderShape* second = floor->AddBorder(200, 1, 2);
+    CBorderShape* stair = floor->AddBorder(700, 3, 1);
+    floor->NotifyChanged();
+
+    EXPECT_EQ(Ring(second->GetStripAt(0)),
+        (std::vector<TslPoint> { { 300, 300 }, { 39700, 300 }, { 39500, 500 }, { 500, 500 } }));
+    EXPECT_EQ(first->GetStripCount(), 4);
+    // A stairway side border on a room floor has no strips and takes no depth.
+    EXPECT_EQ(stair->GetStripCount(), 0);
+    EXPECT_EQ(Bounds(floor->GetPlanRegion()), (TslRect { 500, 500, 39500, 29500 }));
+}
+
+TEST_F(FloorTest, HoleBordersGrowThePlanRegionHoles)
+{
+    ASSERT_EQ(floor->AddHole(MakeHole(10000, 10000, 4000, 2000)), 1);
+    CBorderShape* holesOnly = floor->AddBorder(250, 2, 1);
+    floor->NotifyChanged();
+
+    CPlanRegionShape* plan = floor->GetPlanRegion();
+    EXPECT_EQ(Bounds(plan), (TslRect { 0, 0, 40000, 30000 }));
+    ASSERT_EQ(plan->GetHoleCount(), 1);
+    EXPECT_EQ(Bounds(plan->GetHoleAt(0)), (TslRect { 9750, 9750, 14250, 12250 }));
+    EXPECT_EQ(holesOnly->GetStripCount(), 4);
+}
+
+TEST_F(FloorTest, HolesMustLieWhollyInsideAndAreHandedBackWithoutRebuild)
+{
+    CPolygonShape* straddling = MakeHole(39000, 1000, 2000, 2000);
+    EXPECT_EQ(floor->AddHole(straddling), 0);
+    EXPECT_EQ(floor->GetHoleCount(), 0);
+    straddling->Destroy();
+    EXPECT_EQ(floor->AddHole(nullptr), 0);
+
+    CPolygonShape* inside = MakeHole(1000, 1000, 2000, 2000);
+    ASSERT_EQ(floor->AddHole(inside), 1);
+    EXPECT_EQ(floor->AddHole(inside), 1);
+    EXPECT_EQ(floor->GetHoleCount(), 1);
+    EXPECT_EQ(floor->GetPlanRegion()->GetHoleCount(), 1);
+    // A point in the hole hits nothing of the floor.
+    EXPECT_EQ(floor->HitTest(2000, 2000), nullptr);
+    EXPECT_NE(floor->HitTest(5000, 5000), nullptr);
+
+    EXPECT_EQ(floor->RemoveHoleAt(0), inside);
+    EXPECT_EQ(floor->GetPlanRegion()->GetHoleCount(), 1);
+    inside->Destroy();
+}
+
+TEST_F(FloorTest, MirrorMovesTheFloorAndMirrorsItsParts)
+{
+    room->Offset(400, 0);
+    floor->AddBorder(300, 1, 1);
+    floor->NotifyChanged();
+    floor->MirrorX(1000, 0);
+
+    EXPECT_EQ(floor->GetAbsolutePosition().x, 1600);
+    EXPECT_EQ(Bounds(floor->GetFloorRegion()), (TslRect { -38400, 0, 1600, 30000 }));
+    EXPECT_EQ(Bounds(floor->GetPlanRegion()), (TslRect { -38100, 300, 1300, 29700 }));
+    EXPECT_EQ(Bounds(floor->GetBorderAt(0)), (TslRect { -38400, 0, 1600, 30000 }));
+    EXPECT_EQ(floor->Clone(nullptr, nullptr), nullptr);
+}
+
+TEST_F(FloorTest, TheFloorGivesUpItsBordersAndTheirMaterials)
+{
+    CMaterial& carpet = link.Make();
+    CBorderShape* border = floor->AddBorder(300, 1, 1);
+    border->SetMaterial(&carpet);
+    floor->SetMaterial(&carpet);
+    floor->NotifyChanged();
+    EXPECT_EQ(carpet.GetUseCount(), 2);
+
+    EXPECT_EQ(floor->RemoveBorder(border), 1);
+    EXPECT_EQ(carpet.GetUseCount(), 1);
+    EXPECT_EQ(floor->GetBorderCount(), 0);
+    EXPECT_EQ(Bounds(floor->GetPlanRegion()), (TslRect { 0, 0, 40000, 30000 }));
+    EXPECT_EQ(floor->RemoveBorderAt(0), 0);
+
+    floor->AddBorder(300, 1, 1)->SetMaterial(&carpet);
+    EXPECT_EQ(carpet.GetUseCount(), 2);
+    room->Destroy();
+    EXPECT_EQ(carpet.GetUseCount(), 0);
+    CornerList corners = CornerList::Rect(100, 100);
+    room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+}
+
+TEST_F(FloorTest, NewFloorTakesTheCurrentMaterialAndGivesItsUseBack)
+{
+    CMaterialDatabase* database = GetMaterialDatabase();
+    auto* vinyl = new CMaterial();
+    vinyl->SetType(1);
+    ASSERT_TRUE(database->Add(vinyl));
+    const int previous = database->GetCurrentIndex();
+    database->SetCurrentIndex(database->IndexOf(vinyl));
+    CornerList corners = CornerList::Rect(1000, 1000);
+    CRoomShape* other = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+    database->SetCurrentIndex(previous);
+
+    EXPECT_EQ(other->GetFloor()->GetMaterial(), vinyl);
+    EXPECT_EQ(other->GetFloor()->GetPlanRegion()->GetMaterial(), vinyl);
+    EXPECT_EQ(vinyl->GetUseCount(), 1);
+    other->Destroy();
+    EXPECT_EQ(vinyl->GetUseCount(), 0);
+    EXPECT_TRUE(database->Remove(vinyl));
+}
+
+} // namespace

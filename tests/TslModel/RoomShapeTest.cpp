@@ -1,0 +1,198 @@
+#include "SurfaceTestSupport.h"
+
+#include "TslModel/CeilingShape.h"
+#include "TslModel/FloorShape.h"
+#include "TslModel/GeometryBasics.h"
+#include "TslModel/ModelManager.h"
+#include "TslModel/PlanRegionShape.h"
+#include "TslModel/RegionShape.h"
+#include "TslModel/RoomGroupShape.h"
+#include "TslModel/RoomShape.h"
+#include "TslModel/WallShape.h"
+#include "core/SystemSetting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RoomTest : public ::testing::Test {
+protected:
+    CRoomShape* MakeRoom(int x, int y, int w, int h)
+    {
+        CornerList corners = CornerList::Rect(w, h);
+        CRoomShape* room = GetShapeFactory()->CreateRoom(x, y, &corners.list);
+        made.push_back(room);
+        return room;
+    }
+    void TearDown() override
+    {
+        for (CRoomShape* room : made)
+            room->Destroy();
+    }
+
+    CMaterialPool link;
+    std::vector<CRoomShape*> made;
+};
+
+TEST_F(RoomTest, NewRoomHasItsDefaultsAndOneWallPerSide)
+{
+    CRoomShape* room = MakeRoom(1000, 2000, 40000, 30000);
+    EXPECT_EQ(room->GetType(), 26);
+    EXPECT_EQ(room->GetName(), "Room");
+    EXPECT_EQ(room->GetActiveFlag(), 1);
+    EXPECT_EQ(room->GetAngle(), 0.0);
+    EXPECT_EQ(room->GetWallHeight(), 29972);
+    EXPECT_EQ(room->GetOwner(), nullptr);
+    EXPECT_EQ(room->GetParent(), nullptr);
+    ASSERT_EQ(room->GetWallCount(), 4);
+    CWallShape* first = room->GetWallAt(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetThickness(), 1524);
+    EXPECT_EQ(first->GetHeight(), 29972);
+    EXPECT_EQ(room->GetWallAt(0), first);
+    EXPECT_EQ(room->GetWallAt(-1), nullptr);
+    EXPECT_EQ(room->GetWallAt(4), nullptr);
+    EXPECT_EQ(room->GetSideOfWall(first), room->GetFloor()->GetFloorRegion()->GetSideAt(0));
+    EXPECT_EQ(Bounds(room), (TslRect { 1000, 2000, 41000, 32000 }));
+}
+
+TEST_F(RoomTest, AWallTakesTheWallThicknessOfTheSettings)
+{
+    GetSystemSetting()->SetDefWallThick(2000);
+    CRoomShape* room = MakeRoom(0, 0, 1000, 1000);
+    GetSystemSetting()->SetDefWallThick(1524);
+    EXPECT_EQ(room->GetWallAt(2)->GetThickness(), 2000);
+}
+
+TEST_F(RoomTest, AnglesStayInOneTurn)
+{
+    CRoomShape* room = MakeRoom(0, 0, 4000, 3000);
+    room->Rotate(1.5 * kTslPi, 0, 0);
+    EXPECT_NEAR(room->GetAngle(), 1.5 * kTslPi, 1e-12);
+    room->Rotate(0.5 * kTslPi, 0, 0);
+    EXPECT_NEAR(room->GetAngle(), 0.0, 1e-12);
+    EXPECT_EQ(Bounds(room), (TslRect { 0, 0, 4000, 3000 }));
+
+    room->Rotate(0.5, 0, 0);
+    room->MirrorX(0, 0);
+    EXPECT_NEAR(room->GetAngle(), 2.0 * kTslPi - 0.5, 1e-12);
+}
+
+TEST_F(RoomTest, TurningMovesFloorAndCeilingWithTheRoom)
+{
+    CRoomShape* room = MakeRoom(0, 0, 4000, 2000);
+    room->RotateLeft(0, 0);
+    EXPECT_EQ(Bounds(room->GetFloor()), (TslRect { -2000, 0, 0, 4000 }));
+    room->NotifyChanged();
+    const TslRect ceiling = Bounds(room->GetCeiling()->GetPlanRegion());
+    EXPECT_EQ(ceiling.right - ceiling.left, 2000);
+    EXPECT_EQ(ceiling.left, 250);
+}
+
+TEST_F(RoomTest, CopyKeepsKindLayoutDirectionAndFreeAngle)
+{
+    CMaterial& carpet = link.Make();
+    CRoomShape* room = MakeRoom(500, 500, 4000, 3000);
+    room->GetFloor()->SetMaterial(&carpet);
+    room->GetFloor()->SetDirection(8);
+    room->SetEstimateDirection(0.75);
+    room->SetActiveFlag(0);
+    room->GetWallAt(1)->SetUsed(0);
+
+    auto* copy = static_cast<CRoomShape*>(room->Clone(nullptr, nullptr));
+    ASSERT_NE(copy, nullptr);
+    made.push_back(copy);
+    EXPECT_EQ(copy->GetType(), 26);
+    EXPECT_EQ(copy->GetActiveFlag(), 0);
+    EXPECT_EQ(copy->GetFloor()->GetDirection(), 8);
+    EXPECT_EQ(copy->GetFloor()->GetPlanRegion()->GetDirection(), 8);
+    EXPECT_DOUBLE_EQ(copy->GetEstimateDirection(), 0.75);
+    EXPECT_EQ(copy->GetFloor()->GetMaterial(), &carpet);
+    EXPECT_EQ(carpet.GetUseCount(), 2);
+    EXPECT_EQ(copy->GetWallAt(1)->GetUsed(), 0);
+    EXPECT_EQ(Bounds(copy), Bounds(room));
+}
+
+TEST_F(RoomTest, CopyIsNumberedUnlessDuplicateNamesAreAllowed)
+{
+    CRoomShape* room = MakeRoom(0, 0, 4000, 3000);
+    CModelManager* model = GetModelManager();
+    CModelingLayer* layer = model->AddLayer("Main Floor", 1, 1);
+    model->SetCurrentLayerObject(layer);
+    model->AddRoom(room);
+    const int allowed = GetSystemSetting()->GetAllowDuplicateRoomLabel();
+
+    GetSystemSetting()->SetAllowDuplicateRoomLabel(0);
+    auto* numbered = static_cast<CRoomShape*>(room->Clone(nullptr, nullptr));
+    made.push_back(numbered);
+    GetSystemSetting()->SetAllowDuplicateRoomLabel(1);
+    auto* same = static_cast<CRoomShape*>(room->Clone(nullptr, nullptr));
+    made.push_back(same);
+    GetSystemSetting()->SetAllowDuplicateRoomLabel(allowed);
+    model->RemoveRoom(room);
+    model->RemoveLayer(layer);
+
+    EXPECT_EQ(numbered->GetName(), "Room1");
+    EXPECT_EQ(same->GetName(), "Room");
+}
+
+TEST_F(RoomTest, RemovingAWallThatIsNotTheRoomsDoesNothing)
+{
+    CRoomShape* room = MakeRoom(0, 0, 4000, 3000);
+    CRoomShape* other = MakeRoom(0, 0, 4000, 3000);
+    room->RemoveWall(other->GetWallAt(0));
+    EXPECT_NE(other->GetWallAt(0), nullptr);
+    CWallShape* wall = room->GetWallAt(2);
+    room->RemoveWall(wall);
+    EXPECT_EQ(room->GetWatchedWallAt(2), nullptr);
+    // Asked for again, the side gets a new wall.
+    EXPECT_NE(room->GetWallAt(2), nullptr);
+}
+
+TEST_F(RoomTest, GroupMovesBothRoomsAndHitsTheSecond)
+{
+    CRoomShape* a = MakeRoom(0, 0, 4000, 3000);
+    CRoomShape* b = MakeRoom(10000, 0, 4000, 3000);
+    CRoomGroupShape* group = a->GroupWith(b);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->GetRoomCount(), 2);
+
+    group->Offset(100, 0);
+    EXPECT_EQ(Bounds(a), (TslRect { 100, 0, 4100, 3000 }));
+    EXPECT_EQ(Bounds(b), (TslRect { 10100, 0, 14100, 3000 }));
+    EXPECT_EQ(group->GetAbsolutePosition(), (TslPoint { 0, 0 }));
+    EXPECT_EQ(Bounds(group), (TslRect { 100, 0, 14100, 3000 }));
+
+    EXPECT_EQ(group->HitTest(12000, 1000), b->HitTest(12000, 1000));
+    EXPECT_NE(group->HitTest(12000, 1000), nullptr);
+    EXPECT_EQ(group->HitTest(8000, 1000), nullptr);
+    delete group;
+    EXPECT_EQ(a->GetType(), 26);
+}
+
+TEST_F(RoomTest, AbsorbAppendsTheOtherGroupsRoomsInOrder)
+{
+    CRoomShape* a = MakeRoom(0, 0, 100, 100);
+    CRoomShape* b = MakeRoom(0, 0, 100, 100);
+    CRoomShape* c = MakeRoom(0, 0, 100, 100);
+    CRoomGroupShape* group = a->GroupWith(b);
+    CRoomGroupShape* other = new CRoomGroupShape();
+    other->AddRoom(c);
+    other->AddRoom(a);
+    group->Absorb(&other);
+    EXPECT_EQ(other, nullptr);
+    ASSERT_EQ(group->GetRoomCount(), 4);
+    EXPECT_EQ(group->GetRoomAt(2), c);
+    EXPECT_EQ(group->GetRoomAt(3), a);
+    EXPECT_EQ(group->GetRoomAt(4), nullptr);
+
+    CRoomGroupShape* copy = group->Duplicate();
+    ASSERT_EQ(copy->GetRoomCount(), 4);
+    EXPECT_NE(copy->GetRoomAt(0), a);
+    for (int i = 0; i < copy->GetRoomCount(); ++i)
+        copy->GetRoomAt(i)->Destroy();
+    delete copy;
+    delete group;
+}
+
+} // namespace
