@@ -180,10 +180,17 @@ TEST_F(LayoutEstimatorTest, TilesCountedOverTheRegion)
     EXPECT_EQ(m_estimator.GetTileSummaries()[&tile].tileCount, 100);
 }
 
-TEST_F(LayoutEstimatorTest, QuarterTurnDirectionCountsLikeTheTurnedRoom)
+struct DirectionCase {
+    std::string name;
+    int code;
+};
+
+class TileDirectionTest : public LayoutEstimatorTest, public ::testing::WithParamInterface<DirectionCase> { };
+
+TEST_P(TileDirectionTest, CountsLikeTheRoomTurnedByTheDirection)
 {
     // Every direction code is an angle in degrees that the count must take as
-    // radians; a quarter turn of an oblong room with oblong tiles shows it.
+    // radians; an oblong room with oblong tiles shows it.
     CMaterial tile;
     tile.SetType(CMaterial::kTile);
     tile.SetWidthText("300MM");
@@ -194,9 +201,9 @@ TEST_F(LayoutEstimatorTest, QuarterTurnDirectionCountsLikeTheTurnedRoom)
     same.SetLengthText("610MM");
 
     CFakePlanRegion* turnedGrid = m_model.AddRegion({ 0, 0, 41000, 23000 }, &tile, nullptr);
-    turnedGrid->m_direction = 3;
+    turnedGrid->m_direction = GetParam().code;
     CFakePlanRegion* turnedRoom = m_model.AddRegion({ 0, 0, 41000, 23000 }, &same, nullptr);
-    turnedRoom->Rotate(kTslPi / 2.0, 0, 0);
+    turnedRoom->Rotate(DirectionCodeToDegrees(GetParam().code) * kTslPi / 180.0, 0, 0);
     turnedRoom->m_start = { 0, 0 };
 
     m_estimator.EstimateAll(nullptr);
@@ -213,6 +220,11 @@ TEST_F(LayoutEstimatorTest, QuarterTurnDirectionCountsLikeTheTurnedRoom)
     m_estimator.EstimateAll(nullptr);
     EXPECT_NE(RecordOf(&tile)->m_wholeTiles, b->m_wholeTiles);
 }
+
+INSTANTIATE_TEST_SUITE_P(Directions, TileDirectionTest,
+    ::testing::Values(DirectionCase { "Vertical", 0 }, DirectionCase { "Diagonal45", 2 },
+        DirectionCase { "QuarterTurn", 3 }, DirectionCase { "Diagonal315", 7 }),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(LayoutEstimatorTest, ReestimatesOnlyTheTouchedMaterialAndKeepsTheCarriedOverWord)
 {
