@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -15,18 +16,9 @@ struct Entity {
     const char* sequence;
 };
 
-constexpr Entity kEntities[] = {
-    { '\'', "&apos;" },
-    { '"', "&quot;" },
-    { '<', "&lt;" },
-    { '&', "&amp;" },
-    { '>', "&gt;" },
-    { '\r', "&#xD;" },
-    { '\n', "&#xA;" },
-};
-
-// What the reader decodes: the seven escapes, and the two references with which
-// the writer protects blanks at the ends of a value from the reader's trim.
+// What the reader decodes: the seven escapes, then the two references with
+// which the writer protects blanks at the ends of a value from the reader's
+// trim.
 constexpr Entity kDecoded[] = {
     { '\'', "&apos;" },
     { '"', "&quot;" },
@@ -38,6 +30,9 @@ constexpr Entity kDecoded[] = {
     { ' ', "&#x20;" },
     { '\t', "&#x9;" },
 };
+
+// What Escape writes: the seven escapes only.
+constexpr std::span<const Entity> kEntities = std::span(kDecoded).first<7>();
 
 bool IsDigit(char c)
 {
