@@ -1,5 +1,8 @@
 #pragma once
 
+#include "support/ScopedEnvironment.h"
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <string>
 
@@ -11,15 +14,14 @@
 class CTempHome {
 public:
     CTempHome();
-    ~CTempHome();
     CTempHome(const CTempHome&) = delete;
     CTempHome& operator=(const CTempHome&) = delete;
 
-    const std::filesystem::path& Root() const { return m_root; }
-    std::filesystem::path Home() const { return m_root / "home"; }
-    std::filesystem::path DataHome() const { return m_root / "data"; }
-    std::filesystem::path RuntimeDir() const { return m_root / "run"; }
-    std::filesystem::path CacheHome() const { return m_root / "cache"; }
+    const std::filesystem::path& Root() const { return m_root.Path(); }
+    std::filesystem::path Home() const { return Root() / "home"; }
+    std::filesystem::path DataHome() const { return Root() / "data"; }
+    std::filesystem::path RuntimeDir() const { return Root() / "run"; }
+    std::filesystem::path CacheHome() const { return Root() / "cache"; }
 
     // Sets or (with null) removes a variable; the five above are restored
     // when the object goes.
@@ -29,12 +31,8 @@ public:
     static std::string ReadFile(const std::filesystem::path& path);
 
 private:
-    struct Saved {
-        std::string name;
-        bool set = false;
-        std::string value;
-    };
-    static constexpr int kVariables = 5;
-    std::filesystem::path m_root;
-    Saved m_saved[kVariables];
+    // Declared in this order so that the variables are restored before the
+    // folder they point at goes.
+    CTempFolder m_root { "tsl-test" };
+    CScopedEnvironment m_environment;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "support/ScopedEnvironment.h"
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <string>
 
@@ -13,24 +16,20 @@
 class CWtTestEnvironment {
 public:
     CWtTestEnvironment();
-    ~CWtTestEnvironment();
     CWtTestEnvironment(const CWtTestEnvironment&) = delete;
     CWtTestEnvironment& operator=(const CWtTestEnvironment&) = delete;
 
-    const std::filesystem::path& Root() const { return m_root; }
-    std::filesystem::path UserFile() const { return m_root / "config/Arvendel/Stylomark.ini"; }
-    std::filesystem::path SystemFile() const { return m_root / "etc/Arvendel/Stylomark.ini"; }
+    const std::filesystem::path& Root() const { return m_root.Path(); }
+    std::filesystem::path UserFile() const { return Root() / "config/Arvendel/Stylomark.ini"; }
+    std::filesystem::path SystemFile() const { return Root() / "etc/Arvendel/Stylomark.ini"; }
 
     // Writes a whole settings file ("[Preferences]\n..." text as given).
     static void WriteFile(const std::filesystem::path& path, const std::string& text);
     static std::string ReadFile(const std::filesystem::path& path);
 
 private:
-    struct Saved {
-        std::string name;
-        bool set = false;
-        std::string value;
-    };
-    std::filesystem::path m_root;
-    Saved m_saved[7];
+    // Declared in this order so that the variables are restored before the
+    // folder they point at goes.
+    CTempFolder m_root { "wt-test" };
+    CScopedEnvironment m_environment;
 };
