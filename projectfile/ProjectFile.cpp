@@ -624,7 +624,7 @@ int SaveProject(const std::string& path, int saveAsMode, int extra)
         if (error.GetId() == kReadOnlyFile) {
             // Ask for another name; a cancel brings the old place back.
             ResetProjectPath();
-            const int again = SaveProject(std::string(), 1, extra);
+            const int again = SaveProject(std::string(), saveAsMode, extra);
             if (again != kSaveDone) {
                 previous.Restore();
                 SetProjectModified(1);

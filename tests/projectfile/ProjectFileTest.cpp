@@ -333,7 +333,11 @@ TEST_F(ProjectFileTest, FileWithoutModelingGetsMainFloorAndUidServesAsId)
     WriteBytes(path,
         "<?xml version=\"1.0\"?>\n<project uid=\"ABC123\"><projectinfo><name>Bare</name>"
         "</projectinfo></project>");
-    ASSERT_EQ(OpenProject(path), 1);
+    // The bare extension asks for the file.
+    m_dialogs.QueuePath(path);
+    ASSERT_EQ(OpenProject(".tsl"), 1);
+    EXPECT_FALSE(m_dialogs.Last().save);
+    EXPECT_EQ(m_dialogs.Last().filter, "TSL Files (*.tsl)|*.tsl|All Files (*.*)|*.*||");
     EXPECT_EQ(GetLayerNameList()->GetCount(), 1);
     EXPECT_EQ(GetLayerNameList()->GetCurrentName(), "Main Floor");
     EXPECT_TRUE(m_store.IsEmpty());
@@ -393,6 +397,31 @@ TEST_F(ProjectFileTest, SaveAsAsksForTheNameAndRefusesReadOnlyFiles)
 
     m_dialogs.QueuePath(std::string());
     EXPECT_EQ(SaveProject(std::string(), 1), kSaveCancelled);
+}
+
+// A file that became read-only since it was opened: the save asks for another
+// name, and a cancel leaves everything as it was, still unsaved.
+TEST_F(ProjectFileTest, ReadOnlyTargetAsksForAnotherName)
+{
+    BuildFixtureProject();
+    const std::string path = m_folder.File("House.tsl");
+    ASSERT_EQ(SaveProject(path), kSaveDone);
+    const std::string id = GetProjectId();
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    SetProjectModified(1);
+
+    m_dialogs.QueuePath(std::string());
+    EXPECT_EQ(SaveProject(std::string()), kSaveCancelled);
+    EXPECT_EQ(m_dialogs.GetAskedCount(), 1);
+    EXPECT_EQ(GetProjectPath(), path);
+    EXPECT_EQ(GetSavedProjectName(), "House");
+    EXPECT_EQ(IsProjectModified(), 1);
+
+    m_dialogs.QueuePath(m_folder.File("House copy.tsl"));
+    EXPECT_EQ(SaveProject(std::string()), kSaveDone);
+    EXPECT_EQ(GetProjectPath(), m_folder.File("House copy.tsl"));
+    EXPECT_EQ(GetProjectId(), id);
+    EXPECT_EQ(IsProjectModified(), 0);
 }
 
 TEST_F(ProjectFileTest, SaveEmptiesOnlyItsOwnDiagramFolder)
