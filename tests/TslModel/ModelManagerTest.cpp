@@ -265,6 +265,22 @@ TEST_F(HitTestTest, SideOfAFloorOutlineWithItsNeighbours)
     EXPECT_EQ(m_model.FindRoomSideAt(120, 120, &side, &previous, &next), nullptr);
 }
 
+TEST_F(HitTestTest, FirstVisibleWallUnderThePoint)
+{
+    auto* hidden = new CTestWall(1);
+    hidden->m_box = { 150, 50, 160, 150 };
+    hidden->m_visible = 0;
+    auto* shown = new CTestWall(0);
+    shown->m_box = { 150, 50, 160, 150 };
+    m_second->m_walls = { hidden, shown };
+    CShape* wall = nullptr;
+    EXPECT_EQ(m_model.FindWallAt(155, 100, &wall), m_second);
+    EXPECT_EQ(wall, shown);
+    // The hit test of the plan takes only used walls.
+    EXPECT_EQ(m_model.HitTest(nullptr, 155, 100), m_image);
+    EXPECT_EQ(m_model.FindWallAt(300, 300, &wall), nullptr);
+}
+
 TEST_F(HitTestTest, ShapesInsideARectangleOnce)
 {
     TslRect rect { -10, -10, 151, 151 };
@@ -500,6 +516,23 @@ TEST_F(MaterialsInUseTest, RegionsOfOneMaterialGetTheirCutPlacement)
     EXPECT_EQ(region->m_placements[0].first, 1);
     EXPECT_EQ(region->m_placements[0].second, 0.0);
     EXPECT_EQ(m_model.GetRegionsOfMaterial(Material(3))->GetCount(), 0);
+}
+
+TEST_F(MaterialsInUseTest, FreeAngleFloorTurnsThePatternStartBack)
+{
+    m_closet->m_floor->m_direction = 8;
+    m_closet->m_angle = CShape::Pi() / 2.0;
+    auto* region = static_cast<CMaterialRegion*>(m_closet->m_floor->m_planRegion);
+    region->SetPosition(100, 0);
+    region->m_patternStart = { 100, 50 };
+    m_model.GetRegionsOfMaterial(Material(0));
+    ASSERT_EQ(region->m_placements.size(), 1u);
+    EXPECT_DOUBLE_EQ(region->m_placements[0].second, CShape::Pi() / 2.0);
+    // (100, 50) turned by minus a quarter about (100, 0).
+    EXPECT_EQ(region->m_frames[0].left, 150);
+    EXPECT_EQ(region->m_frames[0].top, 0);
+    EXPECT_EQ(region->m_frames[0].right, 100);
+    EXPECT_EQ(region->m_frames[0].bottom, 0);
 }
 
 TEST_F(MaterialsInUseTest, LineItemsOfOpeningsAndTheirPerimeterQuantity)

@@ -89,10 +89,11 @@ public:
     CShape* GetFloorBorderAt(int) override { return nullptr; }
     int GetFloorHoleCount() override { return 0; }
     CPolygonShape* GetFloorHoleOutlineAt(int) override { return nullptr; }
-    int GetFloorLayoutDirection() override { return 0; }
+    int GetFloorLayoutDirection() override { return m_direction; }
 
     CBoxShape* m_planRegion = nullptr;
     CRegionShape* m_region = nullptr;
+    int m_direction = 0;
     CPolygonShape* m_outline = nullptr;
 
     ~CTestFloor() override
@@ -143,7 +144,7 @@ public:
         }
         return nullptr;
     }
-    double GetRoomLayoutAngle() override { return 0.0; }
+    double GetRoomLayoutAngle() override { return m_angle; }
     int GetStairHeight() override { return m_height; }
     void SetStairHeight(int height) override { m_height = height; }
     int GetStairLength() override { return m_length; }
@@ -158,6 +159,7 @@ public:
     std::vector<CLineShape*> m_sides;
     CShape* m_ceiling = nullptr;
     int m_active = 1;
+    double m_angle = 0.0;
     int m_height = 0;
     int m_length = 0;
     int m_width = 0;
@@ -263,13 +265,17 @@ public:
     CMaterial* GetRegionMaterial() override { return m_material; }
     int GetRegionSeamCount() override { return 0; }
     CShape* GetRegionSeamAt(int) override { return nullptr; }
-    TslPoint GetRegionPatternStart() override { return {}; }
-    void TransformRegionCuts(int flag, double angle, int, int, int, int) override
+    TslPoint GetRegionPatternStart() override { return m_patternStart; }
+    void TransformRegionCuts(int flag, double angle, int x, int y, int cx, int cy) override
     {
         m_placements.emplace_back(flag, angle);
+        m_frames.push_back({ x, y, cx, cy });
     }
     CMaterial* m_material;
+    TslPoint m_patternStart {};
     std::vector<std::pair<int, double>> m_placements;
+    // (x, y, cx, cy) of each placement.
+    std::vector<TslRect> m_frames;
 };
 
 // A wall with doors, windows and layers (all destroyed with it); only a wall
@@ -282,7 +288,7 @@ public:
     {
     }
     int IsWallUsed() override { return m_used; }
-    int IsWallVisible() override { return 1; }
+    int IsWallVisible() override { return m_visible; }
     CShape* GetWallSectionShape() override { return m_used != 0 ? m_section : nullptr; }
     CLineShape* GetWallSectionLine() override { return nullptr; }
     CPolygonShape* GetWallOutlinePolygon() override { return m_outline; }
@@ -294,6 +300,7 @@ public:
     CShape* GetWallWindowAt(int index) override { return At(m_windows, index); }
 
     int m_used;
+    int m_visible = 1;
     CShape* m_section = nullptr;
     CPolygonShape* m_outline = nullptr;
     std::vector<CShape*> m_layers;
