@@ -1,10 +1,23 @@
 #include "FloorPlan/Command/CommandManager.h"
 
+#include "FloorPlan/Command/AddShapesCommand.h"
+#include "FloorPlan/Command/ArcSideCommand.h"
+#include "FloorPlan/Command/CenterPatternCommand.h"
 #include "FloorPlan/Command/Command.h"
+#include "FloorPlan/Command/CommandGroup.h"
+#include "FloorPlan/Command/DeleteShapesCommand.h"
+#include "FloorPlan/Command/MergeRoomsCommand.h"
+#include "FloorPlan/Command/MoveCircleHandleCommand.h"
+#include "FloorPlan/Command/MovePointCommand.h"
+#include "FloorPlan/Command/MoveShapesCommand.h"
+#include "FloorPlan/Command/MoveSideCommand.h"
+#include "FloorPlan/Command/RotateShapesCommand.h"
 #include "FloorPlan/Command/ShapeSet.h"
 #include "core/TslException.h"
+#include "projectfile/ProjectState.h"
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -20,7 +33,8 @@ CommandManager* GetCommandManager()
     return &manager;
 }
 
-CommandManager::CommandManager()
+CommandManager::CommandManager(int maxUndoDepth)
+    : m_maxUndoDepth(maxUndoDepth)
 {
     RegisterCommands();
 }
@@ -32,31 +46,47 @@ CommandManager::~CommandManager()
 
 void CommandManager::RegisterCommands()
 {
-    // The editor's named commands register here as they are built.
+    // In the order of the command table; a repeated name would take the last
+    // factory. Names without a command here are ignored when run.
+    const std::pair<const char*, CommandFactory> table[] = {
+        { "Add Shapes", &CAddShapesCommand::Create },
+        { "Delete Shapes", &CDeleteShapesCommand::Create },
+        { "Move Shapes", &CMoveShapesCommand::Create },
+        { "Rotate Shapes", &CRotateShapesCommand::Create },
+        { "Arc Side", &CArcSideCommand::Create },
+        { "Move Point", &CMovePointCommand::Create },
+        { "Move Side", &CMoveSideCommand::Create },
+        { "Merge Rooms", &CMergeRoomsCommand::Create },
+        { "Center Pattern", &CCenterPatternCommand::Create },
+        { "Move Circle Handle", &CMoveCircleHandleCommand::Create },
+    };
+    for (const auto& [name, factory] : table)
+        m_table[name] = factory;
+}
+
+CommandFactory CommandManager::FindFactory(const std::string& name) const
+{
+    const auto found = m_table.find(name);
+    return found == m_table.end() ? nullptr : found->second;
 }
 
 void CommandManager::RegisterCommand(const std::string& name, CommandFactory factory)
 {
-    m_table[name] = factory;
+    if (factory == nullptr)
+        m_table.erase(name);
+    else
+        m_table[name] = factory;
 }
 
 void CommandManager::ExecuteByName(std::string name, CShapeSet* arguments, int appendToGroup)
 {
-    CRequest request { name, {}, appendToGroup };
-    if (arguments != nullptr) {
-        for (int i = 0; i < arguments->GetCount(); ++i)
-            request.arguments.push_back(arguments->GetAt(i));
-    }
-    m_requests.push_back(std::move(request));
-
     CCommand* command = nullptr;
     try {
-        const auto found = m_table.find(name);
-        if (found == m_table.end() || found->second == nullptr)
+        CommandFactory factory = FindFactory(name);
+        if (factory == nullptr)
             return;
-        command = found->second(arguments);
+        command = factory(arguments);
     } catch (const std::exception& caught) {
-        // A failing factory is logged; the user sees nothing.
         GetTslException()->Fill(1, kSourcePath, kCatchLine, &caught, 41820, 3)->WriteToLog();
         return;
     } catch (...) {
@@ -67,21 +97,129 @@ void CommandManager::ExecuteByName(std::string name, CShapeSet* arguments, int a
         Execute(command, appendToGroup);
 }
 
-void CommandManager::Execute(CCommand* command, int)
+void CommandManager::Execute(CCommand* command, int appendToGroup)
 {
-    std::unique_ptr<CCommand> owned(command);
-    if (!owned)
+    if (command == nullptr)
         return;
     try {
-        owned->Execute();
-        if (owned->IsUndoable() != 0)
-            m_undo.push_back(std::move(owned));
+        if (command->IsUndoable() != 0)
+            ClearRedo();
+        command->Execute();
+        SetProjectModified(1);
+        if (command->IsUndoable() == 0) {
+            delete command;
+            return;
+        }
     } catch (...) {
         // A command that fails while it runs is not kept.
+        delete command;
+        return;
     }
+    if (appendToGroup != 0) {
+        if (m_groupOpen == 0 || m_undo.empty())
+            m_undo.push_front(new CCommandGroup);
+        m_undo.front()->Add(command);
+        m_groupOpen = appendToGroup;
+    } else {
+        auto* group = new CCommandGroup;
+        group->Add(command);
+        m_undo.push_front(group);
+        m_groupOpen = 0;
+    }
+    if (static_cast<int>(m_undo.size()) > m_maxUndoDepth) {
+        delete m_undo.back();
+        m_undo.pop_back();
+    }
+}
+
+void CommandManager::EndGroup()
+{
+    m_groupOpen = 0;
+}
+
+int CommandManager::CanUndo() const
+{
+    return m_undo.empty() ? 0 : 1;
+}
+
+int CommandManager::CanRedo() const
+{
+    return m_redo.empty() ? 0 : 1;
+}
+
+void CommandManager::Undo()
+{
+    if (m_undo.empty())
+        return;
+    CCommandGroup* group = m_undo.front();
+    m_undo.pop_front();
+    try {
+        // Last run first: a later command of the group was made on the state
+        // the earlier ones left, so it has to be taken back before them.
+        for (int i = group->GetCount() - 1; i >= 0; --i) {
+            CCommand* command = group->GetAt(i);
+            if (command->IsUndoable() != 0)
+                command->Undo();
+            else
+                group->DeleteAt(i);
+        }
+    } catch (...) {
+        // Half undone, the group can be neither redone nor undone again.
+        delete group;
+        return;
+    }
+    m_redo.push_front(group);
+}
+
+void CommandManager::Redo()
+{
+    if (m_redo.empty())
+        return;
+    CCommandGroup* group = m_redo.front();
+    m_redo.pop_front();
+    try {
+        for (int i = 0; i < group->GetCount(); ++i)
+            group->GetAt(i)->Execute();
+    } catch (...) {
+        delete group;
+        return;
+    }
+    m_undo.push_front(group);
+}
+
+void CommandManager::ClearStack(std::deque<CCommandGroup*>& stack)
+{
+    for (CCommandGroup* group : stack)
+        delete group;
+    stack.clear();
 }
 
 void CommandManager::Clear()
 {
-    m_undo.clear();
+    ClearRedo();
+    ClearUndo();
+}
+
+void CommandManager::ClearUndo()
+{
+    ClearStack(m_undo);
+}
+
+void CommandManager::ClearRedo()
+{
+    ClearStack(m_redo);
+}
+
+CCommandGroup* CommandManager::GetUndoGroupAt(int index) const
+{
+    if (index < 0 || index >= GetUndoCount())
+        return nullptr;
+    return m_undo[static_cast<std::size_t>(index)];
+}
+
+CCommandGroup* CommandManager::GetRedoGroupAt(int index) const
+{
+    if (index < 0 || index >= GetRedoCount())
+        return nullptr;
+    return m_redo[static_cast<std::size_t>(index)];
 }

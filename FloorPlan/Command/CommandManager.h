@@ -1,57 +1,70 @@
 #pragma once
 
-#include <cstdint>
+#include <deque>
 #include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
 class CCommand;
+class CCommandGroup;
 class CShapeSet;
 
 // Makes a command from its arguments; null when it cannot.
 using CommandFactory = CCommand* (*)(CShapeSet* arguments);
 
-// Runs the floor plan's commands by name and keeps the undoable ones.
-//
-// For now the manager knows no commands of its own: the named commands and
-// the grouped undo and redo stacks come with the editor's command work.
-// Until then it records every request it receives (name, argument values,
-// group flag), so that the edits the model asks for can be seen, and runs
-// the factories that are registered with RegisterCommand.
+// Runs the floor plan's edits by name and keeps the undoable ones in undo
+// groups: a run of commands issued with appendToGroup set forms one group
+// until EndGroup or a command issued without it. At most 500 groups are kept;
+// a new undoable command ends the redo history. Every command run marks the
+// project modified. The manager owns the groups and their commands; nothing
+// it runs is reported to the user (exceptions are swallowed, those of the
+// factories logged). One process-wide object (GetCommandManager); user-
+// interface thread only.
 class CommandManager {
 public:
-    struct CRequest {
-        std::string name;
-        std::vector<std::intptr_t> arguments;
-        int appendToGroup = 0;
-    };
+    static constexpr int kDefaultUndoDepth = 500;
 
-    CommandManager();
+    explicit CommandManager(int maxUndoDepth = kDefaultUndoDepth);
     CommandManager(const CommandManager&) = delete;
     CommandManager& operator=(const CommandManager&) = delete;
     virtual ~CommandManager();
 
     // Looks the name up (exactly, case included), makes the command with the
-    // arguments and runs it; an unknown name or a null command does nothing
-    // further. Exceptions of the factory are logged, never shown.
+    // arguments and runs it; an unknown name or a null command does nothing.
     virtual void ExecuteByName(std::string name, CShapeSet* arguments, int appendToGroup);
     // Runs a built command and keeps it when it is undoable; takes it over.
     void Execute(CCommand* command, int appendToGroup);
-    // Adds or replaces the factory of a name.
-    void RegisterCommand(const std::string& name, CommandFactory factory);
-    // Deletes every kept command.
+    void EndGroup();
+    int CanUndo() const;
+    int CanRedo() const;
+    void Undo();
+    void Redo();
+    // Empties the redo stack, then the undo stack.
     void Clear();
+    void ClearUndo();
+    void ClearRedo();
 
-    const std::vector<CRequest>& GetRequests() const { return m_requests; }
-    void ClearRequests() { m_requests.clear(); }
+    // The factory registered under the name (exact case), or null.
+    CommandFactory FindFactory(const std::string& name) const;
+    // Adds or replaces the factory of a name; null takes the name out.
+    void RegisterCommand(const std::string& name, CommandFactory factory);
+
+    int GetUndoCount() const { return static_cast<int>(m_undo.size()); }
+    int GetRedoCount() const { return static_cast<int>(m_redo.size()); }
+    // Newest first.
+    CCommandGroup* GetUndoGroupAt(int index) const;
+    CCommandGroup* GetRedoGroupAt(int index) const;
+    int IsGroupOpen() const { return m_groupOpen; }
 
 private:
     void RegisterCommands();
+    static void ClearStack(std::deque<CCommandGroup*>& stack);
 
     std::map<std::string, CommandFactory> m_table;
-    std::vector<std::unique_ptr<CCommand>> m_undo;
-    std::vector<CRequest> m_requests;
+    // Newest first, both.
+    std::deque<CCommandGroup*> m_redo;
+    std::deque<CCommandGroup*> m_undo;
+    int m_maxUndoDepth = kDefaultUndoDepth;
+    int m_groupOpen = 0;
 };
 
 CommandManager* GetCommandManager();

@@ -1,5 +1,6 @@
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/Command.h"
+#include "FloorPlan/Command/CommandGroup.h"
 #include "FloorPlan/Command/HandleCommandHost.h"
 #include "FloorPlan/Command/ShapeSet.h"
 #include "TslModel/HandleSet.h"
@@ -8,50 +9,219 @@
 #include "TslModel/PolygonShape.h"
 #include "TslModel/ShapeFactory.h"
 #include "core/ObjectList.h"
+#include "projectfile/ProjectState.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::intptr_t> g_madeWith;
-int g_executed = 0;
+std::vector<std::string> g_journal;
+int g_deleted = 0;
 
-class CRecordingCommand : public CCommand {
+// Writes "<tag>+" when run and "<tag>-" when undone; answers undoable as told.
+class CJournalCommand : public CCommand {
 public:
-    void Execute() override { ++g_executed; }
-    void Undo() override { }
-    std::string GetName() override { return "Move Side"; }
-    int IsUndoable() override { return 1; }
+    CJournalCommand(std::string tag, int undoable)
+        : m_tag(std::move(tag))
+        , m_undoable(undoable)
+    {
+    }
+    ~CJournalCommand() override { ++g_deleted; }
+    void Execute() override
+    {
+        if (m_throwOnExecute)
+            throw std::runtime_error("refused");
+        g_journal.push_back(m_tag + "+");
+    }
+    void Undo() override { g_journal.push_back(m_tag + "-"); }
+    std::string GetName() override { return m_tag; }
+    int IsUndoable() override { return m_undoable; }
+
+    std::string m_tag;
+    int m_undoable;
+    bool m_throwOnExecute = false;
 };
+
+std::vector<std::intptr_t> g_madeWith;
 
 CCommand* MakeRecording(CShapeSet* arguments)
 {
     g_madeWith.clear();
     for (int i = 0; i < arguments->GetCount(); ++i)
         g_madeWith.push_back(arguments->GetAt(i));
-    return new CRecordingCommand;
+    return new CJournalCommand("recorded", 1);
+}
+
+CCommand* MakeThrowing(CShapeSet*)
+{
+    throw std::runtime_error("factory failed");
 }
 
 class CommandManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallHandleCommandHost();
-        GetCommandManager()->ClearRequests();
-        g_madeWith.clear();
-        g_executed = 0;
+        g_journal.clear();
+        g_deleted = 0;
+        SetProjectModified(0);
     }
-    void TearDown() override
+    // A manager of its own, so the process-wide stacks stay untouched.
+    CommandManager m_manager;
+    CJournalCommand* Run(const std::string& tag, int appendToGroup, int undoable = 1)
     {
-        InstallEditHandleHost(nullptr);
-        GetCommandManager()->Clear();
+        auto* command = new CJournalCommand(tag, undoable);
+        m_manager.Execute(command, appendToGroup);
+        return command;
     }
 };
 
-TEST_F(CommandManagerTest, SideHandleReleaseReachesTheManagerAsOneNamedRequest)
+TEST_F(CommandManagerTest, UndoDepthKeepsTheNewest500Groups)
 {
+    for (int i = 0; i <= 500; ++i)
+        Run("c" + std::to_string(i), 0);
+    EXPECT_EQ(m_manager.GetUndoCount(), 500);
+    EXPECT_EQ(g_deleted, 1);
+    // The oldest went; the newest is on top.
+    EXPECT_EQ(m_manager.GetUndoGroupAt(499)->GetAt(0)->GetName(), "c1");
+    EXPECT_EQ(m_manager.GetUndoGroupAt(0)->GetAt(0)->GetName(), "c500");
+}
+
+TEST_F(CommandManagerTest, GroupIsUndoneLastFirstAndRedoneInRunOrder)
+{
+    Run("a", 1);
+    Run("b", 1);
+    Run("c", 0);
+    ASSERT_EQ(m_manager.GetUndoCount(), 2);
+    EXPECT_EQ(m_manager.IsGroupOpen(), 0);
+    m_manager.Undo();
+    m_manager.Undo();
+    m_manager.Redo();
+    EXPECT_EQ(g_journal, (std::vector<std::string> { "a+", "b+", "c+", "c-", "b-", "a-", "a+", "b+" }));
+    EXPECT_EQ(m_manager.GetUndoCount(), 1);
+    EXPECT_EQ(m_manager.GetRedoCount(), 1);
+}
+
+TEST_F(CommandManagerTest, GroupFlagRulesStartAndCloseGroups)
+{
+    // Grouped with the flag still set but nothing to append to: a new group.
+    Run("a", 1);
+    m_manager.ClearUndo();
+    EXPECT_EQ(m_manager.IsGroupOpen(), 1);
+    Run("b", 1);
+    EXPECT_EQ(m_manager.GetUndoCount(), 1);
+    Run("c", 1);
+    EXPECT_EQ(m_manager.GetUndoGroupAt(0)->GetCount(), 2);
+    // EndGroup closes it: three key presses, three steps.
+    m_manager.EndGroup();
+    Run("d", 1);
+    m_manager.EndGroup();
+    Run("e", 1);
+    EXPECT_EQ(m_manager.GetUndoCount(), 3);
+    // Undo and redo leave the flag alone.
+    m_manager.Undo();
+    m_manager.Redo();
+    EXPECT_EQ(m_manager.IsGroupOpen(), 1);
+}
+
+TEST_F(CommandManagerTest, OnlyUndoableCommandsEndTheRedoHistory)
+{
+    Run("a", 0);
+    m_manager.Undo();
+    ASSERT_EQ(m_manager.CanRedo(), 1);
+    SetProjectModified(0);
+
+    Run("door", 0, 0);
+    EXPECT_EQ(m_manager.CanRedo(), 1);
+    EXPECT_EQ(m_manager.CanUndo(), 0);
+    EXPECT_EQ(IsProjectModified(), 1);
+    EXPECT_EQ(g_deleted, 1);
+
+    // Undoable before it runs, dropped after (a move by nothing): the redo
+    // history is gone all the same.
+    class CZeroMove : public CJournalCommand {
+    public:
+        CZeroMove()
+            : CJournalCommand("zero", 1)
+        {
+        }
+        void Execute() override { m_undoable = 0; }
+    };
+    m_manager.Execute(new CZeroMove, 0);
+    EXPECT_EQ(m_manager.CanRedo(), 0);
+    EXPECT_EQ(m_manager.CanUndo(), 0);
+}
+
+TEST_F(CommandManagerTest, UndoDropsCommandsThatNoLongerAnswerUndoable)
+{
+    Run("a", 1);
+    CJournalCommand* middle = Run("b", 1);
+    Run("c", 1);
+    middle->m_undoable = 0;
+    m_manager.Undo();
+    EXPECT_EQ(g_journal, (std::vector<std::string> { "a+", "b+", "c+", "c-", "a-" }));
+    EXPECT_EQ(m_manager.GetRedoGroupAt(0)->GetCount(), 2);
+    EXPECT_EQ(g_deleted, 1);
+}
+
+TEST_F(CommandManagerTest, FailuresAreSwallowedAndLoseNothingElse)
+{
+    Run("kept", 0);
+    auto* failing = new CJournalCommand("failing", 1);
+    failing->m_throwOnExecute = true;
+    m_manager.Execute(failing, 0);
+    EXPECT_EQ(m_manager.GetUndoCount(), 1);
+    EXPECT_EQ(g_deleted, 1);
+
+    m_manager.RegisterCommand("Throwing", &MakeThrowing);
+    CShapeSet set;
+    EXPECT_NO_THROW(m_manager.ExecuteByName("Throwing", &set, 0));
+    EXPECT_EQ(m_manager.GetUndoCount(), 1);
+}
+
+TEST_F(CommandManagerTest, NamesMatchExactlyAndTheFactoryGetsTheArguments)
+{
+    m_manager.RegisterCommand("Recording", &MakeRecording);
+    CShapeSet set;
+    set.Add(7);
+    set.Add(-3);
+    m_manager.ExecuteByName("recording", &set, 0);
+    m_manager.ExecuteByName("No Such Command", &set, 0);
+    EXPECT_TRUE(g_journal.empty());
+    m_manager.ExecuteByName("Recording", &set, 0);
+    EXPECT_EQ(g_journal, (std::vector<std::string> { "recorded+" }));
+    EXPECT_EQ(g_madeWith, (std::vector<std::intptr_t> { 7, -3 }));
+    EXPECT_EQ(set.GetAt(2), 0);
+    EXPECT_EQ(set.GetAt(-1), 0);
+}
+
+TEST_F(CommandManagerTest, TheEditorsCommandsAreRegisteredUnderTheirExactNames)
+{
+    for (const char* name : { "Add Shapes", "Delete Shapes", "Move Shapes", "Rotate Shapes", "Arc Side",
+             "Move Point", "Move Side", "Merge Rooms", "Center Pattern", "Move Circle Handle" })
+        EXPECT_NE(m_manager.FindFactory(name), nullptr) << name;
+    EXPECT_EQ(m_manager.FindFactory("move shapes"), nullptr);
+}
+
+TEST_F(CommandManagerTest, ClearDeletesEveryKeptCommand)
+{
+    Run("a", 0);
+    Run("b", 0);
+    m_manager.Undo();
+    m_manager.Clear();
+    EXPECT_EQ(g_deleted, 2);
+    EXPECT_EQ(m_manager.CanUndo() + m_manager.CanRedo(), 0);
+}
+
+// The side handle of a rectangle's top side, released 800 below, moves the
+// side through the process-wide manager as one undoable step.
+TEST(HandleCommandLinkTest, SideHandleReleaseRunsMoveSideThroughTheManager)
+{
+    InstallHandleCommandHost();
+    GetCommandManager()->Clear();
     std::vector<TslPoint> corners = { { 0, 0 }, { 10000, 0 }, { 10000, 5000 }, { 0, 5000 } };
     CObjectList list;
     for (TslPoint& p : corners)
@@ -63,35 +233,19 @@ TEST_F(CommandManagerTest, SideHandleReleaseReachesTheManagerAsOneNamedRequest)
     auto* top = static_cast<CEditHandle*>(built->GetAt(1)); // side handle of the top side
     top->EndDrag(6000, 800);
 
-    const auto& requests = GetCommandManager()->GetRequests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].name, "Move Side");
-    EXPECT_EQ(requests[0].appendToGroup, 0);
-    ASSERT_EQ(requests[0].arguments.size(), 5u);
-    EXPECT_EQ(requests[0].arguments[0], 0);
-    EXPECT_EQ(requests[0].arguments[1], 800);
-    EXPECT_EQ(requests[0].arguments[2], CommandArg(rectangle->GetSideAt(0)));
+    EXPECT_EQ(GetCommandManager()->GetUndoCount(), 1);
+    EXPECT_EQ(rectangle->GetSideAt(0)->GetHead().y, 800);
+    EXPECT_EQ(rectangle->GetSideAt(0)->GetTail().y, 800);
+    EXPECT_EQ(rectangle->GetSideAt(3)->GetTail().y, 800);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(rectangle->GetSideAt(0)->GetHead().y, 0);
+    EXPECT_EQ(rectangle->GetSideAt(1)->GetHead().y, 0);
 
+    GetCommandManager()->Clear();
+    InstallEditHandleHost(nullptr);
     for (int i = 0; i < built->GetCount(); ++i)
         static_cast<CShape*>(built->GetAt(i))->Destroy();
     rectangle->Destroy();
-}
-
-TEST_F(CommandManagerTest, RegisteredFactoryGetsTheArgumentsAndNamesMatchExactly)
-{
-    CommandManager* manager = GetCommandManager();
-    manager->RegisterCommand("Move Side", &MakeRecording);
-    CShapeSet set;
-    set.Add(7);
-    set.Add(-3);
-    manager->ExecuteByName("move side", &set, 0);
-    EXPECT_EQ(g_executed, 0);
-    manager->ExecuteByName("Move Side", &set, 0);
-    EXPECT_EQ(g_executed, 1);
-    EXPECT_EQ(g_madeWith, (std::vector<std::intptr_t> { 7, -3 }));
-    EXPECT_EQ(set.GetAt(2), 0);
-    EXPECT_EQ(set.GetAt(-1), 0);
-    manager->RegisterCommand("Move Side", nullptr);
 }
 
 } // namespace

@@ -1,0 +1,77 @@
+#include "FloorPlan/Command/MovePointCommand.h"
+
+#include "FloorPlan/Command/CommandSupport.h"
+#include "FloorPlan/Command/ShapeSet.h"
+#include "TslModel/LineShape.h"
+#include "TslModel/ModelManager.h"
+#include "TslModel/ShapeTypes.h"
+
+#include <new>
+
+CCommand* CMovePointCommand::Create(CShapeSet* arguments)
+{
+    if (arguments == nullptr)
+        return nullptr;
+    auto* command = new (std::nothrow)
+        CMovePointCommand(static_cast<int>(arguments->GetAt(0)), static_cast<int>(arguments->GetAt(1)));
+    if (command == nullptr)
+        return nullptr;
+    for (int i = 2; i + 1 < arguments->GetCount(); i += 2)
+        command->AddSide(
+            reinterpret_cast<CLineShape*>(arguments->GetAt(i + 1)), static_cast<int>(arguments->GetAt(i)));
+    return command;
+}
+
+CMovePointCommand::CMovePointCommand(int x, int y)
+    : m_new { x, y }
+{
+}
+
+void CMovePointCommand::AddSide(CLineShape* side, int endFlag)
+{
+    if (side != nullptr)
+        m_sides.push_back({ side, side->GetArcHeight(), endFlag });
+}
+
+void CMovePointCommand::Execute()
+{
+    for (CSide& s : m_sides) {
+        if (s.endFlag == 0) {
+            m_old = s.side->GetTail();
+            s.side->SetTail(m_new.x, m_new.y);
+        } else {
+            m_old = s.side->GetHead();
+            s.side->SetHead(m_new.x, m_new.y);
+        }
+        m_snapshot.Store(s.side);
+    }
+}
+
+void CMovePointCommand::Undo()
+{
+    for (CSide& s : m_sides) {
+        if (s.endFlag == 0)
+            s.side->SetTail(m_old.x, m_old.y);
+        else
+            s.side->SetHead(m_old.x, m_old.y);
+        s.side->SetArcHeight(s.arcHeight);
+        m_snapshot.Store(s.side);
+    }
+    if (m_sides.empty())
+        return;
+    CShape* owner = m_sides.back().side->GetOwner();
+    if (owner == nullptr)
+        return;
+    if (owner->GetType() == TSL_SHAPE_ROOM) {
+        // The room's edit handles stand on the old corner; dropping the
+        // selection of the room and its parts frees them.
+        CModelManager* model = GetModelManager();
+        for (CShape* selected : GetSelectedShapes()) {
+            if (selected == owner || selected->GetOwner() == owner || IsAncestor(owner, selected) != 0)
+                model->Deselect(selected);
+        }
+        owner->NotifyChanged();
+    } else if (owner->GetType() == TSL_SHAPE_RULE) {
+        owner->NotifyChanged();
+    }
+}

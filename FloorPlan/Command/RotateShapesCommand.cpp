@@ -1,0 +1,124 @@
+#include "FloorPlan/Command/RotateShapesCommand.h"
+
+#include "FloorPlan/Command/CommandSupport.h"
+#include "FloorPlan/Command/ShapeSet.h"
+#include "TslModel/ModelParts.h"
+#include "TslModel/Shape.h"
+#include "TslModel/ShapeTypes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace {
+
+const double kQuarterTurn = std::asin(1.0);
+
+int IsEditableImage(CShape* shape)
+{
+    auto* image = dynamic_cast<CModelBackgroundImage*>(shape);
+    return image != nullptr && image->GetMovable() != 0 ? 1 : 0;
+}
+
+} // namespace
+
+CCommand* CRotateShapesCommand::Create(CShapeSet* arguments)
+{
+    if (arguments == nullptr)
+        return nullptr;
+    const int count = arguments->GetCount();
+    const auto direction = static_cast<int>(arguments->GetAt(0));
+    CObjectList* shapes = count == 1 ? nullptr : reinterpret_cast<CObjectList*>(arguments->GetAt(1));
+    double angle = kQuarterTurn;
+    if (count == 3) {
+        if (const auto* given = reinterpret_cast<const double*>(arguments->GetAt(2)))
+            angle = *given;
+    }
+    return new (std::nothrow) CRotateShapesCommand(shapes, direction, angle);
+}
+
+CRotateShapesCommand::CRotateShapesCommand(CObjectList* shapes, int direction, double angle)
+    : m_direction(direction)
+    , m_angle(direction != 0 ? angle : -angle)
+{
+    if (shapes != nullptr) {
+        shapes->CopyTo(&m_shapes);
+        return;
+    }
+    for (CShape* selected : GetSelectedShapes()) {
+        if (selected->GetType() == TSL_SHAPE_BACKGROUNDIMAGE && IsEditableImage(selected) == 0)
+            continue;
+        m_shapes.Add(selected);
+    }
+}
+
+int CRotateShapesCommand::IsRotatable(CShape* shape)
+{
+    if (shape == nullptr)
+        return 0;
+    const int type = shape->GetType();
+    if (type >= TSL_SHAPE_ROOM && type <= TSL_SHAPE_FREEDRAWROOM)
+        return 1;
+    if (type == TSL_SHAPE_RULE || type == TSL_SHAPE_BACKGROUNDIMAGE)
+        return 1;
+    return type == TSL_SHAPE_COMMENT && shape->GetOwner() == nullptr ? 1 : 0;
+}
+
+TslPoint CRotateShapesCommand::ComputeCentre()
+{
+    bool any = false;
+    TslRect all {};
+    for (int i = 0; i < m_shapes.GetCount(); ++i) {
+        auto* shape = static_cast<CShape*>(m_shapes.GetAt(i));
+        if (IsRotatable(shape) == 0)
+            continue;
+        const TslRect r = shape->GetBoundingRect();
+        if (!any) {
+            all = r;
+            any = true;
+            continue;
+        }
+        all.left = std::min(all.left, r.left);
+        all.top = std::min(all.top, r.top);
+        all.right = std::max(all.right, r.right);
+        all.bottom = std::max(all.bottom, r.bottom);
+    }
+    if (!any)
+        return { 0, 0 };
+    return { (all.left + all.right) / 2, (all.top + all.bottom) / 2 };
+}
+
+void CRotateShapesCommand::TurnAll(double angle, TslPoint centre)
+{
+    for (int i = 0; i < m_shapes.GetCount(); ++i) {
+        auto* shape = static_cast<CShape*>(m_shapes.GetAt(i));
+        if (IsRotatable(shape) == 0)
+            continue;
+        shape->Rotate(angle, centre.x, centre.y);
+        // The room's parts (floor, walls, ceiling) follow through the room's
+        // own notification.
+        if (shape->GetType() >= TSL_SHAPE_ROOM && shape->GetType() <= TSL_SHAPE_FREEDRAWROOM)
+            shape->NotifyChanged();
+    }
+}
+
+void CRotateShapesCommand::Execute()
+{
+    m_centre = ComputeCentre();
+    TurnAll(m_angle, m_centre);
+    for (int i = 0; i < m_shapes.GetCount(); ++i) {
+        auto* shape = static_cast<CShape*>(m_shapes.GetAt(i));
+        if (shape != nullptr && shape->GetType() == TSL_SHAPE_BACKGROUNDIMAGE) {
+            m_shapes.RemoveAt(i);
+            --i;
+        }
+    }
+}
+
+void CRotateShapesCommand::Undo()
+{
+    // About the centre of the turn itself: the rectangle of a turned shape
+    // need not have the same centre, and a recomputed one would leave the
+    // shapes displaced after the undo.
+    TurnAll(-m_angle, m_centre);
+}
