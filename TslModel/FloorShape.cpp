@@ -3,6 +3,9 @@
 #include "TslModel/BorderShape.h"
 #include "TslModel/ChangeNotifier.h"
 #include "TslModel/GeometryBasics.h"
+#include "TslModel/HandleSet.h"
+#include "TslModel/ModelListener.h"
+#include "TslModel/ModelManager.h"
 #include "TslModel/OutlineOffset.h"
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/RegionShape.h"
@@ -363,6 +366,15 @@ CShape* CFloorShape::HitTestChild(int x, int y)
 void CFloorShape::RebuildHandles()
 {
     DestroyChildren(m_handles);
+    if (m_floorRegion == nullptr)
+        return;
+    CHandleSet set;
+    set.SetOutline(m_floorRegion);
+    set.SetHoleHandles(0);
+    if (CObjectList* handles = set.BuildHandles())
+        for (int i = 0; i < handles->GetCount(); ++i)
+            if (void* handle = handles->GetAt(i))
+                m_handles.Add(handle);
 }
 
 CMaterial* CFloorShape::GetMaterial()
@@ -422,6 +434,8 @@ CBorderShape* CFloorShape::AddBorder(int height, int borderType, int cutStyle)
     CChangeNotifier* hub = GetChangeNotifier();
     if (m_planRegion != nullptr)
         hub->Subscribe(border, m_planRegion, 4);
+    if (CChangeObserver* tree = GetModelTreeListener())
+        hub->Subscribe(border, tree, 3);
     if (m_floorRegion != nullptr)
         hub->Unsubscribe(border, m_floorRegion, 4);
     hub->Notify(border, 1, 1);

@@ -5,7 +5,9 @@
 #include "TslModel/CommentShape.h"
 #include "TslModel/FloorShape.h"
 #include "TslModel/GeometryBasics.h"
+#include "TslModel/LayoutEstimator.h"
 #include "TslModel/LineShape.h"
+#include "TslModel/ModelListener.h"
 #include "TslModel/ModelManager.h"
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/RegionShape.h"
@@ -17,6 +19,57 @@
 
 #include <algorithm>
 #include <new>
+
+namespace {
+
+void AddOnce(std::vector<CMaterial*>& materials, CMaterial* material)
+{
+    if (material != nullptr && std::find(materials.begin(), materials.end(), material) == materials.end())
+        materials.push_back(material);
+}
+
+// The materials a report about a room touches: its floor, every border and
+// strip, and its ceiling.
+void CollectRoomMaterials(CShape* subject, std::vector<CMaterial*>& materials)
+{
+    auto* room = dynamic_cast<CRoomShape*>(subject);
+    if (room == nullptr)
+        return;
+    if (CFloorShape* floor = room->GetFloor()) {
+        AddOnce(materials, floor->GetMaterial());
+        if (CPlanRegionShape* region = floor->GetPlanRegion())
+            AddOnce(materials, region->GetMaterial());
+    }
+    for (int b = 0; b < room->GetWatchedBorderCount(); ++b) {
+        if (auto* border = dynamic_cast<CBorderShape*>(room->GetWatchedBorderAt(b)))
+            AddOnce(materials, border->GetMaterial());
+        for (int s = 0; s < room->GetWatchedBorderPlanRegionCount(b); ++s)
+            if (auto* strip = dynamic_cast<CPlanRegionShape*>(room->GetWatchedBorderPlanRegionAt(b, s)))
+                AddOnce(materials, strip->GetMaterial());
+    }
+    if (CCeilingShape* ceiling = room->GetCeiling())
+        AddOnce(materials, ceiling->GetMaterial());
+}
+
+void CollectCeilingMaterials(CShape* subject, std::vector<CMaterial*>& materials)
+{
+    if (auto* ceiling = dynamic_cast<CCeilingShape*>(subject))
+        AddOnce(materials, ceiling->GetMaterial());
+}
+
+void InstallMaterialCollectors()
+{
+    static const bool installed = [] {
+        CChangeNotifier* hub = GetChangeNotifier();
+        for (int type = TSL_SHAPE_ROOM; type <= TSL_SHAPE_FREEDRAWROOM; ++type)
+            hub->SetMaterialCollector(type, &CollectRoomMaterials);
+        hub->SetMaterialCollector(TSL_SHAPE_CEILING, &CollectCeilingMaterials);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
 
 double CRoomShape::NormaliseAngle(double angle)
 {
@@ -31,6 +84,7 @@ double CRoomShape::NormaliseAngle(double angle)
 CRoomShape::CRoomShape(int x, int y, int kind)
     : CShape(nullptr, nullptr)
 {
+    InstallMaterialCollectors();
     CShape::SetPosition(x, y);
     InitDefaults();
     m_kind = kind;
@@ -48,6 +102,7 @@ CRoomShape::CRoomShape(int x, int y, CObjectList* corners, CShape*, int kind)
 CRoomShape::CRoomShape(CRoomShape& source)
     : CShape(source, nullptr, nullptr)
 {
+    InstallMaterialCollectors();
     InitDefaults();
     m_activeFlag = source.m_activeFlag;
     m_kind = source.m_kind;
@@ -446,8 +501,14 @@ CWallShape* CRoomShape::CreateWall(CLineShape* side)
     GetFloor();
     const int thickness = GetSystemSetting()->GetDefWallThick();
     auto* wall = new (std::nothrow) CWallShape(m_wallHeight, thickness, this, this, side);
-    if (wall != nullptr && wall->IsBaseShown())
-        GetChangeNotifier()->Notify(wall, 1, 1);
+    if (wall == nullptr)
+        return nullptr;
+    CChangeNotifier* hub = GetChangeNotifier();
+    if (CChangeObserver* tree = GetModelTreeListener())
+        hub->Subscribe(wall, tree, 7);
+    hub->Subscribe(wall, GetLayoutEstimator(), 7);
+    if (wall->IsBaseShown())
+        hub->Notify(wall, 1, 1);
     return wall;
 }
 

@@ -161,8 +161,12 @@ void CStairwayShape::SetStepsPerBreak(int steps)
     CPlanRegionShape* region = floor != nullptr ? floor->GetPlanRegion() : nullptr;
     if (region == nullptr)
         return;
-    // The seams and cut pieces are laid out again by the plan region; the
-    // hub tells the estimator that the layout changed.
+    // The roll layout depends on the steps one run covers: seams and cut
+    // pieces go, and the region lays out its default layout again.
+    while (region->GetSeamCount() > 0)
+        region->DeleteSeamAt(region->GetSeamCount() - 1);
+    region->ClearCuts();
+    region->InitLayout();
     GetChangeNotifier()->Notify(region, 32, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/RegionShape.h"
 #include "TslModel/RoomShape.h"
+#include "TslModel/ShapeTypes.h"
 #include "materials/MaterialDatabase.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,16 @@ TEST_F(FloorTest, PlanRegionsTakeTheirLayoutAngleFromTheirContainer)
     border->SetCutStyle(0);
     floor->NotifyChanged();
     EXPECT_EQ(border->GetStripAt(0)->GetLayoutAngle(), 0.0);
+}
+
+TEST_F(FloorTest, OutlineHandlesAreTheFloorsChildren)
+{
+    ASSERT_GT(floor->GetChildCount(), 0);
+    CShape* corner = floor->HitTestChild(40000, 30000);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_NE(corner->GetType(), TSL_SHAPE_ARCSIDEHANDLE);
+    EXPECT_EQ(room->GetChildCount(), floor->GetChildCount());
+    EXPECT_EQ(floor->HitTestChild(20000, 15000), nullptr);
 }
 
 TEST_F(FloorTest, BordersLieOneBeyondTheOtherAndOnlyRoomBordersShrinkTheOutline)

@@ -98,6 +98,9 @@ TEST_F(StairwayTest, NewStairwayHasNoCeilingAndItsRunWallsUnused)
     EXPECT_EQ(stairway->GetWallAt(3)->GetUsed(), 0);
     EXPECT_EQ(stairway->GetName(), "Stairway");
     EXPECT_EQ(floor->GetDirection(), 0);
+    stairway->SetStepsPerBreak(3);
+    EXPECT_EQ(stairway->GetStepsPerBreak(), 3);
+    EXPECT_EQ(floor->GetPlanRegion()->GetSeamCount(), 0);
     stairway->SetStairs(12);
     EXPECT_EQ(stairway->GetStairs(), 12);
     EXPECT_EQ(floor->GetSideCount(), 26);
