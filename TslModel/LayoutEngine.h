@@ -94,6 +94,7 @@ protected:
     ~CLayoutEditorLink() = default;
 };
 
+// Null puts the model's own link (ModelLayoutLink.h) back.
 void SetLayoutModelLink(CLayoutModelLink* link);
 CLayoutModelLink* GetLayoutModelLink();
 void SetLayoutEditorLink(CLayoutEditorLink* link);
@@ -101,7 +102,7 @@ CLayoutEditorLink* GetLayoutEditorLink();
 
 // Called once at start-up with the model and the shape factory; both are
 // kept for the engine, and the model's own layout link (ModelLayoutLink.h)
-// is installed unless a link is installed already.
+// is installed unless another link is installed already.
 void InitLayoutEngine(CModelManager* model, CShapeFactory* factory);
 CModelManager* GetLayoutEngineModel();
 // The factory given at start-up, else the program's one factory.
