@@ -1,5 +1,7 @@
 #include "WTCommon/AVIpcBuffer.h"
 
+#include "WTCommon/WireBytes.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -59,7 +61,7 @@ bool AVIpcBuffer::GetU16(uint32_t offset, uint16_t& value) const
     if (!Fits(offset, 2)) {
         return false;
     }
-    value = static_cast<uint16_t>(m_data[offset] | (m_data[offset + 1] << 8));
+    value = static_cast<uint16_t>(::GetU16(m_data + offset));
     return true;
 }
 
@@ -68,9 +70,7 @@ bool AVIpcBuffer::GetU32(uint32_t offset, uint32_t& value) const
     if (!Fits(offset, 4)) {
         return false;
     }
-    value = static_cast<uint32_t>(m_data[offset]) | (static_cast<uint32_t>(m_data[offset + 1]) << 8)
-        | (static_cast<uint32_t>(m_data[offset + 2]) << 16)
-        | (static_cast<uint32_t>(m_data[offset + 3]) << 24);
+    value = ::GetU32(m_data + offset);
     return true;
 }
 
@@ -88,8 +88,7 @@ bool AVIpcBuffer::PutU16(uint32_t offset, uint16_t value)
     if (!Fits(offset, 2)) {
         return false;
     }
-    m_data[offset] = static_cast<uint8_t>(value);
-    m_data[offset + 1] = static_cast<uint8_t>(value >> 8);
+    ::PutU16(m_data + offset, value);
     return true;
 }
 
@@ -98,8 +97,6 @@ bool AVIpcBuffer::PutU32(uint32_t offset, uint32_t value)
     if (!Fits(offset, 4)) {
         return false;
     }
-    for (int i = 0; i < 4; ++i) {
-        m_data[offset + i] = static_cast<uint8_t>(value >> (8 * i));
-    }
+    ::PutU32(m_data + offset, value);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "WTCommon/DebugTrace.h"
 #include "WTCommon/OsVersion.h"
 #include "WTCommon/Settings.h"
+#include "WTCommon/WireBytes.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -19,19 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-uint32_t ReadU32(const uint8_t* at)
-{
-    return static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8)
-        | (static_cast<uint32_t>(at[2]) << 16) | (static_cast<uint32_t>(at[3]) << 24);
-}
-
-void WriteU32(uint8_t* at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) {
-        at[i] = static_cast<uint8_t>(value >> (8 * i));
-    }
-}
 
 std::string AddressText(const sockaddr_in& address)
 {
@@ -214,8 +202,8 @@ void AVIpcSocket::TCPGetInfo()
 bool AVIpcSocket::TCPSend(uint32_t type, uint32_t length, const uint8_t* payload)
 {
     std::vector<uint8_t> frame(kFrameHeader + length);
-    WriteU32(frame.data(), type);
-    WriteU32(frame.data() + 4, length);
+    PutU32(frame.data(), type);
+    PutU32(frame.data() + 4, length);
     if (length != 0) {
         std::memcpy(frame.data() + kFrameHeader, payload, length);
     }
@@ -346,8 +334,8 @@ bool AVIpcSocket::TCPRead()
     size_t offset = 0;
     while (m_received - offset >= kFrameHeader) {
         const uint8_t* frame = m_receive.data() + offset;
-        uint32_t type = ReadU32(frame);
-        uint32_t length = ReadU32(frame + 4);
+        uint32_t type = GetU32(frame);
+        uint32_t length = GetU32(frame + 4);
         bool valid = (type == kFrameData && length <= AVIpcBuffer::kMaxSize)
             || (type == kFramePostMessage && length == kPostMessagePayload);
         if (!valid) {
@@ -371,7 +359,7 @@ bool AVIpcSocket::TCPRead()
     }
     size_t needed = kReceiveBuffer;
     if (m_received >= kFrameHeader) {
-        needed = std::max(needed, kFrameHeader + static_cast<size_t>(ReadU32(m_receive.data() + 4)));
+        needed = std::max(needed, kFrameHeader + static_cast<size_t>(GetU32(m_receive.data() + 4)));
     }
     if (m_receive.size() < needed || (m_receive.size() > needed && m_received <= needed)) {
         m_receive.resize(needed);
@@ -383,7 +371,7 @@ bool AVIpcSocket::TCPRead()
 void AVIpcSocket::HandFrame(uint32_t type, const uint8_t* payload, uint32_t length)
 {
     if (type == kFramePostMessage) {
-        PostMessage(ReadU32(payload), ReadU32(payload + 4), ReadU32(payload + 8), ReadU32(payload + 12));
+        PostMessage(GetU32(payload), GetU32(payload + 4), GetU32(payload + 8), GetU32(payload + 12));
         return;
     }
     std::lock_guard lock(m_mutex);

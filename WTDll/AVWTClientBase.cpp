@@ -1,7 +1,7 @@
 #include "WTDll/AVWTClientBase.h"
 
+#include "WTCommon/WireBytes.h"
 #include "WTDll/RequestIds.h"
-#include "WTDll/WireBytes.h"
 
 AVWTClientBase* g_pWTClient = nullptr;
 

@@ -2,8 +2,8 @@
 
 #include "WTCommon/DebugTrace.h"
 #include "WTCommon/Ipc.h"
+#include "WTCommon/WireBytes.h"
 #include "WTDll/RequestIds.h"
-#include "WTDll/WireBytes.h"
 
 #include <new>
 

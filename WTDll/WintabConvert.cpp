@@ -1,7 +1,7 @@
 #include "WTDll/WintabConvert.h"
 
+#include "WTCommon/WireBytes.h"
 #include "WTDll/PenBridge32.h"
-#include "WTDll/WireBytes.h"
 
 #include <cstring>
 
@@ -72,20 +72,6 @@ size_t AppendText(std::vector<uint8_t>& out, const char* text, size_t maxBytes, 
     out.push_back(0);
     out.push_back(0);
     return start;
-}
-
-void AppendU32(std::vector<uint8_t>& out, uint32_t v)
-{
-    uint8_t b[4];
-    PutU32(b, v);
-    out.insert(out.end(), b, b + 4);
-}
-
-void AppendU16(std::vector<uint8_t>& out, uint32_t v)
-{
-    uint8_t b[2];
-    PutU16(b, v);
-    out.insert(out.end(), b, b + 2);
 }
 
 void AppendAxis(std::vector<uint8_t>& out, const uint8_t* wire)

@@ -4,11 +4,11 @@
 // any kind give the function's 0 result; nothing is shown or raised.
 
 #include "WTCommon/AVIpcBuffer.h"
+#include "WTCommon/WireBytes.h"
 #include "WTDll/AVWTClientBase.h"
 #include "WTDll/PenBridge32.h"
 #include "WTDll/RequestIds.h"
 #include "WTDll/WintabConvert.h"
-#include "WTDll/WireBytes.h"
 
 #include <algorithm>
 #include <cstring>

@@ -15,18 +15,6 @@ Bytes Hex(const std::string& text)
     return out;
 }
 
-void Append16(Bytes& b, uint32_t v)
-{
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Append32(Bytes& b, uint32_t v)
-{
-    Append16(b, v & 0xFFFF);
-    Append16(b, v >> 16);
-}
-
 bool CScriptedClient::Transact(AVIpcBuffer* buffer, int awaited)
 {
     m_sent.push_back({ Bytes(buffer->Data(), buffer->Data() + buffer->Length()), awaited });

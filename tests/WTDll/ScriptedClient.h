@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WTCommon/WireBytes.h"
 #include "WTDll/AVWTClientBase.h"
 
 #include <cstdint>
@@ -12,9 +13,6 @@ using Bytes = std::vector<uint8_t>;
 
 // "03 02 78 56" -> bytes.
 Bytes Hex(const std::string& text);
-// Little-endian pieces for building replies.
-void Append16(Bytes& b, uint32_t v);
-void Append32(Bytes& b, uint32_t v);
 
 // A client object that answers each request with the next scripted reply and
 // records what was sent. A reply is checked the way the transport checks it

@@ -1,7 +1,7 @@
 #include "WTDll/WintabConvert.h"
+#include "WTCommon/WireBytes.h"
 #include "WTDll/PenBridge32.h"
 #include "WTDll/ScriptedClient.h"
-#include "WTDll/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -152,20 +152,20 @@ class PacketLayout : public ::testing::TestWithParam<PacketCase> { };
 Bytes SampleRecord()
 {
     Bytes r;
-    Append16(r, 0x0102); // status
-    Append32(r, 1000); // time
-    Append32(r, 0x0F); // changed
-    Append16(r, 42); // serial
-    Append16(r, 1); // cursor
-    Append32(r, 0x5); // buttons
-    Append32(r, 12345); // x
-    Append32(r, 23456); // y
-    Append32(r, 0xFFFFFFFF); // z
-    Append16(r, 511); // pressure
-    Append32(r, 900); // azimuth
-    Append32(r, 450); // altitude
-    Append32(r, 7); // twist
-    Append16(r, 0xBEEF); // extension
+    AppendU16(r, 0x0102); // status
+    AppendU32(r, 1000); // time
+    AppendU32(r, 0x0F); // changed
+    AppendU16(r, 42); // serial
+    AppendU16(r, 1); // cursor
+    AppendU32(r, 0x5); // buttons
+    AppendU32(r, 12345); // x
+    AppendU32(r, 23456); // y
+    AppendU32(r, 0xFFFFFFFF); // z
+    AppendU16(r, 511); // pressure
+    AppendU32(r, 900); // azimuth
+    AppendU32(r, 450); // altitude
+    AppendU32(r, 7); // twist
+    AppendU16(r, 0xBEEF); // extension
     return r;
 }
 
@@ -202,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Masks, PacketLayout,
 Bytes InfoReply(uint32_t type, const Bytes& data)
 {
     Bytes r;
-    Append32(r, 0);
-    Append16(r, type);
+    AppendU32(r, 0);
+    AppendU16(r, type);
     r.insert(r.end(), data.begin(), data.end());
     return r;
 }
@@ -243,17 +243,17 @@ Bytes U32s(std::initializer_list<uint32_t> values)
 {
     Bytes b;
     for (uint32_t v : values)
-        Append32(b, v);
+        AppendU32(b, v);
     return b;
 }
 
 Bytes WireAxis(uint32_t min, uint32_t max, uint32_t units, uint32_t resolution)
 {
     Bytes b;
-    Append32(b, min);
-    Append32(b, max);
-    Append16(b, units);
-    Append32(b, resolution);
+    AppendU32(b, min);
+    AppendU32(b, max);
+    AppendU16(b, units);
+    AppendU32(b, resolution);
     return b;
 }
 
@@ -261,8 +261,8 @@ Bytes Utf16Bytes(const std::u16string& s)
 {
     Bytes b;
     for (char16_t u : s)
-        Append16(b, u);
-    Append16(b, 0);
+        AppendU16(b, u);
+    AppendU16(b, 0);
     return b;
 }
 
@@ -279,22 +279,22 @@ Bytes TextListData()
 Bytes StatusData()
 {
     Bytes d;
-    Append16(d, 3);
-    Append16(d, 1);
-    Append16(d, 200);
-    Append32(d, 0x1FFF);
-    Append16(d, 2);
+    AppendU16(d, 3);
+    AppendU16(d, 1);
+    AppendU16(d, 200);
+    AppendU32(d, 0x1FFF);
+    AppendU16(d, 2);
     d.push_back(1);
     d.push_back(0);
-    Append32(d, 0xF0);
-    Append32(d, 0x0F);
+    AppendU32(d, 0xF0);
+    AppendU32(d, 0x0F);
     return d;
 }
 
 Bytes ExtensionItemData()
 {
     Bytes d = Slot("Wheel", 40);
-    Append16(d, 0x77);
+    AppendU16(d, 0x77);
     d.push_back(0x11);
     d.push_back(0x22);
     return d;
@@ -316,10 +316,10 @@ INSTANTIATE_TEST_SUITE_P(TypeCodes, InfoConversion,
         InfoCase {"SystemButtonMap", 19,
             [] {
                 Bytes d;
-                Append16(d, 3);
-                Append16(d, 0x0100);
+                AppendU16(d, 3);
+                AppendU16(d, 0x0100);
                 for (int i = 2; i < 32; ++i)
-                    Append16(d, 0);
+                    AppendU16(d, 0);
                 return d;
             }(),
             false,
@@ -382,9 +382,9 @@ Bytes DeviceData(const std::string& name)
 {
     Bytes d = Slot(name, 80);
     for (uint32_t i = 1; i <= 4; ++i)
-        Append16(d, i);
+        AppendU16(d, i);
     for (uint32_t i = 5; i <= 10; ++i)
-        Append32(d, i);
+        AppendU32(d, i);
     for (uint32_t i = 0; i < 7; ++i)
         AppendBytes(d, WireAxis(i, 1000 + i, 2, 3));
     return d;
@@ -434,7 +434,7 @@ TEST(CursorCategory, FieldsInItemOrder)
     Bytes d = Slot("Pressure Stylus", 40);
     d.push_back(1); // active
     d.push_back(0);
-    Append32(d, 0x1FFF); // packet data
+    AppendU32(d, 0x1FFF); // packet data
     d.push_back(3); // buttons
     d.push_back(2); // button bits
     AppendBytes(d, Slot("Tip", 40));
@@ -443,15 +443,15 @@ TEST(CursorCategory, FieldsInItemOrder)
     for (int i = 0; i < 32; ++i)
         d.push_back(static_cast<uint8_t>(i));
     for (int i = 0; i < 32; ++i)
-        Append16(d, i == 1 ? 0x0200 : static_cast<uint32_t>(i));
+        AppendU16(d, i == 1 ? 0x0200 : static_cast<uint32_t>(i));
     d.push_back(0); // normal-pressure button
     d.push_back(0);
-    Append16(d, 10);
-    Append16(d, 20);
-    Append16(d, 3);
-    Append16(d, 100);
-    Append16(d, 200);
-    Append16(d, 300);
+    AppendU16(d, 10);
+    AppendU16(d, 20);
+    AppendU16(d, 3);
+    AppendU16(d, 100);
+    AppendU16(d, 200);
+    AppendU16(d, 300);
     ASSERT_EQ(d.size(), 1478u);
 
     const Bytes reply = InfoReply(10, d);
@@ -483,10 +483,10 @@ TEST(CursorCategory, FieldsInItemOrder)
 TEST(InterfaceCategory, VersionsStaySixteenBits)
 {
     Bytes d = Slot("Arvendel", 40);
-    Append16(d, 0x0101);
-    Append16(d, 0x0A01);
+    AppendU16(d, 0x0101);
+    AppendU16(d, 0x0A01);
     for (uint32_t i = 0; i < 7; ++i)
-        Append16(d, i);
+        AppendU16(d, i);
     const Bytes reply = InfoReply(13, d);
     Bytes w;
     ASSERT_TRUE(ConvertInfoReply(reply.data(), reply.size(), true, 0, w));

@@ -1,7 +1,7 @@
+#include "WTCommon/WireBytes.h"
 #include "WTDll/PenBridge32.h"
 #include "WTDll/ScriptedClient.h"
 #include "WTDll/WintabConvert.h"
-#include "WTDll/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +143,7 @@ class ReplyStatus : public ExportTest, public ::testing::WithParamInterface<Stat
 TEST_P(ReplyStatus, DecidesTheResult)
 {
     Bytes reply;
-    Append32(reply, GetParam().status);
+    AppendU32(reply, GetParam().status);
     m_client.Reply(reply);
     EXPECT_EQ(WTEnable(Ctx(1), TRUE), GetParam().result);
 }
@@ -199,9 +199,9 @@ TEST_F(ExportTest, InfoLargerThanTheDeclaredMaximumIsRefusedUntouched)
 {
     m_client.m_largestInfoSize = 8;
     Bytes reply = Ok({ 6, 0 });
-    Append16(reply, 3);
+    AppendU16(reply, 3);
     for (int i = 0; i < 3; ++i)
-        Append16(reply, 7);
+        AppendU16(reply, 7);
     m_client.Reply(reply);
     uint8_t out[8 + 4];
     std::memset(out, 0xCC, sizeof(out));
@@ -222,7 +222,7 @@ TEST_F(ExportTest, OpenSendsThePackedContextAndReadsBackTheServicesOne)
     ctx.lcPktData = PK_X | PK_Y;
     ctx.lcDevice = 5;
     Bytes reply = Ok();
-    Append32(reply, 0x0C);
+    AppendU32(reply, 0x0C);
     LOGCONTEXTA service = ctx;
     std::strcpy(service.lcName, "Theirs");
     service.lcOutExtX = 1920;
@@ -307,10 +307,10 @@ Bytes PacketReply(uint32_t status, uint32_t mask, std::initializer_list<uint32_t
     uint32_t continuation = 0, uint32_t claimed = 0xFFFFFFFF)
 {
     Bytes r;
-    Append32(r, status);
-    Append32(r, mask);
-    Append16(r, claimed != 0xFFFFFFFF ? claimed : static_cast<uint32_t>(xs.size()));
-    Append32(r, continuation);
+    AppendU32(r, status);
+    AppendU32(r, mask);
+    AppendU16(r, claimed != 0xFFFFFFFF ? claimed : static_cast<uint32_t>(xs.size()));
+    AppendU32(r, continuation);
     for (uint32_t x : xs) {
         Bytes record(WIRE_PACKET_SIZE, 0);
         PutU32(record.data() + 18, x);
@@ -486,11 +486,11 @@ Bytes EnumReply(uint32_t status, std::initializer_list<uint32_t> handles, uint32
     uint32_t claimed = 0xFFFFFFFF)
 {
     Bytes r;
-    Append32(r, status);
-    Append16(r, claimed != 0xFFFFFFFF ? claimed : static_cast<uint32_t>(handles.size()));
-    Append32(r, continuation);
+    AppendU32(r, status);
+    AppendU16(r, claimed != 0xFFFFFFFF ? claimed : static_cast<uint32_t>(handles.size()));
+    AppendU32(r, continuation);
     for (uint32_t h : handles)
-        Append32(r, h);
+        AppendU32(r, h);
     return r;
 }
 

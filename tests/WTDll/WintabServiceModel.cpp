@@ -1,9 +1,9 @@
 #include "WTDll/WintabServiceModel.h"
 
+#include "WTCommon/WireBytes.h"
 #include "WTDll/PenBridge32.h"
 #include "WTDll/RequestIds.h"
 #include "WTDll/WintabConvert.h"
-#include "WTDll/WireBytes.h"
 
 #include <cstring>
 
@@ -11,22 +11,10 @@ namespace {
 
 using Bytes = CWintabServiceModel::Bytes;
 
-void Put16(Bytes& b, uint32_t v)
-{
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(Bytes& b, uint32_t v)
-{
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
-
 Bytes Status(uint32_t status, size_t size = 4)
 {
     Bytes b;
-    Put32(b, status);
+    AppendU32(b, status);
     b.resize(size, 0);
     return b;
 }
@@ -34,7 +22,7 @@ Bytes Status(uint32_t status, size_t size = 4)
 Bytes Typed(uint32_t type)
 {
     Bytes b = Status(0);
-    Put16(b, type);
+    AppendU16(b, type);
     return b;
 }
 
@@ -89,25 +77,25 @@ Bytes CWintabServiceModel::Info(uint32_t category, uint32_t index)
     Bytes b;
     if (category == WTI_INTERFACE && index == IFC_SPECVERSION) {
         b = Typed(2);
-        Put16(b, m_standardVersion);
+        AppendU16(b, m_standardVersion);
     } else if (category == WTI_INTERFACE && index == IFC_IMPLVERSION) {
         b = Typed(2);
-        Put16(b, m_implVersion);
+        AppendU16(b, m_implVersion);
     } else if (category == WTI_INTERFACE && index == IFC_CTXSAVESIZE) {
         b = Typed(4);
-        Put32(b, kSaveSize);
+        AppendU32(b, kSaveSize);
     } else if (category == WTI_INTERFACE && index == IFC_WINTABID) {
         b = Typed(16);
         const char id[] = "Arvendel Test Tablet";
         b.insert(b.end(), id, id + sizeof(id));
     } else if (category == WTI_EXTENSIONS + 1 && index == EXT_MASK) {
         b = Typed(4);
-        Put32(b, kExtensionMask);
+        AppendU32(b, kExtensionMask);
     } else if (category == WTI_EXTENSIONS && index == EXT_DEFAULT) {
         b = Typed(6);
-        Put16(b, 2);
-        Put16(b, 0);
-        Put16(b, 0);
+        AppendU16(b, 2);
+        AppendU16(b, 0);
+        AppendU16(b, 0);
     } else if ((category == WTI_DEFCONTEXT || category == WTI_DEFSYSCTX) && index == 0xFFFF) {
         b = Typed(9);
         const Bytes wire = DefaultWireContext();
@@ -118,7 +106,7 @@ Bytes CWintabServiceModel::Info(uint32_t category, uint32_t index)
         b.insert(b.end(), name, name + sizeof(name));
     } else {
         b = Typed(2);
-        Put16(b, index);
+        AppendU16(b, index);
     }
     return b;
 }
@@ -155,9 +143,9 @@ Bytes CWintabServiceModel::Packets(const Bytes& request)
     const uint32_t skip = offset;
 
     Bytes b = Status(more ? IPC_STATUS_MORE : 0);
-    Put32(b, pktData);
-    Put16(b, static_cast<uint32_t>(serials.size()));
-    Put32(b, more ? skip + static_cast<uint32_t>(serials.size()) : 0);
+    AppendU32(b, pktData);
+    AppendU16(b, static_cast<uint32_t>(serials.size()));
+    AppendU32(b, more ? skip + static_cast<uint32_t>(serials.size()) : 0);
     for (uint32_t s : serials) {
         Bytes record(WIRE_PACKET_SIZE, 0);
         PutU16(record.data() + 10, s);
@@ -193,7 +181,7 @@ Bytes CWintabServiceModel::Answer(const Bytes& request)
         c.window = U32At(request, 2);
         c.wire.assign(request.begin() + 8, request.begin() + 208);
         Bytes b = Status(0);
-        Put32(b, handle);
+        AppendU32(b, handle);
         b.insert(b.end(), c.wire.begin(), c.wire.end());
         return b;
     }
@@ -217,34 +205,34 @@ Bytes CWintabServiceModel::Answer(const Bytes& request)
         const uint32_t first = std::max(U16At(request, 6), oldest);
         const uint32_t last = std::min(U16At(request, 8), kQueuedPackets);
         Bytes b = Status(0);
-        Put16(b, 128);
-        Put16(b, oldest);
-        Put16(b, kQueuedPackets);
-        Put16(b, last >= first ? last - first + 1 : 0);
+        AppendU16(b, 128);
+        AppendU16(b, oldest);
+        AppendU16(b, kQueuedPackets);
+        AppendU16(b, last >= first ? last - first + 1 : 0);
         return b;
     }
     case IPC_WTMGROPEN: {
         Bytes b = Status(0);
-        Put32(b, 0x77);
+        AppendU32(b, 0x77);
         return b;
     }
     case IPC_WTMGRCONTEXTENUM: {
         Bytes b = Status(0);
-        Put16(b, static_cast<uint32_t>(m_contexts.size()));
-        Put32(b, 0);
+        AppendU16(b, static_cast<uint32_t>(m_contexts.size()));
+        AppendU32(b, 0);
         for (const auto& [handle, context] : m_contexts)
-            Put32(b, handle);
+            AppendU32(b, handle);
         return b;
     }
     case IPC_WTMGRCONTEXTOWNER: {
         auto it = m_contexts.find(U32At(request, 6));
         Bytes b = Status(it == m_contexts.end() ? 0x80000000 : 0);
-        Put32(b, it == m_contexts.end() ? 0 : it->second.window);
+        AppendU32(b, it == m_contexts.end() ? 0 : it->second.window);
         return b;
     }
     case IPC_WTMGRDEFCONTEXT: {
         Bytes b = Status(0);
-        Put32(b, m_contexts.empty() ? 0 : m_contexts.begin()->first);
+        AppendU32(b, m_contexts.empty() ? 0 : m_contexts.begin()->first);
         return b;
     }
     case IPC_WTMGRCSRENABLE:

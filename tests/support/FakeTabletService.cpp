@@ -1,5 +1,7 @@
 #include "support/FakeTabletService.h"
 
+#include "WTCommon/WireBytes.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -10,19 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-void PutU32(Bytes& bytes, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) {
-        bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    }
-}
-
-uint32_t GetU32(const uint8_t* at)
-{
-    return static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8)
-        | (static_cast<uint32_t>(at[2]) << 16) | (static_cast<uint32_t>(at[3]) << 24);
-}
 
 bool SendAll(int fd, const uint8_t* data, size_t size)
 {
@@ -67,7 +56,7 @@ bool CFakeConnection::PostWindowMessage(uint32_t window, uint32_t message, uint3
 {
     Bytes payload;
     for (uint32_t value : { window, message, wParam, lParam }) {
-        PutU32(payload, value);
+        AppendU32(payload, value);
     }
     return SendRaw(CFakeTabletService::Frame(1, payload));
 }
@@ -103,8 +92,8 @@ CFakeTabletService::~CFakeTabletService()
 Bytes CFakeTabletService::Frame(uint32_t type, const Bytes& payload)
 {
     Bytes frame;
-    PutU32(frame, type);
-    PutU32(frame, static_cast<uint32_t>(payload.size()));
+    AppendU32(frame, type);
+    AppendU32(frame, static_cast<uint32_t>(payload.size()));
     frame.insert(frame.end(), payload.begin(), payload.end());
     return frame;
 }
@@ -112,7 +101,7 @@ Bytes CFakeTabletService::Frame(uint32_t type, const Bytes& payload)
 Bytes CFakeTabletService::Status(uint32_t status, const Bytes& rest)
 {
     Bytes reply;
-    PutU32(reply, status);
+    AppendU32(reply, status);
     reply.insert(reply.end(), rest.begin(), rest.end());
     return reply;
 }

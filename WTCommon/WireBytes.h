@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Little-endian, unaligned access to the packed messages of the tablet
-// service. Callers check bounds; these only move bytes.
+// service and the frames of its transport. Callers check bounds; these only
+// move bytes.
 
 inline void PutU8(uint8_t* p, uint32_t v)
 {
@@ -39,4 +41,19 @@ inline uint32_t GetU32(const uint8_t* p)
 {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8)
         | (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// The value's bytes added at the end of a message being built.
+inline void AppendU16(std::vector<uint8_t>& out, uint32_t v)
+{
+    uint8_t b[2];
+    PutU16(b, v);
+    out.insert(out.end(), b, b + 2);
+}
+
+inline void AppendU32(std::vector<uint8_t>& out, uint32_t v)
+{
+    uint8_t b[4];
+    PutU32(b, v);
+    out.insert(out.end(), b, b + 4);
 }
