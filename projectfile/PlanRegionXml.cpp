@@ -1,0 +1,58 @@
+#include "projectfile/PlanRegionXml.h"
+
+#include "TslModel/AreaCalculator.h"
+#include "TslModel/PlanRegionShape.h"
+#include "projectfile/MaterialIds.h"
+#include "projectfile/ModelingXml.h"
+#include "projectfile/xml/TagList.h"
+
+namespace {
+
+constexpr const char* kDirections[] = { "tslDirVert", "tslDirHorz", "tslDir45", "tslDir90", "tslDir135",
+    "tslDir180", "tslDir225", "tslDir315", "tslDirOther" };
+constexpr int kDirectionCount = static_cast<int>(sizeof(kDirections) / sizeof(kDirections[0]));
+
+} // namespace
+
+CAttrString DirectionToName(int direction)
+{
+    return direction >= 0 && direction < kDirectionCount ? CAttrString(kDirections[direction])
+                                                         : CAttrString();
+}
+
+int NameToDirection(const CAttrString& name)
+{
+    for (int i = 0; i < kDirectionCount; ++i)
+        if (name == kDirections[i])
+            return i;
+    return 0;
+}
+
+void WritePlanRegionAttributes(CPlanRegionShape* region, CTagList* node)
+{
+    if (!region || !node)
+        return;
+    node->SetAttribute("direction", DirectionToName(region->GetDirection()));
+    node->SetAttribute(
+        "max_t_seam_count", CAttrString(static_cast<std::int32_t>(region->GetMaxTSeamCount())));
+    node->SetAttribute("patternstartposition", PointToText(region->GetPatternStart()));
+    node->SetAttribute(
+        "seamlength", CAttrString(static_cast<std::int32_t>(GetAreaCalculator()->GetSeamLength(region))));
+    node->SetAttribute("id", CAttrString(MaterialToId(region->GetMaterial())));
+}
+
+void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node)
+{
+    if (!region || !node)
+        return;
+    const CAttrString id = node->GetAttribute("id");
+    if (!id.IsEmpty() && id.IsInteger())
+        region->SetMaterial(IdToMaterial(id));
+    region->SetDirection(NameToDirection(node->GetAttribute("direction")));
+    TslPoint start {};
+    if (TextToPoint(node->GetAttribute("patternstartposition"), &start))
+        region->SetPatternStart(start.x, start.y);
+    const CAttrString maxTSeams = node->GetAttribute("max_t_seam_count");
+    if (!maxTSeams.IsEmpty() && maxTSeams.IsInteger())
+        region->SetMaxTSeamCount(maxTSeams.ToInt());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "projectfile/xml/AttrString.h"
+
+class CPlanRegionShape;
+class CTagList;
+
+// The layout part of the "planregion" element, which every floor, border,
+// ceiling and wall layer writes for the plan region that carries its
+// material: "direction" (tslDirVert ... tslDirOther), "max_t_seam_count",
+// "patternstartposition" (a point text), "seamlength" (written only, from the
+// area calculator) and "id" (the material's file id, 0 for none). The outline,
+// seams and cuts are written by the region's owner beside these.
+
+// Sets the five attributes on the element. Nothing for a null argument.
+void WritePlanRegionAttributes(CPlanRegionShape* region, CTagList* node);
+// Applies material, direction, pattern start and maximum T-seam count, in
+// this order; a value that fails its test is left as it was (an unknown
+// direction text reads as 0). Nothing for a null argument.
+void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node);
+
+// Direction codes 0 to 8 and their texts; a code outside them writes the
+// empty text, a text outside them reads as 0.
+CAttrString DirectionToName(int direction);
+int NameToDirection(const CAttrString& name);
