@@ -8,6 +8,9 @@
 #include "TslModel/RoomShape.h"
 #include "TslModel/ShapeKinds.h"
 #include "TslModel/ShapeTypes.h"
+#include "TslModel/WallLayer.h"
+#include "TslModel/WallLayerManager.h"
+#include "TslModel/WallShapeBase.h"
 #include "core/SystemSetting.h"
 #include "core/UnitService.h"
 #include "materials/Material.h"
@@ -27,6 +30,16 @@ CMaterial* MaterialOf(CShape* shape)
     if (auto* ceiling = dynamic_cast<CCeilingShape*>(shape))
         return ceiling->GetMaterial();
     return nullptr;
+}
+
+int LayerUsesMaterialType(CWallLayer* layer, int type)
+{
+    if (layer == nullptr)
+        return 0;
+    for (int i = 0; i < layer->GetPlanRegionCount(); ++i)
+        if (ShapeHasMaterialType(layer->GetPlanRegionAt(i), type))
+            return 1;
+    return 0;
 }
 
 int Sign(int v)
@@ -72,9 +85,16 @@ int ShapeUsesMaterialType(CShape* shape, int type)
     if (AsRoom(shape) != nullptr)
         return RoomUsesMaterialType(shape, type);
     // Walls and wall layers carry their materials in the plan regions of
-    // their layers; walls have no layers yet.
-    if (shape->GetType() == TSL_SHAPE_WALL || shape->GetType() == TSL_SHAPE_WALLLAYER)
+    // their layers.
+    if (auto* layer = dynamic_cast<CWallLayer*>(shape))
+        return LayerUsesMaterialType(layer, type);
+    if (auto* wall = dynamic_cast<CWallShapeBase*>(shape)) {
+        CWallLayerManager* layers = wall->GetLayerManager();
+        for (int i = 0; layers != nullptr && i < layers->GetCount(); ++i)
+            if (LayerUsesMaterialType(layers->GetLayerAt(i), type))
+                return 1;
         return 0;
+    }
     if (auto* ceiling = dynamic_cast<CCeilingShape*>(shape))
         return ShapeHasMaterialType(ceiling->GetPlanRegion(), type);
     CShape* parent = shape->GetParent();

@@ -1,6 +1,7 @@
 #include "SurfaceTestSupport.h"
 
 #include "TslModel/CeilingShape.h"
+#include "TslModel/CommentShape.h"
 #include "TslModel/FloorShape.h"
 #include "TslModel/GeometryBasics.h"
 #include "TslModel/ModelManager.h"
@@ -54,6 +55,20 @@ TEST_F(RoomTest, NewRoomHasItsDefaultsAndOneWallPerSide)
     EXPECT_EQ(room->GetWallAt(4), nullptr);
     EXPECT_EQ(room->GetSideOfWall(first), room->GetFloor()->GetFloorRegion()->GetSideAt(0));
     EXPECT_EQ(Bounds(room), (TslRect { 1000, 2000, 41000, 32000 }));
+}
+
+TEST_F(RoomTest, LabelShowsTheNameAQuarterOfTheHeightAboveTheCentre)
+{
+    CRoomShape* room = MakeRoom(1000, 2000, 40000, 30000);
+    CCommentShape* label = room->GetLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Room");
+    const TslRect box = label->GetBoundingRect();
+    EXPECT_EQ(label->GetAbsolutePosition(), (TslPoint { 21000 - (box.right - box.left) / 2, 17000 - 7500 }));
+
+    room->SetName("Kitchen");
+    EXPECT_EQ(label->GetText(), "Kitchen");
+    EXPECT_EQ(room->GetName(), "Kitchen");
 }
 
 TEST_F(RoomTest, AWallTakesTheWallThicknessOfTheSettings)

@@ -7,6 +7,7 @@
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/RoomShape.h"
 #include "TslModel/ShapeQueries.h"
+#include "TslModel/WallLayer.h"
 #include "TslModel/WallShape.h"
 #include "core/SystemSetting.h"
 
@@ -51,6 +52,22 @@ TEST_F(MaterialTypeTest, CeilingAnswersThroughItsPlanRegion)
     EXPECT_EQ(ShapeUsesMaterialType(room->GetFloor()->GetPlanRegion(), 2), 0);
     EXPECT_EQ(ShapeUsesMaterialType(room->GetWallAt(0), 2), 0);
     EXPECT_EQ(ShapeUsesMaterialType(nullptr, 2), 0);
+}
+
+TEST_F(MaterialTypeTest, WallLayerAnswersThroughItsPlanRegions)
+{
+    CWallLayer* layer = new CWallLayer(room, room->GetWallAt(0));
+    CornerList band = CornerList::Rect(4000, 1000);
+    CPolygonShape* outline = GetShapeFactory()->CreatePolygon(0, 0, &band.list, room, nullptr, 0);
+    layer->SetShape(outline);
+    outline->Destroy();
+    ASSERT_EQ(layer->GetPlanRegionCount(), 1);
+    EXPECT_EQ(ShapeUsesMaterialType(layer, 2), 0);
+    layer->GetPlanRegionAt(0)->SetMaterial(&tile);
+    EXPECT_EQ(ShapeUsesMaterialType(layer, 2), 1);
+    EXPECT_EQ(ShapeUsesMaterialType(layer, 0), 0);
+    layer->GetPlanRegionAt(0)->SetMaterial(nullptr);
+    layer->Destroy();
 }
 
 class SnapTest : public ::testing::Test {
