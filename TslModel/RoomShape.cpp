@@ -768,3 +768,18 @@ CLineShape* CRoomShape::GetRoomSideOfWall(CShape* wall)
             return entry.first;
     return nullptr;
 }
+
+CPolygonShape* CRoomShape::GetWallOutline()
+{
+    return GetOutline();
+}
+
+CWallShapeBase* CRoomShape::GetWallBySide(CLineShape* side)
+{
+    return GetWallOfSide(side);
+}
+
+CShape* CRoomShape::GetWallFloor()
+{
+    return m_floor;
+}

@@ -3,6 +3,7 @@
 #include "TslModel/ChangeNotifier.h"
 #include "TslModel/ModelParts.h"
 #include "TslModel/Shape.h"
+#include "TslModel/WallRoom.h"
 #include "core/ObjectList.h"
 
 #include <string>
@@ -27,7 +28,7 @@ class CWallShape;
 // Owner and parent of a room always read null: a room is top-level. The
 // room owns floor, walls, ceiling, label and its extra shapes. Angles are
 // kept in [0, 2pi).
-class CRoomShape : public CShape, public CWatchedRoomParts, public CModelRoomParts {
+class CRoomShape : public CShape, public CWatchedRoomParts, public CModelRoomParts, public CWallRoom {
 public:
     // Corners (TslPoint*, relative to (x, y)) of the floor outline; `parent`
     // is handed to the floor region.
@@ -124,6 +125,11 @@ public:
     CShape* GetRoomWallAt(int index) override;
     CLineShape* GetRoomSideOfWall(CShape* wall) override;
     double GetRoomLayoutAngle() override { return m_estimateDirection; }
+
+    // CWallRoom: what the walls read of their room.
+    CPolygonShape* GetWallOutline() override;
+    CWallShapeBase* GetWallBySide(CLineShape* side) override;
+    CShape* GetWallFloor() override;
 
     static double NormaliseAngle(double angle);
 

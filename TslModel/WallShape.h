@@ -1,56 +1,148 @@
 #pragma once
 
 #include "TslModel/ModelParts.h"
+#include "TslModel/WallRoom.h"
 #include "TslModel/WallShapeBase.h"
+#include "core/ObjectList.h"
 
-class CLineShape;
+#include <array>
+#include <unordered_map>
+#include <vector>
 
-// The wall of one side of a room's floor outline (WALL, type 14), with its
-// height and thickness, used and visible flags.
-//
-// The least the rooms need while the wall kind is being built: the wall
-// keeps its values and its side; it has no face, section, layers or
-// openings yet, so it is never hit and brings nothing up to date.
+class CPolygonShape;
+
+// One wall of a room (WALL, type 14), standing on one side of the room's
+// floor outline. It owns its doors, windows and holes, its face (the wall's
+// elevation laid flat beside its side, a plan region over which wall
+// materials are laid out), its footprint section, its layer manager and the
+// door links of the doors that stand at a link's first end. The base side and
+// the room are borrowed. A wall cannot be copied: Clone answers null.
 class CWallShape : public CWallShapeBase, public CModelWallParts {
 public:
-    CWallShape(int height, int thickness, CShape* parent, CShape* owner, CLineShape* side);
-    ~CWallShape() override;
+    static constexpr int kBandCount = 5;
+    static constexpr int kDefaultHeight = 30000;
 
+    // Placed at the room's absolute position; builds face, layers and section.
+    CWallShape(int wallHeight, int thickness, CShape* parent, CShape* room, CLineShape* baseSide);
+
+    int OnNotify(CShape* subject, int event) override;
+    int IsTransient() override;
     int GetType() override;
-    // The rectangle around the wall's side.
     TslRect GetBoundingRect() override;
+    CShape* HitTest(int x, int y) override;
+    void GetOutlinePoints(TslPoint* points, int capacity, int* count) override;
+    CShape* Clone(CShape* parent, CShape* owner) override;
+    void MirrorX(int x, int y) override;
+    void MirrorY(int x, int y) override;
+    void Rotate(double angle, int cx, int cy) override;
+    void Offset(int dx, int dy) override;
+    // Section, layers, doors, windows and openings, in that order.
+    void NotifyChanged() override;
+    void Destroy() override;
+    int GetChildCount() override;
+    CShape* GetChildAt(int index) override;
+    CShape* HitTestChild(int x, int y) override;
 
+    CWallLayerManager* GetLayerManager() override;
+    void CopyLayersFrom(CWallLayerManager* other) override;
+    CWallSectionShape* GetWallSection() override;
+    void UpdateWallSection() override;
+    CLineShape* GetBaseSide() override;
+    CPlanRegionShape* GetPlanRegion() override;
+    // The band index is not checked: callers pass 0 to 4.
+    int GetBandHeight(int index) override;
+    void SetBandHeight(int height, int index) override;
+    int IsBaseShown() override;
+    void SetBaseShown(int flag) override;
+    int IsExpandedShown() override;
+    void SetExpandedShown(int flag) override;
+    int GetDoorCount() override;
+    CDoorShape* GetDoorAt(int index) override;
+    // Without a link a door gets a new one at its first end; with one it is
+    // attached as the second end.
+    void AddDoor(CDoorShape* door, CDoorLink* link) override;
+    // The door stays alive: the caller owns it afterwards.
+    void RemoveDoorAt(int index) override;
+    void RemoveDoor(CDoorShape* door) override;
+    void UpdateDoors() override;
+    int GetWindowCount() override;
+    CWindowShape* GetWindowAt(int index) override;
+    void AddWindow(CWindowShape* window) override;
+    void RemoveWindowAt(int index) override;
+    void RemoveWindow(CWindowShape* window) override;
+    void UpdateWindows() override;
+    int GetHoleCount() override;
+    CHoleShape* GetHoleAt(int index) override;
+    int IsHoleOnFace(CHoleShape* hole) override;
+    // 1 when the hole lies on the face or notches it without cutting it in
+    // two; a refused hole stays the caller's.
+    int AddHole(CHoleShape* hole) override;
+    CHoleShape* RemoveHoleAt(int index) override;
+    int RemoveHole(CHoleShape* hole) override;
+    void UpdateOpenings() override;
+    void OnHoleChanged() override;
+    // Whether the opening's span along the wall is clear of every other door
+    // and window; ownIndex skips the opening itself in its own kind's list.
+    int CanPlaceOpening(CShape* opening, int ownIndex) override;
+    void SetThickness(int thickness) override;
+    int GetThickness() override;
+
+    // The height the room gave (band 0's height is kept apart).
     virtual int GetHeight();
     virtual void SetHeight(int height);
-    int GetThickness() override;
-    void SetThickness(int thickness) override;
+    // In use: the wall's base counts (the same flag as IsBaseShown).
     virtual int GetUsed();
     virtual void SetUsed(int used);
+    // Visible: shown expanded (the same flag as IsExpandedShown).
     virtual int GetVisible();
     virtual void SetVisible(int visible);
-    int IsBaseShown() override;
-    void UpdateWallSection() override;
-    void UpdateDoors() override;
-    CLineShape* GetSide() { return m_side; }
-    CLineShape* GetBaseSide() override { return m_side; }
+    CLineShape* GetSide() { return m_baseSide; }
 
-    // CModelWallParts: no section, layers or openings yet.
-    int IsWallUsed() override { return m_used; }
-    int IsWallVisible() override { return m_visible; }
-    CShape* GetWallSectionShape() override { return nullptr; }
-    CLineShape* GetWallSectionLine() override { return nullptr; }
-    CPolygonShape* GetWallOutlinePolygon() override { return nullptr; }
-    int GetWallLayerCount() override { return 0; }
-    CShape* GetWallLayerAt(int) override { return nullptr; }
-    int GetWallDoorCount() override { return 0; }
-    CShape* GetWallDoorAt(int) override { return nullptr; }
-    int GetWallWindowCount() override { return 0; }
-    CShape* GetWallWindowAt(int) override { return nullptr; }
+    int IsWallUsed() override { return m_showWallBase; }
+    int IsWallVisible() override { return m_showExpanded; }
+    CShape* GetWallSectionShape() override;
+    CLineShape* GetWallSectionLine() override { return m_baseSide; }
+    // The face, whose perimeter is the wall's.
+    CPolygonShape* GetWallOutlinePolygon() override;
+    int GetWallLayerCount() override;
+    CShape* GetWallLayerAt(int index) override;
+    int GetWallDoorCount() override { return GetDoorCount(); }
+    CShape* GetWallDoorAt(int index) override;
+    int GetWallWindowCount() override { return GetWindowCount(); }
+    CShape* GetWallWindowAt(int index) override;
+
+    // The face polygon of the current band; the caller's.
+    CPolygonShape* MakeFacePolygon();
+    void RebuildFace();
+    void RefreshLayers();
+    int GetCurrentBand() const { return m_currentBand; }
+    CDoorLink* GetMappedLink(CDoorShape* door);
+
+protected:
+    ~CWallShape() override;
 
 private:
-    int32_t m_height = 0;
+    int GetNeighbourThickness(CLineShape* side);
+    CWallRoom* Room();
+    int OpeningsDisjoint(CObjectList& list, CShape* shape, int skip);
+
+    CObjectList m_doors;
+    CObjectList m_windows;
+    CPlanRegionShape* m_face = nullptr;
+    CWallSectionShape* m_section = nullptr;
+    int32_t m_currentBand = 0;
     int32_t m_thickness = 0;
-    int32_t m_used = 1;
-    int32_t m_visible = 1;
-    CLineShape* m_side = nullptr;
+    int32_t m_height = kDefaultHeight;
+    int32_t m_showWallBase = 1;
+    int32_t m_showExpanded = 0;
+    CLineShape* m_baseSide = nullptr;
+    std::array<int32_t, kBandCount> m_bandHeights {};
+    CObjectList m_holes;
+    CWallLayerManager* m_layerManager = nullptr;
+    std::unordered_map<CDoorShape*, CDoorLink*> m_doorLinks;
 };
+
+// The face polygon of a wall: band `band` of the stacked band heights over
+// the side, beyond the wall's thickness. The caller's.
+CPolygonShape* MakeWallFacePolygon(
+    CLineShape* side, const std::array<int32_t, CWallShape::kBandCount>& heights, int band, int thickness);

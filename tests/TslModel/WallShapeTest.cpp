@@ -1,0 +1,252 @@
+#include "TslModel/WallShape.h"
+#include "TslModel/DoorLink.h"
+#include "TslModel/DoorShape.h"
+#include "TslModel/HoleShape.h"
+#include "TslModel/PlanRegionShape.h"
+#include "TslModel/WallLayer.h"
+#include "TslModel/WallLayerManager.h"
+#include "TslModel/WallSectionShape.h"
+#include "TslModel/WindowShape.h"
+
+#include "OpeningTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// A room with a square floor outline and one wall per side on demand.
+class CFakeRoom : public CShape, public CWallRoom {
+public:
+    CFakeRoom()
+        : m_outline(MakePolygon({ { 0, 0 }, { 30480, 0 }, { 30480, 30480 }, { 0, 30480 } }))
+    {
+    }
+    ~CFakeRoom() override
+    {
+        for (auto& entry : m_walls)
+            entry.second->Destroy();
+    }
+    int GetType() override { return 26; }
+    void Destroy() override { }
+    CPolygonShape* GetWallOutline() override { return m_outline.get(); }
+    CWallShapeBase* GetWallBySide(CLineShape* side) override
+    {
+        auto it = m_walls.find(side);
+        return it != m_walls.end() ? it->second : nullptr;
+    }
+    CShape* GetWallFloor() override { return nullptr; }
+
+    // The side that runs from (0, 0) to (30480, 0), whichever way the outline
+    // was stored.
+    CLineShape* BottomSide()
+    {
+        for (int i = 0; i < m_outline->GetSideCount(); ++i) {
+            CLineShape* side = m_outline->GetSideAt(i);
+            if (side->GetHead().y == 0 && side->GetTail().y == 0)
+                return side;
+        }
+        return nullptr;
+    }
+    CWallShape* AddWall(CLineShape* side, int height = 24384, int thickness = 1524)
+    {
+        auto* wall = new CWallShape(height, thickness, this, this, side);
+        m_walls[side] = wall;
+        return wall;
+    }
+
+    ShapePtr<CPolygonShape> m_outline;
+    std::map<CLineShape*, CWallShape*> m_walls;
+};
+
+std::vector<TslPoint> Sorted(std::vector<TslPoint> points)
+{
+    std::sort(points.begin(), points.end(),
+        [](const TslPoint& a, const TslPoint& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    return points;
+}
+
+TEST(WallFace, CornersOfTheFirstBandBeyondTheThickness)
+{
+    CLineShape side(0, 0, 30480, 0, nullptr, nullptr, 0.0, 1);
+    std::array<int32_t, CWallShape::kBandCount> heights {};
+    heights.fill(30000);
+    heights[0] = 29972;
+    ShapePtr<CPolygonShape> face(MakeWallFacePolygon(&side, heights, 0, 1524));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(Sorted(OutlineOf(face.get())),
+        Sorted({ { 30480, -1524 }, { 0, -1524 }, { 0, -31496 }, { 30480, -31496 } }));
+    // The next band starts where the first ends.
+    ShapePtr<CPolygonShape> second(MakeWallFacePolygon(&side, heights, 1, 1524));
+    EXPECT_EQ(BoundsOf(OutlineOf(second.get())), (TslRect { 0, -61496, 30480, -31496 }));
+}
+
+class WallShapeTest : public ::testing::Test {
+protected:
+    CFakeRoom m_room;
+    CWallShape* m_wall = m_room.AddWall(m_room.BottomSide());
+
+    ShapePtr<CHoleShape> Hole(std::vector<TslPoint> corners)
+    {
+        CObjectList list;
+        for (TslPoint& p : corners)
+            list.Add(&p);
+        return ShapePtr<CHoleShape>(GetShapeFactory()->CreateHole(0, 0, &list, m_wall, &m_room));
+    }
+};
+
+TEST_F(WallShapeTest, NewWallStandsWithTheRoomAndCannotBeCopied)
+{
+    EXPECT_EQ(m_wall->GetType(), 14);
+    EXPECT_EQ(m_wall->GetAbsolutePosition(), m_room.GetAbsolutePosition());
+    EXPECT_EQ(m_wall->GetBandHeight(0), 24384);
+    for (int i = 1; i < CWallShape::kBandCount; ++i)
+        EXPECT_EQ(m_wall->GetBandHeight(i), 30000) << i;
+    EXPECT_EQ(m_wall->Clone(nullptr, nullptr), nullptr);
+    ASSERT_NE(m_wall->GetPlanRegion(), nullptr);
+    EXPECT_EQ(BoundsOf(OutlineOf(m_wall->GetPlanRegion())), (TslRect { 0, -25908, 30480, -1524 }));
+}
+
+TEST_F(WallShapeTest, SectionMitresAgainstTheNeighboursThickness)
+{
+    ASSERT_NE(m_wall->GetWallSection(), nullptr);
+    EXPECT_EQ(m_wall->GetWallSection()->GetWidth(), 1524);
+    // No walls beside it: the default thickness mitres both ends.
+    const TslRect lone = m_wall->GetWallSection()->GetBoundingRect();
+    EXPECT_EQ(lone, (TslRect { -1524, -1524, 32004, 0 }));
+
+    // A neighbour whose base is hidden mitres against nothing.
+    CLineShape* left = m_room.m_outline->GetPrevSide(m_room.BottomSide());
+    CLineShape* right = m_room.m_outline->GetNextSide(m_room.BottomSide());
+    CWallShape* leftWall = m_room.AddWall(left);
+    CWallShape* rightWall = m_room.AddWall(right);
+    leftWall->SetBaseShown(0);
+    rightWall->SetBaseShown(0);
+    EXPECT_EQ(leftWall->GetWallSection(), nullptr);
+    m_wall->UpdateWallSection();
+    EXPECT_EQ(m_wall->GetWallSection()->GetBoundingRect(), (TslRect { 0, -1524, 30480, 0 }));
+}
+
+TEST_F(WallShapeTest, OneLayerFillsTheWall)
+{
+    CWallLayerManager* layers = m_wall->GetLayerManager();
+    ASSERT_EQ(layers->GetCount(), 1);
+    EXPECT_EQ(layers->GetLayerAt(0)->GetHeight(), 24384);
+    EXPECT_EQ(layers->GetLayerAt(0)->GetBoundingRect(), (TslRect { 0, -25908, 30480, -1524 }));
+}
+
+struct HoleCase {
+    std::string name;
+    std::vector<TslPoint> corners;
+    int accepted;
+    int onFace;
+};
+
+class WallHoles : public WallShapeTest, public ::testing::WithParamInterface<HoleCase> { };
+
+TEST_P(WallHoles, AcceptedOnTheFaceOrNotchingIt)
+{
+    const HoleCase& c = GetParam();
+    ShapePtr<CHoleShape> hole = Hole(c.corners);
+    EXPECT_EQ(m_wall->IsHoleOnFace(hole.get()), c.onFace);
+    EXPECT_EQ(m_wall->AddHole(hole.get()), c.accepted);
+    EXPECT_EQ(m_wall->GetHoleCount(), c.accepted);
+    // The wall gives the hole back so the test owns it either way.
+    if (c.accepted != 0) {
+        EXPECT_EQ(m_wall->RemoveHole(hole.get()), 1);
+    }
+    EXPECT_EQ(m_wall->GetHoleAt(0), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, WallHoles,
+    ::testing::Values(
+        HoleCase { "Inside", { { 1000, -5000 }, { 3000, -5000 }, { 3000, -3000 }, { 1000, -3000 } }, 1, 1 },
+        HoleCase { "HalfOverTheEdge",
+            { { -1000, -5000 }, { 1000, -5000 }, { 1000, -3000 }, { -1000, -3000 } }, 1, 0 },
+        HoleCase {
+            "SplitsTheFace", { { 10000, -30000 }, { 12000, -30000 }, { 12000, 0 }, { 10000, 0 } }, 0, 0 },
+        HoleCase { "Outside", { { 1000, 5000 }, { 3000, 5000 }, { 3000, 7000 }, { 1000, 7000 } }, 0, 0 }),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(WallShapeTest, AddedDoorGetsALinkAndIsCutOutOfTheLayers)
+{
+    CDoorShape* door = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, &m_room, m_wall);
+    m_wall->AddDoor(door, nullptr);
+    ASSERT_NE(door->GetLink(), nullptr);
+    EXPECT_EQ(m_wall->GetMappedLink(door), door->GetLink());
+    EXPECT_EQ(door->GetLink()->IsFirstEnd(door), 1);
+    // The opening rises from the face's bottom edge.
+    CWallLayer* layer = m_wall->GetLayerManager()->GetLayerAt(0);
+    ASSERT_EQ(layer->GetPlanRegionCount(), 1);
+    CPlanRegionShape* region = layer->GetPlanRegionAt(0);
+    ASSERT_EQ(region->GetHoleCount(), 1);
+    EXPECT_EQ(BoundsOf(OutlineOf(region->GetHoleAt(0))), (TslRect { 3048, -20320, 12192, -1524 }));
+    EXPECT_EQ(m_wall->GetPlanRegion()->GetHoleCount(), 1);
+
+    // Removing leaves the door alive and the caller's.
+    m_wall->RemoveDoor(door);
+    EXPECT_EQ(m_wall->GetDoorCount(), 0);
+    EXPECT_EQ(m_wall->GetMappedLink(door), nullptr);
+    CDoorLink* link = door->GetLink();
+    door->Destroy();
+    delete link;
+}
+
+TEST_F(WallShapeTest, LinkedDoorGivenALinkTakesItsSecondEnd)
+{
+    CDoorLink link;
+    CDoorShape* door = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, &m_room, m_wall);
+    m_wall->AddDoor(door, &link);
+    EXPECT_EQ(link.GetEnd(0), door);
+    EXPECT_EQ(m_wall->GetMappedLink(door), nullptr);
+    m_wall->RemoveDoor(door);
+    door->Destroy();
+}
+
+// Openings clash by their spans along the wall: a narrow window standing in
+// a door's width crosses the door's outline without either holding a corner
+// of the other.
+struct PlaceCase {
+    std::string name;
+    int windowX;
+    int windowWidth;
+    int allowed;
+};
+
+class WallOpeningPlace : public WallShapeTest, public ::testing::WithParamInterface<PlaceCase> { };
+
+TEST_P(WallOpeningPlace, SpansDecide)
+{
+    const PlaceCase& c = GetParam();
+    CDoorShape* door = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, &m_room, m_wall);
+    m_wall->AddDoor(door, nullptr);
+    ShapePtr<CWindowShape> window(GetShapeFactory()->CreateWindow(
+        c.windowX, 0, 1524, c.windowWidth, 9144, 9144, 0, 0, m_wall, &m_room));
+    EXPECT_EQ(m_wall->CanPlaceOpening(window.get(), -1), c.allowed);
+    EXPECT_EQ(m_wall->CanPlaceOpening(nullptr, -1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, WallOpeningPlace,
+    ::testing::Values(PlaceCase { "NarrowInsideTheDoorsSpan", 6096, 1000, 0 },
+        PlaceCase { "OverlappingTheDoorsEnd", 11000, 3048, 0 },
+        PlaceCase { "ClearOfTheDoor", 15240, 3048, 1 }, PlaceCase { "TouchingTheDoorsEnd", 12192, 3048, 1 }),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(WallShapeTest, AWindowIsComparedWithTheOthersButNotItself)
+{
+    CWindowShape* first
+        = GetShapeFactory()->CreateWindow(3048, 0, 1524, 3048, 9144, 9144, 0, 0, m_wall, &m_room);
+    CWindowShape* second
+        = GetShapeFactory()->CreateWindow(15240, 0, 1524, 3048, 9144, 9144, 0, 0, m_wall, &m_room);
+    m_wall->AddWindow(first);
+    m_wall->AddWindow(second);
+    EXPECT_EQ(m_wall->CanPlaceOpening(first, 0), 1);
+    EXPECT_EQ(m_wall->CanPlaceOpening(first, -1), 0);
+    m_wall->RemoveWindow(first);
+    EXPECT_EQ(m_wall->GetWindowCount(), 1);
+    first->Destroy();
+}
+
+} // namespace
