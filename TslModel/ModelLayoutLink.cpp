@@ -1,5 +1,6 @@
 #include "TslModel/ModelLayoutLink.h"
 
+#include "TslModel/BorderShape.h"
 #include "TslModel/LayoutDirected.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/ModelManager.h"

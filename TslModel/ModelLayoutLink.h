@@ -30,7 +30,6 @@ public:
     double GetLayoutAngle(CShape* region) override;
     double GetFreeAngle(CShape* owner) override;
     bool GetWallBaseLine(CShape* wall, TslPoint& start, TslPoint& end) override;
-    // Borders tell no kind through the model's interfaces yet: 0.
     int GetBorderKind(CShape* border) override;
     int GetSeamCount(CShape* region) override;
     bool GetSeamEnds(CShape* region, int index, TslPoint& head, TslPoint& tail) override;
