@@ -86,6 +86,24 @@ TEST_F(StairwayTest, SideBordersLieInsideAndThePlanRegionBetweenTheirInnerEdges)
     EXPECT_EQ(Bounds(floor->GetPlanRegion()), (TslRect { 0, 0, 8644, 13716 }));
 }
 
+TEST_F(StairwayTest, MirroredStairwayKeepsItsSideBordersInside)
+{
+    const TslPoint leftHead = floor->GetSideAt(0)->GetHead();
+    const TslPoint leftTail = floor->GetSideAt(0)->GetTail();
+    stairway->MirrorX(0, 0);
+    // Mirrored and reversed once: the side runs the same way along y.
+    EXPECT_EQ(floor->GetSideAt(0)->GetHead(), (TslPoint { -leftTail.x, leftTail.y }));
+    EXPECT_EQ(floor->GetSideAt(0)->GetTail(), (TslPoint { -leftHead.x, leftHead.y }));
+
+    floor->GetLeftBorder()->SetHeight(300);
+    floor->GetRightBorder()->SetHeight(300);
+    stairway->NotifyChanged();
+    EXPECT_EQ(Bounds(floor->GetFloorRegion()), (TslRect { -9144, 0, 0, 13716 }));
+    EXPECT_EQ(Bounds(floor->GetLeftBorder()->GetStripAt(0)), (TslRect { -300, 0, 0, 13716 }));
+    EXPECT_EQ(Bounds(floor->GetRightBorder()->GetStripAt(0)), (TslRect { -9144, 0, -8844, 13716 }));
+    EXPECT_EQ(Bounds(floor->GetPlanRegion()), (TslRect { -8844, 0, -300, 13716 }));
+}
+
 TEST_F(StairwayTest, NewStairwayHasNoCeilingAndItsRunWallsUnused)
 {
     EXPECT_EQ(stairway->GetType(), 29);
