@@ -2,6 +2,7 @@
 
 #include "examples/SampleHouse.h"
 
+#include "FileSizeLimit.h"
 #include "MaterialSectionFixture.h"
 #include "TempFolder.h"
 
@@ -39,12 +40,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -286,15 +284,11 @@ TEST_F(ProjectFileTest, AFailingWriteLeavesThePreviousFileAndTheChangesUnsaved)
     GetProjectInfo()->SetName(std::string(64 * 1024, 'n'));
     SetProjectModified(1);
 
-    rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const int result = SaveProject(path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    int result {};
+    {
+        CFileSizeLimit limit(4096);
+        result = SaveProject(path);
+    }
 
     EXPECT_EQ(result, kSaveCancelled);
     EXPECT_EQ(ReadBytes(path), previous);

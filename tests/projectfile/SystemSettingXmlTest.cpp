@@ -1,5 +1,6 @@
 #include "projectfile/SystemSettingXml.h"
 
+#include "FileSizeLimit.h"
 #include "MaterialSectionFixture.h"
 #include "SectionTestSupport.h"
 #include "TempFolder.h"
@@ -14,12 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -353,17 +351,13 @@ TEST_F(SystemSettingFileTest, FailingWriteLeavesThePreviousFile)
     const std::string previous = ReadBytes(path);
 
     Settings()->SetUserNote1(std::string(64 * 1024, 'x'));
-    rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved_ok = SaveSystemSettingFile(path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved {};
+    {
+        CFileSizeLimit limit(4096);
+        saved = SaveSystemSettingFile(path);
+    }
 
-    EXPECT_FALSE(saved_ok);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(path), previous);
     EXPECT_EQ(boxes.Last().text, "Failed to save system setting.\nThere are some unknown errors.");
     EXPECT_EQ(boxes.Last().caption, "Warning");

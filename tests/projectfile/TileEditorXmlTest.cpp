@@ -4,6 +4,7 @@
 #include "projectfile/MaterialXml.h"
 #include "projectfile/xml/TextException.h"
 
+#include "projectfile/FileSizeLimit.h"
 #include "projectfile/MaterialSectionFixture.h"
 #include "projectfile/SectionTestSupport.h"
 #include "projectfile/TempFolder.h"
@@ -247,6 +248,30 @@ TEST_F(TileEditorXmlTest, TheTilePatternFileKeepsTheLibraryBetweenRuns)
     EXPECT_FALSE(LoadTilePatternFile(path));
     EXPECT_FALSE(LoadTilePatternFile(folder.File("missing.xml")));
     EXPECT_EQ(Registry()->GetPatternCount(1), 1);
+}
+
+// A library write that stops part-way leaves the user's previous library.
+TEST_F(TileEditorXmlTest, FailingWriteKeepsThePreviousLibrary)
+{
+    TempFolder folder;
+    const std::string path = folder.File("TilePattern.xml");
+    CMaterial* red = AddMaterial("Red", CMaterial::kTile);
+    MakePattern("Entry", { red }, 0.75);
+    SaveTilePatternFile(path);
+    const std::string previous = ReadBytes(path);
+    for (int i = 0; i < 200; ++i)
+        MakePattern("Pattern " + std::to_string(i), { red }, 0.5);
+    bool thrown = false;
+    {
+        CFileSizeLimit limit(previous.size() + 16);
+        try {
+            SaveTilePatternFile(path);
+        } catch (const std::exception&) {
+            thrown = true;
+        }
+    }
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(ReadBytes(path), previous);
 }
 
 } // namespace
