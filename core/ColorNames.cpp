@@ -1,6 +1,7 @@
 #include "core/ColorNames.h"
 
-#include <cctype>
+#include "core/TextCase.h"
+
 #include <iterator>
 
 namespace {
@@ -261,16 +262,6 @@ const StdColor kNamedColors[] = {
 static_assert(std::size(kStdColors) == 23);
 static_assert(std::size(kNamedColors) == 213);
 
-bool EqualNoCase(const std::string& a, const char* b)
-{
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return i == a.size() && b[i] == '\0';
-}
-
 } // namespace
 
 int GetStdColorCount()
@@ -304,7 +295,7 @@ int FindStdColorIndex(TslColorRef color)
 TslColorRef GetColorByName(const std::string& name)
 {
     for (const StdColor& entry : kStdColors) {
-        if (EqualNoCase(name, entry.name))
+        if (EqualIgnoringCase(name, entry.name))
             return entry.color;
     }
     return kWhite;

@@ -1,39 +1,22 @@
 #include "core/DefaultLists.h"
 
 #include "core/ObjectList.h"
+#include "core/StringList.h"
 #include "core/SystemSetting.h"
 
 #include <string>
 
-namespace {
-
-CObjectList* MakeList(std::initializer_list<const char*> texts)
-{
-    CObjectList* list = CreateObjectList();
-    for (const char* text : texts)
-        list->Add(new std::string(text));
-    return list;
-}
-
-} // namespace
-
 CObjectList* CDefaultLists::Cached(CObjectList*& slot, std::initializer_list<const char*> texts)
 {
     if (!slot)
-        slot = MakeList(texts);
+        slot = MakeStringList(texts);
     return slot;
 }
 
 CDefaultLists::~CDefaultLists()
 {
-    for (CObjectList*& list : m_lists) {
-        if (!list)
-            continue;
-        for (int i = 0; i < list->GetCount(); ++i)
-            delete static_cast<std::string*>(list->GetAt(i));
-        DestroyObjectList(list);
-        list = nullptr;
-    }
+    for (CObjectList*& list : m_lists)
+        FreeStringList(list);
 }
 
 CObjectList* CDefaultLists::GetUSStates()
@@ -289,10 +272,10 @@ CObjectList* CDefaultLists::GetStairwayNames()
 CObjectList* CDefaultLists::GetScales()
 {
     if (GetSystemSetting()->GetMeasurementSystem() == 1) {
-        return MakeList({ "1/10", "1/20", "1/30", "1/50", "1/100", "1/200", "1/300", "1/500", "1/1000",
+        return MakeStringList({ "1/10", "1/20", "1/30", "1/50", "1/100", "1/200", "1/300", "1/500", "1/1000",
             "1/2000", "1/3000" });
     }
-    return MakeList(
+    return MakeStringList(
         { "1/64", "1/32", "1/16", "3/32", "1/8", "3/16", "1/4", "3/8", "1/2", "5/8", "3/4", "7/8" });
 }
 

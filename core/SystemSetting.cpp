@@ -4,13 +4,13 @@
 #include "core/FontFactory.h"
 #include "core/MaterialBase.h"
 #include "core/ObjectList.h"
+#include "core/StringList.h"
 #include "core/StringTable.h"
+#include "core/TextCase.h"
 #include "core/UnitService.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <initializer_list>
-#include <new>
 #include <system_error>
 
 namespace {
@@ -18,26 +18,6 @@ namespace {
 constexpr int kMaxRollLength = 30480000; // 10,000 ft
 constexpr unsigned int kDefaultFontFaceId = 41618;
 constexpr unsigned int kProjectFolderNameId = 41470;
-
-CObjectList* MakeStringList(std::initializer_list<const char*> texts)
-{
-    CObjectList* list = CreateObjectList();
-    if (!list)
-        return nullptr;
-    for (const char* text : texts)
-        list->Add(new (std::nothrow) std::string(text));
-    return list;
-}
-
-void FreeStringList(CObjectList*& list)
-{
-    if (!list)
-        return;
-    for (int i = 0; i < list->GetCount(); ++i)
-        delete static_cast<std::string*>(list->GetAt(i));
-    DestroyObjectList(list);
-    list = nullptr;
-}
 
 // A rate typed without its percent sign ("8.25") is still a rate.
 bool ParseRate(const std::string& text, float& out)
@@ -54,23 +34,6 @@ std::string DocumentsFolder()
     if (!home || home[0] != '/')
         return {};
     return std::string(home) + "/Documents";
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -313,7 +276,7 @@ int FindString(const std::string& text, CObjectList* list, int exact)
         const auto* entry = static_cast<const std::string*>(list->GetAt(i));
         if (!entry)
             continue;
-        if (exact ? *entry == text : EqualNoCase(*entry, text))
+        if (exact ? *entry == text : EqualIgnoringCase(*entry, text))
             return 1;
     }
     return 0;

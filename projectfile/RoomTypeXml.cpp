@@ -1,6 +1,7 @@
 #include "projectfile/RoomTypeXml.h"
 
 #include "core/ObjectList.h"
+#include "core/StringList.h"
 #include "core/SystemSetting.h"
 #include "projectfile/ChildNodes.h"
 #include "projectfile/xml/TagList.h"
@@ -52,9 +53,7 @@ void ImportRoomTypeDefaults(const std::string&, const CXMLFormatList* children)
         return;
     for (const RoomTypeKind& kind : kKinds) {
         CObjectList* names = ListOf(kind);
-        for (int i = 0; i < names->GetCount(); ++i)
-            delete static_cast<std::string*>(names->GetAt(i));
-        names->RemoveAll();
+        ClearStringList(names);
         ReadTypeList(children->FindByName(kind.elementName), names);
         names->Add(new std::string(kind.defaultName));
     }

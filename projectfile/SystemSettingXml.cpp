@@ -6,6 +6,7 @@
 #include "core/FontFactory.h"
 #include "core/FontList.h"
 #include "core/ObjectList.h"
+#include "core/StringList.h"
 #include "core/SystemSetting.h"
 #include "materials/Material.h"
 #include "materials/MaterialDatabase.h"
@@ -454,11 +455,7 @@ CTagList* WriteLabelList(CObjectList* list, const std::string& kind)
 
 void ClearLabelList(CObjectList* list)
 {
-    if (!list)
-        return;
-    for (int i = 0; i < list->GetCount(); ++i)
-        delete static_cast<std::string*>(list->GetAt(i));
-    list->RemoveAll();
+    ClearStringList(list);
 }
 
 void ReadLabelList(CObjectList* list, const CTagList* node)
