@@ -1,5 +1,8 @@
 #include "TslModel/FloorShape.h"
 
+#include "TslModel/DoorShape.h"
+#include "TslModel/DoorThresholds.h"
+
 #include "TslModel/BorderShape.h"
 #include "TslModel/ChangeNotifier.h"
 #include "TslModel/GeometryBasics.h"
@@ -225,6 +228,21 @@ void CFloorShape::NotifyChanged()
     UpdatePlanRegion();
     BuildHoleBorderStrips();
     CutHolesIntoStrips();
+    PlaceOpeningsOfRoom(this);
+}
+
+int CFloorShape::OnNotify(CShape* subject, int event)
+{
+    // A door placed in or taken from a wall of the room adds or drops its
+    // threshold.
+    if (subject != nullptr && subject->IsTransient() == 0 && subject->GetType() == 12) {
+        auto* door = static_cast<CDoorShape*>(subject);
+        if (event == 1)
+            return PlaceOpeningOnWall(door, this);
+        if (event == 2)
+            return CallShapeUpdate(door, this);
+    }
+    return 1;
 }
 
 void CFloorShape::UpdatePlanRegion()

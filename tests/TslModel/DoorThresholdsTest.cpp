@@ -1,0 +1,92 @@
+#include "TslModel/DoorThresholds.h"
+#include "TslModel/DoorShape.h"
+#include "TslModel/RegionShape.h"
+
+#include "OpeningTestSupport.h"
+#include "SurfaceTestSupport.h"
+#include "TestShapes.h"
+#include "TslModel/FloorShape.h"
+#include "TslModel/PlanRegionShape.h"
+#include "TslModel/RoomShape.h"
+#include "TslModel/WallShape.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+std::vector<TslPoint> Sorted(std::vector<TslPoint> points)
+{
+    std::sort(points.begin(), points.end(),
+        [](const TslPoint& a, const TslPoint& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    return points;
+}
+
+TEST(DoorThreshold, QuadRunsFromTheCentreLineAndStretchesAQuarter)
+{
+    CTestShape door(12);
+    door.m_outline = { { 0, 0 }, { 9144, 0 }, { 9144, 1524 }, { 0, 1524 } };
+    ShapePtr<CPolygonShape> stretched(MakeOpeningQuad(&door, 1));
+    ASSERT_NE(stretched, nullptr);
+    EXPECT_EQ(Sorted(OutlineOf(stretched.get())),
+        Sorted({ { 0, 762 }, { 9144, 762 }, { 9144, 1714 }, { 0, 1714 } }));
+    ShapePtr<CPolygonShape> plain(MakeOpeningQuad(&door, 0));
+    EXPECT_EQ(
+        Sorted(OutlineOf(plain.get())), Sorted({ { 0, 762 }, { 9144, 762 }, { 9144, 1524 }, { 0, 1524 } }));
+
+    door.m_outline.pop_back();
+    EXPECT_EQ(MakeOpeningQuad(&door, 1), nullptr);
+}
+
+TEST(DoorThreshold, JoinsAnOverlappingRegionOnly)
+{
+    ShapePtr<CPolygonShape> floor = MakePolygon({ { 0, 0 }, { 30480, 0 }, { 30480, 30480 }, { 0, 30480 } });
+    ShapePtr<CPolygonShape> quad
+        = MakePolygon({ { 3048, -1000 }, { 12192, -1000 }, { 12192, 500 }, { 3048, 500 } });
+    ShapePtr<CRegionShape> region(GetShapeFactory()->CreateRegion(quad.get(), nullptr, nullptr));
+    EXPECT_EQ(JoinIfOverlapping(floor.get(), region.get(), 3), 1);
+    EXPECT_EQ(BoundsOf(OutlineOf(floor.get())), (TslRect { 0, -1000, 30480, 30480 }));
+
+    ShapePtr<CPolygonShape> far
+        = MakePolygon({ { 50000, 0 }, { 51000, 0 }, { 51000, 1000 }, { 50000, 1000 } });
+    ShapePtr<CRegionShape> away(GetShapeFactory()->CreateRegion(far.get(), nullptr, nullptr));
+    EXPECT_EQ(JoinIfOverlapping(floor.get(), away.get(), 3), 0);
+    EXPECT_EQ(BoundsOf(OutlineOf(floor.get())), (TslRect { 0, -1000, 30480, 30480 }));
+}
+
+TEST(DoorThreshold, AnIgnoredDoorAddsNothing)
+{
+    CFakeWall wall({ 0, 0 }, { 30480, 0 }, 1524);
+    ShapePtr<CDoorShape> door(GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, nullptr, &wall));
+    door->SetIgnoreArea(1);
+    EXPECT_EQ(PlaceOpeningOnWall(door.get(), nullptr), 0);
+    EXPECT_EQ(PlaceOpeningsOfRoom(nullptr), 0);
+}
+
+TEST(DoorThreshold, ADoorPlacedInARoomsWallWidensTheFloorUnderIt)
+{
+    CMaterialPool link;
+    CornerList corners = CornerList::Rect(30480, 30480);
+    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+    ASSERT_NE(room, nullptr);
+    CWallShape* top = nullptr;
+    for (int i = 0; i < room->GetWallCount(); ++i) {
+        CWallShape* wall = room->GetWallAt(i);
+        if (wall->GetBaseSide()->GetHead().y == 0 && wall->GetBaseSide()->GetTail().y == 0)
+            top = wall;
+    }
+    ASSERT_NE(top, nullptr);
+    CPlanRegionShape* region = room->GetFloor()->GetPlanRegion();
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(region->GetBoundingRect().top, 0);
+
+    CDoorShape* door = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, room, top);
+    top->AddDoor(door, nullptr);
+    EXPECT_EQ(PlaceOpeningOnWall(door, room->GetFloor()), 1);
+    // The threshold reaches to the middle of the door's depth.
+    EXPECT_EQ(region->GetBoundingRect().top, -762);
+    room->Destroy();
+}
+
+} // namespace
