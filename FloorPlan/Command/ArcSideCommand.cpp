@@ -1,6 +1,11 @@
 #include "FloorPlan/Command/ArcSideCommand.h"
 
+#include "FloorPlan/Command/HoleOwners.h"
+#include "FloorPlan/Command/HoleRecutter.h"
 #include "FloorPlan/Command/ShapeSet.h"
+#include "TslModel/FloorShape.h"
+#include "TslModel/PolygonShape.h"
+#include "TslModel/RoomShape.h"
 #include "TslModel/LineShape.h"
 
 #include <new>
@@ -23,12 +28,43 @@ CArcSideCommand::CArcSideCommand(CLineShape* side, double arcHeight)
 {
 }
 
+namespace {
+
+// The room whose floor outline the side belongs to, or null.
+CRoomShape* RoomOfSide(CLineShape* side)
+{
+    return dynamic_cast<CRoomShape*>(side->GetOwner());
+}
+
+void UpdateWallAlong(CRoomShape* room, CLineShape* side)
+{
+    if (side != nullptr)
+        room->UpdateWalls(&side, 1);
+}
+
+} // namespace
+
+CArcSideCommand::~CArcSideCommand() = default;
+
 void CArcSideCommand::Execute()
 {
     m_side->SetArcHeight(m_newHeight);
+    ApplyFreshRecutter(m_recutter, FindHoleOrFloor(m_side), m_side);
+    if (CRoomShape* room = RoomOfSide(m_side)) {
+        auto* outline = dynamic_cast<CPolygonShape*>(m_side->GetParent());
+        UpdateWallAlong(room, outline != nullptr ? outline->GetPrevSide(m_side) : nullptr);
+        UpdateWallAlong(room, m_side);
+        UpdateWallAlong(room, outline != nullptr ? outline->GetNextSide(m_side) : nullptr);
+    }
 }
 
 void CArcSideCommand::Undo()
 {
+    if (m_recutter)
+        m_recutter->UndoCut();
     m_side->SetArcHeight(m_oldHeight);
+    if (m_recutter)
+        m_recutter->RedoCut();
+    if (CRoomShape* room = RoomOfSide(m_side))
+        UpdateWallAlong(room, m_side);
 }

@@ -2,6 +2,9 @@
 
 #include "FloorPlan/Command/Command.h"
 
+#include <memory>
+
+class CHoleRecutter;
 class CLineShape;
 class CShapeSet;
 
@@ -14,6 +17,7 @@ public:
     static CCommand* Create(CShapeSet* arguments);
 
     CArcSideCommand(CLineShape* side, double arcHeight);
+    ~CArcSideCommand() override;
     void Execute() override;
     void Undo() override;
     std::string GetName() override { return ""; }
@@ -23,4 +27,5 @@ private:
     CLineShape* m_side = nullptr;
     double m_newHeight = 0.0;
     double m_oldHeight = 0.0;
+    std::unique_ptr<CHoleRecutter> m_recutter;
 };

@@ -6,9 +6,15 @@
 
 CCommandGroup::~CCommandGroup()
 {
-    // Newest first: a later command may own shapes an earlier one refers to.
+    for (CCommand* command : m_commands)
+        delete command;
+}
+
+void CCommandGroup::DeleteLastFirst()
+{
     for (auto it = m_commands.rbegin(); it != m_commands.rend(); ++it)
         delete *it;
+    m_commands.clear();
 }
 
 void CCommandGroup::Add(CCommand* command)

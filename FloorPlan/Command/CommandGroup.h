@@ -11,6 +11,7 @@ public:
     CCommandGroup() = default;
     CCommandGroup(const CCommandGroup&) = delete;
     CCommandGroup& operator=(const CCommandGroup&) = delete;
+    // Deletes the commands in run order.
     ~CCommandGroup();
 
     void Add(CCommand* command);
@@ -18,6 +19,8 @@ public:
     CCommand* GetAt(int index) const;
     // Deletes the command at the index and takes it out of the group.
     void DeleteAt(int index);
+    // Deletes every command, last run first, and empties the group.
+    void DeleteLastFirst();
 
 private:
     std::vector<CCommand*> m_commands;

@@ -1,13 +1,18 @@
 #include "FloorPlan/Command/CommandManager.h"
 
+#include "FloorPlan/Command/AddDoorCommand.h"
+#include "FloorPlan/Command/AddHoleCommand.h"
 #include "FloorPlan/Command/AddShapesCommand.h"
+#include "FloorPlan/Command/AddWindowCommand.h"
 #include "FloorPlan/Command/ArcSideCommand.h"
 #include "FloorPlan/Command/CenterPatternCommand.h"
 #include "FloorPlan/Command/Command.h"
 #include "FloorPlan/Command/CommandGroup.h"
+#include "FloorPlan/Command/DeleteHoleCommand.h"
 #include "FloorPlan/Command/DeleteShapesCommand.h"
 #include "FloorPlan/Command/MergeRoomsCommand.h"
 #include "FloorPlan/Command/MoveCircleHandleCommand.h"
+#include "FloorPlan/Command/MoveHoleCommand.h"
 #include "FloorPlan/Command/MovePointCommand.h"
 #include "FloorPlan/Command/MoveShapesCommand.h"
 #include "FloorPlan/Command/MoveSideCommand.h"
@@ -53,12 +58,17 @@ void CommandManager::RegisterCommands()
         { "Delete Shapes", &CDeleteShapesCommand::Create },
         { "Move Shapes", &CMoveShapesCommand::Create },
         { "Rotate Shapes", &CRotateShapesCommand::Create },
+        { "Add Door", &CAddDoorCommand::Create },
+        { "Add Window", &CAddWindowCommand::Create },
+        { "Add Hole", &CAddHoleCommand::Create },
         { "Arc Side", &CArcSideCommand::Create },
         { "Move Point", &CMovePointCommand::Create },
         { "Move Side", &CMoveSideCommand::Create },
         { "Merge Rooms", &CMergeRoomsCommand::Create },
         { "Center Pattern", &CCenterPatternCommand::Create },
         { "Move Circle Handle", &CMoveCircleHandleCommand::Create },
+        { "delete hole", &CDeleteHoleCommand::Create },
+        { "Move Hole", &CMoveHoleCommand::Create },
     };
     for (const auto& [name, factory] : table)
         m_table[name] = factory;
@@ -187,10 +197,17 @@ void CommandManager::Redo()
     m_undo.push_front(group);
 }
 
-void CommandManager::ClearStack(std::deque<CCommandGroup*>& stack)
+void CommandManager::ClearStack(std::deque<CCommandGroup*>& stack, bool undone)
 {
-    for (CCommandGroup* group : stack)
-        delete group;
+    // A command that holds shapes out of the model dies after every command
+    // that still refers to them: on the undo stack that is the later one in
+    // the history, on the redo stack the earlier one. The bottom of either
+    // stack goes first, and an undone group goes last run first.
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (undone)
+            (*it)->DeleteLastFirst();
+        delete *it;
+    }
     stack.clear();
 }
 
@@ -202,12 +219,12 @@ void CommandManager::Clear()
 
 void CommandManager::ClearUndo()
 {
-    ClearStack(m_undo);
+    ClearStack(m_undo, false);
 }
 
 void CommandManager::ClearRedo()
 {
-    ClearStack(m_redo);
+    ClearStack(m_redo, true);
 }
 
 CCommandGroup* CommandManager::GetUndoGroupAt(int index) const

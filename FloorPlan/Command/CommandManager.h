@@ -57,7 +57,7 @@ public:
 
 private:
     void RegisterCommands();
-    static void ClearStack(std::deque<CCommandGroup*>& stack);
+    static void ClearStack(std::deque<CCommandGroup*>& stack, bool undone);
 
     std::map<std::string, CommandFactory> m_table;
     // Newest first, both.

@@ -1,6 +1,9 @@
 #include "FloorPlan/Command/MoveCircleHandleCommand.h"
 
+#include "FloorPlan/Command/HoleOwners.h"
+#include "FloorPlan/Command/HoleRecutter.h"
 #include "FloorPlan/Command/ShapeSet.h"
+#include "TslModel/ShapeTypes.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/PolygonShape.h"
 
@@ -34,6 +37,8 @@ CMoveCircleHandleCommand::CMoveCircleHandleCommand(
     }
 }
 
+CMoveCircleHandleCommand::~CMoveCircleHandleCommand() = default;
+
 void CMoveCircleHandleCommand::PlaceSides(const TslPoint corners[4], double arcHeight)
 {
     for (int i = 0; i < 4; ++i) {
@@ -57,9 +62,21 @@ void CMoveCircleHandleCommand::Execute()
     const TslPoint corners[4]
         = { { cx - d, cy - d }, { cx + d, cy - d }, { cx + d, cy + d }, { cx - d, cy + d } };
     PlaceSides(corners, height);
+    CShape* polygon = m_sides[0]->GetParent();
+    CShape* above = polygon != nullptr ? polygon->GetParent() : nullptr;
+    if (above == nullptr)
+        return;
+    if (above->GetType() == TSL_SHAPE_HOLE)
+        ApplyFreshRecutter(m_recutter, above, above);
+    else
+        ApplyFreshRecutter(m_recutter, FindHoleOrFloor(m_sides[0]), m_sides[0]);
 }
 
 void CMoveCircleHandleCommand::Undo()
 {
+    if (m_recutter)
+        m_recutter->UndoCut();
     PlaceSides(m_oldCorners, m_oldArcHeight);
+    if (m_recutter)
+        m_recutter->RedoCut();
 }

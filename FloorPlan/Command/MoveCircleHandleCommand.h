@@ -3,6 +3,9 @@
 #include "FloorPlan/Command/Command.h"
 #include "core/WorldTypes.h"
 
+#include <memory>
+
+class CHoleRecutter;
 class CLineShape;
 class CPolygonShape;
 class CShapeSet;
@@ -18,6 +21,7 @@ public:
     static CCommand* Create(CShapeSet* arguments);
 
     CMoveCircleHandleCommand(TslPoint centre, double oldArcHeight, int radius, CPolygonShape* circle);
+    ~CMoveCircleHandleCommand() override;
     void Execute() override;
     void Undo() override;
     std::string GetName() override { return "Move Circle Handle"; }
@@ -31,4 +35,5 @@ private:
     int m_radius = 0;
     CLineShape* m_sides[4] {};
     TslPoint m_oldCorners[4] {};
+    std::unique_ptr<CHoleRecutter> m_recutter;
 };

@@ -1,6 +1,8 @@
 #include "FloorPlan/Command/MovePointCommand.h"
 
 #include "FloorPlan/Command/CommandSupport.h"
+#include "FloorPlan/Command/HoleOwners.h"
+#include "FloorPlan/Command/HoleRecutter.h"
 #include "FloorPlan/Command/ShapeSet.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/ModelManager.h"
@@ -27,6 +29,18 @@ CMovePointCommand::CMovePointCommand(int x, int y)
 {
 }
 
+CMovePointCommand::~CMovePointCommand() = default;
+
+void CMovePointCommand::RefreshWalls()
+{
+    if (!m_recutter || m_sides.empty())
+        return;
+    std::vector<CLineShape*> sides;
+    for (CSide& s : m_sides)
+        sides.push_back(s.side);
+    m_recutter->RefreshWalls(sides.data(), static_cast<int>(sides.size()));
+}
+
 void CMovePointCommand::AddSide(CLineShape* side, int endFlag)
 {
     if (side != nullptr)
@@ -45,10 +59,23 @@ void CMovePointCommand::Execute()
         }
         m_snapshot.Store(s.side);
     }
+    if (m_sides.empty())
+        return;
+    CShape* outline = m_sides.front().side->GetParent();
+    CShape* above = outline != nullptr ? outline->GetParent() : nullptr;
+    if (above == nullptr)
+        m_recutter.reset();
+    else if (above->GetType() == TSL_SHAPE_HOLE)
+        ApplyFreshRecutter(m_recutter, above, above);
+    else
+        ApplyFreshRecutter(m_recutter, FindHoleOrFloor(outline), outline);
+    RefreshWalls();
 }
 
 void CMovePointCommand::Undo()
 {
+    if (m_recutter)
+        m_recutter->UndoCut();
     for (CSide& s : m_sides) {
         if (s.endFlag == 0)
             s.side->SetTail(m_old.x, m_old.y);
@@ -60,8 +87,15 @@ void CMovePointCommand::Undo()
     if (m_sides.empty())
         return;
     CShape* owner = m_sides.back().side->GetOwner();
-    if (owner == nullptr)
-        return;
+    if (owner != nullptr)
+        RefreshOwner(owner);
+    if (m_recutter)
+        m_recutter->RedoCut();
+    RefreshWalls();
+}
+
+void CMovePointCommand::RefreshOwner(CShape* owner)
+{
     if (owner->GetType() == TSL_SHAPE_ROOM) {
         // The room's edit handles stand on the old corner; dropping the
         // selection of the room and its parts frees them.

@@ -4,8 +4,11 @@
 #include "FloorPlan/Command/SideSnapshot.h"
 #include "core/WorldTypes.h"
 
+#include <memory>
 #include <vector>
 
+class CHoleRecutter;
+class CShape;
 class CLineShape;
 class CShapeSet;
 
@@ -20,6 +23,7 @@ public:
     static CCommand* Create(CShapeSet* arguments);
 
     CMovePointCommand(int x, int y);
+    ~CMovePointCommand() override;
     void AddSide(CLineShape* side, int endFlag);
     void Execute() override;
     void Undo() override;
@@ -37,4 +41,8 @@ private:
     TslPoint m_old {};
     int m_valid = 1;
     CSideSnapshot m_snapshot;
+    std::unique_ptr<CHoleRecutter> m_recutter;
+
+    void RefreshWalls();
+    void RefreshOwner(CShape* owner);
 };

@@ -1,5 +1,7 @@
 #include "FloorPlan/Command/MoveSideCommand.h"
 
+#include "FloorPlan/Command/HoleOwners.h"
+#include "FloorPlan/Command/HoleRecutter.h"
 #include "FloorPlan/Command/ShapeSet.h"
 #include "TslModel/LineShape.h"
 
@@ -19,6 +21,25 @@ CCommand* CMoveSideCommand::Create(CShapeSet* arguments)
             reinterpret_cast<CLineShape*>(arguments->GetAt(i + 4)));
     }
     return command;
+}
+
+CMoveSideCommand::CMoveSideCommand() = default;
+
+CMoveSideCommand::~CMoveSideCommand() = default;
+
+void CMoveSideCommand::RefreshWalls()
+{
+    if (!m_recutter)
+        return;
+    std::vector<CLineShape*> sides;
+    for (CMoved& m : m_sides) {
+        for (CLineShape* side : { m.previous, m.side, m.next }) {
+            if (side != nullptr)
+                sides.push_back(side);
+        }
+    }
+    if (!sides.empty())
+        m_recutter->RefreshWalls(sides.data(), static_cast<int>(sides.size()));
 }
 
 void CMoveSideCommand::AddSide(int dx, int dy, CLineShape* side, CLineShape* previous, CLineShape* next)
@@ -71,10 +92,17 @@ void CMoveSideCommand::Execute()
         }
         Shift(m, m.dx, m.dy, false);
     }
+    if (m_sides.empty())
+        return;
+    CLineShape* last = m_sides.back().side;
+    ApplyFreshRecutter(m_recutter, FindHoleOrFloor(last), last);
+    RefreshWalls();
 }
 
 void CMoveSideCommand::Undo()
 {
+    if (m_recutter)
+        m_recutter->UndoCut();
     for (CMoved& m : m_sides) {
         if (!Unchanged(m)) {
             m_valid = 0;
@@ -82,4 +110,7 @@ void CMoveSideCommand::Undo()
         }
         Shift(m, -m.dx, -m.dy, true);
     }
+    if (m_recutter)
+        m_recutter->RedoCut();
+    RefreshWalls();
 }

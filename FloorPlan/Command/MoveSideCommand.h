@@ -3,8 +3,10 @@
 #include "FloorPlan/Command/Command.h"
 #include "FloorPlan/Command/SideSnapshot.h"
 
+#include <memory>
 #include <vector>
 
+class CHoleRecutter;
 class CLineShape;
 class CShapeSet;
 
@@ -17,6 +19,9 @@ public:
     // Groups of five per moved side: dx, dy, moved side, previous side, next
     // side.
     static CCommand* Create(CShapeSet* arguments);
+
+    CMoveSideCommand();
+    ~CMoveSideCommand() override;
 
     void AddSide(int dx, int dy, CLineShape* side, CLineShape* previous, CLineShape* next);
     void Execute() override;
@@ -40,4 +45,7 @@ private:
     std::vector<CMoved> m_sides;
     int m_valid = 1;
     CSideSnapshot m_snapshot;
+    std::unique_ptr<CHoleRecutter> m_recutter;
+
+    void RefreshWalls();
 };

@@ -1,0 +1,29 @@
+#include "FloorPlan/Command/AddDoorCommand.h"
+
+#include "FloorPlan/Command/ShapeSet.h"
+#include "TslModel/DoorShape.h"
+#include "TslModel/WallShapeBase.h"
+
+#include <new>
+
+CCommand* CAddDoorCommand::Create(CShapeSet* arguments)
+{
+    if (arguments == nullptr)
+        return nullptr;
+    return new (std::nothrow) CAddDoorCommand(
+        reinterpret_cast<CShape*>(arguments->GetAt(0)), reinterpret_cast<CShape*>(arguments->GetAt(1)));
+}
+
+CAddDoorCommand::CAddDoorCommand(CShape* host, CShape* opening)
+    : m_host(host)
+    , m_opening(opening)
+{
+}
+
+void CAddDoorCommand::Execute()
+{
+    auto* wall = dynamic_cast<CWallShapeBase*>(m_host);
+    auto* door = dynamic_cast<CDoorShape*>(m_opening);
+    if (wall != nullptr && door != nullptr)
+        wall->AddDoor(door, nullptr);
+}

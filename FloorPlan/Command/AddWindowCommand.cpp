@@ -1,0 +1,33 @@
+#include "FloorPlan/Command/AddWindowCommand.h"
+
+#include "FloorPlan/Command/ShapeSet.h"
+#include "TslModel/WallShapeBase.h"
+#include "TslModel/WindowShape.h"
+
+#include <new>
+
+CCommand* CAddWindowCommand::Create(CShapeSet* arguments)
+{
+    if (arguments == nullptr)
+        return nullptr;
+    return new (std::nothrow) CAddWindowCommand(
+        reinterpret_cast<CShape*>(arguments->GetAt(0)), reinterpret_cast<CShape*>(arguments->GetAt(1)));
+}
+
+CAddWindowCommand::CAddWindowCommand(CShape* host, CShape* opening)
+    : m_host(host)
+    , m_opening(opening)
+{
+}
+
+void CAddWindowCommand::Execute()
+{
+    auto* wall = dynamic_cast<CWallShapeBase*>(m_host);
+    auto* window = dynamic_cast<CWindowShape*>(m_opening);
+    if (wall == nullptr || window == nullptr)
+        return;
+    wall->AddWindow(window);
+    // The room redraws its floor and walls round the new window at once.
+    if (CShape* room = m_host->GetOwner())
+        room->NotifyChanged();
+}

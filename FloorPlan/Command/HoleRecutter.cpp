@@ -1,0 +1,5 @@
+#include "FloorPlan/Command/HoleRecutter.h"
+
+void CHoleRecutter::RefreshWalls(CLineShape**, int)
+{
+}
