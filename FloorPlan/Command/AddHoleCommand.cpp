@@ -81,7 +81,8 @@ CAddHoleCommand::~CAddHoleCommand()
         orphan->Destroy();
     if (m_notched != 0 && m_cutter) {
         auto inList = [](const std::vector<CSideCopy>& list, CLineShape* side) {
-            return std::any_of(list.begin(), list.end(), [side](const CSideCopy& c) { return c.side == side; });
+            return std::any_of(
+                list.begin(), list.end(), [side](const CSideCopy& c) { return c.side == side; });
         };
         // Done, the sides the cut took out are the command's; undone, the
         // sides it made.
@@ -320,8 +321,8 @@ void CAddHoleCommand::UndoOnFloor()
 {
     auto* floor = static_cast<CFloorShape*>(m_target);
     CPolygonShape* outline = FloorOutline();
-    bool unchangedSinceCut = m_notched != 0 && outline != nullptr
-        && outline->GetSideCount() == static_cast<int>(m_after.size());
+    bool unchangedSinceCut
+        = m_notched != 0 && outline != nullptr && outline->GetSideCount() == static_cast<int>(m_after.size());
     for (int i = 0; unchangedSinceCut && i < outline->GetSideCount(); ++i) {
         CLineShape* side = outline->GetSideAt(i);
         unchangedSinceCut = std::any_of(

@@ -4,9 +4,9 @@
 #include "FloorPlan/Command/HoleRecutter.h"
 #include "FloorPlan/Command/ShapeSet.h"
 #include "TslModel/FloorShape.h"
+#include "TslModel/LineShape.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/RoomShape.h"
-#include "TslModel/LineShape.h"
 
 #include <new>
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-
 // Takes every hole out of a floor and adds each again against the floor's
 // new outline. Owns the "Add Hole" commands it made.
 class CFloorHolesRecutter : public CHoleRecutter {

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-
 // Re-adds one hole to its owner, so that it merges with the holes it now
 // overlaps. Owns the "Add Hole" command it made.
 class CSingleHoleRecutter : public CHoleRecutter {

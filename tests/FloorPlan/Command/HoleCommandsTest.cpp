@@ -1,0 +1,175 @@
+#include "CommandTestSupport.h"
+
+#include "FloorPlan/Command/HoleOwners.h"
+#include "TslModel/FloorShape.h"
+#include "TslModel/HoleShape.h"
+#include "TslModel/LineShape.h"
+#include "TslModel/PolygonShape.h"
+#include "TslModel/RegionShape.h"
+#include "TslModel/RoomShape.h"
+#include "TslModel/ShapeFactory.h"
+
+#include <cmath>
+
+namespace {
+
+class HoleCommandsTest : public CommandModelTest {
+protected:
+    void SetUp() override
+    {
+        CommandModelTest::SetUp();
+        std::vector<TslPoint> corners = { { 0, 0 }, { 10000, 0 }, { 10000, 8000 }, { 0, 8000 } };
+        CObjectList list;
+        for (TslPoint& p : corners)
+            list.Add(&p);
+        m_room = GetShapeFactory()->CreateRoom(0, 0, &list);
+        AddShapes({ m_room });
+        GetCommandManager()->Clear();
+        m_floor = m_room->GetFloor();
+    }
+    CHoleShape* MakeHole(int left, int top, int right, int bottom)
+    {
+        std::vector<TslPoint> corners
+            = { { left, top }, { right, top }, { right, bottom }, { left, bottom } };
+        CObjectList list;
+        for (TslPoint& p : corners)
+            list.Add(&p);
+        return GetShapeFactory()->CreateHole(0, 0, &list, m_floor, m_room);
+    }
+    void AddHole(CShape* hole) { Run("Add Hole", { Arg(m_floor), Arg(hole) }); }
+    double FloorArea() { return m_floor->GetFloorRegion()->GetArea(); }
+    double HoleArea(int i)
+    {
+        return static_cast<CHoleShape*>(m_floor->GetHoleAt(i))->GetOutline()->GetArea();
+    }
+
+    CRoomShape* m_room = nullptr;
+    CFloorShape* m_floor = nullptr;
+};
+
+TEST_F(HoleCommandsTest, NewHoleOverlappingTwoAbsorbsThemAndUndoSeparatesThem)
+{
+    CHoleShape* west = MakeHole(1000, 1000, 3000, 3000);
+    CHoleShape* east = MakeHole(5000, 1000, 7000, 3000);
+    AddHole(west);
+    AddHole(east);
+    ASSERT_EQ(m_floor->GetHoleCount(), 2);
+    CHoleShape* bridge = MakeHole(2000, 1500, 6000, 2500);
+    AddHole(bridge);
+    ASSERT_EQ(m_floor->GetHoleCount(), 1);
+    EXPECT_EQ(m_floor->GetHoleAt(0), bridge);
+    // Two 2000 squares joined by the part of the bridge between them.
+    EXPECT_NEAR(HoleArea(0), 2 * 4e6 + 2000.0 * 1000, 1.0);
+
+    GetCommandManager()->Undo();
+    ASSERT_EQ(m_floor->GetHoleCount(), 2);
+    EXPECT_NEAR(bridge->GetOutline()->GetArea(), 4000.0 * 1000, 1.0);
+    GetCommandManager()->Redo();
+    EXPECT_EQ(m_floor->GetHoleCount(), 1);
+    GetCommandManager()->Clear();
+}
+
+TEST_F(HoleCommandsTest, HoleInsideAHoleChangesNothingAndIsNotKept)
+{
+    AddHole(MakeHole(1000, 1000, 4000, 4000));
+    const int steps = GetCommandManager()->GetUndoCount();
+    AddHole(MakeHole(2000, 2000, 3000, 3000));
+    EXPECT_EQ(GetCommandManager()->GetUndoCount(), steps);
+    EXPECT_EQ(m_floor->GetHoleCount(), 1);
+    EXPECT_NEAR(HoleArea(0), 9e6, 1.0);
+}
+
+TEST_F(HoleCommandsTest, HoleAcrossTheEdgeNotchesTheOutlineAndUndoStraightensIt)
+{
+    const double whole = FloorArea();
+    const int sides = m_floor->GetFloorRegion()->GetSideCount();
+    AddHole(MakeHole(9000, 2000, 11000, 4000));
+    EXPECT_EQ(m_floor->GetHoleCount(), 0);
+    EXPECT_NEAR(FloorArea(), whole - 1000.0 * 2000, 1.0);
+    EXPECT_GT(m_floor->GetFloorRegion()->GetSideCount(), sides);
+    GetCommandManager()->Undo();
+    EXPECT_NEAR(FloorArea(), whole, 1.0);
+    EXPECT_EQ(m_floor->GetFloorRegion()->GetSideCount(), sides);
+    GetCommandManager()->Redo();
+    EXPECT_NEAR(FloorArea(), whole - 1000.0 * 2000, 1.0);
+    GetCommandManager()->Undo();
+    GetCommandManager()->Redo();
+    EXPECT_NEAR(FloorArea(), whole - 1000.0 * 2000, 1.0);
+    GetCommandManager()->Clear();
+}
+
+TEST_F(HoleCommandsTest, DeleteHoleUndoIsRefusedWhereAnotherHoleNowStands)
+{
+    CHoleShape* hole = MakeHole(1000, 1000, 3000, 3000);
+    AddHole(hole);
+    Run("delete hole", { Arg(hole) });
+    EXPECT_EQ(m_floor->GetHoleCount(), 0);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(m_floor->GetHoleAt(0), hole);
+    GetCommandManager()->Redo();
+    EXPECT_EQ(m_floor->GetHoleCount(), 0);
+
+    // Another hole drawn over the place outside this history.
+    CHoleShape* other = MakeHole(500, 500, 3500, 3500);
+    ASSERT_EQ(m_floor->AddHole(other), 1);
+    GetCommandManager()->Undo();
+    ASSERT_EQ(m_floor->GetHoleCount(), 1);
+    EXPECT_EQ(m_floor->GetHoleAt(0), other);
+    // The refused hole is the command's, and goes with it.
+    GetCommandManager()->Clear();
+    EXPECT_EQ(m_floor->GetHoleAt(0), other);
+}
+
+TEST_F(HoleCommandsTest, MoveHoleMergesAndUndoPutsItBackRepeatedly)
+{
+    CHoleShape* fixed = MakeHole(1000, 1000, 3000, 3000);
+    CHoleShape* moving = MakeHole(5000, 1000, 7000, 3000);
+    AddHole(fixed);
+    AddHole(moving);
+    GetCommandManager()->Clear();
+    TslPoint offset { -3000, 0 };
+    Run("Move Hole", { Arg(moving), Arg(&offset) });
+    ASSERT_EQ(m_floor->GetHoleCount(), 1);
+    EXPECT_NEAR(HoleArea(0), 3000.0 * 2000, 1.0);
+    for (int round = 0; round < 3; ++round) {
+        GetCommandManager()->Undo();
+        ASSERT_EQ(m_floor->GetHoleCount(), 2) << round;
+        EXPECT_EQ(moving->GetBoundingRect().left, 5000) << round;
+        GetCommandManager()->Redo();
+        ASSERT_EQ(m_floor->GetHoleCount(), 1) << round;
+        EXPECT_NEAR(HoleArea(0), 3000.0 * 2000, 1.0) << round;
+    }
+    GetCommandManager()->Clear();
+    EXPECT_EQ(m_floor->GetHoleCount(), 1);
+}
+
+TEST_F(HoleCommandsTest, MovingACornerReCutsTheFloorsHoles)
+{
+    AddHole(MakeHole(8000, 1000, 9500, 3000));
+    GetCommandManager()->Clear();
+    CPolygonShape* outline = m_floor->GetFloorRegion();
+    // The corner (10000, 0) pulled in to (9000, 0): the hole now crosses the
+    // right side and becomes a notch.
+    CLineShape* top = nullptr;
+    CLineShape* right = nullptr;
+    for (int i = 0; i < outline->GetSideCount(); ++i) {
+        CLineShape* side = outline->GetSideAt(i);
+        if (side->GetTail().x == 10000 && side->GetTail().y == 0)
+            top = side;
+        if (side->GetHead().x == 10000 && side->GetHead().y == 0)
+            right = side;
+    }
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(right, nullptr);
+    Run("Move Point", { 9000, 0, 0, Arg(top), 1, Arg(right) });
+    EXPECT_EQ(m_floor->GetHoleCount(), 0);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(m_floor->GetHoleCount(), 1);
+    EXPECT_EQ(FindFloorOf(outline->GetSideAt(0)), m_floor);
+    GetCommandManager()->Redo();
+    GetCommandManager()->Undo();
+    EXPECT_EQ(m_floor->GetHoleCount(), 1);
+    GetCommandManager()->Clear();
+}
+
+} // namespace
