@@ -3,8 +3,10 @@
 #include "TslModel/BorderShape.h"
 #include "TslModel/CeilingShape.h"
 #include "TslModel/CommentShape.h"
+#include "TslModel/DoorShape.h"
 #include "TslModel/FloorShape.h"
 #include "TslModel/GeometryBasics.h"
+#include "TslModel/HoleShape.h"
 #include "TslModel/LayoutEstimator.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/ModelListener.h"
@@ -14,7 +16,9 @@
 #include "TslModel/RoomGroupShape.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
+#include "TslModel/WallSectionShape.h"
 #include "TslModel/WallShape.h"
+#include "TslModel/WindowShape.h"
 #include "core/SystemSetting.h"
 
 #include <algorithm>
@@ -124,16 +128,50 @@ CRoomShape::CRoomShape(CRoomShape& source)
         CWallShape* mine = GetWallAt(i);
         if (theirs == nullptr || mine == nullptr)
             continue;
-        mine->SetThickness(theirs->GetThickness());
+        if (CWallSectionShape* section = theirs->GetWallSection())
+            mine->SetThickness(section->GetWidth());
+        else
+            mine->SetThickness(theirs->GetThickness());
+        mine->CopyLayersFrom(theirs->GetLayerManager());
         mine->SetUsed(theirs->GetUsed());
         mine->SetVisible(theirs->GetVisible());
+    }
+    for (int i = 0; i < count; ++i) {
+        CWallShape* theirs = source.GetWatchedWallAt(i) != nullptr ? source.GetWallAt(i) : nullptr;
+        CWallShape* mine = GetWallAt(i);
+        if (theirs == nullptr || mine == nullptr)
+            continue;
         mine->SetHeight(theirs->GetHeight());
         mine->NotifyChanged();
+        CopyOpenings(*theirs, *mine);
     }
     if (m_floor != nullptr && m_floor->GetPlanRegion() != nullptr)
         m_floor->GetPlanRegion()->NotifyChanged();
     if (m_ceiling != nullptr)
         m_ceiling->NotifyChanged();
+}
+
+void CRoomShape::CopyOpenings(CWallShape& from, CWallShape& to)
+{
+    for (int i = 0; i < from.GetDoorCount(); ++i) {
+        if (auto* door = dynamic_cast<CDoorShape*>(from.GetDoorAt(i)->Clone(&to, this)))
+            to.AddDoor(door, nullptr);
+    }
+    // An opening the wall refuses is the copy's own to free.
+    for (int i = 0; i < from.GetWindowCount(); ++i) {
+        auto* window = dynamic_cast<CWindowShape*>(from.GetWindowAt(i)->Clone(&to, this));
+        if (window == nullptr)
+            continue;
+        if (to.CanPlaceOpening(window, -1) != 0)
+            to.AddWindow(window);
+        else
+            window->Destroy();
+    }
+    for (int i = 0; i < from.GetHoleCount(); ++i) {
+        auto* hole = dynamic_cast<CHoleShape*>(from.GetHoleAt(i)->Clone(&to, this));
+        if (hole != nullptr && to.AddHole(hole) == 0)
+            hole->Destroy();
+    }
 }
 
 CRoomShape::~CRoomShape()
@@ -593,11 +631,18 @@ void CRoomShape::UpdateDoorsOfOtherSides(CLineShape** sides, int count)
 
 void CRoomShape::RetireLostWalls()
 {
-    for (auto& entry : m_walls) {
-        if (m_floor != nullptr && IsOnOutline(entry.first))
+    // A wall whose side left the outline goes for good: kept in the map it
+    // would stand on a side that no longer exists and never be freed.
+    for (auto it = m_walls.begin(); it != m_walls.end();) {
+        if (m_floor != nullptr && IsOnOutline(it->first)) {
+            ++it;
             continue;
-        GetModelManager()->Deselect(entry.second);
-        GetChangeNotifier()->Notify(entry.second, 2, 1);
+        }
+        CWallShape* wall = it->second;
+        it = m_walls.erase(it);
+        GetModelManager()->Deselect(wall);
+        GetChangeNotifier()->NotifyNow(wall, 2);
+        DestroyChild(wall);
     }
 }
 

@@ -138,6 +138,9 @@ protected:
     CRoomShape(int x, int y, int kind);
     CPolygonShape* GetOutline();
     bool IsOnOutline(CLineShape* side);
+    // Clones the doors, windows and holes of a wall of the source room into
+    // the copy's wall on the same side.
+    void CopyOpenings(CWallShape& from, CWallShape& to);
     void MirrorChildren(int x, int y, int horizontal);
     // The side borders of a stairway floor are borders too.
     virtual int GetExtraBorderCount() { return 0; }

@@ -717,6 +717,7 @@ int CWallShape::GetHeight()
 void CWallShape::SetHeight(int height)
 {
     m_height = height;
+    m_bandHeights[0] = height;
 }
 
 int CWallShape::GetUsed()

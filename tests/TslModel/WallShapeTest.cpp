@@ -9,6 +9,10 @@
 #include "TslModel/WindowShape.h"
 
 #include "OpeningTestSupport.h"
+#include "SurfaceTestSupport.h"
+#include "TslModel/FloorShape.h"
+#include "TslModel/RegionShape.h"
+#include "TslModel/RoomShape.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +251,58 @@ TEST_F(WallShapeTest, AWindowIsComparedWithTheOthersButNotItself)
     m_wall->RemoveWindow(first);
     EXPECT_EQ(m_wall->GetWindowCount(), 1);
     first->Destroy();
+}
+
+// A side that leaves the room's outline takes its wall with it: the wall is
+// out of the room's walls-by-side map and destroyed, not left standing on a
+// side that is gone.
+TEST(RoomWalls, AWallWhoseSideLeftTheOutlineIsRetired)
+{
+    CMaterialPool link;
+    CornerList corners = CornerList::Rect(30480, 30480);
+    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+    ASSERT_EQ(room->GetWallCount(), 4);
+    CRegionShape* outline = room->GetFloor()->GetFloorRegion();
+    CLineShape* side = outline->GetSideAt(3);
+    CWallShape* wall = room->GetWallOfSide(side);
+    ASSERT_NE(wall, nullptr);
+    CDoorShape* door = GetShapeFactory()->CreateDoor(3048, 0, 1524, 914, 20320, 0, room, wall);
+    wall->AddDoor(door, nullptr);
+
+    CLineShape* removed = outline->RemoveSideAt(3);
+    room->UpdateWalls(nullptr, 0);
+    EXPECT_EQ(room->GetWallOfSide(removed), nullptr);
+    EXPECT_EQ(room->GetSideOfWall(wall), nullptr);
+    removed->Destroy();
+    room->Destroy();
+}
+
+// A copy of a room takes its walls' openings; one that the copy's wall
+// refuses (a window overlapping another) is freed rather than leaked.
+TEST(RoomWalls, ACopiedRoomCarriesItsOpeningsAndDropsRefusedOnes)
+{
+    CMaterialPool link;
+    CornerList corners = CornerList::Rect(30480, 30480);
+    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+    CWallShape* wall = room->GetWallAt(0);
+    const TslPoint head = wall->GetBaseSide()->GetHead();
+    const TslPoint tail = wall->GetBaseSide()->GetTail();
+    const TslPoint at { head.x + (tail.x - head.x) / 10, head.y + (tail.y - head.y) / 10 };
+    wall->AddDoor(GetShapeFactory()->CreateDoor(at.x, at.y, 1524, 914, 20320, 0, room, wall), nullptr);
+    const TslPoint mid { (head.x + tail.x) / 2, (head.y + tail.y) / 2 };
+    wall->AddWindow(GetShapeFactory()->CreateWindow(mid.x, mid.y, 1524, 3048, 9144, 9144, 0, 0, wall, room));
+    // Added without the placing check, as a damaged file could.
+    wall->AddWindow(GetShapeFactory()->CreateWindow(mid.x, mid.y, 1524, 3048, 9144, 9144, 0, 0, wall, room));
+
+    auto* copy = static_cast<CRoomShape*>(room->Clone(nullptr, nullptr));
+    ASSERT_NE(copy, nullptr);
+    CWallShape* copied = copy->GetWallAt(0);
+    EXPECT_EQ(copied->GetDoorCount(), 1);
+    EXPECT_EQ(copied->GetWindowCount(), 1);
+    EXPECT_EQ(copied->GetDoorAt(0)->GetParent(), copied);
+    EXPECT_EQ(copied->GetBandHeight(0), wall->GetBandHeight(0));
+    copy->Destroy();
+    room->Destroy();
 }
 
 } // namespace
