@@ -16,9 +16,9 @@
 
 namespace {
 
-template <typename Kind> Kind* IfType(CShape* shape, int type)
+CShape* IfType(CShape* shape, int type)
 {
-    return shape != nullptr && shape->GetType() == type ? dynamic_cast<Kind*>(shape) : nullptr;
+    return shape != nullptr && shape->GetType() == type ? shape : nullptr;
 }
 
 // Minus the direction of the side the wall stands on, head to tail; false
@@ -40,24 +40,24 @@ bool IsRoomKindType(int type)
     return type >= TSL_SHAPE_ROOM && type <= TSL_SHAPE_FREEDRAWROOM;
 }
 
-CRoomShape* AsRoom(CShape* shape)
+CShape* AsRoom(CShape* shape)
 {
-    return shape != nullptr && IsRoomKindType(shape->GetType()) ? dynamic_cast<CRoomShape*>(shape) : nullptr;
+    return shape != nullptr && IsRoomKindType(shape->GetType()) ? shape : nullptr;
 }
 
-CCeilingShape* AsCeiling(CShape* shape)
+CShape* AsCeiling(CShape* shape)
 {
-    return IfType<CCeilingShape>(shape, TSL_SHAPE_CEILING);
+    return IfType(shape, TSL_SHAPE_CEILING);
 }
 
-CWallShape* AsWall(CShape* shape)
+CShape* AsWall(CShape* shape)
 {
-    return IfType<CWallShape>(shape, TSL_SHAPE_WALL);
+    return IfType(shape, TSL_SHAPE_WALL);
 }
 
-CWallLayer* AsWallLayer(CShape* shape)
+CShape* AsWallLayer(CShape* shape)
 {
-    return IfType<CWallLayer>(shape, TSL_SHAPE_WALLLAYER);
+    return IfType(shape, TSL_SHAPE_WALLLAYER);
 }
 
 bool IsSurfaceType(CShape* shape)
@@ -84,7 +84,7 @@ double GetLayoutAngle(CPlanRegionShape* region)
     switch (owner->GetType()) {
     case TSL_SHAPE_FLOOR: {
         auto* floor = dynamic_cast<CFloorShape*>(owner);
-        CRoomShape* room = floor != nullptr ? AsRoom(floor->GetParent()) : nullptr;
+        auto* room = floor != nullptr ? dynamic_cast<CRoomShape*>(AsRoom(floor->GetParent())) : nullptr;
         if (room == nullptr)
             return 0.0;
         if (room->GetType() == TSL_SHAPE_STAIRWAY)

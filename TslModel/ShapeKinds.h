@@ -1,11 +1,5 @@
 #pragma once
 
-// The kinds' own headers, not forward declarations: callers take the
-// down-casts' answers as plain shapes too, which needs the class hierarchy.
-#include "TslModel/CeilingShape.h"
-#include "TslModel/RoomShape.h"
-#include "TslModel/WallLayer.h"
-#include "TslModel/WallShape.h"
 #include "core/WorldTypes.h"
 
 class CPlanRegionShape;
@@ -18,15 +12,17 @@ class CShape;
 // stairway, landing, free-drawn room); surfaces are walls (14), ceilings
 // (17), plan regions (9) and wall sections (6).
 //
-// The down-casts answer the shape as its kind's class when its type id is
-// the kind's, else null (null for null, and null for a shape that only
-// claims the id without being of the class).
+// The down-casts answer the shape itself when its type id is the kind's,
+// else null (null for null). They decide by the type id alone and answer the
+// shape protocol: the layout estimator asks them about shapes of its layout
+// link that carry a room's id without being CRoomShape. Callers that need a
+// kind's own operations cast the answer to the kind's class.
 
 bool IsRoomKindType(int type);
-CRoomShape* AsRoom(CShape* shape);
-CCeilingShape* AsCeiling(CShape* shape);
-CWallShape* AsWall(CShape* shape);
-CWallLayer* AsWallLayer(CShape* shape);
+CShape* AsRoom(CShape* shape);
+CShape* AsCeiling(CShape* shape);
+CShape* AsWall(CShape* shape);
+CShape* AsWallLayer(CShape* shape);
 // False for null.
 bool IsSurfaceType(CShape* shape);
 // What a shape or a room carries (ShapeHasMaterialType, RoomUsesMaterialType)
