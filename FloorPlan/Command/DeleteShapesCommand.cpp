@@ -1,7 +1,11 @@
 #include "FloorPlan/Command/DeleteShapesCommand.h"
 
 #include "FloorPlan/Command/CommandSupport.h"
+#include "FloorPlan/Command/DeleteCeilingCommand.h"
+#include "FloorPlan/Command/DeleteWallCommand.h"
 #include "FloorPlan/Command/ShapeSet.h"
+#include "TslModel/DoorLink.h"
+#include "TslModel/DoorShape.h"
 #include "TslModel/LayoutCache.h"
 #include "TslModel/LayoutEstimator.h"
 #include "TslModel/ModelManager.h"
@@ -9,6 +13,8 @@
 #include "TslModel/Shape.h"
 #include "TslModel/ShapeTypes.h"
 #include "TslModel/ViewFlags.h"
+#include "TslModel/WallShapeBase.h"
+#include "TslModel/WindowShape.h"
 
 #include <new>
 
@@ -18,6 +24,22 @@ int IsEditableImage(CShape* shape)
 {
     auto* image = dynamic_cast<CModelBackgroundImage*>(shape);
     return image != nullptr && image->GetMovable() != 0 ? 1 : 0;
+}
+
+// Whether the wall still lists the door or window.
+bool WallHolds(CWallShapeBase* wall, CShape* opening)
+{
+    if (wall == nullptr)
+        return false;
+    for (int i = 0; i < wall->GetDoorCount(); ++i) {
+        if (wall->GetDoorAt(i) == static_cast<void*>(opening))
+            return true;
+    }
+    for (int i = 0; i < wall->GetWindowCount(); ++i) {
+        if (wall->GetWindowAt(i) == static_cast<void*>(opening))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -44,12 +66,58 @@ CDeleteShapesCommand::~CDeleteShapesCommand()
         return;
     for (auto& [shape, layer] : m_removed)
         shape->Destroy();
+    // Doors and windows that this command took off a wall are its own too.
+    for (auto& [opening, host] : m_openings) {
+        if (host != nullptr)
+            opening->Destroy();
+    }
+}
+
+CCommand* CDeleteShapesCommand::SubCommandFor(CShape* key, CShape* wallOrCeiling, bool ceiling)
+{
+    auto& slot = m_subCommands[key];
+    if (!slot) {
+        if (ceiling)
+            slot = std::make_unique<CDeleteCeilingCommand>(wallOrCeiling);
+        else
+            slot = std::make_unique<CDeleteWallCommand>(wallOrCeiling);
+    }
+    return slot.get();
+}
+
+void CDeleteShapesCommand::RemoveDoor(CShape* shape)
+{
+    auto* door = dynamic_cast<CDoorShape*>(shape);
+    if (door == nullptr)
+        return;
+    if (CDoorLink* link = door->GetLink()) {
+        CDoorShape* partner = link->GetEnd(1);
+        if (partner != nullptr && partner != door) {
+            // The partner was made from this door for the neighbouring
+            // room; without its source it would stand alone in that wall.
+            if (auto* host = dynamic_cast<CWallShapeBase*>(partner->GetParent()))
+                host->RemoveDoor(partner);
+            link->Detach(partner);
+            GetModelManager()->Deselect(partner);
+            partner->Destroy();
+        } else if (partner == door) {
+            // Deleting the partner end itself: only the pairing goes, so
+            // that the source door never points at a door off its wall.
+            link->Detach(door);
+        }
+    }
+    auto* host = dynamic_cast<CWallShapeBase*>(door->GetParent());
+    if (host != nullptr)
+        host->RemoveDoor(door);
+    GetModelManager()->Deselect(door);
+    m_openings.emplace_back(door, host != nullptr && !WallHolds(host, door) ? host : nullptr);
 }
 
 void CDeleteShapesCommand::Execute()
 {
     CModelManager* model = GetModelManager();
     m_removed.clear();
+    m_openings.clear();
     for (int i = 0; i < m_shapes.GetCount(); ++i) {
         auto* shape = static_cast<CShape*>(m_shapes.GetAt(i));
         if (shape == nullptr)
@@ -63,6 +131,25 @@ void CDeleteShapesCommand::Execute()
                 continue;
             RemoveTopLevelShape(shape);
             m_removed.emplace_back(shape, layer);
+        } else if (type == TSL_SHAPE_WALLSECTION) {
+            SubCommandFor(shape, shape->GetParent(), false)->Execute();
+        } else if (type == TSL_SHAPE_WALL) {
+            SubCommandFor(shape, shape, false)->Execute();
+        } else if (type == TSL_SHAPE_WALLLAYER) {
+            SubCommandFor(shape->GetParent(), shape->GetParent(), false)->Execute();
+        } else if (type == TSL_SHAPE_CEILING) {
+            SubCommandFor(shape, shape, true)->Execute();
+        } else if (type == TSL_SHAPE_WINDOW) {
+            auto* window = dynamic_cast<CWindowShape*>(shape);
+            auto* host = dynamic_cast<CWallShapeBase*>(shape->GetParent());
+            if (window != nullptr && host != nullptr)
+                host->RemoveWindow(window);
+            model->Deselect(shape);
+            if (CShape* owner = shape->GetOwner())
+                owner->NotifyChanged();
+            m_openings.emplace_back(shape, host != nullptr && !WallHolds(host, shape) ? host : nullptr);
+        } else if (type == TSL_SHAPE_DOOR) {
+            RemoveDoor(shape);
         } else if (type == TSL_SHAPE_BACKGROUNDIMAGE && IsEditableImage(shape) != 0) {
             model->RemoveBackgroundImage(shape);
             m_shapes.RemoveAt(i);
@@ -81,6 +168,32 @@ void CDeleteShapesCommand::Execute()
 void CDeleteShapesCommand::Undo()
 {
     CModelManager* model = GetModelManager();
+    for (int i = 0; i < m_shapes.GetCount(); ++i) {
+        auto* shape = static_cast<CShape*>(m_shapes.GetAt(i));
+        if (shape == nullptr)
+            continue;
+        CShape* key = shape->GetType() == TSL_SHAPE_WALLLAYER ? shape->GetParent() : shape;
+        auto found = m_subCommands.find(key);
+        if (found != m_subCommands.end())
+            found->second->Undo();
+    }
+    for (auto& [opening, host] : m_openings) {
+        auto* wall = dynamic_cast<CWallShapeBase*>(host);
+        if (wall == nullptr)
+            continue;
+        opening->NotifyChanged();
+        if (auto* window = dynamic_cast<CWindowShape*>(opening)) {
+            wall->AddWindow(window);
+            if (CShape* owner = opening->GetOwner())
+                owner->NotifyChanged();
+        } else if (auto* door = dynamic_cast<CDoorShape*>(opening)) {
+            wall->AddDoor(door, nullptr);
+            CShape* room = door->GetOwner();
+            model->Select(room);
+            RunDockDoorStep();
+            model->Deselect(room);
+        }
+    }
     for (auto& [shape, layer] : m_removed) {
         shape->NotifyChanged();
         CLayerSwitch onLayer(LayerOrCurrent(layer));

@@ -1,6 +1,9 @@
 #include "CommandTestSupport.h"
 
 #include "FloorPlan/Command/HoleOwners.h"
+#include "FloorPlan/Command/SelectionLayoutDirection.h"
+#include "TslModel/DoorLink.h"
+#include "TslModel/DoorShape.h"
 #include "TslModel/FloorShape.h"
 #include "TslModel/HoleShape.h"
 #include "TslModel/LineShape.h"
@@ -8,6 +11,8 @@
 #include "TslModel/RegionShape.h"
 #include "TslModel/RoomShape.h"
 #include "TslModel/ShapeFactory.h"
+#include "TslModel/StairwayShape.h"
+#include "TslModel/WallShape.h"
 
 #include <cmath>
 
@@ -170,6 +175,92 @@ TEST_F(HoleCommandsTest, MovingACornerReCutsTheFloorsHoles)
     GetCommandManager()->Undo();
     EXPECT_EQ(m_floor->GetHoleCount(), 1);
     GetCommandManager()->Clear();
+}
+
+} // namespace
+
+namespace {
+
+using LayoutDirectionTest = HoleCommandsTest;
+
+TEST_F(LayoutDirectionTest, SelectedRoomsTakeTheAngleAndStairwaysAreLeftAlone)
+{
+    SetSelectionLayoutDirection(90.0);
+    EXPECT_EQ(m_room->GetEstimateDirection(), 0.0);
+
+    CShape* stairway = GetShapeFactory()->CreateStairway(20000, 0, 4000, 2000, 3000, 12);
+    AddShapes({ stairway });
+    m_model->Select(m_room);
+    m_model->Select(stairway);
+    SetSelectionLayoutDirection(90.0);
+    EXPECT_DOUBLE_EQ(m_room->GetEstimateDirection(), -std::asin(1.0));
+    EXPECT_EQ(m_floor->GetDirection(), 8);
+    EXPECT_EQ(GetCommandManager()->GetUndoCount(), 1);
+    m_model->ClearSelection();
+}
+
+} // namespace
+
+namespace {
+
+using RoomPartsDeleteTest = HoleCommandsTest;
+
+TEST_F(RoomPartsDeleteTest, DeletedWallStaysInItsRoomOutOfUseUntilUndo)
+{
+    ASSERT_GT(m_room->GetWallCount(), 0);
+    CWallShape* wall = m_room->GetWallAt(0);
+    const int walls = m_room->GetWallCount();
+    CObjectList list;
+    list.Add(wall);
+    Run("Delete Shapes", { Arg(&list) });
+    EXPECT_EQ(wall->GetUsed(), 0);
+    EXPECT_EQ(m_room->GetWallCount(), walls);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(wall->GetUsed(), 1);
+    GetCommandManager()->Redo();
+    EXPECT_EQ(wall->GetUsed(), 0);
+}
+
+// A pair made for two rooms sharing a wall: the first end is the partner,
+// the second the source it was copied from.
+struct CDoorPair {
+    CDoorPair(CShape* room)
+    {
+        source = GetShapeFactory()->CreateDoor(100, 0, 100, 900, 2000, 0, room, nullptr);
+        partner = GetShapeFactory()->CreateDoor(100, 0, 100, 900, 2000, 0, room, nullptr);
+        link.Attach(source, 0);
+        link.Attach(partner, 1);
+    }
+    CDoorLink link;
+    CDoorShape* source = nullptr;
+    CDoorShape* partner = nullptr;
+};
+
+TEST_F(RoomPartsDeleteTest, DeletingEitherEndOfADockPairLeavesNoDanglingPartner)
+{
+    {
+        CDoorPair pair(m_room);
+        CObjectList list;
+        list.Add(pair.source);
+        g_destroyedShapes = 0;
+        Run("Delete Shapes", { Arg(&list) });
+        // The partner went with its source; the source holds no link to it.
+        EXPECT_EQ(pair.source->GetLink(), nullptr);
+        GetCommandManager()->Clear();
+        pair.source->Destroy();
+    }
+    {
+        CDoorPair pair(m_room);
+        CObjectList list;
+        list.Add(pair.partner);
+        Run("Delete Shapes", { Arg(&list) });
+        // Deleting the partner end only breaks the pairing.
+        EXPECT_EQ(pair.source->GetLink(), nullptr);
+        EXPECT_EQ(pair.partner->GetLink(), nullptr);
+        GetCommandManager()->Clear();
+        pair.partner->Destroy();
+        pair.source->Destroy();
+    }
 }
 
 } // namespace

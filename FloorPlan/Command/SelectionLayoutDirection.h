@@ -1,0 +1,8 @@
+#pragma once
+
+// Applies one layout direction, in degrees, to every selected area of the
+// current layer (rooms of the room kinds, ceilings and wall layers): each
+// gets the free-angle direction mode and the angle, turned into the plan's
+// clockwise radians. Other shapes, stairways among them, are left alone. No
+// command is recorded.
+void SetSelectionLayoutDirection(double angleDegrees);
