@@ -1,6 +1,7 @@
 #include "TslModel/DoorShape.h"
 
 #include "TslModel/ChangeNotifier.h"
+#include "TslModel/CommentShape.h"
 #include "TslModel/DoorLink.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/OpeningFrame.h"
@@ -8,6 +9,8 @@
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/WallSectionShape.h"
 #include "TslModel/WallShapeBase.h"
+
+#include "core/ObjectList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +60,7 @@ CDoorShape::CDoorShape(
     , m_style(style)
 {
     CShape::SetPosition(x, y);
+    m_label = GetShapeFactory()->CreateComment(0, 0, m_name, 0, 0, this, owner);
     if (auto* w = dynamic_cast<CWallShapeBase*>(wall)) {
         // The door's frame fills the wall: a shallower door is deepened and
         // its height, measured from the side, grows by the same amount.
@@ -205,7 +209,8 @@ void CDoorShape::Rotate(double angle, int cx, int cy)
         if (l != nullptr)
             l->Rotate(angle, at.x, at.y);
     }
-    for (CShape* s : { static_cast<CShape*>(m_planOutline), static_cast<CShape*>(m_wallOpening), m_label }) {
+    for (CShape* s : { static_cast<CShape*>(m_planOutline), static_cast<CShape*>(m_wallOpening),
+             static_cast<CShape*>(m_label) }) {
         if (s != nullptr)
             s->Rotate(angle, at.x, at.y);
     }
@@ -405,17 +410,34 @@ void CDoorShape::SetLeafSide(int flag)
 
 std::string CDoorShape::GetName()
 {
-    return m_name;
+    return m_label != nullptr ? m_label->GetText() : m_name;
 }
 
 void CDoorShape::SetName(const std::string& name)
 {
+    if (m_label != nullptr)
+        m_label->SetText(name);
     m_name = name;
 }
 
-CShape* CDoorShape::GetLabel()
+CCommentShape* CDoorShape::GetLabel()
 {
     return m_label;
+}
+
+CShape* CDoorShape::GetOpeningLabel()
+{
+    return m_label;
+}
+
+int CDoorShape::GetOpeningStyle()
+{
+    return 0;
+}
+
+CLineItem* CDoorShape::GetOpeningLineItem()
+{
+    return m_lineItems != nullptr ? static_cast<CLineItem*>(m_lineItems->GetAt(0)) : nullptr;
 }
 
 CDoorLink* CDoorShape::GetLink()

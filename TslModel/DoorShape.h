@@ -1,10 +1,12 @@
 #pragma once
 
+#include "TslModel/ModelParts.h"
 #include "TslModel/Shape.h"
 
 #include <array>
 #include <string>
 
+class CCommentShape;
 class CDoorLink;
 class CLineShape;
 class CObjectList;
@@ -19,7 +21,7 @@ class CPolygonShape;
 //
 // Sizes: width along the wall, depth through it, height measured from the
 // side across the face, all in world units.
-class CDoorShape : public CShape {
+class CDoorShape : public CShape, public CModelOpeningParts {
 public:
     static constexpr int kCommon = 0;
     static constexpr int kWithoutLeaf = 1;
@@ -77,7 +79,13 @@ public:
     virtual void SetLeafSide(int flag);
     virtual std::string GetName();
     virtual void SetName(const std::string& name);
-    virtual CShape* GetLabel();
+    virtual CCommentShape* GetLabel();
+
+    CShape* GetOpeningLabel() override;
+    int GetOpeningWidth() override { return m_width; }
+    int GetOpeningStyle() override;
+    // The first line item priced with the opening.
+    CLineItem* GetOpeningLineItem() override;
     virtual CDoorLink* GetLink();
     virtual void SetLink(CDoorLink* link);
     virtual int IsLinkUpdatePending();
@@ -113,9 +121,8 @@ private:
     int32_t m_ignoreArea = 0;
     int32_t m_leafSide = 0;
     std::string m_name;
-    // The name's label comment; the door keeps the name itself while it has
-    // none.
-    CShape* m_label = nullptr;
+    // The label comment that shows the name; the name is kept too.
+    CCommentShape* m_label = nullptr;
     CObjectList* m_lineItems = nullptr;
     CDoorLink* m_link = nullptr;
     int32_t m_linkUpdatePending = 0;

@@ -1,5 +1,6 @@
 #include "TslModel/WindowShape.h"
 
+#include "TslModel/CommentShape.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/OpeningFrame.h"
 #include "TslModel/PolygonShape.h"
@@ -7,6 +8,8 @@
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/WallSectionShape.h"
 #include "TslModel/WallShapeBase.h"
+
+#include "core/ObjectList.h"
 
 #include <cmath>
 
@@ -39,6 +42,7 @@ CWindowShape::CWindowShape(int x, int y, int depth, int width, int height, int d
     , m_anchor { x, y }
 {
     CShape::SetPosition(x, y);
+    m_label = GetShapeFactory()->CreateComment(0, 0, m_name, 0, 0, this, owner);
     if (auto* w = dynamic_cast<CWallShapeBase*>(wall)) {
         if (m_depth == 0) {
             if (CWallSectionShape* section = w->GetWallSection())
@@ -310,17 +314,34 @@ void CWindowShape::SetStyle(int style)
 
 std::string CWindowShape::GetName()
 {
-    return m_name;
+    return m_label != nullptr ? m_label->GetText() : m_name;
 }
 
 void CWindowShape::SetName(const std::string& name)
 {
+    if (m_label != nullptr)
+        m_label->SetText(name);
     m_name = name;
 }
 
-CShape* CWindowShape::GetLabel()
+CCommentShape* CWindowShape::GetLabel()
 {
     return m_label;
+}
+
+CShape* CWindowShape::GetOpeningLabel()
+{
+    return m_label;
+}
+
+int CWindowShape::GetOpeningStyle()
+{
+    return m_style == kFrench ? 1 : 0;
+}
+
+CLineItem* CWindowShape::GetOpeningLineItem()
+{
+    return m_lineItems != nullptr ? static_cast<CLineItem*>(m_lineItems->GetAt(0)) : nullptr;
 }
 
 void CWindowShape::DestroySymbol()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "TslModel/ModelParts.h"
 #include "TslModel/Shape.h"
 
 #include <string>
 
+class CCommentShape;
 class CLineShape;
 class CObjectList;
 class CPolygonShape;
@@ -15,7 +17,7 @@ class CPolygonShape;
 // glass line, the plan footprint and the elevation rectangle that is cut out
 // of the wall's face. It owns its label and symbol; it holds but does not own
 // its line items.
-class CWindowShape : public CShape {
+class CWindowShape : public CShape, public CModelOpeningParts {
 public:
     static constexpr int kCommon = 0;
     static constexpr int kFrench = 1;
@@ -62,7 +64,13 @@ public:
     virtual void SetStyle(int style);
     virtual std::string GetName();
     virtual void SetName(const std::string& name);
-    virtual CShape* GetLabel();
+    virtual CCommentShape* GetLabel();
+
+    CShape* GetOpeningLabel() override;
+    int GetOpeningWidth() override { return m_width; }
+    int GetOpeningStyle() override;
+    // The first line item priced with the opening.
+    CLineItem* GetOpeningLineItem() override;
 
     CPolygonShape* GetPlanOutline() { return m_planOutline; }
     // Builds jambs, glass line, footprint and elevation rectangle from the
@@ -94,8 +102,7 @@ private:
     CPolygonShape* m_planOutline = nullptr;
     CPolygonShape* m_wallOpening = nullptr;
     std::string m_name;
-    // The name's label comment; the door keeps the name itself while it has
-    // none.
-    CShape* m_label = nullptr;
+    // The label comment that shows the name; the name is kept too.
+    CCommentShape* m_label = nullptr;
     CObjectList* m_lineItems = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "TslModel/DoorShape.h"
+#include "TslModel/CommentShape.h"
 #include "TslModel/DoorLink.h"
 #include "TslModel/WindowShape.h"
 
@@ -138,6 +139,19 @@ TEST(DoorShape, SettersRebuildTheDoorAndItsWall)
     EXPECT_EQ(wall.m_rebuilds, 1);
     EXPECT_EQ(BoundsOf(OutlineOf(door.get())).right, 4048);
     EXPECT_EQ(door->IsLinkUpdatePending(), 0);
+}
+
+TEST(DoorShape, NameLivesInTheLabelAtTheDoorsCentre)
+{
+    CFakeWall wall({ 0, 0 }, { 30480, 0 }, 1524);
+    DoorPtr door = MakeDoor(&wall, 3048, 9144, CDoorShape::kCommon);
+    ASSERT_NE(door->GetLabel(), nullptr);
+    door->SetName("Front");
+    EXPECT_EQ(door->GetName(), "Front");
+    EXPECT_EQ(door->GetOpeningLabel(), door->GetLabel());
+    EXPECT_EQ(door->GetLabel()->GetAbsolutePosition(), (TslPoint { 7620, -762 }));
+    ShapePtr<CDoorShape> copy(static_cast<CDoorShape*>(door->Clone(&wall, nullptr)));
+    EXPECT_EQ(copy->GetName(), "Front");
 }
 
 class DoorLinkTest : public ::testing::Test {
