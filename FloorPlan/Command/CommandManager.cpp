@@ -1,5 +1,6 @@
 #include "FloorPlan/Command/CommandManager.h"
 
+#include "FloorPlan/Command/AddDockDoorCommand.h"
 #include "FloorPlan/Command/AddDoorCommand.h"
 #include "FloorPlan/Command/AddHoleCommand.h"
 #include "FloorPlan/Command/AddShapesCommand.h"
@@ -66,6 +67,7 @@ void CommandManager::RegisterCommands()
         { "Move Side", &CMoveSideCommand::Create },
         { "Merge Rooms", &CMergeRoomsCommand::Create },
         { "Center Pattern", &CCenterPatternCommand::Create },
+        { "Add Dock Door", &CAddDockDoorCommand::Create },
         { "Move Circle Handle", &CMoveCircleHandleCommand::Create },
         { "delete hole", &CDeleteHoleCommand::Create },
         { "Move Hole", &CMoveHoleCommand::Create },

@@ -10,9 +10,11 @@
 #include "TslModel/PolygonShape.h"
 #include "TslModel/RegionShape.h"
 #include "TslModel/RoomShape.h"
+#include "TslModel/ShapeBooleans.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/StairwayShape.h"
 #include "TslModel/WallShape.h"
+#include "core/SystemSetting.h"
 
 #include <cmath>
 
@@ -261,6 +263,45 @@ TEST_F(RoomPartsDeleteTest, DeletingEitherEndOfADockPairLeavesNoDanglingPartner)
         pair.partner->Destroy();
         pair.source->Destroy();
     }
+}
+
+} // namespace
+
+namespace {
+
+class DockDoorTest : public HoleCommandsTest {
+protected:
+    CRoomShape* AddRoomAt(int left, int right)
+    {
+        std::vector<TslPoint> corners = { { left, 0 }, { right, 0 }, { right, 8000 }, { left, 8000 } };
+        CObjectList list;
+        for (TslPoint& p : corners)
+            list.Add(&p);
+        CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &list);
+        AddShapes({ room });
+        return room;
+    }
+    void TearDown() override
+    {
+        GetSystemSetting()->SetAutoAlign(1);
+        HoleCommandsTest::TearDown();
+    }
+};
+
+TEST_F(DockDoorTest, ANewRoomCloseBesideAnotherSnapsOnlyWithAutoAlign)
+{
+    GetSystemSetting()->SetAutoAlign(0);
+    CRoomShape* apart = AddRoomAt(10300, 16000);
+    EXPECT_EQ(apart->GetBoundingRect().left, 10300);
+    GetCommandManager()->Undo();
+
+    GetSystemSetting()->SetAutoAlign(1);
+    CRoomShape* near = AddRoomAt(10300, 16000);
+    EXPECT_NE(near->GetBoundingRect().left, 10300);
+    EXPECT_EQ(ShapesOverlap(near->GetFloor()->GetFloorRegion(), m_floor->GetFloorRegion()), 0);
+
+    CRoomShape* far = AddRoomAt(40000, 46000);
+    EXPECT_EQ(far->GetBoundingRect().left, 40000);
 }
 
 } // namespace
