@@ -5,6 +5,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "projectfile/CustomerDatabaseXml.h"
 #include "projectfile/ModelManagerStore.h"
+#include "projectfile/ModelPlanSource.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/SystemSettingXml.h"
 #include "projectfile/TileEditorXml.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tessaline"));
     QApplication::setOrganizationName(QStringLiteral("Tessaline"));
     InstallQtPlatform();
+    InstallModelPlanSource();
     InitAppFolders();
 
     // The user's files are read before the frame shows anything that

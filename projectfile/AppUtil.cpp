@@ -1,8 +1,19 @@
 #include "projectfile/AppUtil.h"
 
+#include "TslModel/CeilingShape.h"
+#include "TslModel/DoorShape.h"
+#include "TslModel/FloorShape.h"
 #include "TslModel/LineShape.h"
+#include "TslModel/ModelManager.h"
+#include "TslModel/ModelParts.h"
+#include "TslModel/ModelingLayer.h"
 #include "TslModel/PolygonShape.h"
+#include "TslModel/RoomShape.h"
+#include "TslModel/ShapeKinds.h"
 #include "TslModel/ViewFlags.h"
+#include "TslModel/WallSectionShape.h"
+#include "TslModel/WallShape.h"
+#include "TslModel/WindowShape.h"
 #include "core/ActivityLog.h"
 #include "core/FontDesc.h"
 #include "core/FontFactory.h"
@@ -287,6 +298,150 @@ void CAppUtil::GetPointExtent(TslRect& out, CPolygonShape* outline)
         return;
     }
     out = { minX, minY, maxX, maxY };
+}
+
+namespace {
+
+// As the point extent of an outline, over the ring of a wall section: each
+// side's head and middle.
+TslRect GetSectionExtent(CWallSectionShape* section)
+{
+    TslRect out {};
+    bool any = false;
+    auto take = [&](const TslPoint& p) {
+        if (!any) {
+            out = { p.x, p.y, p.x, p.y };
+            any = true;
+            return;
+        }
+        out = { std::min(out.left, p.x), std::min(out.top, p.y), std::max(out.right, p.x),
+            std::max(out.bottom, p.y) };
+    };
+    for (int i = 0; section != nullptr && i < section->GetSideCount(); ++i) {
+        if (CLineShape* side = section->GetSide(i)) {
+            take(side->GetHead());
+            take(side->GetMidPoint());
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void CAppUtil::GetRoomExtent(TslRect& out, CShape* shape)
+{
+    out = TslRect {};
+    auto* room = dynamic_cast<CRoomShape*>(AsRoom(shape));
+    if (room == nullptr) {
+        return;
+    }
+    if (CFloorShape* floor = room->GetFloor()) {
+        out = Normalized(floor->GetBoundingRect());
+    }
+    CCeilingShape* ceiling = room->GetCeiling();
+    if (ceiling != nullptr && ceiling->IsCeilingVisible() != 0 && ceiling->IsCeilingUsed() != 0) {
+        out = Unite(out, Normalized(ceiling->GetBoundingRect()));
+    }
+    for (int i = 0; i < room->GetWallCount(); ++i) {
+        CWallShape* wall = room->GetWallAt(i);
+        if (wall == nullptr || wall->IsWallUsed() == 0) {
+            continue;
+        }
+        TslRect wallRect {};
+        CPolygonShape* outline = wall->IsWallVisible() != 0 ? wall->GetWallOutlinePolygon() : nullptr;
+        if (outline != nullptr) {
+            GetPointExtent(wallRect, outline);
+        } else {
+            wallRect = GetSectionExtent(wall->GetWallSection());
+        }
+        out = Unite(out, Normalized(wallRect));
+        AddOpeningExtents(wall, out);
+    }
+}
+
+void CAppUtil::AddOpeningExtents(CShape* shape, TslRect& rect)
+{
+    auto* wall = dynamic_cast<CWallShapeBase*>(shape);
+    if (wall == nullptr) {
+        return;
+    }
+    std::vector<CPolygonShape*> parts;
+    for (int d = 0; d < wall->GetDoorCount(); ++d) {
+        CDoorShape* door = wall->GetDoorAt(d);
+        if (door == nullptr) {
+            continue;
+        }
+        for (int j = 0; j < door->GetJambCount(); ++j) {
+            parts.push_back(door->GetJamb(j));
+        }
+        for (int l = 0; l < door->GetLeafCount(); ++l) {
+            parts.push_back(door->GetLeaf(l));
+        }
+    }
+    for (int w = 0; w < wall->GetWindowCount(); ++w) {
+        CWindowShape* window = wall->GetWindowAt(w);
+        for (int f = 0; window != nullptr && f < window->GetFramePartCount(); ++f) {
+            parts.push_back(window->GetFramePart(f));
+        }
+    }
+    for (CPolygonShape* part : parts) {
+        if (part == nullptr) {
+            continue;
+        }
+        TslRect extent;
+        GetPointExtent(extent, part);
+        rect = Unite(rect, Normalized(extent));
+    }
+}
+
+void CAppUtil::GetRulesExtent(TslRect& out)
+{
+    out = TslRect {};
+    CPlanSource* source = PlanSourceSlot::Get();
+    CModelManager* model = source != nullptr ? source->GetModel() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    bool first = true;
+    for (int i = 0; i < model->GetRuleCount(nullptr); ++i) {
+        CShape* rule = model->GetRuleAt(i, nullptr);
+        if (rule == nullptr) {
+            continue;
+        }
+        // A rule is a line: a flat rectangle must still count, so it does not
+        // go through the union that skips empty rectangles.
+        const TslRect r = Normalized(rule->GetBoundingRect());
+        out = first ? r
+                    : TslRect { std::min(out.left, r.left), std::min(out.top, r.top),
+                          std::max(out.right, r.right), std::max(out.bottom, r.bottom) };
+        first = false;
+    }
+}
+
+CModelingLayer* CAppUtil::FindLayerOfShape(CShape* shape)
+{
+    CPlanSource* source = PlanSourceSlot::Get();
+    CModelManager* model = source != nullptr ? source->GetModel() : nullptr;
+    if (shape == nullptr || model == nullptr) {
+        return nullptr;
+    }
+    for (int l = 0; l < model->GetLayerCount(); ++l) {
+        CModelingLayer* layer = model->GetLayerAt(l);
+        if (layer == nullptr) {
+            continue;
+        }
+        for (int i = 0; i < model->GetRoomCount(layer); ++i) {
+            if (model->GetRoomAt(i, layer) == shape) {
+                return layer;
+            }
+        }
+        for (int i = 0; i < model->GetStairwayCount(layer); ++i) {
+            if (model->GetStairwayAt(i, layer) == shape) {
+                return layer;
+            }
+        }
+    }
+    return nullptr;
 }
 
 std::vector<std::uint8_t> CAppUtil::CaptureWindowDib(const CImageCanvas& image, int compression)

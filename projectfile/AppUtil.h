@@ -10,7 +10,9 @@ class CActivityLogBase;
 class CDeviceContext;
 class CFontDesc;
 class CImageCanvas;
+class CModelingLayer;
 class CPolygonShape;
+class CShape;
 struct TslLegendEstimate;
 struct TslLegendPiece;
 struct TslPlanKindExtents;
@@ -88,6 +90,20 @@ public:
     // The smallest rectangle holding the outline's corners and the middle
     // points of its sides.
     void GetPointExtent(TslRect& out, CPolygonShape* outline);
+    // The extent of one room of any kind, stairways too: its floor, its
+    // ceiling while visible and in use, and each wall in use with its
+    // outline (the wall section when it has no outline or is hidden) and
+    // its openings. (0, 0, 0, 0) for a shape that is no room.
+    void GetRoomExtent(TslRect& out, CShape* room);
+    // Grows the rectangle by the point extents of the wall's door jambs and
+    // leaves, then of its windows' frame parts.
+    void AddOpeningExtents(CShape* wall, TslRect& rect);
+    // The union of the dimension rules of every floor layer of the plan
+    // source's model; (0, 0, 0, 0) when there is none.
+    void GetRulesExtent(TslRect& out);
+    // The floor layer whose rooms, then stairways, hold the shape; null for
+    // a null shape, no model, or a shape no layer holds.
+    CModelingLayer* FindLayerOfShape(CShape* shape);
 
     // The image as a packed device-independent bitmap: a 40-byte header with
     // the compression code, then 32-bit pixels bottom row first. Only the

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CMaterialBase;
+class CModelManager;
 
 // One laid-out piece of the current estimate: its label and its bounding
 // rectangle in world units (x runs along the roll).
@@ -48,9 +49,9 @@ struct TslPlanKindExtents {
 };
 
 // What the print helpers and the field validators read of the plan and of
-// its estimate. The model installs its implementation when it is made and
-// removes it (null) before it goes; while none is installed the plan reads as
-// empty, with no labels and no estimate. Not owned.
+// its estimate. The program installs the one over its model and layout cache
+// at start-up (InstallModelPlanSource); while none is installed the plan
+// reads as empty, with no labels and no estimate. Not owned.
 class CPlanSource {
 public:
     // Every label the plan's labelled shapes carry, those nested in room
@@ -64,6 +65,9 @@ public:
     virtual const CMaterialBase* GetCurrentMaterial() = 0;
     // The layout cache's current estimate record; false when there is none.
     virtual bool GetCurrentEstimate(TslLegendEstimate& out) = 0;
+    // The model the plan is read from, for the helpers that walk its layers
+    // and rules; null when there is none.
+    virtual CModelManager* GetModel() { return nullptr; }
 
 protected:
     ~CPlanSource() = default;
