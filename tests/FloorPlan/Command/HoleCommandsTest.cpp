@@ -12,9 +12,12 @@
 #include "TslModel/RoomShape.h"
 #include "TslModel/ShapeBooleans.h"
 #include "TslModel/ShapeFactory.h"
+#include "TslModel/ShapeTypes.h"
 #include "TslModel/StairwayShape.h"
 #include "TslModel/WallShape.h"
+#include "TslModel/WindowShape.h"
 #include "core/SystemSetting.h"
+#include "projectfile/ProjectState.h"
 
 #include <cmath>
 
@@ -302,6 +305,52 @@ TEST_F(DockDoorTest, ANewRoomCloseBesideAnotherSnapsOnlyWithAutoAlign)
 
     CRoomShape* far = AddRoomAt(40000, 46000);
     EXPECT_EQ(far->GetBoundingRect().left, 40000);
+}
+
+} // namespace
+
+namespace {
+
+using OpeningCommandsTest = HoleCommandsTest;
+
+// Placing a door or a window leaves no undo step and keeps the redo
+// history, but marks the project modified; deleting a door and undoing puts
+// the same door back on its wall.
+TEST_F(OpeningCommandsTest, DoorsAndWindowsArePlacedWithoutAnUndoStep)
+{
+    CWallShape* wall = m_room->GetWallAt(0);
+    ASSERT_NE(wall, nullptr);
+    CShape* comment = new CTestBox(TSL_SHAPE_COMMENT, { 0, 0, 10, 10 });
+    AddShapes({ comment });
+    GetCommandManager()->Undo();
+    SetProjectModified(0);
+
+    const TslPoint mid = wall->GetSide()->GetMidPoint();
+    CDoorShape* door = GetShapeFactory()->CreateDoor(mid.x, mid.y, 100, 900, 2000, 0, m_room, wall);
+    Run("Add Door", { Arg(wall), Arg(door) });
+    EXPECT_EQ(wall->GetDoorCount(), 1);
+    EXPECT_EQ(GetCommandManager()->CanRedo(), 1);
+    EXPECT_EQ(GetCommandManager()->CanUndo(), 0);
+    EXPECT_EQ(IsProjectModified(), 1);
+
+    CWallShape* other = m_room->GetWallAt(1);
+    const TslPoint at = other->GetSide()->GetMidPoint();
+    CWindowShape* window
+        = GetShapeFactory()->CreateWindow(at.x, at.y, 100, 900, 1200, 900, 0, 0, other, m_room);
+    Run("Add Window", { Arg(other), Arg(window) });
+    EXPECT_EQ(other->GetWindowCount(), 1);
+    EXPECT_EQ(GetCommandManager()->CanUndo(), 0);
+
+    CObjectList list;
+    list.Add(door);
+    Run("Delete Shapes", { Arg(&list) });
+    EXPECT_EQ(wall->GetDoorCount(), 0);
+    GetCommandManager()->Undo();
+    ASSERT_EQ(wall->GetDoorCount(), 1);
+    EXPECT_EQ(wall->GetDoorAt(0), door);
+    // Dropped while undone: the door is the wall's again and stays.
+    GetCommandManager()->Clear();
+    EXPECT_EQ(wall->GetDoorAt(0), door);
 }
 
 } // namespace
