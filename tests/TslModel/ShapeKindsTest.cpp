@@ -14,6 +14,7 @@
 #include "TslModel/StairwayFloorShape.h"
 #include "TslModel/StairwayShape.h"
 #include "TslModel/WallLayer.h"
+#include "TslModel/WallLayerManager.h"
 #include "TslModel/WallShape.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,21 @@ TEST_F(ShapeKindsRoomTest, WallLayerRegionsTurnByTheWallLessTheirFreeAngle)
     layer->SetEstimationDirection(0.25);
     EXPECT_DOUBLE_EQ(GetLayoutAngle(region), -wallDirection - 0.25);
     layer->Destroy();
+}
+
+TEST_F(ShapeKindsRoomTest, AWallsFaceAndItsLayersTurnByMinusItsSide)
+{
+    CWallShape* wall = room->GetWallAt(1);
+    CLineShape* side = wall->GetBaseSide();
+    const double expected = -GetVectorAngle(side->GetHead(), side->GetTail());
+    ASSERT_NE(wall->GetPlanRegion(), nullptr);
+    ASSERT_EQ(wall->GetPlanRegion()->GetParent(), wall);
+    EXPECT_DOUBLE_EQ(GetLayoutAngle(wall->GetPlanRegion()), expected);
+    ASSERT_NE(wall->GetLayerManager(), nullptr);
+    CWallLayer* layer = wall->GetLayerManager()->GetLayerAt(0);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_GT(layer->GetPlanRegionCount(), 0);
+    EXPECT_DOUBLE_EQ(GetLayoutAngle(layer->GetPlanRegionAt(0)), expected);
 }
 
 TEST_F(ShapeKindsRoomTest, AWallsOwnRegionTurnsByMinusItsSide)

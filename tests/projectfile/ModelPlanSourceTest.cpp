@@ -1,16 +1,19 @@
 #include "projectfile/ModelPlanSource.h"
 
 #include "TslModel/CommentShape.h"
+#include "TslModel/DoorShape.h"
 #include "TslModel/EstimateRecord.h"
 #include "TslModel/FloorShape.h"
 #include "TslModel/LayoutCache.h"
 #include "TslModel/ModelManager.h"
 #include "TslModel/ModelingLayer.h"
+#include "TslModel/PolygonShape.h"
 #include "TslModel/RoomShape.h"
 #include "TslModel/RuleShape.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/StairwayShape.h"
 #include "TslModel/WallShape.h"
+#include "TslModel/WindowShape.h"
 #include "core/ObjectList.h"
 #include "core/SystemSetting.h"
 #include "materials/Material.h"
@@ -136,6 +139,49 @@ TEST_F(ModelPlanSourceTest, WallsNotInUseAddNothing)
     GetAppUtil()->GetRoomExtent(room, m_hall);
     EXPECT_EQ(room, m_hall->GetFloor()->GetBoundingRect());
     EXPECT_EQ(room, (TslRect { 1000, 2000, 31000, 12000 }));
+}
+
+// Whether every corner of the part lies in the rectangle.
+bool Holds(const TslRect& r, CPolygonShape* part)
+{
+    for (int i = 0; i < part->GetPointCount(); ++i) {
+        const TslPoint p = part->GetPointAt(i);
+        if (p.x < r.left || p.x > r.right || p.y < r.top || p.y > r.bottom)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(ModelPlanSourceTest, OpeningsGrowTheRectangleByTheirJambsLeavesAndFrames)
+{
+    CWallShape* wall = m_hall->GetWallAt(0);
+    ASSERT_NE(wall, nullptr);
+    TslRect rect { 0, 0, 10, 10 };
+    GetAppUtil()->AddOpeningExtents(wall, rect);
+    EXPECT_EQ(rect, (TslRect { 0, 0, 10, 10 }));
+
+    CDoorShape* door = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, m_hall, wall);
+    wall->AddDoor(door, nullptr);
+    CWindowShape* window
+        = GetShapeFactory()->CreateWindow(18000, 0, 1524, 3048, 9144, 9144, 0, 0, wall, m_hall);
+    wall->AddWindow(window);
+    ASSERT_GT(door->GetJambCount() + door->GetLeafCount(), 0);
+    ASSERT_GT(window->GetFramePartCount(), 0);
+
+    rect = TslRect {};
+    GetAppUtil()->AddOpeningExtents(wall, rect);
+    EXPECT_FALSE(rect == TslRect {});
+    for (int i = 0; i < door->GetJambCount(); ++i)
+        EXPECT_TRUE(Holds(rect, door->GetJamb(i))) << "jamb " << i;
+    for (int i = 0; i < door->GetLeafCount(); ++i)
+        EXPECT_TRUE(Holds(rect, door->GetLeaf(i))) << "leaf " << i;
+    for (int i = 0; i < window->GetFramePartCount(); ++i)
+        EXPECT_TRUE(Holds(rect, window->GetFramePart(i))) << "frame part " << i;
+
+    // The room's extent takes its openings in as well.
+    TslRect room;
+    GetAppUtil()->GetRoomExtent(room, m_hall);
+    EXPECT_TRUE(Holds(room, window->GetFramePart(0)));
 }
 
 TEST_F(ModelPlanSourceTest, ACommentReachesToTheTipOfItsArrow)
