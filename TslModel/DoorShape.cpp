@@ -2,7 +2,9 @@
 
 #include "TslModel/ChangeNotifier.h"
 #include "TslModel/CommentShape.h"
+#include "TslModel/DoorEndHandle.h"
 #include "TslModel/DoorLink.h"
+#include "TslModel/DoorSwingHandle.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/OpeningFrame.h"
 #include "TslModel/PolygonShape.h"
@@ -83,6 +85,10 @@ CDoorShape::CDoorShape(
 
 CDoorShape::~CDoorShape()
 {
+    for (CShape*& handle : m_handles) {
+        DestroyChild(handle);
+        handle = nullptr;
+    }
     if (m_link != nullptr)
         m_link->Detach(this);
     DestroyGeometry();
@@ -209,6 +215,10 @@ void CDoorShape::Rotate(double angle, int cx, int cy)
         if (l != nullptr)
             l->Rotate(angle, at.x, at.y);
     }
+    for (CLineShape* l : m_jambLines) {
+        if (l != nullptr)
+            l->Rotate(angle, at.x, at.y);
+    }
     for (CShape* s : { static_cast<CShape*>(m_planOutline), static_cast<CShape*>(m_wallOpening),
              static_cast<CShape*>(m_label) }) {
         if (s != nullptr)
@@ -227,17 +237,51 @@ void CDoorShape::NotifyChanged()
 
 int CDoorShape::GetChildCount()
 {
-    return 0;
+    return static_cast<int>(m_handles.size());
 }
 
-CShape* CDoorShape::GetChildAt(int)
+CShape* CDoorShape::GetChildAt(int index)
 {
+    if (index < 0 || index >= GetChildCount())
+        return nullptr;
+    return m_handles[static_cast<size_t>(index)];
+}
+
+CShape* CDoorShape::HitTestChild(int x, int y)
+{
+    for (CShape* handle : m_handles) {
+        if (handle != nullptr && handle->HitTest(x, y) != nullptr)
+            return handle;
+    }
     return nullptr;
 }
 
-CShape* CDoorShape::HitTestChild(int, int)
+CShape* CDoorShape::GetEndMarker(int index)
 {
-    return nullptr;
+    return index == 0 || index == 1 ? m_handles[static_cast<size_t>(index)] : nullptr;
+}
+
+CLineShape* CDoorShape::GetWallSide()
+{
+    auto* wall = dynamic_cast<CWallShapeBase*>(m_parent);
+    return wall != nullptr ? wall->GetBaseSide() : nullptr;
+}
+
+void CDoorShape::UpdateWallOpenings()
+{
+    if (auto* wall = dynamic_cast<CWallShapeBase*>(m_parent))
+        wall->UpdateOpenings();
+}
+
+CLineShape* CDoorShape::GetJambLine(int index)
+{
+    return index == 0 || index == 1 ? m_jambLines[static_cast<size_t>(index)] : nullptr;
+}
+
+void CDoorShape::SetSwingAngle(double angle)
+{
+    m_swingAngle = angle;
+    Refresh();
 }
 
 void CDoorShape::UpdateLayout()
@@ -247,6 +291,13 @@ void CDoorShape::UpdateLayout()
 
 void CDoorShape::RebuildHandles()
 {
+    for (CShape*& handle : m_handles) {
+        DestroyChild(handle);
+        handle = nullptr;
+    }
+    m_handles[0] = new CDoorEndHandle(this, 1);
+    m_handles[1] = new CDoorEndHandle(this, 0);
+    m_handles[2] = new CDoorSwingHandle(this);
 }
 
 CObjectList* CDoorShape::GetLineItems()
@@ -465,6 +516,10 @@ void CDoorShape::DestroyGeometry()
         DestroyChild(l);
         l = nullptr;
     }
+    for (CLineShape*& l : m_jambLines) {
+        DestroyChild(l);
+        l = nullptr;
+    }
 }
 
 void CDoorShape::BuildGeometry()
@@ -490,6 +545,8 @@ void CDoorShape::BuildGeometry()
 
     m_polygons[0] = frame.MakePolygon(JambPoints(s, d, 1), m_owner, this);
     m_polygons[1] = frame.MakePolygon(JambPoints(s + w, d, -1), m_owner, this);
+    m_jambLines[0] = frame.MakeLine({ s, 0 }, { s, -d }, 0.0, m_owner, this);
+    m_jambLines[1] = frame.MakeLine({ s + w, 0 }, { s + w, -d }, 0.0, m_owner, this);
 
     double a = m_swingAngle;
     if (m_style == kFrench && m_leafSide != 0) {

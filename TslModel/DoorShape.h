@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TslModel/DoorHandleTarget.h"
 #include "TslModel/ModelParts.h"
 #include "TslModel/Shape.h"
 
@@ -21,7 +22,7 @@ class CPolygonShape;
 //
 // Sizes: width along the wall, depth through it, height measured from the
 // side across the face, all in world units.
-class CDoorShape : public CShape, public CModelOpeningParts {
+class CDoorShape : public CShape, public CModelOpeningParts, public CDoorHandleTarget {
 public:
     static constexpr int kCommon = 0;
     static constexpr int kWithoutLeaf = 1;
@@ -49,8 +50,7 @@ public:
     CShape* GetChildAt(int index) override;
     CShape* HitTestChild(int x, int y) override;
     void UpdateLayout() override;
-    // Edit handles come from the handle family; until it offers door handles
-    // the door has none.
+    // Its two end handles (head end first) and its swing handle.
     void RebuildHandles() override;
 
     virtual CObjectList* GetLineItems();
@@ -90,7 +90,21 @@ public:
     virtual void SetLink(CDoorLink* link);
     virtual int IsLinkUpdatePending();
 
-    double GetSwingAngle() const { return m_swingAngle; }
+    // What the door's edit handles work on.
+    CShape* GetOpeningShape() override { return this; }
+    // Side 2 of the plan outline runs along the wall from the far end to the
+    // start of the opening.
+    CPolygonShape* GetOpeningOutline() override { return m_planOutline; }
+    CShape* GetEndMarker(int index) override;
+    void SetOpeningWidth(int width) override { SetWidth(width); }
+    CLineShape* GetWallSide() override;
+    void UpdateWallOpenings() override;
+    // The lines across the frame at the opening's start (0) and end (1).
+    CLineShape* GetJambLine(int index) override;
+    CPolygonShape* GetThirdPart() override { return m_polygons[2]; }
+    double GetSwingAngle() override { return m_swingAngle; }
+    void SetSwingAngle(double angle) override;
+    int IsSwingFlipped() override { return m_leafSide; }
     int GetOffsetAlongSide() const { return m_offset; }
     int IsGeometryStale() const { return m_geometryStale; }
     CPolygonShape* GetPlanOutline() { return m_planOutline; }
@@ -114,6 +128,8 @@ private:
     int32_t m_offset = 0;
     std::array<CPolygonShape*, 4> m_polygons {}; // jamb, jamb, leaf, leaf
     std::array<CLineShape*, 4> m_lines {}; // arc, circle half, circle half, arc
+    std::array<CLineShape*, 2> m_jambLines {};
+    std::array<CShape*, 3> m_handles {}; // end at the head, end at the tail, swing
     CPolygonShape* m_planOutline = nullptr;
     CPolygonShape* m_wallOpening = nullptr;
     double m_swingAngle = 0.0;

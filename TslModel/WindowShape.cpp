@@ -8,6 +8,7 @@
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/WallSectionShape.h"
 #include "TslModel/WallShapeBase.h"
+#include "TslModel/WindowEndHandle.h"
 
 #include "core/ObjectList.h"
 
@@ -62,6 +63,10 @@ CWindowShape::CWindowShape(int x, int y, int depth, int width, int height, int d
 
 CWindowShape::~CWindowShape()
 {
+    for (CShape*& handle : m_handles) {
+        DestroyChild(handle);
+        handle = nullptr;
+    }
     DestroySymbol();
     DestroyChild(m_planOutline);
     DestroyChild(m_wallOpening);
@@ -183,17 +188,48 @@ void CWindowShape::NotifyChanged()
 
 int CWindowShape::GetChildCount()
 {
-    return 0;
+    return m_handles[0] != nullptr ? 2 : 0;
 }
 
-CShape* CWindowShape::GetChildAt(int)
+CShape* CWindowShape::GetChildAt(int index)
 {
+    if (index < 0 || index >= GetChildCount())
+        return nullptr;
+    return m_handles[index];
+}
+
+CShape* CWindowShape::HitTestChild(int x, int y)
+{
+    for (CShape* handle : m_handles) {
+        if (handle != nullptr && handle->HitTest(x, y) != nullptr)
+            return handle;
+    }
     return nullptr;
 }
 
-CShape* CWindowShape::HitTestChild(int, int)
+void CWindowShape::CreateHandles()
 {
-    return nullptr;
+    if (m_handles[0] != nullptr)
+        return;
+    m_handles[0] = new CWindowEndHandle(this, 1);
+    m_handles[1] = new CWindowEndHandle(this, 0);
+}
+
+CShape* CWindowShape::GetEndMarker(int index)
+{
+    return index == 0 || index == 1 ? m_handles[index] : nullptr;
+}
+
+CLineShape* CWindowShape::GetWallSide()
+{
+    auto* wall = dynamic_cast<CWallShapeBase*>(m_parent);
+    return wall != nullptr ? wall->GetBaseSide() : nullptr;
+}
+
+void CWindowShape::UpdateWallOpenings()
+{
+    if (auto* wall = dynamic_cast<CWallShapeBase*>(m_parent))
+        wall->UpdateOpenings();
 }
 
 void CWindowShape::UpdateLayout()

@@ -2,6 +2,7 @@
 
 #include "TslModel/ModelParts.h"
 #include "TslModel/Shape.h"
+#include "TslModel/WindowHandleTarget.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ class CPolygonShape;
 // glass line, the plan footprint and the elevation rectangle that is cut out
 // of the wall's face. It owns its label and symbol; it holds but does not own
 // its line items.
-class CWindowShape : public CShape, public CModelOpeningParts {
+class CWindowShape : public CShape, public CModelOpeningParts, public CWindowHandleTarget {
 public:
     static constexpr int kCommon = 0;
     static constexpr int kFrench = 1;
@@ -76,9 +77,18 @@ public:
     // Builds jambs, glass line, footprint and elevation rectangle from the
     // wall's base side; nothing without a wall.
     void BuildSymbol();
-    // Edit handles come from the handle family; until it offers window
-    // handles the window has none.
-    void CreateHandles() { }
+    // The two end handles (head end first), made once.
+    void CreateHandles();
+
+    // What the window's end handles work on.
+    CShape* GetOpeningShape() override { return this; }
+    CPolygonShape* GetOpeningOutline() override { return m_planOutline; }
+    CShape* GetEndMarker(int index) override;
+    void SetOpeningWidth(int width) override { SetWidth(width); }
+    CLineShape* GetWallSide() override;
+    void UpdateWallOpenings() override;
+    // The spare word: 1 has the owner rebuild after an end drag.
+    int GetEndDragFlag() override { return m_spare; }
     // Rebuilds this window, then its wall.
     void Refresh();
 
@@ -98,6 +108,7 @@ private:
     TslPoint m_anchor {};
     int32_t m_spare = 0;
     CPolygonShape* m_jambs[2] {};
+    CShape* m_handles[2] {};
     CLineShape* m_glassLine = nullptr;
     CPolygonShape* m_planOutline = nullptr;
     CPolygonShape* m_wallOpening = nullptr;

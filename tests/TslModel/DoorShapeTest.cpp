@@ -154,6 +154,24 @@ TEST(DoorShape, NameLivesInTheLabelAtTheDoorsCentre)
     EXPECT_EQ(copy->GetName(), "Front");
 }
 
+TEST(DoorShape, HandlesStandOnTheOpeningsEndsAndItsLeaf)
+{
+    CFakeWall wall({ 0, 0 }, { 30480, 0 }, 1524);
+    DoorPtr door = MakeDoor(&wall, 3048, 9144, CDoorShape::kCommon);
+    ASSERT_EQ(door->GetChildCount(), 3);
+    EXPECT_EQ(door->GetEndMarker(0)->GetAbsolutePosition(), (TslPoint { 12192, 0 }));
+    EXPECT_EQ(door->GetEndMarker(1)->GetAbsolutePosition(), (TslPoint { 3048, 0 }));
+    EXPECT_NE(door->GetChildAt(2), nullptr);
+    EXPECT_EQ(door->HitTestChild(12192, 0), door->GetEndMarker(0));
+    ASSERT_NE(door->GetJambLine(1), nullptr);
+    EXPECT_EQ(door->GetJambLine(1)->GetTail(), (TslPoint { 12192, -1524 }));
+
+    ShapePtr<CWindowShape> window(
+        GetShapeFactory()->CreateWindow(15240, 0, 1524, 3048, 3048, 9144, 0, 0, &wall, nullptr));
+    EXPECT_EQ(window->GetChildCount(), 2);
+    EXPECT_EQ(window->GetChildAt(2), nullptr);
+}
+
 class DoorLinkTest : public ::testing::Test {
 protected:
     CFakeWall m_wall { { 0, 0 }, { 30480, 0 }, 1524 };
