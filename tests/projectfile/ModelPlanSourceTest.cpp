@@ -7,7 +7,9 @@
 #include "TslModel/LayoutCache.h"
 #include "TslModel/ModelManager.h"
 #include "TslModel/ModelingLayer.h"
+#include "TslModel/PlanRegionCutShape.h"
 #include "TslModel/PolygonShape.h"
+#include "TslModel/RegionShape.h"
 #include "TslModel/RoomShape.h"
 #include "TslModel/RuleShape.h"
 #include "TslModel/ShapeFactory.h"
@@ -232,6 +234,18 @@ TEST_F(ModelPlanSourceTest, TheCurrentLayoutGivesTheLegendItsMaterialAndEstimate
     record->SetLanes(lanes);
     auto* layout = new CObjectList;
     layout->Add(record);
+    // One cut piece of the roll, 12000 along it; the cache owns it.
+    std::vector<TslPoint> points { { 0, 0 }, { 12000, 0 }, { 12000, 36576 }, { 0, 36576 } };
+    CObjectList corners;
+    for (TslPoint& p : points)
+        corners.Add(&p);
+    CPolygonShape* outline = GetShapeFactory()->CreatePolygon(0, 0, &corners, nullptr, nullptr, 0);
+    CRegionShape* region = GetShapeFactory()->CreateRegion(outline, nullptr, nullptr);
+    CPlanRegionCutShape* piece = GetShapeFactory()->CreatePlanRegionCut(region, nullptr, nullptr);
+    region->Destroy();
+    outline->Destroy();
+    piece->SetLabel("A1");
+    layout->Add(piece);
     m_cache.AddLayout(layout);
 
     EXPECT_EQ(m_source.GetCurrentMaterial(), &carpet);
@@ -241,7 +255,9 @@ TEST_F(ModelPlanSourceTest, TheCurrentLayoutGivesTheLegendItsMaterialAndEstimate
     EXPECT_EQ(estimate.usageFlag, 1);
     EXPECT_EQ(estimate.rollCutFlag, 1);
     EXPECT_EQ(estimate.lanes, (std::vector<std::vector<int>> { { 0, 12000, 30000 } }));
-    EXPECT_TRUE(estimate.pieces.empty());
+    ASSERT_EQ(estimate.pieces.size(), 1u);
+    EXPECT_EQ(estimate.pieces[0].label, "A1");
+    EXPECT_EQ(estimate.pieces[0].bounds, (TslRect { 0, 0, 12000, 36576 }));
     m_cache.RemoveAll();
 }
 
