@@ -7,6 +7,7 @@
 #include "core/FontDesc.h"
 #include "core/FontFactory.h"
 #include "core/SystemSetting.h"
+#include "projectfile/RoomModelXml.h"
 #include "projectfile/SystemSettingXml.h"
 #include "projectfile/xml/TagList.h"
 
@@ -104,6 +105,11 @@ const std::vector<CModelKindEntry>& BuiltInModelKinds()
     static const std::vector<CModelKindEntry> kinds = {
         { TSL_SHAPE_COMMENT, &WriteCommentModel, &ReadCommentModel },
         { TSL_SHAPE_RULE, &WriteRuleModel, &ReadRuleModel },
+        { TSL_SHAPE_ROOM, &WriteRoomModel, &ReadRoomModel },
+        { TSL_SHAPE_HALLWAY, &WriteRoomModel, &ReadRoomModel },
+        { TSL_SHAPE_CLOSET, &WriteRoomModel, &ReadRoomModel },
+        { TSL_SHAPE_LANDING, &WriteRoomModel, &ReadRoomModel },
+        { TSL_SHAPE_FREEDRAWROOM, &WriteRoomModel, &ReadRoomModel },
     };
     return kinds;
 }

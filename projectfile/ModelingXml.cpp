@@ -281,7 +281,13 @@ void ReadModelingXml(const CTagList* node, CModelingStore* store)
                 continue;
             }
             CShape* shape = kind->second.reader(model);
-            if (shape && !store->AddShape(index, shape))
+            // An element its kind cannot read is kept as it was, so that the
+            // next save does not drop what a damaged file still holds.
+            if (!shape) {
+                KeepModel(name, model);
+                continue;
+            }
+            if (!store->AddShape(index, shape))
                 shape->Destroy();
         }
     }

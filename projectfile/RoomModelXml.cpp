@@ -1,0 +1,462 @@
+#include "projectfile/RoomModelXml.h"
+
+#include "TslModel/AreaCalculator.h"
+#include "TslModel/BorderShape.h"
+#include "TslModel/CeilingShape.h"
+#include "TslModel/FloorShape.h"
+#include "TslModel/LineShape.h"
+#include "TslModel/PlanRegionShape.h"
+#include "TslModel/PolygonShape.h"
+#include "TslModel/RegionShape.h"
+#include "TslModel/RoomShape.h"
+#include "TslModel/SeamShape.h"
+#include "TslModel/ShapeFactory.h"
+#include "TslModel/ShapeTypes.h"
+#include "TslModel/WallShape.h"
+#include "core/ObjectList.h"
+#include "projectfile/ChildNodes.h"
+#include "projectfile/MaterialIds.h"
+#include "projectfile/PlanRegionXml.h"
+#include "projectfile/xml/TagList.h"
+
+#include <new>
+#include <vector>
+
+namespace {
+
+constexpr const char* kBorderTypes[] = { "tslFBTRoomAndHoles", "tslFBTRoomOnly", "tslFBTHolesOnly",
+    "tslFBTStairwayLeftBorder", "tslFBTStairwayRightBorder" };
+constexpr const char* kCutStyles[] = { "tslFBCSNoMiterCut", "tslFBCSMiterCut", "tslFBCSLayInward" };
+
+template <std::size_t N> CAttrString CodeToName(const char* const (&names)[N], int code)
+{
+    return code >= 0 && code < static_cast<int>(N) ? CAttrString(names[code]) : CAttrString();
+}
+
+template <std::size_t N> int NameToCode(const char* const (&names)[N], const CAttrString& name)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (name == names[i])
+            return static_cast<int>(i);
+    return 0;
+}
+
+CAttrString IntText(int value)
+{
+    return CAttrString(static_cast<std::int32_t>(value));
+}
+
+bool ReadInt(const CAttrString& text, int* value)
+{
+    if (text.IsEmpty() || !text.IsInteger())
+        return false;
+    *value = text.ToInt();
+    return true;
+}
+
+bool ReadDouble(const CAttrString& text, double* value)
+{
+    if (text.IsEmpty() || !text.IsNumber())
+        return false;
+    *value = text.ToDouble();
+    return true;
+}
+
+CTagList* TextChild(const char* name, const CAttrString& value)
+{
+    auto* node = new CTagList(CAttrString(name));
+    node->AppendValue(value);
+    return node;
+}
+
+CAttrString ChildText(const CTagList* node, const char* name)
+{
+    const CTagList* child = node ? node->FindChild(CAttrString(name)) : nullptr;
+    return child ? child->Value() : CAttrString();
+}
+
+CTagList* WriteHoleXml(CShape* hole)
+{
+    CPolygonShape* outline = GetShapeOutline(hole);
+    if (!outline)
+        return nullptr;
+    auto* node = new CTagList(CAttrString("hole"));
+    node->AddChildNode(WritePolygonXml("regionpolygon", outline));
+    return node;
+}
+
+// A hole outline as the floor and the ceiling take it: a polygon of the
+// room, parented by the surface it is cut out of. Null without sides.
+CPolygonShape* ReadHoleXml(const CTagList* node, CShape* room, CShape* surface)
+{
+    const CTagList* outline = node->FindChild("regionpolygon");
+    if (!outline)
+        return nullptr;
+    CPolygonShape* hole = GetShapeFactory()->CreatePolygon(0, 0, nullptr, room, surface, 0);
+    if (!hole)
+        return nullptr;
+    ReadPolygonXml(hole, outline);
+    if (hole->GetSideCount() < 3) {
+        hole->Destroy();
+        return nullptr;
+    }
+    return hole;
+}
+
+CTagList* WriteBorderXml(CBorderShape* border)
+{
+    auto* node = new CTagList(CAttrString("floorborder"));
+    node->SetAttribute("id", CAttrString(MaterialToId(border->GetMaterial())));
+    node->AddChildNode(TextChild("height", IntText(border->GetHeight())));
+    node->AddChildNode(TextChild("floorbordertype", BorderTypeToName(border->GetBorderType())));
+    node->AddChildNode(TextChild("cutstyle", CutStyleToName(border->GetCutStyle())));
+    node->AddChildNode(TextChild("direction", DirectionToName(border->GetDirection())));
+    node->AddChildNode(
+        TextChild("area", CAttrString::FromDouble(GetAreaCalculator()->GetBorderArea(border))));
+    node->AddChildNode(TextChild("perimeter", IntText(GetAreaCalculator()->GetBorderPerimeter(border))));
+    for (int i = 0; i < border->GetStripCount(); ++i)
+        node->AddChildNode(WritePlanRegionXml(border->GetStripAt(i)));
+    return node;
+}
+
+// A border of the element, added to the floor with its values; its strips
+// take their own materials once the floor has rebuilt them.
+void AddBorderXml(CFloorShape* floor, const CTagList* node)
+{
+    int height = 0;
+    if (!ReadInt(ChildText(node, "height"), &height))
+        return;
+    CBorderShape* border = floor->AddBorder(height, NameToBorderType(ChildText(node, "floorbordertype")),
+        NameToCutStyle(ChildText(node, "cutstyle")));
+    if (!border)
+        return;
+    // The cut style sets a direction of its own; the saved one comes after.
+    border->SetDirection(NameToDirection(ChildText(node, "direction")));
+    const CAttrString id = node->GetAttribute("id");
+    if (!id.IsEmpty() && id.IsInteger())
+        border->SetMaterial(IdToMaterial(id));
+}
+
+void ReadBorderStripsXml(CBorderShape* border, const CTagList* node)
+{
+    const std::vector<const CTagList*> strips = ChildrenNamed(node, "planregion");
+    for (int i = 0; i < border->GetStripCount() && i < static_cast<int>(strips.size()); ++i)
+        ReadPlanRegionXml(border->GetStripAt(i), strips[static_cast<std::size_t>(i)]);
+}
+
+CTagList* WriteSeamXml(CSeamShape* seam)
+{
+    auto* node = new CTagList(CAttrString("seam"));
+    node->SetAttribute("tseam", IntText(seam->IsTSeam()));
+    for (int i = 0; i < seam->GetPieceCount(); ++i)
+        node->AddChildNode(WriteSideXml("side", seam->GetPiece(i)));
+    return node;
+}
+
+// The pieces as straight lines with absolute ends; null when no piece has
+// both ends.
+CSeamShape* ReadSeamXml(CPlanRegionShape* region, const CTagList* node)
+{
+    CObjectList pieces;
+    for (const CTagList* side : ChildrenNamed(node, "side")) {
+        TslPoint head {};
+        TslPoint tail {};
+        if (!TextToPoint(side->GetAttribute("headpoint"), &head)
+            || !TextToPoint(side->GetAttribute("tailpoint"), &tail))
+            continue;
+        if (CLineShape* piece
+            = GetShapeFactory()->CreateLine(head.x, head.y, tail.x, tail.y, 0.0, nullptr, nullptr))
+            pieces.Add(piece);
+    }
+    if (pieces.GetCount() == 0)
+        return nullptr;
+    int tSeam = 0;
+    ReadInt(node->GetAttribute("tseam"), &tSeam);
+    CSeamShape* seam = GetShapeFactory()->CreateSeam(&pieces, tSeam != 0 ? 1 : 0, region->GetOwner(), region);
+    if (!seam) {
+        for (int i = 0; i < pieces.GetCount(); ++i)
+            static_cast<CShape*>(pieces.GetAt(i))->Destroy();
+    }
+    return seam;
+}
+
+// The floor outline's corners relative to the room's position, and the arc
+// heights and circle flag to put on the sides once the room is made.
+struct SavedOutline {
+    std::vector<TslPoint> corners;
+    std::vector<double> arcs;
+    int circle = 0;
+};
+
+bool ReadOutline(const CTagList* polygon, TslPoint origin, SavedOutline* outline)
+{
+    if (!polygon)
+        return false;
+    for (const CTagList* side : ChildrenNamed(polygon, "side")) {
+        TslPoint head {};
+        if (!TextToPoint(side->GetAttribute("headpoint"), &head))
+            return false;
+        outline->corners.push_back({ head.x - origin.x, head.y - origin.y });
+        double arc = 0.0;
+        ReadDouble(side->GetAttribute("archeight"), &arc);
+        outline->arcs.push_back(arc);
+    }
+    ReadInt(polygon->GetAttribute("circleflag"), &outline->circle);
+    return outline->corners.size() >= 3;
+}
+
+// Arcs and the circle flag go on after the room is made from its corners;
+// the floor is then rebuilt from the curved outline.
+void ApplyOutlineCurves(CRoomShape* room, const SavedOutline& outline)
+{
+    CFloorShape* floor = room->GetFloor();
+    CRegionShape* region = floor ? floor->GetFloorRegion() : nullptr;
+    if (!region)
+        return;
+    bool curved = outline.circle != 0;
+    for (int i = 0; i < region->GetSideCount() && i < static_cast<int>(outline.arcs.size()); ++i) {
+        if (outline.arcs[static_cast<std::size_t>(i)] == 0.0)
+            continue;
+        region->GetSideAt(i)->SetArcHeight(outline.arcs[static_cast<std::size_t>(i)]);
+        curved = true;
+    }
+    if (!curved)
+        return;
+    region->SetCircle(outline.circle);
+    region->Refresh(1);
+    room->NotifyChanged();
+}
+
+} // namespace
+
+CAttrString BorderTypeToName(int type)
+{
+    return CodeToName(kBorderTypes, type);
+}
+int NameToBorderType(const CAttrString& name)
+{
+    return NameToCode(kBorderTypes, name);
+}
+CAttrString CutStyleToName(int style)
+{
+    return CodeToName(kCutStyles, style);
+}
+int NameToCutStyle(const CAttrString& name)
+{
+    return NameToCode(kCutStyles, name);
+}
+
+CTagList* WritePlanRegionXml(CPlanRegionShape* region)
+{
+    auto* node = new CTagList(CAttrString("planregion"));
+    if (!region)
+        return node;
+    WritePlanRegionAttributes(region, node);
+    for (int i = 0; i < region->GetSeamCount(); ++i)
+        if (CSeamShape* seam = region->GetSeamAt(i))
+            node->AddChildNode(WriteSeamXml(seam));
+    return node;
+}
+
+void ReadPlanRegionXml(CPlanRegionShape* region, const CTagList* node)
+{
+    if (!region || !node)
+        return;
+    ReadPlanRegionAttributes(region, node);
+    const std::vector<const CTagList*> seams = ChildrenNamed(node, "seam");
+    if (seams.empty())
+        return;
+    // The saved seams are the user's layout: they replace the ones the
+    // region laid out by itself, and the cuts follow them.
+    region->ClearSeams();
+    for (const CTagList* seamNode : seams)
+        if (CSeamShape* seam = ReadSeamXml(region, seamNode))
+            region->AddSeam(seam);
+    region->RebuildCuts();
+}
+
+CTagList* WriteFloorXml(CFloorShape* floor)
+{
+    auto* node = new CTagList(CAttrString("floor"));
+    if (!floor)
+        return node;
+    node->SetAttribute("direction", DirectionToName(floor->GetDirection()));
+    auto* fpregion = new CTagList(CAttrString("fpregion"));
+    node->AddChildNode(fpregion);
+    if (CRegionShape* region = floor->GetFloorRegion())
+        fpregion->AddChildNode(WritePolygonXml("regionpolygon", region));
+    node->AddChildNode(WritePlanRegionXml(floor->GetPlanRegion()));
+    for (int i = 0; i < floor->GetHoleCount(); ++i)
+        if (CTagList* hole = WriteHoleXml(floor->GetHoleAt(i)))
+            node->AddChildNode(hole);
+    for (int i = 0; i < floor->GetBorderCount(); ++i)
+        if (CBorderShape* border = floor->GetBorderAt(i))
+            node->AddChildNode(WriteBorderXml(border));
+    return node;
+}
+
+void ReadFloorDetailsXml(CFloorShape* floor, CShape* room, const CTagList* node)
+{
+    if (!floor || !node)
+        return;
+    const CTagList* planRegion = node->FindChild("planregion");
+    const CAttrString id = planRegion ? planRegion->GetAttribute("id") : CAttrString();
+    if (!id.IsEmpty() && id.IsInteger())
+        floor->SetMaterial(IdToMaterial(id));
+    floor->SetDirection(NameToDirection(node->GetAttribute("direction")));
+    for (const CTagList* holeNode : ChildrenNamed(node, "hole")) {
+        CPolygonShape* hole = ReadHoleXml(holeNode, room, floor);
+        if (hole && floor->AddHole(hole) == 0)
+            hole->Destroy();
+    }
+    const std::vector<const CTagList*> borders = ChildrenNamed(node, "floorborder");
+    for (const CTagList* border : borders)
+        AddBorderXml(floor, border);
+    floor->NotifyChanged();
+    for (int i = 0; i < floor->GetBorderCount() && i < static_cast<int>(borders.size()); ++i)
+        ReadBorderStripsXml(floor->GetBorderAt(i), borders[static_cast<std::size_t>(i)]);
+    ReadPlanRegionXml(floor->GetPlanRegion(), planRegion);
+}
+
+CTagList* WriteCeilingXml(CCeilingShape* ceiling)
+{
+    auto* node = new CTagList(CAttrString("ceiling"));
+    if (!ceiling)
+        return node;
+    node->SetAttribute("usedflag", IntText(ceiling->GetUsed()));
+    node->SetAttribute("visibleflag", IntText(ceiling->GetVisible()));
+    node->SetAttribute("direction", DirectionToName(ceiling->GetDirection()));
+    node->SetAttribute("estimatedirection", CAttrString::FromDouble(ceiling->GetEstimateDirection()));
+    node->SetAttribute("area", CAttrString::FromDouble(GetAreaCalculator()->GetCeilingArea(ceiling)));
+    node->SetAttribute("perimeter", IntText(GetAreaCalculator()->GetCeilingPerimeter(ceiling)));
+    node->AddChildNode(WritePlanRegionXml(ceiling->GetPlanRegion()));
+    for (int i = 0; i < ceiling->GetHoleCount(); ++i)
+        if (CTagList* hole = WriteHoleXml(ceiling->GetHoleAt(i)))
+            node->AddChildNode(hole);
+    return node;
+}
+
+void ReadCeilingXml(CCeilingShape* ceiling, CShape* room, const CTagList* node)
+{
+    if (!ceiling || !node)
+        return;
+    int flag = 0;
+    if (ReadInt(node->GetAttribute("usedflag"), &flag))
+        ceiling->SetUsed(flag);
+    if (ReadInt(node->GetAttribute("visibleflag"), &flag))
+        ceiling->SetVisible(flag);
+    const CTagList* planRegion = node->FindChild("planregion");
+    const CAttrString id = planRegion ? planRegion->GetAttribute("id") : CAttrString();
+    if (!id.IsEmpty() && id.IsInteger())
+        ceiling->SetMaterial(IdToMaterial(id));
+    ceiling->SetDirection(NameToDirection(node->GetAttribute("direction")));
+    double angle = 0.0;
+    if (ReadDouble(node->GetAttribute("estimatedirection"), &angle))
+        ceiling->SetEstimateDirection(angle);
+    for (const CTagList* holeNode : ChildrenNamed(node, "hole")) {
+        CPolygonShape* hole = ReadHoleXml(holeNode, room, ceiling);
+        if (hole && ceiling->AddHole(hole) == 0)
+            hole->Destroy();
+    }
+    ceiling->NotifyChanged();
+    ReadPlanRegionXml(ceiling->GetPlanRegion(), planRegion);
+}
+
+void WriteRoomWallsXml(CRoomShape* room, CTagList* model)
+{
+    for (int i = 0; i < room->GetWallCount(); ++i) {
+        CWallShape* wall = room->GetWallAt(i);
+        if (!wall)
+            continue;
+        auto* node = new CTagList(CAttrString("wall"));
+        node->SetAttribute("usedflag", IntText(wall->GetUsed()));
+        node->SetAttribute("visibleflag", IntText(wall->GetVisible()));
+        node->SetAttribute("height", IntText(wall->GetHeight()));
+        node->SetAttribute("thickness", IntText(wall->GetThickness()));
+        model->AddChildNode(node);
+    }
+}
+
+void ReadRoomWallsXml(CRoomShape* room, const CTagList* model)
+{
+    const std::vector<const CTagList*> walls = ChildrenNamed(model, "wall");
+    const int count = room->GetWallCount();
+    for (int i = 0; i < count && i < static_cast<int>(walls.size()); ++i) {
+        CWallShape* wall = room->GetWallAt(i);
+        if (!wall)
+            continue;
+        const CTagList* node = walls[static_cast<std::size_t>(i)];
+        int value = 0;
+        if (ReadInt(node->GetAttribute("thickness"), &value))
+            wall->SetThickness(value);
+        if (ReadInt(node->GetAttribute("usedflag"), &value))
+            wall->SetUsed(value);
+        if (ReadInt(node->GetAttribute("visibleflag"), &value))
+            wall->SetVisible(value);
+        if (ReadInt(node->GetAttribute("height"), &value))
+            wall->SetHeight(value);
+    }
+    for (int i = 0; i < count; ++i)
+        if (CWallShape* wall = room->GetWallAt(i))
+            wall->NotifyChanged();
+}
+
+void WriteRoomModel(CShape* shape, CTagList* model)
+{
+    auto* room = dynamic_cast<CRoomShape*>(shape);
+    if (!room || !model)
+        return;
+    model->SetAttribute("name", CAttrString(room->GetName()));
+    model->SetAttribute("position", PointToText(room->GetAbsolutePosition()));
+    model->SetAttribute("activeflag", IntText(room->GetActiveFlag()));
+    model->SetAttribute("additionmessage", CAttrString(room->GetAdditionMessage()));
+    model->SetAttribute("estimatedirection", CAttrString::FromDouble(room->GetEstimateDirection()));
+    model->SetAttribute("wallheight", IntText(room->GetWallHeight()));
+    model->AddChildNode(WriteFloorXml(room->GetFloor()));
+    WriteRoomWallsXml(room, model);
+    model->AddChildNode(WriteCeilingXml(room->GetCeiling()));
+}
+
+CShape* ReadRoomModel(const CTagList* model)
+{
+    if (!model)
+        return nullptr;
+    const int kind = GetShapeTypeFromName(model->GetAttribute("type").str());
+    if (kind != TSL_SHAPE_ROOM && kind != TSL_SHAPE_HALLWAY && kind != TSL_SHAPE_CLOSET
+        && kind != TSL_SHAPE_LANDING && kind != TSL_SHAPE_FREEDRAWROOM)
+        return nullptr;
+    TslPoint position {};
+    if (!TextToPoint(model->GetAttribute("position"), &position))
+        return nullptr;
+    const CTagList* floorNode = model->FindChild("floor");
+    const CTagList* fpregion = floorNode ? floorNode->FindChild("fpregion") : nullptr;
+    SavedOutline outline;
+    if (!fpregion || !ReadOutline(fpregion->FindChild("regionpolygon"), position, &outline))
+        return nullptr;
+
+    CObjectList corners;
+    for (TslPoint& corner : outline.corners)
+        corners.Add(&corner);
+    // The factory makes rooms only; the other kinds are rooms of their kind.
+    CRoomShape* room = kind == TSL_SHAPE_ROOM
+        ? GetShapeFactory()->CreateRoom(position.x, position.y, &corners)
+        : new (std::nothrow) CRoomShape(position.x, position.y, &corners, nullptr, kind);
+    if (!room)
+        return nullptr;
+    ApplyOutlineCurves(room, outline);
+
+    room->SetName(model->GetAttribute("name").str());
+    int value = 0;
+    if (ReadInt(model->GetAttribute("activeflag"), &value))
+        room->SetActiveFlag(value);
+    room->SetAdditionMessage(model->GetAttribute("additionmessage").str());
+    if (ReadInt(model->GetAttribute("wallheight"), &value))
+        room->SetWallHeight(value);
+    double angle = 0.0;
+    if (ReadDouble(model->GetAttribute("estimatedirection"), &angle))
+        room->SetEstimateDirection(angle);
+    ReadRoomWallsXml(room, model);
+    ReadFloorDetailsXml(room->GetFloor(), room, floorNode);
+    ReadCeilingXml(room->GetCeiling(), room, model->FindChild("ceiling"));
+    return room;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "projectfile/ModelingXml.h"
+
+class CCeilingShape;
+class CFloorShape;
+class CPlanRegionShape;
+class CRoomShape;
+
+// The "model" elements of the room kinds (TSLSTROOM, TSLSTHALLWAY,
+// TSLSTCLOSET, TSLSTLANDING, TSLSTFREEDRAWROOM; see docs/project-file.md):
+//
+//   <model type="TSLSTROOM" name="Den" position="0,0" activeflag="1"
+//          additionmessage="" estimatedirection="0.000000" wallheight="29972">
+//     <floor direction="tslDirHorz">
+//       <fpregion><regionpolygon circleflag="0"><side .../>...</regionpolygon></fpregion>
+//       <planregion ...><seam .../></planregion>
+//       <hole><regionpolygon .../></hole>
+//       <floorborder id="2"><height>..</height><floorbordertype>..</floorbordertype>
+//         <cutstyle>..</cutstyle><direction>..</direction><area>..</area>
+//         <perimeter>..</perimeter><planregion .../> (one per strip)</floorborder>
+//     </floor>
+//     <wall usedflag="1" visibleflag="0" height="29972" thickness="1524"/> (one per side)
+//     <ceiling usedflag="1" visibleflag="0" direction="tslDirHorz"
+//              estimatedirection="0.000000" area=".." perimeter=".." id="0">
+//       <planregion .../><hole>...</hole>
+//     </ceiling>
+//   </model>
+//
+// A room is rebuilt through the shape factory (a TSLSTROOM) or the room's
+// own constructor with its kind, then through the setters of the room, its
+// floor, borders, walls and ceiling, so that a loaded room lays itself out
+// as the saved one did. Side points are absolute. A room whose floor outline
+// has fewer than three sides is skipped.
+
+void WriteRoomModel(CShape* shape, CTagList* model);
+CShape* ReadRoomModel(const CTagList* model);
+
+// The parts, shared with the stairway, whose floor is a room floor.
+CTagList* WriteFloorXml(CFloorShape* floor);
+// Holes, borders, direction and material of the element on a floor that
+// already has its outline; the floor is rebuilt.
+void ReadFloorDetailsXml(CFloorShape* floor, CShape* room, const CTagList* node);
+CTagList* WriteCeilingXml(CCeilingShape* ceiling);
+void ReadCeilingXml(CCeilingShape* ceiling, CShape* room, const CTagList* node);
+// The wall elements of the room, one per side, and their values put back on
+// the room's walls in side order.
+void WriteRoomWallsXml(CRoomShape* room, CTagList* model);
+void ReadRoomWallsXml(CRoomShape* room, const CTagList* model);
+// A plan region with its seams ("seam" children: "tseam" and one "side" per
+// piece); reading replaces the region's seams when the element has any.
+CTagList* WritePlanRegionXml(CPlanRegionShape* region);
+void ReadPlanRegionXml(CPlanRegionShape* region, const CTagList* node);
+
+// "tslFBTRoomAndHoles" .. "tslFBTStairwayRightBorder" (0 to 4) and
+// "tslFBCSNoMiterCut" .. "tslFBCSLayInward" (0 to 2); other texts read as 0.
+CAttrString BorderTypeToName(int type);
+int NameToBorderType(const CAttrString& name);
+CAttrString CutStyleToName(int style);
+int NameToCutStyle(const CAttrString& name);

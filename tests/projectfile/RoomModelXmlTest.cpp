@@ -1,0 +1,304 @@
+#include "projectfile/RoomModelXml.h"
+
+#include "MaterialSectionFixture.h"
+#include "SectionTestSupport.h"
+#include "TempFolder.h"
+
+#include "TslModel/AreaCalculator.h"
+#include "TslModel/BorderShape.h"
+#include "TslModel/CeilingShape.h"
+#include "TslModel/FloorShape.h"
+#include "TslModel/LayerNameList.h"
+#include "TslModel/LineShape.h"
+#include "TslModel/ModelManager.h"
+#include "TslModel/ModelingLayer.h"
+#include "TslModel/PlanRegionShape.h"
+#include "TslModel/PolygonShape.h"
+#include "TslModel/RegionShape.h"
+#include "TslModel/RoomShape.h"
+#include "TslModel/SeamShape.h"
+#include "TslModel/ShapeFactory.h"
+#include "TslModel/ShapeTypes.h"
+#include "TslModel/ViewFlags.h"
+#include "TslModel/WallShape.h"
+#include "core/ObjectList.h"
+#include "materials/Material.h"
+#include "projectfile/ModelManagerStore.h"
+#include "projectfile/ProjectFile.h"
+#include "projectfile/ProjectState.h"
+#include "support/FakeMessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string StyleOf(CMaterial* material)
+{
+    return material ? material->GetStyleCode() : std::string("-");
+}
+
+// Everything a contractor would miss if a loaded room differed from the
+// saved one, as one comparable text.
+std::string Describe(CRoomShape* room)
+{
+    CAreaCalculator* areas = GetAreaCalculator();
+    std::ostringstream out;
+    out.precision(10);
+    out << room->GetType() << ' ' << room->GetName() << " active " << room->GetActiveFlag() << " msg '"
+        << room->GetAdditionMessage() << "' angle " << room->GetEstimateDirection() << " wallheight "
+        << room->GetWallHeight() << '\n';
+    CFloorShape* floor = room->GetFloor();
+    CRegionShape* region = floor->GetFloorRegion();
+    out << " floor dir " << floor->GetDirection() << ' ' << StyleOf(floor->GetMaterial()) << " area "
+        << areas->GetFloorArea(floor) << " perimeter " << areas->GetFloorPerimeter(floor) << " circle "
+        << region->IsCircle() << '\n';
+    for (int i = 0; i < region->GetSideCount(); ++i) {
+        CLineShape* side = region->GetSideAt(i);
+        out << "  side " << side->GetHead().x << ',' << side->GetHead().y << ' ' << side->GetArcHeight()
+            << '\n';
+    }
+    CPlanRegionShape* plan = floor->GetPlanRegion();
+    out << " plan " << StyleOf(plan->GetMaterial()) << " dir " << plan->GetDirection() << " start "
+        << plan->GetPatternStart().x << ',' << plan->GetPatternStart().y << " maxT "
+        << plan->GetMaxTSeamCount() << " seams " << plan->GetSeamCount() << " seamlength "
+        << areas->GetSeamLength(plan) << '\n';
+    out << " holes " << floor->GetHoleCount() << '\n';
+    for (int i = 0; i < floor->GetBorderCount(); ++i) {
+        CBorderShape* border = floor->GetBorderAt(i);
+        out << " border " << border->GetBorderType() << ' ' << border->GetCutStyle() << ' '
+            << border->GetHeight() << " dir " << border->GetDirection() << ' '
+            << StyleOf(border->GetMaterial()) << " area " << areas->GetBorderArea(border) << " strips";
+        for (int j = 0; j < border->GetStripCount(); ++j)
+            out << ' ' << StyleOf(border->GetStripAt(j)->GetMaterial());
+        out << '\n';
+    }
+    for (int i = 0; i < room->GetWallCount(); ++i) {
+        CWallShape* wall = room->GetWallAt(i);
+        out << " wall " << wall->GetUsed() << wall->GetVisible() << ' ' << wall->GetHeight() << ' '
+            << wall->GetThickness() << " area " << areas->GetWallArea(wall) << '\n';
+    }
+    CCeilingShape* ceiling = room->GetCeiling();
+    out << " ceiling " << ceiling->GetUsed() << ceiling->GetVisible() << " dir " << ceiling->GetDirection()
+        << " angle " << ceiling->GetEstimateDirection() << ' ' << StyleOf(ceiling->GetMaterial()) << " area "
+        << areas->GetCeilingArea(ceiling) << " holes " << ceiling->GetHoleCount() << '\n';
+    return out.str();
+}
+
+std::string DescribeModel()
+{
+    std::string text;
+    CModelingStore* store = GetModelingStore();
+    for (int layer = 0; layer < GetLayerNameList()->GetCount(); ++layer)
+        for (int i = 0; i < store->GetShapeCount(layer); ++i)
+            if (auto* room = dynamic_cast<CRoomShape*>(store->GetShapeAt(layer, i)))
+                text += Describe(room);
+    return text;
+}
+
+class RoomModelTest : public MaterialSectionTest {
+protected:
+    void SetUp() override
+    {
+        MaterialSectionTest::SetUp();
+        InstallModelManagerStore();
+        ClearProject(0);
+        ResetProjectPath();
+        GetLayerNameList()->AddLayer("Main Floor", 1, 1);
+        GetLayerNameList()->SelectLayer("Main Floor");
+        // Estimating: the plan regions lay their goods out as they change.
+        GetViewFlags()->SetEstimateState(1);
+    }
+    void TearDown() override
+    {
+        ClearProject(0);
+        GetViewFlags()->SetEstimateState(0);
+        SetModelingStore(nullptr);
+        ResetProjectPath();
+        MaterialSectionTest::TearDown();
+    }
+
+    static CRoomShape* AddRoom(int kind, int x, int y, std::vector<TslPoint> points)
+    {
+        CObjectList corners;
+        for (TslPoint& point : points)
+            corners.Add(&point);
+        CRoomShape* room = kind == TSL_SHAPE_ROOM ? GetShapeFactory()->CreateRoom(x, y, &corners)
+                                                  : new CRoomShape(x, y, &corners, nullptr, kind);
+        GetModelManager()->AddRoom(room);
+        return room;
+    }
+
+    static CPolygonShape* Hole(CRoomShape* room, CShape* surface, int x, int y, int w, int h)
+    {
+        std::vector<TslPoint> points { { 0, 0 }, { w, 0 }, { w, h }, { 0, h } };
+        CObjectList corners;
+        for (TslPoint& point : points)
+            corners.Add(&point);
+        return GetShapeFactory()->CreatePolygon(x, y, &corners, room, surface, 0);
+    }
+
+    // Saves, clears, opens and saves again; the two files must be the same.
+    void RoundTrip(std::string* first, std::string* second)
+    {
+        const std::string path = m_folder.File("Plan.tsl");
+        ASSERT_EQ(SaveProject(path), kSaveDone);
+        *first = ReadBytes(path);
+        ClearProject(0);
+        ResetProjectPath();
+        ASSERT_EQ(OpenProject(path), 1);
+        EXPECT_TRUE(m_boxes.GetShown().empty());
+        ASSERT_EQ(SaveProject(path), kSaveDone);
+        *second = ReadBytes(path);
+    }
+
+    TempFolder m_folder;
+    CFakeMessageBox m_boxes;
+};
+
+// One room of every kind, each carrying a different part of what a room
+// holds: holes, borders with strip materials, free layout angles, pattern
+// starts, arcs, wall and ceiling values.
+TEST_F(RoomModelTest, EveryRoomKindComesBackAsTheSameRoom)
+{
+    CMaterial* carpet = AddMaterial("CP-1", CMaterial::kCarpet);
+    CMaterial* vinyl = AddMaterial("VN-1", CMaterial::kVinyl);
+    CMaterial* tile = AddMaterial("TL-1", CMaterial::kTile);
+    CMaterial* laminate = AddMaterial("LM-1", CMaterial::kLaminate);
+
+    CRoomShape* den
+        = AddRoom(TSL_SHAPE_ROOM, 0, 0, { { 0, 0 }, { 40000, 0 }, { 40000, 30000 }, { 0, 30000 } });
+    den->SetName("Den");
+    den->SetAdditionMessage("check the pad");
+    den->SetWallHeight(27000);
+    den->SetEstimateDirection(0.5);
+    CFloorShape* floor = den->GetFloor();
+    floor->SetMaterial(carpet);
+    floor->SetDirection(8);
+    ASSERT_EQ(floor->AddHole(Hole(den, floor, 10000, 10000, 4000, 3000)), 1);
+    CBorderShape* border = floor->AddBorder(3000, 1, 1);
+    border->SetMaterial(tile);
+    floor->NotifyChanged();
+    ASSERT_GT(border->GetStripCount(), 1);
+    border->GetStripAt(1)->SetMaterial(vinyl);
+    floor->GetPlanRegion()->SetPatternStart(1524, 3048);
+    floor->GetPlanRegion()->SetMaxTSeamCount(2);
+    CCeilingShape* ceiling = den->GetCeiling();
+    ceiling->SetMaterial(vinyl);
+    ceiling->SetDirection(0);
+    ceiling->SetVisible(1);
+    den->GetWallAt(1)->SetUsed(0);
+    den->GetWallAt(2)->SetVisible(1);
+    den->GetWallAt(2)->SetThickness(2000);
+    den->GetWallAt(3)->SetHeight(25000);
+
+    CRoomShape* hall = AddRoom(TSL_SHAPE_HALLWAY, 45000, 0,
+        { { 0, 0 }, { 30000, 0 }, { 30000, 10000 }, { 10000, 10000 }, { 10000, 30000 }, { 0, 30000 } });
+    hall->SetName("Hall");
+    hall->GetFloor()->SetMaterial(tile);
+    hall->GetFloor()->SetDirection(0);
+    hall->GetFloor()->AddBorder(1500, 0, 0);
+    hall->GetFloor()->NotifyChanged();
+    hall->GetCeiling()->SetUsed(0);
+
+    CRoomShape* closet
+        = AddRoom(TSL_SHAPE_CLOSET, 0, 35000, { { 0, 0 }, { 12000, 0 }, { 12000, 8000 }, { 0, 8000 } });
+    closet->SetName("Closet");
+    closet->GetFloor()->SetMaterial(carpet);
+    closet->GetFloor()->GetFloorRegion()->GetSideAt(0)->SetArcHeight(1500.0);
+    closet->GetFloor()->GetFloorRegion()->Refresh(1);
+    closet->NotifyChanged();
+    closet->SetActiveFlag(0);
+
+    CRoomShape* landing
+        = AddRoom(TSL_SHAPE_LANDING, 20000, 35000, { { 0, 0 }, { 9000, 0 }, { 9000, 9000 }, { 0, 9000 } });
+    landing->SetName("Landing");
+    landing->GetFloor()->SetMaterial(laminate);
+    landing->GetFloor()->AddBorder(1000, 1, 2);
+    landing->GetFloor()->NotifyChanged();
+
+    CRoomShape* nook
+        = AddRoom(TSL_SHAPE_FREEDRAWROOM, 40000, 40000, { { 0, 0 }, { 20000, 0 }, { 5000, 15000 } });
+    nook->SetName("Nook");
+    nook->GetFloor()->SetMaterial(vinyl);
+    nook->GetCeiling()->SetMaterial(laminate);
+    nook->GetCeiling()->SetDirection(8);
+    nook->GetCeiling()->SetEstimateDirection(1.25);
+    // A new angle reaches the ceiling's cuts at its next rebuild, which the
+    // load makes.
+    nook->GetCeiling()->NotifyChanged();
+
+    const std::string before = DescribeModel();
+    std::string first;
+    std::string second;
+    RoundTrip(&first, &second);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(DescribeModel(), before);
+    EXPECT_EQ(GetKeptModelCount(), 0);
+    for (const char* type :
+        { "TSLSTROOM", "TSLSTHALLWAY", "TSLSTCLOSET", "TSLSTLANDING", "TSLSTFREEDRAWROOM" })
+        EXPECT_NE(first.find(std::string("type=\"") + type + "\""), std::string::npos) << type;
+}
+
+// The seams a user moved are the room's layout: they come back as saved
+// rather than as the region would lay itself out again.
+TEST_F(RoomModelTest, SavedSeamsReplaceTheRegionsOwnLayout)
+{
+    CMaterial* carpet = AddMaterial("CP-1", CMaterial::kCarpet);
+    carpet->SetWidthText("12'0\"");
+    CRoomShape* den
+        = AddRoom(TSL_SHAPE_ROOM, 0, 0, { { 0, 0 }, { 60000, 0 }, { 60000, 50000 }, { 0, 50000 } });
+    den->GetFloor()->SetMaterial(carpet);
+    den->GetFloor()->NotifyChanged();
+    CPlanRegionShape* plan = den->GetFloor()->GetPlanRegion();
+    ASSERT_GT(plan->GetSeamCount(), 0);
+    plan->MoveSeam(plan->GetSeamAt(0), 0, plan->GetSeamAt(0)->GetHead().y - 3000);
+
+    const std::string before = DescribeModel();
+    std::string first;
+    std::string second;
+    RoundTrip(&first, &second);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(DescribeModel(), before);
+    EXPECT_NE(first.find("<seam tseam=\"0\">"), std::string::npos);
+}
+
+struct DamagedRoomCase {
+    const char* name;
+    const char* model;
+};
+
+class DamagedRoomTest : public ::testing::TestWithParam<DamagedRoomCase> { };
+
+// A damaged room element is left out rather than made into a room at the
+// origin or with a broken outline.
+TEST_P(DamagedRoomTest, GivesNoRoom)
+{
+    ParsedSection parsed(GetParam().model);
+    ASSERT_NE(parsed.Root(), nullptr);
+    EXPECT_EQ(ReadRoomModel(parsed.Root()), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomModelXml, DamagedRoomTest,
+    ::testing::Values(DamagedRoomCase { "NoPosition",
+                          "<model type=\"TSLSTROOM\"><floor><fpregion><regionpolygon>"
+                          "<side headpoint=\"0,0\"/><side headpoint=\"9,0\"/><side headpoint=\"9,9\"/>"
+                          "</regionpolygon></fpregion></floor></model>" },
+        DamagedRoomCase { "NoFloor", "<model type=\"TSLSTROOM\" position=\"0,0\"/>" },
+        DamagedRoomCase { "TwoSides",
+            "<model type=\"TSLSTROOM\" position=\"0,0\"><floor><fpregion><regionpolygon>"
+            "<side headpoint=\"0,0\"/><side headpoint=\"9,0\"/></regionpolygon></fpregion></floor></model>" },
+        DamagedRoomCase { "BadCorner",
+            "<model type=\"TSLSTROOM\" position=\"0,0\"><floor><fpregion><regionpolygon>"
+            "<side headpoint=\"0,0\"/><side headpoint=\"9,x\"/><side headpoint=\"9,9\"/>"
+            "</regionpolygon></fpregion></floor></model>" },
+        DamagedRoomCase { "NotARoom",
+            "<model type=\"TSLRULE\" position=\"0,0\"><floor><fpregion><regionpolygon>"
+            "<side headpoint=\"0,0\"/><side headpoint=\"9,0\"/><side headpoint=\"9,9\"/>"
+            "</regionpolygon></fpregion></floor></model>" }),
+    [](const ::testing::TestParamInfo<DamagedRoomCase>& info) { return std::string(info.param.name); });
+
+} // namespace
