@@ -10,6 +10,7 @@
 #include "TslModel/PlanRegionCutShape.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/RegionShape.h"
+#include "TslModel/RoomGroupShape.h"
 #include "TslModel/RoomShape.h"
 #include "TslModel/RuleShape.h"
 #include "TslModel/ShapeFactory.h"
@@ -184,6 +185,29 @@ TEST_F(ModelPlanSourceTest, OpeningsGrowTheRectangleByTheirJambsLeavesAndFrames)
     TslRect room;
     GetAppUtil()->GetRoomExtent(room, m_hall);
     EXPECT_TRUE(Holds(room, window->GetFramePart(0)));
+}
+
+TEST_F(ModelPlanSourceTest, ARoomGroupSpansItsRoomsAndKeepsTheirLabels)
+{
+    m_model.SetCurrentLayer(1);
+    CRoomShape* pantry = AddRoom(60000, 20000, 5000, 5000, "Pantry");
+    CRoomGroupShape* group = m_kitchen->GroupWith(pantry);
+    ASSERT_NE(group, nullptr);
+    m_model.AddRoomGroup(group);
+
+    TslPlanKindExtents kinds;
+    m_source.GetKindExtents(kinds);
+    EXPECT_GT(kinds.roomGroups.count, 0);
+    TslRect kitchen;
+    TslRect pantryRect;
+    GetAppUtil()->GetRoomExtent(kitchen, m_kitchen);
+    GetAppUtil()->GetRoomExtent(pantryRect, pantry);
+    EXPECT_EQ(
+        kinds.roomGroups.rect, (TslRect { kitchen.left, kitchen.top, pantryRect.right, pantryRect.bottom }));
+
+    std::vector<std::string> labels;
+    m_source.GetLabelsInUse(labels);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Pantry"), labels.end());
 }
 
 TEST_F(ModelPlanSourceTest, ACommentReachesToTheTipOfItsArrow)
