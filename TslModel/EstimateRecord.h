@@ -60,6 +60,9 @@ public:
     int32_t m_wholeTiles = 0;
     int32_t m_tileCount = 0;
     int32_t m_seamLength = 0;
+    // The perimeter less openings of the rooms that own the regions, the
+    // basis of line items priced by the running length (cove base).
+    int32_t m_perimeterLessOpenings = 0;
     int32_t m_zeroWords[3] = { 0, 0, 0 };
     // The print items chosen in the print options: bit 0 seam diagram, 1 cut
     // sheet, 2 estimation data, 3 cut list.

@@ -22,7 +22,7 @@ bool FillLineItemBasis(TslLineItemBasis& basis)
         return false;
     basis.materialUsageArea = record->m_grossQuantity;
     basis.actualRoomArea = record->m_roomArea;
-    basis.perimeterLessOpenings = 0.0;
+    basis.perimeterLessOpenings = record->m_perimeterLessOpenings;
     basis.seamLength = record->m_seamLength;
     return true;
 }

@@ -75,6 +75,10 @@ public:
     // The areas of the room's walls that lie inside the room, one value per
     // area to subtract.
     virtual void GetWallAreasInRoom(CShape* room, std::vector<double>& areas) = 0;
+    // The perimeter less openings of a room's or stairway's floor: its
+    // outline less doors, French windows and the sides whose walls are out
+    // of use. 0 for any other shape.
+    virtual int GetPerimeterLessOpenings(CShape* room) = 0;
 
 protected:
     ~CLayoutModelLink() = default;

@@ -236,6 +236,22 @@ int32_t ComputeRoomArea(CObjectList* regions)
     return area;
 }
 
+int32_t ComputePerimeterLessOpenings(CObjectList* regions)
+{
+    int32_t perimeter = 0;
+    CLayoutModelLink* link = Link();
+    std::unordered_set<CShape*> seen;
+    for (int i = 0; link != nullptr && regions != nullptr && i < regions->GetCount(); ++i) {
+        CShape* region = ShapeAt(regions, i);
+        CShape* room = region != nullptr ? AsRoom(region->GetOwner()) : nullptr;
+        // A room with floor and border in the same material runs its base
+        // once.
+        if (room != nullptr && seen.insert(room).second)
+            perimeter += link->GetPerimeterLessOpenings(room);
+    }
+    return perimeter;
+}
+
 int32_t ComputeSeamLength(CObjectList* regions)
 {
     int32_t length = 0;
@@ -434,6 +450,7 @@ CLayoutCache* CLayoutEstimator::EstimateMaterial(CObjectList* regions)
         record->m_carriedOver = previous->m_carriedOver;
     cache->SelectLayout(material);
     record->m_roomArea = ComputeRoomArea(regions);
+    record->m_perimeterLessOpenings = ComputePerimeterLessOpenings(regions);
 
     {
         CEstimateScope scope(m_estimating);
@@ -553,6 +570,7 @@ void CLayoutEstimator::EstimatePatternTiles(CObjectList* regions, CEstimateRecor
     // The pattern material's own record is never stored: the cache gets one
     // layout per tile material of the pattern.
     const int32_t roomArea = record->m_roomArea;
+    const int32_t perimeter = record->m_perimeterLessOpenings;
     delete record;
     if (pattern == nullptr || pattern->GetTileCount() == 0)
         return;
@@ -609,6 +627,7 @@ void CLayoutEstimator::EstimatePatternTiles(CObjectList* regions, CEstimateRecor
             tileRecord = new CEstimateRecord;
             tileRecord->m_material = tile;
             tileRecord->m_roomArea = roomArea;
+            tileRecord->m_perimeterLessOpenings = perimeter;
         }
         tileRecord->m_patternShare = 1;
         tileRecord->SetLanes(nullptr);

@@ -1,5 +1,6 @@
 #include "TslModel/ModelLayoutLink.h"
 
+#include "TslModel/AreaCalculator.h"
 #include "TslModel/BorderShape.h"
 #include "TslModel/LayoutDirected.h"
 #include "TslModel/LineShape.h"
@@ -230,6 +231,13 @@ void CModelLayoutLink::GetWallAreasInRoom(CShape* room, std::vector<double>& are
         if (outline != nullptr)
             areas.push_back(std::fabs(outline->GetArea()));
     }
+}
+
+int CModelLayoutLink::GetPerimeterLessOpenings(CShape* room)
+{
+    auto* parts = dynamic_cast<CModelRoomParts*>(room);
+    CShape* floor = parts != nullptr ? parts->GetRoomFloor() : nullptr;
+    return floor != nullptr ? GetAreaCalculator()->GetFloorPerimeter(floor) : 0;
 }
 
 CModelLayoutLink* GetModelLayoutLink()

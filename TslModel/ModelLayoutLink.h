@@ -48,6 +48,8 @@ public:
     void SetPieceCounter(CShape* owner, int counter) override;
     // The footprint of every wall in use (its wall section).
     void GetWallAreasInRoom(CShape* room, std::vector<double>& areas) override;
+    // The area calculator's perimeter of the room's floor.
+    int GetPerimeterLessOpenings(CShape* room) override;
 
 private:
     CModelManager* Model();

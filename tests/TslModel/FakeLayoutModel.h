@@ -27,6 +27,7 @@ public:
     int m_type;
     int m_pieceCounter = 0;
     double m_freeAngle = 0.0;
+    int m_perimeter = 0;
 
 private:
     static CPolygonShape* Outline(const TslRect& r)
@@ -283,6 +284,11 @@ public:
             room->m_pieceCounter = counter;
     }
     void GetWallAreasInRoom(CShape*, std::vector<double>&) override { }
+    int GetPerimeterLessOpenings(CShape* owner) override
+    {
+        auto* room = dynamic_cast<CFakeRoom*>(owner);
+        return room != nullptr ? room->m_perimeter : 0;
+    }
 
     std::vector<CFakePlanRegion*> m_regions;
     std::vector<CMaterial*> m_inUse;

@@ -6,6 +6,8 @@
 #include "TslModel/LayoutSolver.h"
 #include "TslModel/ViewFlags.h"
 #include "core/SystemSetting.h"
+#include "materials/LineItem.h"
+#include "materials/LineItemQuantity.h"
 #include "materials/Material.h"
 #include "materials/TilePattern.h"
 #include "support/FakeProgress.h"
@@ -330,6 +332,49 @@ TEST_F(LayoutEstimatorTest, PatternMaterialCountsIntoItsTileMaterials)
     record = RecordOf(&tile);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->m_tileCount, 16 + 4);
+    patterned.SetTilePattern(nullptr);
+}
+
+TEST_F(LayoutEstimatorTest, PerimeterOfTheRoomsThatCarryTheMaterialPricesTheCoveBase)
+{
+    CMaterial laminate;
+    laminate.SetType(CMaterial::kLaminate);
+    CMaterial tile;
+    tile.SetType(CMaterial::kTile);
+    tile.SetWidthText("25MM");
+    tile.SetLengthText("25MM");
+    CTilePattern pattern;
+    ASSERT_TRUE(pattern.Build(1, { &tile }));
+    CMaterial patterned;
+    patterned.SetTilePattern(&pattern);
+
+    CFakeRoom* kitchen = Room({ 0, 0, 40000, 30000 }, "Kitchen");
+    kitchen->m_perimeter = 120000;
+    CFakeRoom* hall = Room({ 40000, 0, 50000, 5000 }, "Hall");
+    hall->m_perimeter = 30000;
+    CFakeRoom* bath = Room({ 0, 30000, 1000, 31000 }, "Bath");
+    bath->m_perimeter = 4000;
+    // Floor and border of the kitchen in one material: its base runs once.
+    m_model.AddRegion({ 1000, 1000, 39000, 29000 }, &laminate, kitchen);
+    m_model.AddRegion({ 0, 0, 40000, 1000 }, &laminate, kitchen);
+    m_model.AddRegion({ 40000, 0, 50000, 5000 }, &laminate, hall);
+    m_model.AddRegion({ 60000, 0, 61000, 1000 }, &laminate, nullptr);
+    m_model.AddRegion({ 0, 30000, 1000, 31000 }, &patterned, bath);
+    m_estimator.EstimateAll(nullptr);
+
+    CEstimateRecord* record = RecordOf(&laminate);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_perimeterLessOpenings, 150000) << "only the rooms the material lies in";
+    ASSERT_NE(RecordOf(&tile), nullptr);
+    EXPECT_EQ(RecordOf(&tile)->m_perimeterLessOpenings, 4000) << "a pattern's tiles take its rooms";
+
+    CLineItem cove;
+    cove.SetType("Cove Base");
+    cove.SetCalcMethod("Perimeter(Less Openings)");
+    cove.SetUnit("LF");
+    cove.SetAutoCalc(1);
+    ASSERT_EQ(m_estimator.GetCache()->SelectLayout(&laminate), 1);
+    EXPECT_NEAR(CalcLineItemQuantity(&cove), 150000 / 3048.0, 1e-9);
     patterned.SetTilePattern(nullptr);
 }
 

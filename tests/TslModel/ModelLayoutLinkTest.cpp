@@ -1,8 +1,15 @@
 #include "TslModel/ModelLayoutLink.h"
 #include "PlanRegionTestSupport.h"
+#include "SurfaceTestSupport.h"
 #include "TslModel/EstimateRecord.h"
+#include "TslModel/FloorShape.h"
 #include "TslModel/LayoutCache.h"
 #include "TslModel/LayoutEstimator.h"
+#include "TslModel/RoomShape.h"
+#include "TslModel/WallShape.h"
+#include "TslModel/WindowShape.h"
+#include "materials/LineItem.h"
+#include "materials/LineItemQuantity.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +66,56 @@ TEST(ModelLayoutLinkTest, CarpetOverARealPlanRegionWithALengthSeamAndATSeam)
     EXPECT_EQ(CutRects(region).front(), (TslRect { 0, 0, 60000, 36576 }));
     cache->RemoveAll();
     region->Destroy();
+}
+
+// A carpeted room with a door, a French window and a plain window, and one
+// wall out of use: the cove base runs along the sides that have walls, less
+// the door and the French window.
+TEST(ModelLayoutLinkTest, CoveBaseOfARealRoomRunsItsPerimeterLessOpenings)
+{
+    CEstimateState shown(1);
+    CRollMaterial carpet(36576);
+    CornerList corners = CornerList::Rect(40000, 30000);
+    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+    ASSERT_EQ(room->GetWallCount(), 4);
+    CRegionShape* outline = room->GetFloor()->GetFloorRegion();
+    CWallShape* top = room->GetWallOfSide(outline->GetSideAt(0));
+    CWallShape* right = room->GetWallOfSide(outline->GetSideAt(1));
+    CWallShape* bottom = room->GetWallOfSide(outline->GetSideAt(2));
+    CWallShape* left = room->GetWallOfSide(outline->GetSideAt(3));
+    ASSERT_TRUE(top != nullptr && right != nullptr && bottom != nullptr && left != nullptr);
+    top->AddDoor(GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, room, top), nullptr);
+    right->AddWindow(GetShapeFactory()->CreateWindow(40000, 15000, 1524, 6096, 20320, 0, 0, 1, right, room));
+    left->AddWindow(GetShapeFactory()->CreateWindow(0, 15000, 1524, 3048, 9144, 9144, 0, 0, left, room));
+    bottom->SetUsed(0);
+
+    CPlanRegionShape* floor = room->GetFloor()->GetPlanRegion();
+    floor->SetMaterial(&carpet);
+    ASSERT_EQ(floor->GetOwner(), room);
+    CRegionListLink link;
+    link.m_regions.push_back(floor);
+    CLayoutEstimator estimator;
+    estimator.EstimateAll(nullptr);
+    CEstimateRecord* record = estimator.GetCache()->FindRecord(&carpet);
+    ASSERT_NE(record, nullptr);
+    const int32_t perimeter = 140000 - 40000 - 9144 - 6096;
+    EXPECT_EQ(record->m_perimeterLessOpenings, perimeter);
+
+    CLineItem cove;
+    cove.SetType("Cove Base");
+    cove.SetCalcMethod("Perimeter(Less Openings)");
+    cove.SetUnit("LF");
+    cove.SetAutoCalc(1);
+    cove.SetWasteMargin(10.0);
+    ASSERT_EQ(estimator.GetCache()->SelectLayout(&carpet), 1);
+    EXPECT_NEAR(CalcLineItemQuantity(&cove), perimeter / 3048.0 * 1.1, 1e-4);
+    // Sold in 4 ft sticks: whole sticks only.
+    cove.SetSfBox(4.0);
+    EXPECT_DOUBLE_EQ(CalcLineItemQuantity(&cove), 32.0);
+
+    estimator.GetCache()->RemoveAll();
+    floor->SetMaterial(nullptr);
+    room->Destroy();
 }
 
 } // namespace
