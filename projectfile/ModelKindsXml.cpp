@@ -110,6 +110,7 @@ const std::vector<CModelKindEntry>& BuiltInModelKinds()
         { TSL_SHAPE_CLOSET, &WriteRoomModel, &ReadRoomModel },
         { TSL_SHAPE_LANDING, &WriteRoomModel, &ReadRoomModel },
         { TSL_SHAPE_FREEDRAWROOM, &WriteRoomModel, &ReadRoomModel },
+        { TSL_SHAPE_STAIRWAY, &WriteStairwayModel, &ReadStairwayModel },
     };
     return kinds;
 }

@@ -12,6 +12,8 @@
 #include "TslModel/SeamShape.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
+#include "TslModel/StairwayFloorShape.h"
+#include "TslModel/StairwayShape.h"
 #include "TslModel/WallShape.h"
 #include "core/ObjectList.h"
 #include "projectfile/ChildNodes.h"
@@ -459,4 +461,90 @@ CShape* ReadRoomModel(const CTagList* model)
     ReadFloorDetailsXml(room->GetFloor(), room, floorNode);
     ReadCeilingXml(room->GetCeiling(), room, model->FindChild("ceiling"));
     return room;
+}
+
+void WriteStairwayModel(CShape* shape, CTagList* model)
+{
+    auto* stairway = dynamic_cast<CStairwayShape*>(shape);
+    if (!stairway || !model)
+        return;
+    model->SetAttribute("name", CAttrString(stairway->GetName()));
+    model->SetAttribute("position", PointToText(stairway->GetAbsolutePosition()));
+    model->SetAttribute("angle", CAttrString::FromDouble(stairway->GetAngle(), 9));
+    model->SetAttribute("activeflag", IntText(stairway->GetActiveFlag()));
+    model->SetAttribute("estimatedirection", CAttrString::FromDouble(stairway->GetEstimateDirection()));
+    model->SetAttribute("stepsperbreak", IntText(stairway->GetStepsPerBreak()));
+    model->SetAttribute("length", IntText(stairway->GetLength()));
+    model->SetAttribute("width", IntText(stairway->GetWidth()));
+    model->SetAttribute("height", IntText(stairway->GetHeight()));
+    model->SetAttribute("stairs", IntText(stairway->GetStairs()));
+    CStairwayFloorShape* floor = stairway->GetStairFloor();
+    auto* node = new CTagList(CAttrString("floor"));
+    model->AddChildNode(node);
+    if (floor) {
+        node->SetAttribute("direction", DirectionToName(floor->GetDirection()));
+        node->AddChildNode(WritePlanRegionXml(floor->GetPlanRegion()));
+        for (CBorderShape* border : { floor->GetLeftBorder(), floor->GetRightBorder() })
+            if (border)
+                node->AddChildNode(WriteBorderXml(border));
+    }
+    WriteRoomWallsXml(stairway, model);
+}
+
+CShape* ReadStairwayModel(const CTagList* model)
+{
+    if (!model)
+        return nullptr;
+    TslPoint position {};
+    int length = 0;
+    int width = 0;
+    int height = 0;
+    int stairs = 0;
+    if (!TextToPoint(model->GetAttribute("position"), &position)
+        || !ReadInt(model->GetAttribute("length"), &length) || !ReadInt(model->GetAttribute("width"), &width)
+        || !ReadInt(model->GetAttribute("height"), &height)
+        || !ReadInt(model->GetAttribute("stairs"), &stairs) || length <= 0 || width <= 0 || stairs <= 0)
+        return nullptr;
+    CStairwayShape* stairway
+        = GetShapeFactory()->CreateStairway(position.x, position.y, length, width, height, stairs);
+    if (!stairway)
+        return nullptr;
+    double angle = 0.0;
+    if (ReadDouble(model->GetAttribute("angle"), &angle) && angle != 0.0)
+        stairway->Rotate(angle, position.x, position.y);
+    stairway->Rename(model->GetAttribute("name").str());
+    int value = 0;
+    if (ReadInt(model->GetAttribute("activeflag"), &value))
+        stairway->SetActiveFlag(value);
+    if (ReadDouble(model->GetAttribute("estimatedirection"), &angle))
+        stairway->SetEstimateDirection(angle);
+    ReadRoomWallsXml(stairway, model);
+    const CTagList* floorNode = model->FindChild("floor");
+    CStairwayFloorShape* floor = stairway->GetStairFloor();
+    if (floorNode && floor) {
+        const CTagList* planRegion = floorNode->FindChild("planregion");
+        const CAttrString id = planRegion ? planRegion->GetAttribute("id") : CAttrString();
+        if (!id.IsEmpty() && id.IsInteger())
+            floor->SetMaterial(IdToMaterial(id));
+        floor->SetDirection(NameToDirection(floorNode->GetAttribute("direction")));
+        const std::vector<const CTagList*> borders = ChildrenNamed(floorNode, "floorborder");
+        CBorderShape* sides[] = { floor->GetLeftBorder(), floor->GetRightBorder() };
+        for (std::size_t i = 0; i < 2 && i < borders.size(); ++i) {
+            if (!sides[i])
+                continue;
+            if (ReadInt(ChildText(borders[i], "height"), &value))
+                sides[i]->SetHeight(value);
+            const CAttrString borderId = borders[i]->GetAttribute("id");
+            if (!borderId.IsEmpty() && borderId.IsInteger())
+                sides[i]->SetMaterial(IdToMaterial(borderId));
+        }
+        floor->NotifyChanged();
+        for (std::size_t i = 0; i < 2 && i < borders.size(); ++i)
+            if (sides[i])
+                ReadBorderStripsXml(sides[i], borders[i]);
+        if (ReadInt(model->GetAttribute("stepsperbreak"), &value))
+            stairway->SetStepsPerBreak(value);
+        ReadPlanRegionXml(floor->GetPlanRegion(), planRegion);
+    }
+    return stairway;
 }

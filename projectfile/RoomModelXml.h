@@ -58,3 +58,12 @@ CAttrString BorderTypeToName(int type);
 int NameToBorderType(const CAttrString& name);
 CAttrString CutStyleToName(int style);
 int NameToCutStyle(const CAttrString& name);
+
+// The stairway (TSLSTSTAIRWAY): "name", "position", "angle" (radians),
+// "activeflag", "estimatedirection", "stepsperbreak", "length" (step
+// length), "width", "height" (step height) and "stairs"; children "floor"
+// ("direction"; "planregion"; one "floorborder" per side border, left then
+// right) and "wall" per side. It is made through the shape factory from its
+// measures and turned about its position by its angle.
+void WriteStairwayModel(CShape* shape, CTagList* model);
+CShape* ReadStairwayModel(const CTagList* model);

@@ -19,6 +19,8 @@
 #include "TslModel/SeamShape.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
+#include "TslModel/StairwayFloorShape.h"
+#include "TslModel/StairwayShape.h"
 #include "TslModel/ViewFlags.h"
 #include "TslModel/WallShape.h"
 #include "core/ObjectList.h"
@@ -81,7 +83,19 @@ std::string Describe(CRoomShape* room)
         out << " wall " << wall->GetUsed() << wall->GetVisible() << ' ' << wall->GetHeight() << ' '
             << wall->GetThickness() << " area " << areas->GetWallArea(wall) << '\n';
     }
+    if (auto* stairway = dynamic_cast<CStairwayShape*>(room)) {
+        CStairwayFloorShape* stairs = stairway->GetStairFloor();
+        out << " stairs " << stairway->GetLength() << ' ' << stairway->GetWidth() << ' '
+            << stairway->GetHeight() << ' ' << stairway->GetStairs() << " angle " << stairway->GetAngle()
+            << " per break " << stairway->GetStepsPerBreak() << " position "
+            << stairway->GetAbsolutePosition().x << ',' << stairway->GetAbsolutePosition().y << '\n';
+        for (CBorderShape* side : { stairs->GetLeftBorder(), stairs->GetRightBorder() })
+            out << " side border " << side->GetHeight() << ' ' << StyleOf(side->GetMaterial()) << " area "
+                << areas->GetBorderArea(side) << '\n';
+    }
     CCeilingShape* ceiling = room->GetCeiling();
+    if (!ceiling)
+        return out.str();
     out << " ceiling " << ceiling->GetUsed() << ceiling->GetVisible() << " dir " << ceiling->GetDirection()
         << " angle " << ceiling->GetEstimateDirection() << ' ' << StyleOf(ceiling->GetMaterial()) << " area "
         << areas->GetCeilingArea(ceiling) << " holes " << ceiling->GetHoleCount() << '\n';
@@ -264,6 +278,33 @@ TEST_F(RoomModelTest, SavedSeamsReplaceTheRegionsOwnLayout)
     EXPECT_EQ(second, first);
     EXPECT_EQ(DescribeModel(), before);
     EXPECT_NE(first.find("<seam tseam=\"0\">"), std::string::npos);
+}
+
+// A turned stairway with its own measures, steps per break, side borders
+// and covering comes back where and as it was.
+TEST_F(RoomModelTest, StairwayComesBackWithItsMeasures)
+{
+    CMaterial* carpet = AddMaterial("CP-1", CMaterial::kCarpet);
+    CMaterial* vinyl = AddMaterial("VN-1", CMaterial::kVinyl);
+    CStairwayShape* stairway = GetShapeFactory()->CreateStairway(5000, 7000, 2540, 9144, 1778, 12);
+    GetModelManager()->AddStairway(stairway);
+    stairway->Rotate(0.75, 0, 0);
+    stairway->Rename("Front stairs");
+    CStairwayFloorShape* floor = stairway->GetStairFloor();
+    floor->SetMaterial(carpet);
+    floor->GetLeftBorder()->SetMaterial(vinyl);
+    floor->GetRightBorder()->SetHeight(600);
+    floor->NotifyChanged();
+    stairway->SetStepsPerBreak(4);
+    stairway->GetWallAt(0)->SetVisible(1);
+
+    const std::string before = DescribeModel();
+    std::string first;
+    std::string second;
+    RoundTrip(&first, &second);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(DescribeModel(), before);
+    EXPECT_NE(first.find("type=\"TSLSTSTAIRWAY\""), std::string::npos);
 }
 
 struct DamagedRoomCase {
