@@ -1,15 +1,20 @@
 #include "projectfile/ModelKindsXml.h"
 
 #include "TslModel/CommentShape.h"
+#include "TslModel/RoomGroupShape.h"
+#include "TslModel/RoomShape.h"
 #include "TslModel/RuleShape.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
 #include "core/FontDesc.h"
 #include "core/FontFactory.h"
 #include "core/SystemSetting.h"
+#include "projectfile/ChildNodes.h"
 #include "projectfile/RoomModelXml.h"
 #include "projectfile/SystemSettingXml.h"
 #include "projectfile/xml/TagList.h"
+
+#include <new>
 
 namespace {
 
@@ -100,6 +105,40 @@ CShape* ReadRuleModel(const CTagList* model)
     return GetShapeFactory()->CreateRule(start.x, start.y, end.x, end.y, nullptr, nullptr);
 }
 
+void WriteRoomGroupModel(CShape* shape, CTagList* model)
+{
+    auto* group = dynamic_cast<CRoomGroupShape*>(shape);
+    if (!group || !model)
+        return;
+    for (int i = 0; i < group->GetRoomCount(); ++i) {
+        const int index = GetModelIndexInLayer(group->GetRoomAt(i));
+        if (index < 0)
+            continue;
+        auto* member = new CTagList(CAttrString("member"));
+        member->SetAttribute("index", IntText(index));
+        model->AddChildNode(member);
+    }
+}
+
+CShape* ReadRoomGroupModel(const CTagList* model)
+{
+    if (!model)
+        return nullptr;
+    return new (std::nothrow) CRoomGroupShape();
+}
+
+void ReadRoomGroupMembers(CShape* shape, const CTagList* model)
+{
+    auto* group = dynamic_cast<CRoomGroupShape*>(shape);
+    if (!group || !model)
+        return;
+    for (const CTagList* member : ChildrenNamed(model, "member")) {
+        CShape* room = GetModelReadAt(IntOr(member->GetAttribute("index"), -1));
+        if (dynamic_cast<CRoomShape*>(room))
+            group->AddRoom(room);
+    }
+}
+
 const std::vector<CModelKindEntry>& BuiltInModelKinds()
 {
     static const std::vector<CModelKindEntry> kinds = {
@@ -111,6 +150,7 @@ const std::vector<CModelKindEntry>& BuiltInModelKinds()
         { TSL_SHAPE_LANDING, &WriteRoomModel, &ReadRoomModel },
         { TSL_SHAPE_FREEDRAWROOM, &WriteRoomModel, &ReadRoomModel },
         { TSL_SHAPE_STAIRWAY, &WriteStairwayModel, &ReadStairwayModel },
+        { TSL_SHAPE_ROOMGROUP, &WriteRoomGroupModel, &ReadRoomGroupModel },
     };
     return kinds;
 }

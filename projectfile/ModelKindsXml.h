@@ -20,6 +20,14 @@ CShape* ReadCommentModel(const CTagList* model);
 void WriteRuleModel(CShape* shape, CTagList* model);
 CShape* ReadRuleModel(const CTagList* model);
 
+// room group (TSLSTROOMGROUP): one child "member" per room, its "index"
+//   the room's "model" element in the layer. The reader makes an empty
+//   group; ReadRoomGroupMembers adds the rooms once the layer is read, and
+//   skips an index that names no room of the layer.
+void WriteRoomGroupModel(CShape* shape, CTagList* model);
+CShape* ReadRoomGroupModel(const CTagList* model);
+void ReadRoomGroupMembers(CShape* group, const CTagList* model);
+
 struct CModelKindEntry {
     int type;
     ModelKindWriter writer;

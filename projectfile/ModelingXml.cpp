@@ -3,6 +3,7 @@
 #include "TslModel/LayerNameList.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/PolygonShape.h"
+#include "TslModel/RoomGroupShape.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
 #include "core/StringTable.h"
@@ -76,12 +77,38 @@ CTagList* CloneTag(const CTagList* node)
     return copy;
 }
 
+// The layer being written (shape to element index) or read (element index
+// to shape).
+std::map<CShape*, int>& WrittenIndices()
+{
+    static std::map<CShape*, int> indices;
+    return indices;
+}
+std::vector<CShape*>& ReadShapes()
+{
+    static std::vector<CShape*> shapes;
+    return shapes;
+}
+
 void KeepModel(const std::string& layer, const CTagList* model)
 {
     Kept()[layer].emplace_back(CloneTag(model));
 }
 
 } // namespace
+
+int GetModelIndexInLayer(CShape* shape)
+{
+    auto found = WrittenIndices().find(shape);
+    return found != WrittenIndices().end() ? found->second : -1;
+}
+
+CShape* GetModelReadAt(int index)
+{
+    const std::vector<CShape*>& shapes = ReadShapes();
+    return index >= 0 && index < static_cast<int>(shapes.size()) ? shapes[static_cast<std::size_t>(index)]
+                                                                 : nullptr;
+}
 
 void SetModelingStore(CModelingStore* store)
 {
@@ -222,6 +249,12 @@ CTagList* WriteModelingXml(CModelingStore* store)
         layer->SetAttribute("visibleflag", IntText(visible));
         layer->SetAttribute("enableflag", IntText(enabled));
         const int count = store ? store->GetShapeCount(i) : 0;
+        WrittenIndices().clear();
+        for (int j = 0, written = 0; j < count; ++j) {
+            CShape* shape = store->GetShapeAt(i, j);
+            if (shape && Kinds().count(shape->GetType()) != 0)
+                WrittenIndices()[shape] = written++;
+        }
         for (int j = 0; j < count; ++j) {
             CShape* shape = store->GetShapeAt(i, j);
             if (!shape)
@@ -234,6 +267,7 @@ CTagList* WriteModelingXml(CModelingStore* store)
             model->SetAttribute("type", CAttrString(std::string(GetShapeTypeName(shape->GetType()))));
             kind->second.writer(shape, model);
         }
+        WrittenIndices().clear();
         auto kept = Kept().find(name);
         if (kept == Kept().end())
             continue;
@@ -273,7 +307,10 @@ void ReadModelingXml(const CTagList* node, CModelingStore* store)
             if (layers->GetAt(j, &listed, &visible, &enabled) && listed == name)
                 index = j;
         }
+        ReadShapes().clear();
+        std::vector<std::pair<CShape*, const CTagList*>> linked;
         for (const CTagList* model : ChildrenNamed(layerNodes[i], "model")) {
+            ReadShapes().push_back(nullptr);
             const int type = GetShapeTypeFromName(model->GetAttribute("type").str());
             auto kind = Kinds().find(type);
             if (kind == Kinds().end() || !store || index < 0) {
@@ -287,8 +324,22 @@ void ReadModelingXml(const CTagList* node, CModelingStore* store)
                 KeepModel(name, model);
                 continue;
             }
-            if (!store->AddShape(index, shape))
-                shape->Destroy();
+            if (!store->AddShape(index, shape)) {
+                // A group is deleted, not given up: it owns nothing.
+                if (type == TSL_SHAPE_ROOMGROUP)
+                    delete static_cast<CRoomGroupShape*>(shape);
+                else
+                    shape->Destroy();
+                continue;
+            }
+            ReadShapes().back() = shape;
+            if (type == TSL_SHAPE_ROOMGROUP)
+                linked.emplace_back(shape, model);
         }
+        // Groups take their members once every shape of the layer is read,
+        // wherever the members stand in the drawing order.
+        for (const auto& [group, model] : linked)
+            ReadRoomGroupMembers(group, model);
+        ReadShapes().clear();
     }
 }

@@ -70,6 +70,14 @@ CTagList* WriteModelingXml(CModelingStore* store);
 // a missing one, gives the single layer "Main Floor". Nothing for a null
 // store except the layers and the kept elements.
 void ReadModelingXml(const CTagList* node, CModelingStore* store);
+// While a layer of the section is written: the index of the shape among the
+// "model" elements of that layer (-1 when it has none). While a layer is
+// read: the shape made from the layer's "model" element at the index (null
+// when that element gave none). Kinds that refer to other shapes of their
+// layer (room groups) use these; outside the section they answer -1 and null.
+int GetModelIndexInLayer(CShape* shape);
+CShape* GetModelReadAt(int index);
+
 // Forgets the kept "model" elements (clearing a project).
 void ClearKeptModels();
 int GetKeptModelCount();

@@ -15,6 +15,7 @@
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/RegionShape.h"
+#include "TslModel/RoomGroupShape.h"
 #include "TslModel/RoomShape.h"
 #include "TslModel/SeamShape.h"
 #include "TslModel/ShapeFactory.h"
@@ -25,6 +26,7 @@
 #include "TslModel/WallShape.h"
 #include "core/ObjectList.h"
 #include "materials/Material.h"
+#include "projectfile/ModelKindsXml.h"
 #include "projectfile/ModelManagerStore.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectState.h"
@@ -305,6 +307,40 @@ TEST_F(RoomModelTest, StairwayComesBackWithItsMeasures)
     EXPECT_EQ(second, first);
     EXPECT_EQ(DescribeModel(), before);
     EXPECT_NE(first.find("type=\"TSLSTSTAIRWAY\""), std::string::npos);
+}
+
+// A group holds the rooms of its layer, and a member index that names no
+// room of the layer joins nothing.
+TEST_F(RoomModelTest, RoomGroupTakesItsRoomsBack)
+{
+    CRoomShape* den = AddRoom(TSL_SHAPE_ROOM, 0, 0, { { 0, 0 }, { 9000, 0 }, { 9000, 9000 }, { 0, 9000 } });
+    den->SetName("Den");
+    AddRoom(TSL_SHAPE_ROOM, 20000, 0, { { 0, 0 }, { 9000, 0 }, { 9000, 9000 }, { 0, 9000 } })
+        ->SetName("Spare");
+    CRoomShape* bath = AddRoom(TSL_SHAPE_CLOSET, 40000, 0, { { 0, 0 }, { 5000, 0 }, { 5000, 5000 } });
+    bath->SetName("Bath");
+    CRoomGroupShape* group = den->GroupWith(bath);
+    GetModelManager()->AddRoomGroup(group);
+
+    std::string first;
+    std::string second;
+    RoundTrip(&first, &second);
+    EXPECT_EQ(second, first);
+    CModelingStore* store = GetModelingStore();
+    ASSERT_EQ(store->GetShapeCount(0), 4);
+    auto* loaded = dynamic_cast<CRoomGroupShape*>(store->GetShapeAt(0, 3));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->GetRoomCount(), 2);
+    EXPECT_EQ(loaded->GetRoomAt(0), store->GetShapeAt(0, 0));
+    EXPECT_EQ(static_cast<CRoomShape*>(loaded->GetRoomAt(1))->GetName(), "Bath");
+
+    ClearProject(0);
+    ParsedSection parsed("<model type=\"TSLSTROOMGROUP\"><member index=\"0\"/><member index=\"7\"/>"
+                         "<member index=\"x\"/></model>");
+    CShape* empty = ReadRoomGroupModel(parsed.Root());
+    ReadRoomGroupMembers(empty, parsed.Root());
+    EXPECT_EQ(static_cast<CRoomGroupShape*>(empty)->GetRoomCount(), 0);
+    delete static_cast<CRoomGroupShape*>(empty);
 }
 
 struct DamagedRoomCase {
