@@ -27,7 +27,9 @@ void SetLayoutModelLink(CLayoutModelLink* link)
 }
 CLayoutModelLink* GetLayoutModelLink()
 {
-    return Globals().modelLink;
+    // Until start-up installs a link (or after a test's link is removed) the
+    // estimator still reads the program's own model.
+    return Globals().modelLink != nullptr ? Globals().modelLink : GetModelLayoutLink();
 }
 void SetLayoutEditorLink(CLayoutEditorLink* link)
 {

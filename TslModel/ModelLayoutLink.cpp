@@ -10,9 +10,11 @@
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/SeamShape.h"
+#include "TslModel/ShapeBooleans.h"
 #include "TslModel/ShapeTypes.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -97,9 +99,10 @@ bool CModelLayoutLink::GetWallBaseLine(CShape* wall, TslPoint& start, TslPoint& 
     return true;
 }
 
-int CModelLayoutLink::GetBorderKind(CShape*)
+int CModelLayoutLink::GetBorderKind(CShape* border)
 {
-    return 0;
+    auto* strip = dynamic_cast<CBorderShape*>(border);
+    return strip != nullptr ? strip->GetBorderType() : 0;
 }
 
 int CModelLayoutLink::GetSeamCount(CShape* region)
@@ -224,12 +227,22 @@ void CModelLayoutLink::GetWallAreasInRoom(CShape* room, std::vector<double>& are
     auto* parts = dynamic_cast<CModelRoomParts*>(room);
     for (int i = 0; parts != nullptr && i < parts->GetRoomWallCount(); ++i) {
         auto* wall = dynamic_cast<CModelWallParts*>(parts->GetRoomWallAt(i));
-        if (wall == nullptr || wall->IsWallUsed() == 0)
+        CShape* section = wall != nullptr && wall->IsWallUsed() != 0 ? wall->GetWallSectionShape() : nullptr;
+        if (section == nullptr)
             continue;
-        CShape* section = wall->GetWallSectionShape();
-        CPolygonShape* outline = section != nullptr ? GetShapeOutline(section) : nullptr;
-        if (outline != nullptr)
-            areas.push_back(std::fabs(outline->GetArea()));
+        // Only the part of the footprint inside the outline is lost to the
+        // floor: walls normally stand outside it, and taking their whole
+        // footprint off would understate the room's area.
+        gpc_polygon footprint;
+        gpc_polygon outline;
+        ShapeToClipperPolygon(section, footprint);
+        ShapeToClipperPolygon(room, outline);
+        std::unique_ptr<gpc_polygon> inside = ClipPolygons(footprint, outline, 1);
+        const double area = inside != nullptr ? std::fabs(GetClipperPolygonArea(*inside)) : 0.0;
+        if (inside != nullptr)
+            gpc_free_polygon(inside.get());
+        if (area > 0.0)
+            areas.push_back(area);
     }
 }
 

@@ -46,7 +46,8 @@ public:
     std::string GetOwnerName(CShape* owner) override;
     int GetPieceCounter(CShape* owner) override;
     void SetPieceCounter(CShape* owner, int counter) override;
-    // The footprint of every wall in use (its wall section).
+    // The part of each wall-in-use's footprint (its wall section) that lies
+    // inside the room's outline.
     void GetWallAreasInRoom(CShape* room, std::vector<double>& areas) override;
     // The area calculator's perimeter of the room's floor.
     int GetPerimeterLessOpenings(CShape* room) override;

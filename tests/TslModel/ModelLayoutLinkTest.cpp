@@ -1,11 +1,13 @@
 #include "TslModel/ModelLayoutLink.h"
 #include "PlanRegionTestSupport.h"
 #include "SurfaceTestSupport.h"
+#include "TslModel/BorderShape.h"
 #include "TslModel/EstimateRecord.h"
 #include "TslModel/FloorShape.h"
 #include "TslModel/LayoutCache.h"
 #include "TslModel/LayoutEstimator.h"
 #include "TslModel/RoomShape.h"
+#include "TslModel/WallSectionShape.h"
 #include "TslModel/WallShape.h"
 #include "TslModel/WindowShape.h"
 #include "materials/LineItem.h"
@@ -116,6 +118,39 @@ TEST(ModelLayoutLinkTest, CoveBaseOfARealRoomRunsItsPerimeterLessOpenings)
     estimator.GetCache()->RemoveAll();
     floor->SetMaterial(nullptr);
     room->Destroy();
+}
+
+// Walls stand outside the floor outline, so they take nothing off the room's
+// area; only a footprint that reaches into the room does, and only the part
+// inside. Read through the model's own link, which answers while no other
+// link is installed.
+TEST(ModelLayoutLinkTest, RoomAreaLosesOnlyTheWallFootprintInsideTheRoom)
+{
+    ASSERT_EQ(GetLayoutModelLink(), GetModelLayoutLink());
+    CornerList corners = CornerList::Rect(40000, 30000);
+    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+    CObjectList regions;
+    regions.Add(room->GetFloor()->GetPlanRegion());
+    EXPECT_EQ(ComputeRoomArea(&regions), 1200000000);
+
+    CWallShape* right = room->GetWallOfSide(room->GetFloor()->GetFloorRegion()->GetSideAt(1));
+    ASSERT_NE(right, nullptr);
+    right->SetThickness(-1524);
+    right->UpdateWallSection();
+    ASSERT_EQ(right->GetWallSection()->GetBoundingRect().left, 40000 - 1524);
+    EXPECT_EQ(ComputeRoomArea(&regions), 1200000000 - 1524 * 30000);
+    right->SetUsed(0);
+    EXPECT_EQ(ComputeRoomArea(&regions), 1200000000) << "a wall out of use takes nothing";
+    room->Destroy();
+}
+
+TEST(ModelLayoutLinkTest, ABordersKindIsItsBorderType)
+{
+    CBorderShape roomOnly(1, 0, 1, 3048, nullptr, nullptr);
+    CBorderShape stairLeft(3, 0, 1, 3048, nullptr, nullptr);
+    EXPECT_EQ(GetModelLayoutLink()->GetBorderKind(&roomOnly), 1);
+    EXPECT_EQ(GetModelLayoutLink()->GetBorderKind(&stairLeft), 3);
+    EXPECT_EQ(GetModelLayoutLink()->GetBorderKind(nullptr), 0);
 }
 
 } // namespace
