@@ -2,6 +2,7 @@
 
 #include "examples/SampleHouse.h"
 
+#include "projectfile/ModelManagerStore.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/xml/XMLFormatList.h"
 #include "projectfile/xml/XMLWriter.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
         return 2;
     }
     std::setlocale(LC_NUMERIC, "C");
+    InstallModelManagerStore();
     ClearProject(0);
     BuildSampleHouse();
     try {

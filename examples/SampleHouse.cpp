@@ -1,6 +1,17 @@
 #include "examples/SampleHouse.h"
 
+#include "TslModel/BorderShape.h"
+#include "TslModel/CeilingShape.h"
+#include "TslModel/FloorShape.h"
 #include "TslModel/LayerNameList.h"
+#include "TslModel/RoomGroupShape.h"
+#include "TslModel/RoomShape.h"
+#include "TslModel/ShapeFactory.h"
+#include "TslModel/ShapeTypes.h"
+#include "TslModel/StairwayFloorShape.h"
+#include "TslModel/StairwayShape.h"
+#include "TslModel/WallShape.h"
+#include "core/ObjectList.h"
 #include "materials/LineItem.h"
 #include "materials/LineItemFactory.h"
 #include "materials/Material.h"
@@ -8,12 +19,14 @@
 #include "materials/MaterialFactory.h"
 #include "projectfile/Customer.h"
 #include "projectfile/DiagramImageList.h"
+#include "projectfile/ModelingXml.h"
 #include "projectfile/ProjectInfo.h"
 #include "projectfile/ProjectState.h"
 #include "projectfile/Proposal.h"
 #include "projectfile/ProposalItem.h"
 
 #include <string>
+#include <vector>
 
 const char* const kSampleHouseId = "5A3B1E0C9D2F4A6B8C7D1E2F3A4B5C6D";
 
@@ -62,6 +75,71 @@ void AddProposalLine(
     GetCurrentProposal()->AddItem(item);
 }
 
+// A room of the kind with its corners (relative to x, y), covered with the
+// material, put on the floor layer through the section's store.
+CRoomShape* AddRoom(
+    int layer, int kind, const char* name, int x, int y, std::vector<TslPoint> points, CMaterial* material)
+{
+    CObjectList corners;
+    for (TslPoint& point : points)
+        corners.Add(&point);
+    CRoomShape* room = kind == TSL_SHAPE_ROOM ? GetShapeFactory()->CreateRoom(x, y, &corners)
+                                              : new CRoomShape(x, y, &corners, nullptr, kind);
+    room->SetName(name);
+    room->GetFloor()->SetMaterial(material);
+    if (!GetModelingStore()->AddShape(layer, room)) {
+        room->Destroy();
+        return nullptr;
+    }
+    return room;
+}
+
+std::vector<TslPoint> Rect(int width, int height)
+{
+    return { { 0, 0 }, { width, 0 }, { width, height }, { 0, height } };
+}
+
+// The plan: living room, kitchen, hallway, bath closet and a stairway on the
+// main floor; a bedroom with a closet and the landing upstairs. Feet are
+// 3048 world units.
+void BuildPlan(CMaterial* carpet, CMaterial* vinyl, CMaterial* tile, CMaterial* laminate)
+{
+    constexpr int ft = 3048;
+    CRoomShape* living = AddRoom(0, TSL_SHAPE_ROOM, "Living Room", 0, 0, Rect(18 * ft, 14 * ft), laminate);
+    CRoomShape* kitchen = AddRoom(0, TSL_SHAPE_ROOM, "Kitchen", 18 * ft, 0, Rect(12 * ft, 14 * ft), vinyl);
+    CRoomShape* hall = AddRoom(0, TSL_SHAPE_HALLWAY, "Foyer", 0, 14 * ft,
+        { { 0, 0 }, { 20 * ft, 0 }, { 20 * ft, 4 * ft }, { 6 * ft, 4 * ft }, { 6 * ft, 10 * ft },
+            { 0, 10 * ft } },
+        tile);
+    if (hall) {
+        CBorderShape* border = hall->GetFloor()->AddBorder(ft / 2, 1, 1);
+        border->SetMaterial(tile);
+        hall->GetFloor()->NotifyChanged();
+    }
+    AddRoom(0, TSL_SHAPE_CLOSET, "Bath", 6 * ft, 18 * ft, Rect(8 * ft, 6 * ft), vinyl);
+    if (kitchen)
+        kitchen->GetCeiling()->SetUsed(0);
+    if (living && kitchen) {
+        CRoomGroupShape* group = living->GroupWith(kitchen);
+        if (!GetModelingStore()->AddShape(0, group))
+            delete group;
+    }
+    if (CStairwayShape* stairs
+        = GetShapeFactory()->CreateStairway(22 * ft, 14 * ft, 2540, 3 * ft, 1778, 13)) {
+        stairs->Rename("Stairs");
+        stairs->GetStairFloor()->SetMaterial(carpet);
+        stairs->GetStairFloor()->NotifyChanged();
+        if (!GetModelingStore()->AddShape(0, stairs))
+            stairs->Destroy();
+    }
+
+    CRoomShape* bedroom = AddRoom(1, TSL_SHAPE_ROOM, "Bedroom", 0, 0, Rect(14 * ft, 12 * ft), carpet);
+    if (bedroom)
+        bedroom->GetWallAt(0)->SetVisible(1);
+    AddRoom(1, TSL_SHAPE_CLOSET, "Closet", 14 * ft, 0, Rect(4 * ft, 6 * ft), carpet);
+    AddRoom(1, TSL_SHAPE_LANDING, "Landing", 18 * ft, 0, Rect(6 * ft, 6 * ft), carpet);
+}
+
 } // namespace
 
 void BuildSampleHouse()
@@ -91,14 +169,17 @@ void BuildSampleHouse()
     GetLayerNameList()->AddLayer("Upper Floor", 1, 1);
     GetLayerNameList()->SelectLayer("Main Floor");
 
-    AddCovering(CMaterial::kCarpet, "CP-210", "Meadow Twist", "Oat", 1.85, 3.40, "12'0\"", "",
-        "Carpet install", 0.45, 0.95);
-    AddCovering(CMaterial::kVinyl, "VN-88", "Harbor Sheet", "Slate", 1.20, 2.60, "12'0\"", "",
-        "Vinyl install", 0.55, 1.10);
-    AddCovering(CMaterial::kTile, "TL-1212", "Terra Field", "Clay", 2.10, 4.25, "1'0\"", "1'0\"",
-        "Tile setting", 2.50, 4.75);
-    AddCovering(CMaterial::kLaminate, "LM-7", "Oak Plank", "Honey", 1.60, 3.15, "0'7 1/2\"", "4'0\"",
-        "Laminate install", 0.90, 1.75);
+    CMaterial* carpet = AddCovering(CMaterial::kCarpet, "CP-210", "Meadow Twist", "Oat", 1.85, 3.40, "12'0\"",
+        "", "Carpet install", 0.45, 0.95);
+    CMaterial* vinyl = AddCovering(CMaterial::kVinyl, "VN-88", "Harbor Sheet", "Slate", 1.20, 2.60, "12'0\"",
+        "", "Vinyl install", 0.55, 1.10);
+    CMaterial* tile = AddCovering(CMaterial::kTile, "TL-1212", "Terra Field", "Clay", 2.10, 4.25, "1'0\"",
+        "1'0\"", "Tile setting", 2.50, 4.75);
+    CMaterial* laminate = AddCovering(CMaterial::kLaminate, "LM-7", "Oak Plank", "Honey", 1.60, 3.15,
+        "0'7 1/2\"", "4'0\"", "Laminate install", 0.90, 1.75);
+
+    if (GetModelingStore())
+        BuildPlan(carpet, vinyl, tile, laminate);
 
     CProposal* proposal = GetCurrentProposal();
     proposal->SetToCustomer("Ann Smith");

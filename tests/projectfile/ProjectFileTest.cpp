@@ -487,6 +487,18 @@ TEST_F(ProjectFileTest, BundledSampleIsCurrentAndOpens)
     EXPECT_EQ(GetCurrentProposal()->GetItemCount(), 5);
     EXPECT_FLOAT_EQ(GetCurrentProposal()->GetGrandTotal(), 4290.73f);
     EXPECT_EQ(GetProjectId(), kSampleHouseId);
+    // The plan: rooms of several kinds, a group and a stairway downstairs,
+    // three rooms upstairs, every covering laid somewhere.
+    std::vector<int> types;
+    for (int layer = 0; layer < 2; ++layer)
+        for (int i = 0; i < m_store.GetShapeCount(layer); ++i)
+            types.push_back(m_store.GetShapeAt(layer, i)->GetType());
+    EXPECT_EQ(types,
+        (std::vector<int> { TSL_SHAPE_ROOM, TSL_SHAPE_ROOM, TSL_SHAPE_HALLWAY, TSL_SHAPE_CLOSET,
+            TSL_SHAPE_ROOMGROUP, TSL_SHAPE_STAIRWAY, TSL_SHAPE_ROOM, TSL_SHAPE_CLOSET, TSL_SHAPE_LANDING }));
+    EXPECT_EQ(GetKeptModelCount(), 0);
+    for (int type = CMaterial::kCarpet; type <= CMaterial::kLaminate; ++type)
+        EXPECT_GT(GetMaterialDatabase()->GetAt(type)->GetUseCount(), 0) << type;
 }
 
 // The program's own model behind the section: comments and rules on two
