@@ -216,11 +216,13 @@ TEST_P(TileDirectionTest, CountsLikeTheRoomTurnedByTheDirection)
     EXPECT_GT(b->m_tileCount, 0);
     EXPECT_EQ(a->m_wholeTiles, b->m_wholeTiles);
     EXPECT_EQ(a->m_tileCount, b->m_tileCount);
+    // A new estimate replaces both records, so keep the value, not the record.
+    const int turnedWholeTiles = b->m_wholeTiles;
 
     // Laid horizontally the same room needs a different grid.
     turnedGrid->m_direction = 1;
     m_estimator.EstimateAll(nullptr);
-    EXPECT_NE(RecordOf(&tile)->m_wholeTiles, b->m_wholeTiles);
+    EXPECT_NE(RecordOf(&tile)->m_wholeTiles, turnedWholeTiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, TileDirectionTest,
