@@ -1,3 +1,10 @@
+#include "FloorPlan/Command/CommandManager.h"
+#include "FloorPlan/Command/HandleCommandHost.h"
+#include "TslModel/LayoutCache.h"
+#include "TslModel/LayoutEngine.h"
+#include "TslModel/LayoutEstimator.h"
+#include "TslModel/ModelManager.h"
+#include "TslModel/ShapeFactory.h"
 #include "app/MainFrame.h"
 #include "core/AppFolders.h"
 #include "platform/MessageBox.h"
@@ -27,6 +34,16 @@ int main(int argc, char** argv)
     InstallQtPlatform();
     InstallModelPlanSource();
     InitAppFolders();
+
+    // The layout engine and the edit commands join the model before any
+    // project is read. Opening or clearing a project destroys the shapes the
+    // undo history and the layout cache point at, so both are emptied with it.
+    InitLayoutEngine(GetModelManager(), GetShapeFactory());
+    GetLayoutEstimator();
+    InstallHandleCommandHost();
+    CProjectFileHooks& hooks = GetProjectFileHooks();
+    hooks.clearUndo = [] { GetCommandManager()->Clear(); };
+    hooks.clearLayoutCache = [] { GetLayoutCache()->RemoveAll(); };
 
     // The user's files are read before the frame shows anything that
     // depends on them, and written back once it has closed.
