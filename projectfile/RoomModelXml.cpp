@@ -3,6 +3,8 @@
 #include "TslModel/AreaCalculator.h"
 #include "TslModel/BorderShape.h"
 #include "TslModel/CeilingShape.h"
+#include "TslModel/DoorShape.h"
+#include "TslModel/DoorThresholds.h"
 #include "TslModel/FloorShape.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/PlanRegionShape.h"
@@ -15,6 +17,7 @@
 #include "TslModel/StairwayFloorShape.h"
 #include "TslModel/StairwayShape.h"
 #include "TslModel/WallShape.h"
+#include "TslModel/WindowShape.h"
 #include "core/ObjectList.h"
 #include "projectfile/ChildNodes.h"
 #include "projectfile/MaterialIds.h"
@@ -229,6 +232,91 @@ void ApplyOutlineCurves(CRoomShape* room, const SavedOutline& outline)
     room->NotifyChanged();
 }
 
+constexpr const char* kDoorTypes[] = { "tslDoorCommon", "tslDoorWithoutLeaf", "tslDoorFrench" };
+constexpr const char* kWindowTypes[] = { "tslWindowCommon", "tslWindowFrenchWindow" };
+
+CTagList* WriteDoorXml(CDoorShape* door)
+{
+    auto* node = new CTagList(CAttrString("door"));
+    node->SetAttribute("abstractposition", PointToText(door->GetAbsolutePosition()));
+    node->SetAttribute("width", IntText(door->GetWidth()));
+    node->SetAttribute("height", IntText(door->GetHeight()));
+    node->SetAttribute("depth", IntText(door->GetDepth()));
+    node->SetAttribute("doorname", CAttrString(door->GetName()));
+    node->SetAttribute("doortype", CodeToName(kDoorTypes, door->GetStyle()));
+    node->SetAttribute("ignoredoorareaattribue", IntText(door->GetIgnoreArea()));
+    node->SetAttribute("leafside", IntText(door->GetLeafSide()));
+    return node;
+}
+
+CTagList* WriteWindowXml(CWindowShape* window)
+{
+    auto* node = new CTagList(CAttrString("window"));
+    node->SetAttribute("abstractposition", PointToText(window->GetAbsolutePosition()));
+    node->SetAttribute("windowtype", CodeToName(kWindowTypes, window->GetStyle()));
+    node->SetAttribute("width", IntText(window->GetWidth()));
+    node->SetAttribute("height", IntText(window->GetHeight()));
+    node->SetAttribute("distance", IntText(window->GetDistance()));
+    node->SetAttribute("depth", IntText(window->GetDepth()));
+    node->SetAttribute("tofloordistance", IntText(window->GetDistanceToFloor()));
+    node->SetAttribute("windowName", CAttrString(window->GetName()));
+    return node;
+}
+
+// The doors and windows of the wall's element, placed in the wall as the
+// program places a new one; an element without its place and size, or one
+// the wall refuses, gives nothing.
+void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
+{
+    for (const CTagList* doorNode : ChildrenNamed(node, "door")) {
+        TslPoint at {};
+        int width = 0;
+        int height = 0;
+        int depth = 0;
+        if (!TextToPoint(doorNode->GetAttribute("abstractposition"), &at)
+            || !ReadInt(doorNode->GetAttribute("width"), &width)
+            || !ReadInt(doorNode->GetAttribute("height"), &height)
+            || !ReadInt(doorNode->GetAttribute("depth"), &depth) || width <= 0)
+            continue;
+        CDoorShape* door = GetShapeFactory()->CreateDoor(at.x, at.y, depth, width, height,
+            NameToCode(kDoorTypes, doorNode->GetAttribute("doortype")), room, wall);
+        if (!door)
+            continue;
+        door->SetName(doorNode->GetAttribute("doorname").str());
+        int value = 0;
+        if (ReadInt(doorNode->GetAttribute("ignoredoorareaattribue"), &value))
+            door->SetIgnoreArea(value);
+        if (ReadInt(doorNode->GetAttribute("leafside"), &value))
+            door->SetLeafSide(value);
+        wall->AddDoor(door, nullptr);
+        PlaceOpeningOnWall(door, room->GetFloor());
+    }
+    for (const CTagList* windowNode : ChildrenNamed(node, "window")) {
+        TslPoint at {};
+        int width = 0;
+        int height = 0;
+        int depth = 0;
+        int distance = 0;
+        int toFloor = 0;
+        if (!TextToPoint(windowNode->GetAttribute("abstractposition"), &at)
+            || !ReadInt(windowNode->GetAttribute("width"), &width)
+            || !ReadInt(windowNode->GetAttribute("height"), &height)
+            || !ReadInt(windowNode->GetAttribute("depth"), &depth) || width <= 0)
+            continue;
+        ReadInt(windowNode->GetAttribute("distance"), &distance);
+        ReadInt(windowNode->GetAttribute("tofloordistance"), &toFloor);
+        CWindowShape* window = GetShapeFactory()->CreateWindow(at.x, at.y, depth, width, height, toFloor,
+            distance, NameToCode(kWindowTypes, windowNode->GetAttribute("windowtype")), wall, room);
+        if (!window)
+            continue;
+        window->SetName(windowNode->GetAttribute("windowName").str());
+        if (wall->CanPlaceOpening(window, -1) != 0)
+            wall->AddWindow(window);
+        else
+            window->Destroy();
+    }
+}
+
 } // namespace
 
 CAttrString BorderTypeToName(int type)
@@ -375,6 +463,12 @@ void WriteRoomWallsXml(CRoomShape* room, CTagList* model)
         node->SetAttribute("visibleflag", IntText(wall->GetVisible()));
         node->SetAttribute("height", IntText(wall->GetHeight()));
         node->SetAttribute("thickness", IntText(wall->GetThickness()));
+        for (int j = 0; j < wall->GetDoorCount(); ++j)
+            if (CDoorShape* door = wall->GetDoorAt(j))
+                node->AddChildNode(WriteDoorXml(door));
+        for (int j = 0; j < wall->GetWindowCount(); ++j)
+            if (CWindowShape* window = wall->GetWindowAt(j))
+                node->AddChildNode(WriteWindowXml(window));
         model->AddChildNode(node);
     }
 }
@@ -401,6 +495,9 @@ void ReadRoomWallsXml(CRoomShape* room, const CTagList* model)
     for (int i = 0; i < count; ++i)
         if (CWallShape* wall = room->GetWallAt(i))
             wall->NotifyChanged();
+    for (int i = 0; i < count && i < static_cast<int>(walls.size()); ++i)
+        if (CWallShape* wall = room->GetWallAt(i))
+            ReadOpeningsXml(room, wall, walls[static_cast<std::size_t>(i)]);
 }
 
 void WriteRoomModel(CShape* shape, CTagList* model)

@@ -7,6 +7,8 @@
 #include "TslModel/AreaCalculator.h"
 #include "TslModel/BorderShape.h"
 #include "TslModel/CeilingShape.h"
+#include "TslModel/DoorShape.h"
+#include "TslModel/DoorThresholds.h"
 #include "TslModel/FloorShape.h"
 #include "TslModel/LayerNameList.h"
 #include "TslModel/LineShape.h"
@@ -24,6 +26,7 @@
 #include "TslModel/StairwayShape.h"
 #include "TslModel/ViewFlags.h"
 #include "TslModel/WallShape.h"
+#include "TslModel/WindowShape.h"
 #include "core/ObjectList.h"
 #include "materials/Material.h"
 #include "projectfile/ModelKindsXml.h"
@@ -84,6 +87,20 @@ std::string Describe(CRoomShape* room)
         CWallShape* wall = room->GetWallAt(i);
         out << " wall " << wall->GetUsed() << wall->GetVisible() << ' ' << wall->GetHeight() << ' '
             << wall->GetThickness() << " area " << areas->GetWallArea(wall) << '\n';
+        for (int j = 0; j < wall->GetDoorCount(); ++j) {
+            CDoorShape* door = wall->GetDoorAt(j);
+            out << "  door " << door->GetName() << ' ' << door->GetAbsolutePosition().x << ','
+                << door->GetAbsolutePosition().y << ' ' << door->GetWidth() << 'x' << door->GetHeight() << 'x'
+                << door->GetDepth() << " style " << door->GetStyle() << " leaf " << door->GetLeafSide()
+                << " ignore " << door->GetIgnoreArea() << '\n';
+        }
+        for (int j = 0; j < wall->GetWindowCount(); ++j) {
+            CWindowShape* window = wall->GetWindowAt(j);
+            out << "  window " << window->GetName() << ' ' << window->GetAbsolutePosition().x << ','
+                << window->GetAbsolutePosition().y << ' ' << window->GetWidth() << 'x' << window->GetHeight()
+                << 'x' << window->GetDepth() << " style " << window->GetStyle() << " floor "
+                << window->GetDistanceToFloor() << '\n';
+        }
     }
     if (auto* stairway = dynamic_cast<CStairwayShape*>(room)) {
         CStairwayFloorShape* stairs = stairway->GetStairFloor();
@@ -341,6 +358,41 @@ TEST_F(RoomModelTest, RoomGroupTakesItsRoomsBack)
     ReadRoomGroupMembers(empty, parsed.Root());
     EXPECT_EQ(static_cast<CRoomGroupShape*>(empty)->GetRoomCount(), 0);
     delete static_cast<CRoomGroupShape*>(empty);
+}
+
+// Doors and windows stand in their walls again, and the door's threshold
+// joins the floor as before.
+TEST_F(RoomModelTest, DoorsAndWindowsComeBackInTheirWalls)
+{
+    CMaterial* carpet = AddMaterial("CP-1", CMaterial::kCarpet);
+    CRoomShape* den
+        = AddRoom(TSL_SHAPE_ROOM, 0, 0, { { 0, 0 }, { 40000, 0 }, { 40000, 30000 }, { 0, 30000 } });
+    den->GetFloor()->SetMaterial(carpet);
+    CWallShape* top = nullptr;
+    for (int i = 0; i < den->GetWallCount(); ++i)
+        if (den->GetWallAt(i)->GetBaseSide()->GetHead().y == 0
+            && den->GetWallAt(i)->GetBaseSide()->GetTail().y == 0)
+            top = den->GetWallAt(i);
+    ASSERT_NE(top, nullptr);
+    CDoorShape* door
+        = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, CDoorShape::kFrench, den, top);
+    door->SetName("Front door");
+    door->SetLeafSide(1);
+    top->AddDoor(door, nullptr);
+    ASSERT_EQ(PlaceOpeningOnWall(door, den->GetFloor()), 1);
+    CWindowShape* window = GetShapeFactory()->CreateWindow(25000, 0, 1524, 6096, 4572, 9144, 0, 1, top, den);
+    window->SetName("Bay");
+    ASSERT_NE(top->CanPlaceOpening(window, -1), 0);
+    top->AddWindow(window);
+
+    const std::string before = DescribeModel();
+    ASSERT_NE(before.find("door Front door"), std::string::npos);
+    ASSERT_NE(before.find("window Bay"), std::string::npos);
+    std::string first;
+    std::string second;
+    RoundTrip(&first, &second);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(DescribeModel(), before);
 }
 
 struct DamagedRoomCase {
