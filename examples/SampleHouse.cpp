@@ -2,8 +2,11 @@
 
 #include "TslModel/BorderShape.h"
 #include "TslModel/CeilingShape.h"
+#include "TslModel/DoorShape.h"
+#include "TslModel/DoorThresholds.h"
 #include "TslModel/FloorShape.h"
 #include "TslModel/LayerNameList.h"
+#include "TslModel/LineShape.h"
 #include "TslModel/RoomGroupShape.h"
 #include "TslModel/RoomShape.h"
 #include "TslModel/ShapeFactory.h"
@@ -11,6 +14,7 @@
 #include "TslModel/StairwayFloorShape.h"
 #include "TslModel/StairwayShape.h"
 #include "TslModel/WallShape.h"
+#include "TslModel/WindowShape.h"
 #include "core/ObjectList.h"
 #include "materials/LineItem.h"
 #include "materials/LineItemFactory.h"
@@ -94,14 +98,52 @@ CRoomShape* AddRoom(
     return room;
 }
 
+// The wall on the room's side that runs along y = top from left to right.
+CWallShape* TopWall(CRoomShape* room, int top)
+{
+    for (int i = 0; room && i < room->GetWallCount(); ++i) {
+        CWallShape* wall = room->GetWallAt(i);
+        if (wall && wall->GetBaseSide()->GetHead().y == top && wall->GetBaseSide()->GetTail().y == top)
+            return wall;
+    }
+    return nullptr;
+}
+
+void AddDoor(CRoomShape* room, CWallShape* wall, const char* name, int x, int y, int width)
+{
+    if (!wall)
+        return;
+    CDoorShape* door
+        = GetShapeFactory()->CreateDoor(x, y, 1524, width, 20320, CDoorShape::kCommon, room, wall);
+    if (!door)
+        return;
+    door->SetName(name);
+    wall->AddDoor(door, nullptr);
+    PlaceOpeningOnWall(door, room->GetFloor());
+}
+
+void AddWindow(CRoomShape* room, CWallShape* wall, const char* name, int x, int y, int width)
+{
+    if (!wall)
+        return;
+    CWindowShape* window = GetShapeFactory()->CreateWindow(x, y, 1524, width, 4572, 9144, 0, 0, wall, room);
+    if (!window)
+        return;
+    window->SetName(name);
+    if (wall->CanPlaceOpening(window, -1) != 0)
+        wall->AddWindow(window);
+    else
+        window->Destroy();
+}
+
 std::vector<TslPoint> Rect(int width, int height)
 {
     return { { 0, 0 }, { width, 0 }, { width, height }, { 0, height } };
 }
 
-// The plan: living room, kitchen, hallway, bath closet and a stairway on the
-// main floor; a bedroom with a closet and the landing upstairs. Feet are
-// 3048 world units.
+// The plan: living room (front door and picture window), kitchen (window),
+// hallway, bath closet and a stairway on the main floor; a bedroom (window)
+// with a closet and the landing upstairs. Feet are 3048 world units.
 void BuildPlan(CMaterial* carpet, CMaterial* vinyl, CMaterial* tile, CMaterial* laminate)
 {
     constexpr int ft = 3048;
@@ -119,6 +161,9 @@ void BuildPlan(CMaterial* carpet, CMaterial* vinyl, CMaterial* tile, CMaterial* 
     AddRoom(0, TSL_SHAPE_CLOSET, "Bath", 6 * ft, 18 * ft, Rect(8 * ft, 6 * ft), vinyl);
     if (kitchen)
         kitchen->GetCeiling()->SetUsed(0);
+    AddDoor(living, TopWall(living, 0), "Front door", 3 * ft, 0, 3 * ft);
+    AddWindow(living, TopWall(living, 0), "Picture window", 10 * ft, 0, 6 * ft);
+    AddWindow(kitchen, TopWall(kitchen, 0), "Sink window", 22 * ft, 0, 3 * ft);
     if (living && kitchen) {
         CRoomGroupShape* group = living->GroupWith(kitchen);
         if (!GetModelingStore()->AddShape(0, group))
@@ -136,6 +181,7 @@ void BuildPlan(CMaterial* carpet, CMaterial* vinyl, CMaterial* tile, CMaterial* 
     CRoomShape* bedroom = AddRoom(1, TSL_SHAPE_ROOM, "Bedroom", 0, 0, Rect(14 * ft, 12 * ft), carpet);
     if (bedroom)
         bedroom->GetWallAt(0)->SetVisible(1);
+    AddWindow(bedroom, TopWall(bedroom, 0), "Bedroom window", 5 * ft, 0, 4 * ft);
     AddRoom(1, TSL_SHAPE_CLOSET, "Closet", 14 * ft, 0, Rect(4 * ft, 6 * ft), carpet);
     AddRoom(1, TSL_SHAPE_LANDING, "Landing", 18 * ft, 0, Rect(6 * ft, 6 * ft), carpet);
 }

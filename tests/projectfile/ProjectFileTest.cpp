@@ -497,6 +497,9 @@ TEST_F(ProjectFileTest, BundledSampleIsCurrentAndOpens)
         (std::vector<int> { TSL_SHAPE_ROOM, TSL_SHAPE_ROOM, TSL_SHAPE_HALLWAY, TSL_SHAPE_CLOSET,
             TSL_SHAPE_ROOMGROUP, TSL_SHAPE_STAIRWAY, TSL_SHAPE_ROOM, TSL_SHAPE_CLOSET, TSL_SHAPE_LANDING }));
     EXPECT_EQ(GetKeptModelCount(), 0);
+    const std::string plan = ReadBytes(path);
+    EXPECT_NE(plan.find("doorname=\"Front door\""), std::string::npos);
+    EXPECT_NE(plan.find("windowName=\"Picture window\""), std::string::npos);
     for (int type = CMaterial::kCarpet; type <= CMaterial::kLaminate; ++type)
         EXPECT_GT(GetMaterialDatabase()->GetAt(type)->GetUseCount(), 0) << type;
 }
