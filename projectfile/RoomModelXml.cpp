@@ -16,6 +16,8 @@
 #include "TslModel/ShapeTypes.h"
 #include "TslModel/StairwayFloorShape.h"
 #include "TslModel/StairwayShape.h"
+#include "TslModel/WallLayer.h"
+#include "TslModel/WallLayerManager.h"
 #include "TslModel/WallShape.h"
 #include "TslModel/WindowShape.h"
 #include "core/ObjectList.h"
@@ -263,6 +265,68 @@ CTagList* WriteWindowXml(CWindowShape* window)
     return node;
 }
 
+// A wall made by its room has one bare layer over its whole height, which
+// follows the wall; only a stack the user set is written.
+bool HasOwnLayers(CWallLayerManager* layers)
+{
+    if (layers->GetCount() != 1 || layers->GetAnchor() != kWallLayerFromFloor)
+        return true;
+    CWallLayer* layer = layers->GetLayerAt(0);
+    return layer
+        && (layer->GetMaterial() || layer->GetDirection() != 1 || layer->GetEstimationDirection() != 0.0);
+}
+
+CTagList* WriteLayersXml(CWallLayerManager* layers)
+{
+    auto* node = new CTagList(CAttrString("layermanager"));
+    const char* anchor = GetWallLayerAnchorName(layers->GetAnchor());
+    node->SetAttribute("direction", CAttrString(anchor ? anchor : ""));
+    node->SetAttribute("count", IntText(layers->GetCount()));
+    for (int i = 0; i < layers->GetCount(); ++i) {
+        CWallLayer* layer = layers->GetLayerAt(i);
+        if (!layer)
+            continue;
+        auto* child = new CTagList(CAttrString("layer"));
+        child->SetAttribute("direction", DirectionToName(layer->GetDirection()));
+        child->SetAttribute("height", IntText(layer->GetHeight()));
+        child->SetAttribute("id", CAttrString(MaterialToId(layer->GetMaterial())));
+        child->SetAttribute("estimationdirection", CAttrString::FromDouble(layer->GetEstimationDirection()));
+        node->AddChildNode(child);
+    }
+    return node;
+}
+
+// The layers are stacked as a copy of a wall's layers is: anchor and count,
+// fitted to the wall, then each layer's size, material and directions.
+void ReadLayersXml(CWallShape* wall, const CTagList* node)
+{
+    CWallLayerManager* layers = wall->GetLayerManager();
+    int count = 0;
+    if (!layers || !node || !ReadInt(node->GetAttribute("count"), &count) || count < 1)
+        return;
+    const CAttrString anchorName = node->GetAttribute("direction");
+    for (int anchor = kWallLayerFromFloor; anchor <= kWallLayerFromRight; ++anchor)
+        if (const char* name = GetWallLayerAnchorName(anchor); name && anchorName == name)
+            layers->SetAnchor(anchor);
+    layers->SetCount(count);
+    layers->FitToWall();
+    const std::vector<const CTagList*> saved = ChildrenNamed(node, "layer");
+    for (int i = 0; i < layers->GetCount() && i < static_cast<int>(saved.size()); ++i) {
+        CWallLayer* layer = layers->GetLayerAt(i);
+        const CTagList* child = saved[static_cast<std::size_t>(i)];
+        int height = 0;
+        if (ReadInt(child->GetAttribute("height"), &height))
+            layer->SetHeight(height);
+        const CAttrString id = child->GetAttribute("id");
+        if (!id.IsEmpty() && id.IsInteger())
+            layer->SetMaterial(IdToMaterial(id));
+        layer->SetDirection(NameToDirection(child->GetAttribute("direction")));
+        double angle = 0.0;
+        if (ReadDouble(child->GetAttribute("estimationdirection"), &angle))
+            layer->SetEstimationDirection(angle);
+    }
+}
+
 // The doors and windows of the wall's element, placed in the wall as the
 // program places a new one; an element without its place and size, or one
 // the wall refuses, gives nothing.
@@ -463,6 +527,8 @@ void WriteRoomWallsXml(CRoomShape* room, CTagList* model)
         node->SetAttribute("visibleflag", IntText(wall->GetVisible()));
         node->SetAttribute("height", IntText(wall->GetHeight()));
         node->SetAttribute("thickness", IntText(wall->GetThickness()));
+        if (CWallLayerManager* layers = wall->GetLayerManager(); layers && HasOwnLayers(layers))
+            node->AddChildNode(WriteLayersXml(layers));
         for (int j = 0; j < wall->GetDoorCount(); ++j)
             if (CDoorShape* door = wall->GetDoorAt(j))
                 node->AddChildNode(WriteDoorXml(door));
@@ -491,6 +557,8 @@ void ReadRoomWallsXml(CRoomShape* room, const CTagList* model)
             wall->SetVisible(value);
         if (ReadInt(node->GetAttribute("height"), &value))
             wall->SetHeight(value);
+        if (const CTagList* layers = node->FindChild("layermanager"))
+            ReadLayersXml(wall, layers);
     }
     for (int i = 0; i < count; ++i)
         if (CWallShape* wall = room->GetWallAt(i))

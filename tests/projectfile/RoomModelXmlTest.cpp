@@ -25,6 +25,8 @@
 #include "TslModel/StairwayFloorShape.h"
 #include "TslModel/StairwayShape.h"
 #include "TslModel/ViewFlags.h"
+#include "TslModel/WallLayer.h"
+#include "TslModel/WallLayerManager.h"
 #include "TslModel/WallShape.h"
 #include "TslModel/WindowShape.h"
 #include "core/ObjectList.h"
@@ -87,6 +89,17 @@ std::string Describe(CRoomShape* room)
         CWallShape* wall = room->GetWallAt(i);
         out << " wall " << wall->GetUsed() << wall->GetVisible() << ' ' << wall->GetHeight() << ' '
             << wall->GetThickness() << " area " << areas->GetWallArea(wall) << '\n';
+        // A wall's one bare layer is not the user's: it follows the wall.
+        CWallLayerManager* layers = wall->GetLayerManager();
+        const bool bare = layers->GetCount() == 1 && !layers->GetLayerAt(0)->GetMaterial();
+        out << "  layers " << layers->GetAnchor() << ' ' << layers->GetCount();
+        for (int j = 0; j < layers->GetCount() && !bare; ++j) {
+            CWallLayer* layer = layers->GetLayerAt(j);
+            out << " [" << layer->GetHeight() << ' ' << StyleOf(layer->GetMaterial()) << ' '
+                << layer->GetDirection() << ' ' << layer->GetEstimationDirection() << ' '
+                << layer->GetPlanRegionCount() << ']';
+        }
+        out << '\n';
         for (int j = 0; j < wall->GetDoorCount(); ++j) {
             CDoorShape* door = wall->GetDoorAt(j);
             out << "  door " << door->GetName() << ' ' << door->GetAbsolutePosition().x << ','
@@ -360,9 +373,9 @@ TEST_F(RoomModelTest, RoomGroupTakesItsRoomsBack)
     delete static_cast<CRoomGroupShape*>(empty);
 }
 
-// Doors and windows stand in their walls again, and the door's threshold
-// joins the floor as before.
-TEST_F(RoomModelTest, DoorsAndWindowsComeBackInTheirWalls)
+// Doors and windows stand in their walls again, the door's threshold joins
+// the floor as before, and the wall's layers keep their sizes and coverings.
+TEST_F(RoomModelTest, DoorsWindowsAndWallLayersComeBackInTheirWalls)
 {
     CMaterial* carpet = AddMaterial("CP-1", CMaterial::kCarpet);
     CRoomShape* den
@@ -384,6 +397,18 @@ TEST_F(RoomModelTest, DoorsAndWindowsComeBackInTheirWalls)
     window->SetName("Bay");
     ASSERT_NE(top->CanPlaceOpening(window, -1), 0);
     top->AddWindow(window);
+    // Wainscot: tile below, vinyl above, on the wall with the openings.
+    CMaterial* tile = AddMaterial("TL-1", CMaterial::kTile);
+    CMaterial* vinyl = AddMaterial("VN-1", CMaterial::kVinyl);
+    CWallLayerManager* layers = top->GetLayerManager();
+    layers->SetCount(2);
+    layers->FitToWall();
+    layers->GetLayerAt(0)->SetHeight(9144);
+    layers->GetLayerAt(0)->SetMaterial(tile);
+    layers->GetLayerAt(1)->SetHeight(20828);
+    layers->GetLayerAt(1)->SetMaterial(vinyl);
+    layers->GetLayerAt(1)->SetDirection(0);
+    top->NotifyChanged();
 
     const std::string before = DescribeModel();
     ASSERT_NE(before.find("door Front door"), std::string::npos);
