@@ -6,6 +6,7 @@
 #include "TslModel/DoorShape.h"
 #include "TslModel/DoorThresholds.h"
 #include "TslModel/FloorShape.h"
+#include "TslModel/HoleShape.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/PolygonShape.h"
@@ -379,6 +380,25 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
         else
             window->Destroy();
     }
+    // Holes in the wall's face, from their corners (absolute, face
+    // coordinates); one the wall refuses is not made.
+    for (const CTagList* holeNode : ChildrenNamed(node, "hole")) {
+        const CTagList* outline = holeNode->FindChild("regionpolygon");
+        std::vector<TslPoint> points;
+        for (const CTagList* side : ChildrenNamed(outline, "side")) {
+            TslPoint head {};
+            if (TextToPoint(side->GetAttribute("headpoint"), &head))
+                points.push_back(head);
+        }
+        if (points.size() < 3)
+            continue;
+        CObjectList corners;
+        for (TslPoint& point : points)
+            corners.Add(&point);
+        CHoleShape* hole = GetShapeFactory()->CreateHole(0, 0, &corners, wall, room);
+        if (hole && wall->AddHole(hole) == 0)
+            hole->Destroy();
+    }
 }
 
 } // namespace
@@ -535,6 +555,10 @@ void WriteRoomWallsXml(CRoomShape* room, CTagList* model)
         for (int j = 0; j < wall->GetWindowCount(); ++j)
             if (CWindowShape* window = wall->GetWindowAt(j))
                 node->AddChildNode(WriteWindowXml(window));
+        for (int j = 0; j < wall->GetHoleCount(); ++j)
+            if (CHoleShape* hole = wall->GetHoleAt(j))
+                if (CTagList* holeNode = WriteHoleXml(hole))
+                    node->AddChildNode(holeNode);
         model->AddChildNode(node);
     }
 }

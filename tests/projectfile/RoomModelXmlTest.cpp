@@ -10,6 +10,7 @@
 #include "TslModel/DoorShape.h"
 #include "TslModel/DoorThresholds.h"
 #include "TslModel/FloorShape.h"
+#include "TslModel/HoleShape.h"
 #include "TslModel/LayerNameList.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/ModelManager.h"
@@ -106,6 +107,11 @@ std::string Describe(CRoomShape* room)
                 << door->GetAbsolutePosition().y << ' ' << door->GetWidth() << 'x' << door->GetHeight() << 'x'
                 << door->GetDepth() << " style " << door->GetStyle() << " leaf " << door->GetLeafSide()
                 << " ignore " << door->GetIgnoreArea() << '\n';
+        }
+        for (int j = 0; j < wall->GetHoleCount(); ++j) {
+            const TslRect box = wall->GetHoleAt(j)->GetBoundingRect();
+            out << "  wall hole " << box.left << ',' << box.top << ',' << box.right << ',' << box.bottom
+                << '\n';
         }
         for (int j = 0; j < wall->GetWindowCount(); ++j) {
             CWindowShape* window = wall->GetWindowAt(j);
@@ -373,9 +379,10 @@ TEST_F(RoomModelTest, RoomGroupTakesItsRoomsBack)
     delete static_cast<CRoomGroupShape*>(empty);
 }
 
-// Doors and windows stand in their walls again, the door's threshold joins
-// the floor as before, and the wall's layers keep their sizes and coverings.
-TEST_F(RoomModelTest, DoorsWindowsAndWallLayersComeBackInTheirWalls)
+// Doors, windows and holes stand in their walls again, the door's threshold
+// joins the floor as before, and the wall's layers keep their sizes and
+// coverings.
+TEST_F(RoomModelTest, DoorsWindowsHolesAndWallLayersComeBackInTheirWalls)
 {
     CMaterial* carpet = AddMaterial("CP-1", CMaterial::kCarpet);
     CRoomShape* den
@@ -409,10 +416,20 @@ TEST_F(RoomModelTest, DoorsWindowsAndWallLayersComeBackInTheirWalls)
     layers->GetLayerAt(1)->SetMaterial(vinyl);
     layers->GetLayerAt(1)->SetDirection(0);
     top->NotifyChanged();
+    // A niche in the wall's face, clear of the openings.
+    const TslRect face = top->GetPlanRegion()->GetBoundingRect();
+    std::vector<TslPoint> niche { { 15000, face.top + 3000 }, { 18000, face.top + 3000 },
+        { 18000, face.top + 6000 }, { 15000, face.top + 6000 } };
+    CObjectList nicheCorners;
+    for (TslPoint& point : niche)
+        nicheCorners.Add(&point);
+    CHoleShape* hole = GetShapeFactory()->CreateHole(0, 0, &nicheCorners, top, den);
+    ASSERT_EQ(top->AddHole(hole), 1);
 
     const std::string before = DescribeModel();
     ASSERT_NE(before.find("door Front door"), std::string::npos);
     ASSERT_NE(before.find("window Bay"), std::string::npos);
+    ASSERT_NE(before.find("wall hole"), std::string::npos);
     std::string first;
     std::string second;
     RoundTrip(&first, &second);
