@@ -61,7 +61,8 @@ public:
     virtual int GetWatchedWallCount() = 0;
     virtual CShape* GetWatchedWallAt(int index) = 0;
     virtual int IsWatchedWallInUse(int wall) = 0;
-    // The plan regions of every layer of the wall, layer by layer.
+    // The wall's face plan region (when it has one), then the plan regions
+    // of every layer of the wall, layer by layer.
     virtual int GetWatchedWallPlanRegionCount(int wall) = 0;
     virtual CShape* GetWatchedWallPlanRegionAt(int wall, int index) = 0;
 

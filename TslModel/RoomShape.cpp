@@ -16,6 +16,8 @@
 #include "TslModel/RoomGroupShape.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
+#include "TslModel/WallLayer.h"
+#include "TslModel/WallLayerManager.h"
 #include "TslModel/WallSectionShape.h"
 #include "TslModel/WallShape.h"
 #include "TslModel/WindowShape.h"
@@ -781,13 +783,40 @@ int CRoomShape::IsWatchedWallInUse(int wall)
     return w != nullptr ? w->GetUsed() : 0;
 }
 
-int CRoomShape::GetWatchedWallPlanRegionCount(int)
+int CRoomShape::GetWatchedWallPlanRegionCount(int wall)
 {
-    return 0;
+    auto* w = static_cast<CWallShape*>(GetWatchedWallAt(wall));
+    if (w == nullptr)
+        return 0;
+    int count = w->GetPlanRegion() != nullptr ? 1 : 0;
+    CWallLayerManager* layers = w->GetLayerManager();
+    for (int l = 0; layers != nullptr && l < layers->GetCount(); ++l)
+        if (CWallLayer* layer = layers->GetLayerAt(l))
+            count += layer->GetPlanRegionCount();
+    return count;
 }
 
-CShape* CRoomShape::GetWatchedWallPlanRegionAt(int, int)
+CShape* CRoomShape::GetWatchedWallPlanRegionAt(int wall, int index)
 {
+    auto* w = static_cast<CWallShape*>(GetWatchedWallAt(wall));
+    if (w == nullptr || index < 0)
+        return nullptr;
+    // The face comes first, then the regions of every layer, layer by layer:
+    // materials can be laid on either, and the hub must hear both.
+    if (CPlanRegionShape* face = w->GetPlanRegion()) {
+        if (index == 0)
+            return face;
+        --index;
+    }
+    CWallLayerManager* layers = w->GetLayerManager();
+    for (int l = 0; layers != nullptr && l < layers->GetCount(); ++l) {
+        CWallLayer* layer = layers->GetLayerAt(l);
+        if (layer == nullptr)
+            continue;
+        if (index < layer->GetPlanRegionCount())
+            return layer->GetPlanRegionAt(index);
+        index -= layer->GetPlanRegionCount();
+    }
     return nullptr;
 }
 

@@ -29,6 +29,8 @@ CMaterial* MaterialOf(CShape* shape)
         return border->GetMaterial();
     if (auto* ceiling = dynamic_cast<CCeilingShape*>(shape))
         return ceiling->GetMaterial();
+    if (auto* layer = dynamic_cast<CWallLayer*>(shape))
+        return layer->GetMaterial();
     return nullptr;
 }
 
@@ -84,11 +86,13 @@ int ShapeUsesMaterialType(CShape* shape, int type)
         return 0;
     if (AsRoom(shape) != nullptr)
         return RoomUsesMaterialType(shape, type);
-    // Walls and wall layers carry their materials in the plan regions of
-    // their layers.
+    // Walls carry their materials on their face and in the plan regions of
+    // their layers; wall layers in their own plan regions.
     if (auto* layer = dynamic_cast<CWallLayer*>(shape))
         return LayerUsesMaterialType(layer, type);
     if (auto* wall = dynamic_cast<CWallShapeBase*>(shape)) {
+        if (ShapeHasMaterialType(wall->GetPlanRegion(), type))
+            return 1;
         CWallLayerManager* layers = wall->GetLayerManager();
         for (int i = 0; layers != nullptr && i < layers->GetCount(); ++i)
             if (LayerUsesMaterialType(layers->GetLayerAt(i), type))

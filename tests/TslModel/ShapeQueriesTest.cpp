@@ -8,10 +8,14 @@
 #include "TslModel/RoomShape.h"
 #include "TslModel/ShapeQueries.h"
 #include "TslModel/WallLayer.h"
+#include "TslModel/WallLayerManager.h"
 #include "TslModel/WallShape.h"
 #include "core/SystemSetting.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +72,100 @@ TEST_F(MaterialTypeTest, WallLayerAnswersThroughItsPlanRegions)
     EXPECT_EQ(ShapeUsesMaterialType(layer, 0), 0);
     layer->GetPlanRegionAt(0)->SetMaterial(nullptr);
     layer->Destroy();
+}
+
+// Where a room carries its only hardwood, and whether the room is found to
+// use it. The walls' face and layers matter most: the room reaches them
+// through the parts it gives the hub to watch.
+struct HardwoodPlace {
+    const char* name;
+    void (*lay)(CRoomShape* room, CMaterial* material);
+    int expected;
+};
+
+class RoomMaterialPlaceTest : public ::testing::TestWithParam<HardwoodPlace> {
+protected:
+    void SetUp() override
+    {
+        CornerList corners = CornerList::Rect(4000, 3000);
+        room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+        // A new floor takes the current material, and the border gives the
+        // strip case something to hold; start with nothing laid anywhere.
+        room->GetFloor()->GetPlanRegion()->SetMaterial(nullptr);
+        room->GetFloor()->AddBorder(300, 1, 1);
+        room->GetFloor()->NotifyChanged();
+    }
+    void TearDown() override { room->Destroy(); }
+
+    CMaterialPool pool;
+    CRoomShape* room = nullptr;
+    CMaterial& hardwood = pool.Make(4);
+};
+
+TEST_P(RoomMaterialPlaceTest, RoomFindsItsOnlyHardwood)
+{
+    ASSERT_EQ(RoomUsesMaterialType(room, 4), 0);
+    GetParam().lay(room, &hardwood);
+    EXPECT_EQ(RoomUsesMaterialType(room, 4), GetParam().expected);
+    EXPECT_EQ(ShapeUsesMaterialType(room, 4), GetParam().expected);
+    EXPECT_EQ(RoomUsesMaterialType(room, 3), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, RoomMaterialPlaceTest,
+    ::testing::Values(
+        HardwoodPlace { "FloorOnly",
+            [](CRoomShape* room, CMaterial* m) { room->GetFloor()->GetPlanRegion()->SetMaterial(m); }, 1 },
+        HardwoodPlace { "BorderStripOnly",
+            [](CRoomShape* room, CMaterial* m) {
+                CBorderShape* border = room->GetFloor()->GetBorderAt(0);
+                border->GetStripAt(border->GetStripCount() - 1)->SetMaterial(m);
+            },
+            1 },
+        HardwoodPlace { "WallFaceOnly",
+            [](CRoomShape* room, CMaterial* m) { room->GetWallAt(2)->GetPlanRegion()->SetMaterial(m); }, 1 },
+        HardwoodPlace { "WallLayerOnly",
+            [](CRoomShape* room, CMaterial* m) {
+                room->GetWallAt(3)->GetLayerManager()->GetLayerAt(0)->SetMaterial(m);
+            },
+            1 },
+        HardwoodPlace { "Nowhere", [](CRoomShape*, CMaterial*) {}, 0 }),
+    [](const ::testing::TestParamInfo<HardwoodPlace>& info) { return std::string(info.param.name); });
+
+TEST_F(MaterialTypeTest, AWallAndItsLayerAnswerForTheirOwnMaterial)
+{
+    CWallShape* wall = room->GetWallAt(1);
+    CWallLayer* layer = wall->GetLayerManager()->GetLayerAt(0);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(ShapeHasMaterialType(layer, 2), 0);
+    layer->SetMaterial(&tile);
+    EXPECT_EQ(ShapeHasMaterialType(layer, 2), 1);
+    EXPECT_EQ(ShapeHasMaterialType(layer, 0), 0);
+    EXPECT_EQ(ShapeUsesMaterialType(wall, 2), 1);
+    EXPECT_EQ(ShapeUsesMaterialType(wall, 0), 0);
+    // Carpet laid on the face alone is the wall's too.
+    wall->GetPlanRegion()->SetMaterial(&carpet);
+    EXPECT_EQ(ShapeHasMaterialType(wall->GetPlanRegion(), 0), 1);
+    EXPECT_EQ(ShapeUsesMaterialType(wall, 0), 1);
+    EXPECT_EQ(ShapeUsesMaterialType(room->GetWallAt(0), 0), 0);
+}
+
+TEST_F(MaterialTypeTest, TheHubWatchesEachWallsFaceThenItsLayersRegions)
+{
+    CWallShape* wall = room->GetWallAt(1);
+    CWallLayerManager* layers = wall->GetLayerManager();
+    layers->SetCount(2);
+    layers->FitToWall();
+    std::vector<CShape*> expected { wall->GetPlanRegion() };
+    for (int l = 0; l < layers->GetCount(); ++l)
+        for (int r = 0; r < layers->GetLayerAt(l)->GetPlanRegionCount(); ++r)
+            expected.push_back(layers->GetLayerAt(l)->GetPlanRegionAt(r));
+    ASSERT_GE(expected.size(), 3u);
+    ASSERT_EQ(room->GetWatchedWallPlanRegionCount(1), static_cast<int>(expected.size()));
+    for (int i = 0; i < static_cast<int>(expected.size()); ++i)
+        EXPECT_EQ(room->GetWatchedWallPlanRegionAt(1, i), expected[i]) << i;
+    EXPECT_EQ(room->GetWatchedWallPlanRegionAt(1, static_cast<int>(expected.size())), nullptr);
+    EXPECT_EQ(room->GetWatchedWallPlanRegionAt(1, -1), nullptr);
+    EXPECT_EQ(room->GetWatchedWallPlanRegionCount(room->GetWallCount()), 0);
 }
 
 class SnapTest : public ::testing::Test {
