@@ -170,6 +170,27 @@ void CStairwayShape::SetStepsPerBreak(int steps)
     GetChangeNotifier()->Notify(region, 32, 1);
 }
 
+int CStairwayShape::GetStepDepth()
+{
+    CStairwayFloorShape* floor = GetStairFloor();
+    return floor != nullptr ? floor->GetStepLength() + floor->GetStepHeight() : 0;
+}
+
+int CStairwayShape::GetStairFloorDirection()
+{
+    CFloorShape* floor = GetFloor();
+    return floor != nullptr ? floor->GetDirection() : 0;
+}
+
+int CStairwayShape::GetStairFloorWidth()
+{
+    CFloorShape* floor = GetFloor();
+    if (floor == nullptr)
+        return 0;
+    const TslRect bounds = floor->GetBoundingRect();
+    return bounds.right - bounds.left;
+}
+
 void CStairwayShape::Relayout()
 {
     UpdateLayout();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TslModel/RoomShape.h"
+#include "TslModel/StairwayLayoutParts.h"
 
 class CStairwayFloorShape;
 
@@ -8,7 +9,7 @@ class CStairwayFloorShape;
 // measures live in its CStairwayFloorShape; it has no ceiling, and its walls
 // 1 and 3 (along the run) start not used. Steps per break is the number of
 // steps one run of roll goods covers.
-class CStairwayShape : public CRoomShape, public CModelStairwayParts {
+class CStairwayShape : public CRoomShape, public CModelStairwayParts, public CStairwayLayoutParts {
 public:
     CStairwayShape(int x, int y, int length, int width, int height, int stairs);
     // Measures, angle, steps per break, flags, floor direction and material
@@ -31,8 +32,8 @@ public:
     virtual void SetHeight(int value);
     virtual void SetStairs(int value);
     virtual void Rename(const std::string& name);
-    virtual int GetStepsPerBreak();
-    virtual void SetStepsPerBreak(int steps);
+    int GetStepsPerBreak() override;
+    void SetStepsPerBreak(int steps) override;
     virtual void Relayout();
 
     CStairwayFloorShape* GetStairFloor();
@@ -46,6 +47,10 @@ public:
     void SetStairLength(int length) override { SetLength(length); }
     int GetStairWidth() override { return GetWidth(); }
     void SetStairWidth(int width) override { SetWidth(width); }
+    // CStairwayLayoutParts: the roll layout lays whole steps per strip.
+    int GetStepDepth() override;
+    int GetStairFloorDirection() override;
+    int GetStairFloorWidth() override;
 
 protected:
     int GetExtraBorderCount() override;

@@ -6,6 +6,7 @@
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/RegionShape.h"
 #include "TslModel/StairwayFloorShape.h"
+#include "TslModel/StairwayLayoutParts.h"
 #include "TslModel/StairwayShape.h"
 #include "TslModel/WallShape.h"
 
@@ -57,6 +58,20 @@ TEST_F(StairwayTest, StepLinesFollowRisersAndTreads)
     stairway->NotifyChanged();
     stairway->NotifyChanged();
     EXPECT_EQ(floor->GetSideAt(1)->GetHead(), head);
+}
+
+TEST_F(StairwayTest, TellsTheRollLayoutItsStepsAndFloor)
+{
+    // The roll layout finds the stairway through its plan region's owner.
+    CStairwayLayoutParts* parts = dynamic_cast<CStairwayLayoutParts*>(stairway);
+    ASSERT_NE(parts, nullptr);
+    EXPECT_EQ(parts->GetStepDepth(), 2794 + 1778);
+    EXPECT_EQ(parts->GetStairFloorWidth(),
+        Bounds(floor->GetFloorRegion()).right - Bounds(floor->GetFloorRegion()).left);
+    EXPECT_EQ(parts->GetStairFloorDirection(), floor->GetDirection());
+    parts->SetStepsPerBreak(2);
+    EXPECT_EQ(stairway->GetStepsPerBreak(), 2);
+    EXPECT_EQ(parts->GetStepsPerBreak(), 2);
 }
 
 TEST_F(StairwayTest, SideBordersLieInsideAndThePlanRegionBetweenTheirInnerEdges)
