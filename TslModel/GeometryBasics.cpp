@@ -1,5 +1,6 @@
 #include "TslModel/GeometryBasics.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -235,4 +236,19 @@ bool MirrorPointsAcrossLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, TslP
         points[i].y = SaturateToInt(2.0 * y0 - points[i].y);
     RotatePoints(x0, y0, sine, cosine, points, n);
     return true;
+}
+
+TslRect BoundsOfPoints(const TslPoint* points, int n)
+{
+    if (points == nullptr || n <= 0)
+        return {};
+    TslRect r { points[0].x, points[0].y, points[0].x, points[0].y };
+    for (int i = 1; i < n; ++i) {
+        const TslPoint& p = points[i];
+        r.left = std::min(r.left, p.x);
+        r.top = std::min(r.top, p.y);
+        r.right = std::max(r.right, p.x);
+        r.bottom = std::max(r.bottom, p.y);
+    }
+    return r;
 }

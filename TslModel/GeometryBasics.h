@@ -93,3 +93,6 @@ bool ScalePoints(int32_t cx, int32_t cy, double factor, TslPoint* points, int n)
 // Mirrors the points across the line through (x0, y0) and (x1, y1). False
 // when n <= 0, points is null or the two line points coincide.
 bool MirrorPointsAcrossLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, TslPoint* points, int n);
+// The smallest rectangle holding the first n points (corners inclusive).
+// An empty rectangle when n <= 0 or points is null.
+TslRect BoundsOfPoints(const TslPoint* points, int n);

@@ -1,5 +1,6 @@
 #include "TslModel/HoleHandle.h"
 
+#include "TslModel/GeometryBasics.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/ShapeFactory.h"
@@ -43,13 +44,7 @@ CShape* CHoleHandle::HitTest(int x, int y)
     ResetFeedback();
     TslPoint marker[4];
     GetMarker(marker);
-    TslRect r { marker[0].x, marker[0].y, marker[0].x, marker[0].y };
-    for (const TslPoint& p : marker) {
-        r.left = std::min(r.left, p.x);
-        r.top = std::min(r.top, p.y);
-        r.right = std::max(r.right, p.x);
-        r.bottom = std::max(r.bottom, p.y);
-    }
+    const TslRect r = BoundsOfPoints(marker, 4);
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom ? this : nullptr;
 }
 

@@ -122,14 +122,7 @@ TslRect CWallSectionShape::GetBoundingRect()
     const std::vector<TslPoint> pts = Points(kMaxHitPoints);
     if (pts.size() < 3)
         return {};
-    TslRect r { pts[0].x, pts[0].y, pts[0].x, pts[0].y };
-    for (const TslPoint& p : pts) {
-        r.left = std::min(r.left, p.x);
-        r.top = std::min(r.top, p.y);
-        r.right = std::max(r.right, p.x);
-        r.bottom = std::max(r.bottom, p.y);
-    }
-    return r;
+    return BoundsOfPoints(pts.data(), static_cast<int>(pts.size()));
 }
 
 CShape* CWallSectionShape::HitTest(int x, int y)

@@ -139,17 +139,7 @@ TslRect CWallShape::GetBoundingRect()
         buffer.assign(static_cast<size_t>(count), TslPoint {});
         GetOutlinePoints(buffer.data(), count, &count);
     }
-    if (count <= 0)
-        return {};
-    TslRect r { buffer[0].x, buffer[0].y, buffer[0].x, buffer[0].y };
-    for (int i = 1; i < count; ++i) {
-        const TslPoint& p = buffer[static_cast<size_t>(i)];
-        r.left = std::min(r.left, p.x);
-        r.top = std::min(r.top, p.y);
-        r.right = std::max(r.right, p.x);
-        r.bottom = std::max(r.bottom, p.y);
-    }
-    return r;
+    return BoundsOfPoints(buffer.data(), count);
 }
 
 CShape* CWallShape::HitTest(int x, int y)
