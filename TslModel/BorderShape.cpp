@@ -5,6 +5,7 @@
 #include "TslModel/LineShape.h"
 #include "TslModel/OutlineOffset.h"
 #include "TslModel/PlanRegionShape.h"
+#include "TslModel/ShapeBounds.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
 #include "materials/Material.h"
@@ -80,24 +81,7 @@ int CBorderShape::GetType()
 
 TslRect CBorderShape::GetBoundingRect()
 {
-    TslRect all;
-    bool any = false;
-    for (int i = 0; i < m_strips.GetCount(); ++i) {
-        auto* strip = static_cast<CShape*>(m_strips.GetAt(i));
-        if (strip == nullptr)
-            continue;
-        const TslRect r = strip->GetBoundingRect();
-        if (!any) {
-            all = r;
-            any = true;
-            continue;
-        }
-        all.left = std::min(all.left, r.left);
-        all.top = std::min(all.top, r.top);
-        all.right = std::max(all.right, r.right);
-        all.bottom = std::max(all.bottom, r.bottom);
-    }
-    return all;
+    return UnionOfShapeBounds(m_strips);
 }
 
 CShape* CBorderShape::HitTest(int x, int y)

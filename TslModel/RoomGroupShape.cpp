@@ -1,5 +1,6 @@
 #include "TslModel/RoomGroupShape.h"
 
+#include "TslModel/ShapeBounds.h"
 #include "TslModel/ShapeTypes.h"
 
 #include <algorithm>
@@ -38,24 +39,7 @@ CShape* CRoomGroupShape::GetParent()
 
 TslRect CRoomGroupShape::GetBoundingRect()
 {
-    TslRect all;
-    bool any = false;
-    for (int i = 0; i < m_rooms.GetCount(); ++i) {
-        auto* room = static_cast<CShape*>(m_rooms.GetAt(i));
-        if (room == nullptr)
-            continue;
-        const TslRect r = room->GetBoundingRect();
-        if (!any) {
-            all = r;
-            any = true;
-            continue;
-        }
-        all.left = std::min(all.left, r.left);
-        all.top = std::min(all.top, r.top);
-        all.right = std::max(all.right, r.right);
-        all.bottom = std::max(all.bottom, r.bottom);
-    }
-    return all;
+    return UnionOfShapeBounds(m_rooms);
 }
 
 CShape* CRoomGroupShape::HitTest(int x, int y)
