@@ -238,36 +238,7 @@ int CPolygonShape::InsertSideAfter(CLineShape* existing, CLineShape* side)
 
 int CPolygonShape::InsertSideAt(int index, CLineShape* side)
 {
-    if (side == nullptr)
-        return 0;
-    const int count = m_sides.GetCount();
-    int k = 0;
-    if (count == 0) {
-        m_sides.Add(side);
-        return 1;
-    }
-    if (index <= -1) {
-        m_sides.InsertAt(side, 0);
-        k = 0;
-    } else if (index >= count - 1) {
-        m_sides.Add(side);
-        k = count;
-    } else {
-        m_sides.InsertAt(side, index + 1);
-        k = index + 1;
-    }
-    const int n = count + 1;
-    auto* before = static_cast<CLineShape*>(m_sides.GetAt((n + k - 1) % n));
-    auto* after = static_cast<CLineShape*>(m_sides.GetAt((k + 1) % n));
-    if (before != nullptr && before != side) {
-        const TslPoint head = side->GetHead();
-        before->SetTail(head.x, head.y);
-    }
-    if (after != nullptr && after != side) {
-        const TslPoint tail = side->GetTail();
-        after->SetHead(tail.x, tail.y);
-    }
-    return 1;
+    return InsertSideInRing(m_sides, index, side);
 }
 
 CLineShape* CPolygonShape::GetPrevSide(CLineShape* side)
@@ -424,4 +395,38 @@ void CPolygonShape::SetCircle(int circle)
 void CPolygonShape::Assign(CPolygonShape* other)
 {
     CopySidesFrom(other);
+}
+
+int InsertSideInRing(CObjectList& sides, int index, CLineShape* side)
+{
+    if (side == nullptr)
+        return 0;
+    const int count = sides.GetCount();
+    int k = 0;
+    if (count == 0) {
+        sides.Add(side);
+        return 1;
+    }
+    if (index <= -1) {
+        sides.InsertAt(side, 0);
+        k = 0;
+    } else if (index >= count - 1) {
+        sides.Add(side);
+        k = count;
+    } else {
+        sides.InsertAt(side, index + 1);
+        k = index + 1;
+    }
+    const int n = count + 1;
+    auto* before = static_cast<CLineShape*>(sides.GetAt((n + k - 1) % n));
+    auto* after = static_cast<CLineShape*>(sides.GetAt((k + 1) % n));
+    if (before != nullptr && before != side) {
+        const TslPoint head = side->GetHead();
+        before->SetTail(head.x, head.y);
+    }
+    if (after != nullptr && after != side) {
+        const TslPoint tail = side->GetTail();
+        after->SetHead(tail.x, tail.y);
+    }
+    return 1;
 }

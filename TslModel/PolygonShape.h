@@ -86,3 +86,8 @@ protected:
     int32_t m_marker = 0;
     int32_t m_circle = 0;
 };
+
+// Puts the side into a ring of CLineShape sides after the one at the index
+// (at the front for a negative index, at the end past the last) and joins
+// its neighbours to its ends. 0 for a null side, else 1. Takes no ownership.
+int InsertSideInRing(CObjectList& sides, int index, CLineShape* side);

@@ -183,30 +183,7 @@ int CWallSectionShape::InsertSideAfterSide(CLineShape* existing, CLineShape* sid
 
 int CWallSectionShape::InsertSideAt(int index, CLineShape* side)
 {
-    if (side == nullptr)
-        return 0;
-    const int count = m_sides.GetCount();
-    int at = count;
-    if (count == 0)
-        m_sides.Add(side);
-    else if (index < 0) {
-        m_sides.InsertAt(side, 0);
-        at = 0;
-    } else if (index < count - 1) {
-        m_sides.InsertAt(side, index + 1);
-        at = index + 1;
-    } else
-        m_sides.Add(side);
-    const int n = m_sides.GetCount();
-    auto* before = static_cast<CLineShape*>(m_sides.GetAt((at + n - 1) % n));
-    auto* after = static_cast<CLineShape*>(m_sides.GetAt((at + 1) % n));
-    const TslPoint head = side->GetHead();
-    const TslPoint tail = side->GetTail();
-    if (before != nullptr && before != side)
-        before->SetTail(head.x, head.y);
-    if (after != nullptr && after != side)
-        after->SetHead(tail.x, tail.y);
-    return 1;
+    return InsertSideInRing(m_sides, index, side);
 }
 
 CLineShape* CWallSectionShape::GetPreviousSide(CLineShape* side)
