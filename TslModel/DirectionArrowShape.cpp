@@ -1,11 +1,13 @@
 #include "TslModel/DirectionArrowShape.h"
 
+#include "TslModel/GeometryBasics.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
 CDirectionArrowShape::CDirectionArrowShape(int direction, CShape* parent)
     : CShape(parent, nullptr)
@@ -74,24 +76,14 @@ int CDirectionArrowShape::GetType()
 
 TslRect CDirectionArrowShape::GetBoundingRect()
 {
-    TslRect rect { 0, 0, 0, 0 };
-    bool first = true;
+    std::vector<TslPoint> ends;
     for (CLineShape* line : m_lines) {
         if (line == nullptr)
             continue;
-        for (const TslPoint& p : { line->GetHead(), line->GetTail() }) {
-            if (first) {
-                rect = { p.x, p.y, p.x, p.y };
-                first = false;
-                continue;
-            }
-            rect.left = std::min(rect.left, p.x);
-            rect.top = std::min(rect.top, p.y);
-            rect.right = std::max(rect.right, p.x);
-            rect.bottom = std::max(rect.bottom, p.y);
-        }
+        ends.push_back(line->GetHead());
+        ends.push_back(line->GetTail());
     }
-    return rect;
+    return BoundsOfPoints(ends.data(), static_cast<int>(ends.size()));
 }
 
 CShape* CDirectionArrowShape::HitTest(int x, int y)

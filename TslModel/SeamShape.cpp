@@ -1,9 +1,11 @@
 #include "TslModel/SeamShape.h"
 
+#include "TslModel/GeometryBasics.h"
 #include "TslModel/ShapeTypes.h"
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
 CSeamShape::CSeamShape(CObjectList* pieces, int tSeam, CShape* owner, CShape* parent)
     : CLineShape(0, 0, 0, 0, parent, owner, 0.0, 1)
@@ -63,25 +65,15 @@ void CSeamShape::GetOutlinePoints(TslPoint*, int, int* count)
 
 TslRect CSeamShape::GetBoundingRect()
 {
-    TslRect rect { 0, 0, 0, 0 };
-    bool first = true;
+    std::vector<TslPoint> ends;
     for (int i = 0; i < GetPieceCount(); ++i) {
         CLineShape* piece = GetPiece(i);
         if (piece == nullptr)
             continue;
-        for (const TslPoint& p : { piece->GetHead(), piece->GetTail() }) {
-            if (first) {
-                rect = { p.x, p.y, p.x, p.y };
-                first = false;
-                continue;
-            }
-            rect.left = std::min(rect.left, p.x);
-            rect.top = std::min(rect.top, p.y);
-            rect.right = std::max(rect.right, p.x);
-            rect.bottom = std::max(rect.bottom, p.y);
-        }
+        ends.push_back(piece->GetHead());
+        ends.push_back(piece->GetTail());
     }
-    return rect;
+    return BoundsOfPoints(ends.data(), static_cast<int>(ends.size()));
 }
 
 CShape* CSeamShape::Clone(CShape* parent, CShape* owner)
