@@ -418,20 +418,15 @@ void CPlanRegionShape::DeleteSeam(CSeamShape* seam)
 
 int CPlanRegionShape::AddTSeam(int x, int y)
 {
-    if (IsRollLayout() == 0 || m_material->GetType() == CMaterial::kLaminate
-        || m_material->GetType() == CMaterial::kHardwood)
-        return 0;
-    EnterLayoutFrame();
-    TslPoint p { x, y };
-    ToLayoutFrame(p);
-    AddTSeamAtPoint(p.x, p.y);
-    LeaveLayoutFrame();
-    m_layoutDirty = 1;
-    Report(0x20);
-    return 0;
+    return AddUserSeam(x, y, &CPlanRegionShape::AddTSeamAtPoint);
 }
 
 int CPlanRegionShape::AddLengthSeam(int x, int y)
+{
+    return AddUserSeam(x, y, &CPlanRegionShape::AddSeamAtPoint);
+}
+
+int CPlanRegionShape::AddUserSeam(int x, int y, int (CPlanRegionShape::*addAtPoint)(int, int))
 {
     if (IsRollLayout() == 0 || m_material->GetType() == CMaterial::kLaminate
         || m_material->GetType() == CMaterial::kHardwood)
@@ -439,7 +434,7 @@ int CPlanRegionShape::AddLengthSeam(int x, int y)
     EnterLayoutFrame();
     TslPoint p { x, y };
     ToLayoutFrame(p);
-    AddSeamAtPoint(p.x, p.y);
+    (this->*addAtPoint)(p.x, p.y);
     LeaveLayoutFrame();
     m_layoutDirty = 1;
     Report(0x20);

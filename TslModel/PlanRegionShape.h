@@ -139,6 +139,9 @@ public:
     // Seam editing; points in the layout frame.
     int AddTSeamAtPoint(int x, int y);
     int AddSeamAtPoint(int x, int y);
+    // A user's seam at the (absolute) point: only on a roll layout of a
+    // material that is not laid in planks; always 0.
+    int AddUserSeam(int x, int y, int (CPlanRegionShape::*addAtPoint)(int, int));
     void SplitCutWithSeam(CPlanRegionCutShape* cut, int x, int y, int kind);
     // A seam of the parts of the segment inside the shape, appended to the
     // seam list; null when no part lies inside.
