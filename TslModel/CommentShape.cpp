@@ -6,6 +6,7 @@
 #include "TslModel/EditHandle.h"
 #include "TslModel/GeometryBasics.h"
 #include "TslModel/LineShape.h"
+#include "TslModel/ShapeBounds.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
 #include "core/FontDesc.h"
@@ -122,13 +123,7 @@ CShape* CCommentShape::GetChildAt(int index)
 
 CShape* CCommentShape::HitTestChild(int x, int y)
 {
-    const int count = GetChildCount();
-    for (int i = 0; i < count; ++i) {
-        auto* child = static_cast<CShape*>(m_children.GetAt(i));
-        if (child != nullptr && child->HitTest(x, y) != nullptr)
-            return child;
-    }
-    return nullptr;
+    return FirstShapeHitAt(m_children, GetChildCount(), x, y);
 }
 
 const std::string& CCommentShape::GetText()

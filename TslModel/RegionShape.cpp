@@ -5,6 +5,7 @@
 #include "TslModel/LineShape.h"
 #include "TslModel/PolygonGeometry.h"
 #include "TslModel/ShapeBooleans.h"
+#include "TslModel/ShapeBounds.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
 
@@ -165,13 +166,7 @@ CShape* CRegionShape::GetChildAt(int index)
 
 CShape* CRegionShape::HitTestChild(int x, int y)
 {
-    const int count = GetChildCount();
-    for (int i = 0; i < count; ++i) {
-        auto* child = static_cast<CShape*>(m_children.GetAt(i));
-        if (child != nullptr && child->HitTest(x, y) != nullptr)
-            return child;
-    }
-    return nullptr;
+    return FirstShapeHitAt(m_children, GetChildCount(), x, y);
 }
 
 void CRegionShape::CopySidesFrom(CPolygonShape* other)

@@ -3,6 +3,7 @@
 #include "TslModel/GeometryBasics.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/RuleEndHandle.h"
+#include "TslModel/ShapeBounds.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
 #include "core/SystemSetting.h"
@@ -119,12 +120,7 @@ CShape* CRuleShape::GetChildAt(int index)
 
 CShape* CRuleShape::HitTestChild(int x, int y)
 {
-    for (int i = 0; i < m_children.GetCount(); ++i) {
-        auto* child = static_cast<CShape*>(m_children.GetAt(i));
-        if (child != nullptr && child->HitTest(x, y) != nullptr)
-            return child;
-    }
-    return nullptr;
+    return FirstShapeHitAt(m_children, m_children.GetCount(), x, y);
 }
 
 void CRuleShape::SetEnds(int x1, int y1, int x2, int y2)

@@ -26,3 +26,13 @@ TslRect UnionOfShapeBounds(CObjectList& shapes)
     }
     return all;
 }
+
+CShape* FirstShapeHitAt(CObjectList& shapes, int count, int x, int y)
+{
+    for (int i = 0; i < count; ++i) {
+        auto* shape = static_cast<CShape*>(shapes.GetAt(i));
+        if (shape != nullptr && shape->HitTest(x, y) != nullptr)
+            return shape;
+    }
+    return nullptr;
+}
