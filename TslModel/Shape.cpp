@@ -120,22 +120,7 @@ TslRect CShape::GetBoundingRect()
             count = static_cast<int>(buffer.size());
     }
     --depth;
-    TslRect rect;
-    if (count <= 0)
-        return rect;
-    rect = { buffer[0].x, buffer[0].y, buffer[0].x, buffer[0].y };
-    for (int i = 1; i < count; ++i) {
-        const TslPoint& p = buffer[static_cast<size_t>(i)];
-        if (p.x < rect.left)
-            rect.left = p.x;
-        if (p.x > rect.right)
-            rect.right = p.x;
-        if (p.y < rect.top)
-            rect.top = p.y;
-        if (p.y > rect.bottom)
-            rect.bottom = p.y;
-    }
-    return rect;
+    return BoundsOfPoints(buffer.data(), count);
 }
 
 CShape* CShape::HitTest(int, int)

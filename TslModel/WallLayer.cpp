@@ -11,17 +11,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-// Shared by every layer; it only grows.
-std::vector<TslPoint>& BoundsBuffer()
-{
-    static std::vector<TslPoint> buffer(5);
-    return buffer;
-}
-
-} // namespace
-
 CWallLayer::CWallLayer(CShape* owner, CShape* wall)
     : CShape(wall, owner)
 {
@@ -54,14 +43,8 @@ int CWallLayer::GetType()
 
 TslRect CWallLayer::GetBoundingRect()
 {
-    std::vector<TslPoint>& buffer = BoundsBuffer();
-    int count = 0;
-    GetOutlinePoints(buffer.data(), static_cast<int>(buffer.size()), &count);
-    if (count > static_cast<int>(buffer.size())) {
-        buffer.assign(static_cast<size_t>(count), TslPoint {});
-        GetOutlinePoints(buffer.data(), count, &count);
-    }
-    return BoundsOfPoints(buffer.data(), count);
+    // The box of its own outline, which the shape default already gives.
+    return CShape::GetBoundingRect();
 }
 
 CShape* CWallLayer::HitTest(int x, int y)

@@ -27,13 +27,6 @@ namespace {
 
 constexpr int kMaxOpeningPoints = 32;
 
-// Shared by every wall; it only grows.
-std::vector<TslPoint>& BoundsBuffer()
-{
-    static std::vector<TslPoint> buffer(5);
-    return buffer;
-}
-
 std::vector<TslPoint> OutlineOf(CShape* shape, int limit)
 {
     std::vector<TslPoint> points(static_cast<size_t>(limit));
@@ -132,14 +125,8 @@ int CWallShape::GetType()
 
 TslRect CWallShape::GetBoundingRect()
 {
-    std::vector<TslPoint>& buffer = BoundsBuffer();
-    int count = 0;
-    GetOutlinePoints(buffer.data(), static_cast<int>(buffer.size()), &count);
-    if (count > static_cast<int>(buffer.size())) {
-        buffer.assign(static_cast<size_t>(count), TslPoint {});
-        GetOutlinePoints(buffer.data(), count, &count);
-    }
-    return BoundsOfPoints(buffer.data(), count);
+    // The box of its own outline, which the shape default already gives.
+    return CShape::GetBoundingRect();
 }
 
 CShape* CWallShape::HitTest(int x, int y)
