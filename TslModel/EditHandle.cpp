@@ -36,6 +36,12 @@ void InstallEditHandleHost(CEditHandleHost* host)
     InstalledHost() = host;
 }
 
+int GetEditorEditMode()
+{
+    CEditHandleHost* host = InstalledHost();
+    return host != nullptr ? host->GetEditMode() : 0;
+}
+
 CEditHandle::CEditHandle(CShape* parent, CShape* owner)
     : CShape(parent, owner)
 {

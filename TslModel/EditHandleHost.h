@@ -20,6 +20,10 @@ public:
         = 0;
     // Sets the drawing-state manager's edit mode back to 0.
     virtual void ResetEditMode() = 0;
+    // The drawing-state manager's edit mode, which decides which handles a
+    // click may find (100: hole handles only). A host without a drawing-state
+    // manager answers 0, the plain edit mode.
+    virtual int GetEditMode() { return 0; }
 
 protected:
     ~CEditHandleHost() = default;
@@ -27,4 +31,6 @@ protected:
 
 // The installed host, or null. Not owned.
 CEditHandleHost* GetEditHandleHost();
+// The installed host's edit mode, 0 while no host is installed.
+int GetEditorEditMode();
 void InstallEditHandleHost(CEditHandleHost* host);

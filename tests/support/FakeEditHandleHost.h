@@ -19,6 +19,7 @@ public:
     };
     std::vector<Run> runs;
     int editModeResets = 0;
+    int editMode = 0;
     std::function<void(const Run&)> onRun;
 
     FakeEditHandleHost() { InstallEditHandleHost(this); }
@@ -31,7 +32,12 @@ public:
         if (onRun)
             onRun(runs.back());
     }
-    void ResetEditMode() override { ++editModeResets; }
+    void ResetEditMode() override
+    {
+        ++editModeResets;
+        editMode = 0;
+    }
+    int GetEditMode() override { return editMode; }
 };
 
 // A view at a fixed zoom: one device pixel is `worldPerPixel` world units.
