@@ -139,6 +139,15 @@ TEST(ModelLayoutLinkTest, RoomAreaLosesOnlyTheWallFootprintInsideTheRoom)
     right->UpdateWallSection();
     ASSERT_EQ(right->GetWallSection()->GetBoundingRect().left, 40000 - 1524);
     EXPECT_EQ(ComputeRoomArea(&regions), 1200000000 - 1524 * 30000);
+    // Two inward walls meet in a mitre: their corner square is lost once.
+    CWallShape* bottom = room->GetWallOfSide(room->GetFloor()->GetFloorRegion()->GetSideAt(2));
+    bottom->SetThickness(-1524);
+    bottom->UpdateWallSection();
+    right->UpdateWallSection();
+    EXPECT_EQ(ComputeRoomArea(&regions), 1200000000 - 1524 * 30000 - 1524 * 40000 + 1524 * 1524);
+    bottom->SetThickness(1524);
+    bottom->UpdateWallSection();
+    right->UpdateWallSection();
     right->SetUsed(0);
     EXPECT_EQ(ComputeRoomArea(&regions), 1200000000) << "a wall out of use takes nothing";
     room->Destroy();
@@ -151,6 +160,54 @@ TEST(ModelLayoutLinkTest, ABordersKindIsItsBorderType)
     EXPECT_EQ(GetModelLayoutLink()->GetBorderKind(&roomOnly), 1);
     EXPECT_EQ(GetModelLayoutLink()->GetBorderKind(&stairLeft), 3);
     EXPECT_EQ(GetModelLayoutLink()->GetBorderKind(nullptr), 0);
+}
+
+// Tiles on a room-only border run along each strip: every strip of a square
+// room lays the same tiles as the top strip, which needs no turning. Laid
+// unturned, the side strips would cut every tile in half along its length.
+TEST(ModelLayoutLinkTest, TilesOnABorderRunAlongEachStrip)
+{
+    CEstimateState shown(1);
+    CMaterialPool pool;
+    CMaterial& tile = pool.Make(CMaterial::kTile);
+    tile.SetLengthText("609.6MM");
+    tile.SetWidthText("304.8MM");
+    ASSERT_EQ(tile.GetLength(), 6096);
+    ASSERT_EQ(tile.GetWidth(), 3048);
+    CornerList corners = CornerList::Rect(30000, 30000);
+    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+    CBorderShape* border = room->GetFloor()->AddBorder(3048, 1, 1);
+    border->SetMaterial(&tile);
+    room->GetFloor()->NotifyChanged();
+    ASSERT_EQ(border->GetStripCount(), 4);
+
+    CRegionListLink link;
+    CLayoutEstimator estimator;
+    std::vector<std::pair<int, int>> counts;
+    for (int i = 0; i < border->GetStripCount(); ++i) {
+        link.m_regions = { border->GetStripAt(i) };
+        estimator.EstimateAll(nullptr);
+        CEstimateRecord* record = estimator.GetCache()->FindRecord(&tile);
+        ASSERT_NE(record, nullptr);
+        counts.emplace_back(record->m_wholeTiles, record->m_tileCount);
+    }
+    // Along a 30000 strip with 3048 mitres: tiles 2 to 4 lie whole, the two
+    // end tiles are cut.
+    EXPECT_EQ(counts[0], std::make_pair(3, 5));
+    for (std::size_t i = 1; i < counts.size(); ++i)
+        EXPECT_EQ(counts[i], counts[0]) << "strip " << i;
+
+    link.m_regions.clear();
+    for (int i = 0; i < border->GetStripCount(); ++i)
+        link.m_regions.push_back(border->GetStripAt(i));
+    estimator.EstimateAll(nullptr);
+    CEstimateRecord* all = estimator.GetCache()->FindRecord(&tile);
+    EXPECT_EQ(all->m_wholeTiles, 4 * counts[0].first);
+    EXPECT_EQ(all->m_tileCount, 4 * counts[0].second);
+
+    estimator.GetCache()->RemoveAll();
+    border->SetMaterial(nullptr);
+    room->Destroy();
 }
 
 } // namespace
