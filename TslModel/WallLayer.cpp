@@ -231,7 +231,9 @@ int CWallLayer::CutOut(CShape* opening)
             continue;
         CRegionShape* regionCopy = factory->CreateRegion(region, nullptr, nullptr);
         CRegionShape* openingCopy = factory->CreateRegion(openingPolygon, nullptr, nullptr);
-        CPolygonShape* hole = factory->CopyPolygon(openingPolygon, opening->GetParent(), opening->GetOwner());
+        // The cut-out hangs under the region that keeps it, so it moves with
+        // the wall as the region does.
+        CPolygonShape* hole = factory->CopyPolygon(openingPolygon, region, opening->GetOwner());
         CObjectList* pieces = BooleanOpShapes(regionCopy, openingCopy, 0);
         const int count = pieces != nullptr ? pieces->GetCount() : 0;
         if (count == 0) {

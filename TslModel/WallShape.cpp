@@ -587,10 +587,12 @@ void CWallShape::UpdateOpenings()
     for (CShape* shape : shapes) {
         if (shape == nullptr)
             continue;
-        // The face takes the one clone (and frees what it cannot place).
-        if (CShape* toFace = shape->Clone(nullptr, m_face))
+        // The face takes the one clone (and frees what it cannot place). The
+        // clones hang under the face so that its cut-outs follow the wall
+        // when the room is moved, which rebuilds nothing.
+        if (CShape* toFace = shape->Clone(m_face, m_face))
             m_face->AddHole(toFace);
-        if (CShape* copy = shape->Clone(nullptr, m_face))
+        if (CShape* copy = shape->Clone(m_face, m_face))
             kept.Add(copy);
     }
     m_layerManager->CutOpenings(&kept);

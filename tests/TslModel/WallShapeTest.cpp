@@ -305,4 +305,111 @@ TEST(RoomWalls, ACopiedRoomCarriesItsOpeningsAndDropsRefusedOnes)
     room->Destroy();
 }
 
+std::vector<TslPoint> Moved(std::vector<TslPoint> points, TslPoint by)
+{
+    for (TslPoint& p : points) {
+        p.x += by.x;
+        p.y += by.y;
+    }
+    return Sorted(points);
+}
+
+// A wall's face and its first layer region, each as its outline and its
+// cut-outs, every one sorted.
+std::vector<std::vector<TslPoint>> CutOutsOf(CPlanRegionShape* region, TslPoint by)
+{
+    std::vector<std::vector<TslPoint>> out;
+    for (int i = 0; region != nullptr && i < region->GetHoleCount(); ++i)
+        out.push_back(Moved(OutlineOf(region->GetHoleAt(i)), by));
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        return a.at(0).x != b.at(0).x ? a.at(0).x < b.at(0).x : a.at(0).y < b.at(0).y;
+    });
+    if (region != nullptr)
+        out.insert(out.begin(), Moved(OutlineOf(region), by));
+    return out;
+}
+
+std::vector<std::vector<TslPoint>> CutOutsOf(CWallShape* wall, TslPoint by = { 0, 0 })
+{
+    std::vector<std::vector<TslPoint>> out = CutOutsOf(wall->GetPlanRegion(), by);
+    for (auto& part : CutOutsOf(wall->GetLayerManager()->GetLayerAt(0)->GetPlanRegionAt(0), by))
+        out.push_back(part);
+    return out;
+}
+
+// A copied room's openings stand on its walls where the source's stand on
+// the source's, and keep doing so when the copy is moved (a move offsets the
+// room only; nothing is rebuilt).
+TEST(RoomWalls, ACopiedRoomsOpeningsStandWhereTheSourcesDoAndFollowItsMove)
+{
+    CMaterialPool link;
+    CornerList corners = CornerList::Rect(30480, 30480);
+    CRoomShape* room = GetShapeFactory()->CreateRoom(6096, 3048, &corners.list);
+    CWallShape* wall = room->GetWallAt(0);
+    const TslPoint head = wall->GetBaseSide()->GetHead();
+    const TslPoint tail = wall->GetBaseSide()->GetTail();
+    const TslPoint at { head.x + (tail.x - head.x) / 10, head.y + (tail.y - head.y) / 10 };
+    wall->AddDoor(GetShapeFactory()->CreateDoor(at.x, at.y, 1524, 914, 20320, 0, room, wall), nullptr);
+    const TslPoint mid { (head.x + tail.x) / 2, (head.y + tail.y) / 2 };
+    wall->AddWindow(GetShapeFactory()->CreateWindow(mid.x, mid.y, 1524, 3048, 9144, 9144, 0, 0, wall, room));
+    const TslRect face = wall->GetPlanRegion()->GetBoundingRect();
+    const int cx = face.left + (face.right - face.left) * 3 / 4;
+    const int cy = (face.top + face.bottom) / 2;
+    CornerList holeCorners(
+        { { cx - 500, cy - 500 }, { cx + 500, cy - 500 }, { cx + 500, cy + 500 }, { cx - 500, cy + 500 } });
+    CHoleShape* hole = GetShapeFactory()->CreateHole(0, 0, &holeCorners.list, wall, room);
+    ASSERT_EQ(wall->AddHole(hole), 1);
+
+    auto* copy = static_cast<CRoomShape*>(room->Clone(nullptr, nullptr));
+    ASSERT_NE(copy, nullptr);
+    CWallShape* copied = copy->GetWallOfSide(copy->GetFloor()->GetFloorRegion()->GetSideAt(0));
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->GetDoorCount(), 1);
+    ASSERT_EQ(copied->GetWindowCount(), 1);
+    ASSERT_EQ(copied->GetHoleCount(), 1);
+    CShape* door = wall->GetDoorAt(0);
+    CShape* window = wall->GetWindowAt(0);
+    ASSERT_EQ(OutlineOf(door).size(), 4U);
+    ASSERT_EQ(OutlineOf(window).size(), 4U);
+    ASSERT_EQ(OutlineOf(hole).size(), 4U);
+    // Each region's outline, then the door, the window and the hole.
+    ASSERT_EQ(CutOutsOf(wall).size(), 8U);
+    auto expectCopyShiftedBy = [&](TslPoint by) {
+        EXPECT_EQ(Sorted(OutlineOf(copied->GetDoorAt(0))), Moved(OutlineOf(door), by));
+        EXPECT_EQ(Sorted(OutlineOf(copied->GetWindowAt(0))), Moved(OutlineOf(window), by));
+        EXPECT_EQ(Sorted(OutlineOf(copied->GetHoleAt(0))), Moved(OutlineOf(hole), by));
+        EXPECT_EQ(CutOutsOf(copied), CutOutsOf(wall, by));
+    };
+    {
+        SCOPED_TRACE("copied");
+        expectCopyShiftedBy({ 0, 0 });
+    }
+    const TslPoint shift { 40000, -12000 };
+    copy->Offset(shift.x, shift.y);
+    {
+        SCOPED_TRACE("moved");
+        expectCopyShiftedBy(shift);
+    }
+    copy->NotifyChanged();
+    {
+        SCOPED_TRACE("moved, then rebuilt");
+        expectCopyShiftedBy(shift);
+    }
+    const TslPoint pivot { 9000, 7000 };
+    room->Rotate(CShape::Pi() / 2, pivot.x, pivot.y);
+    copy->Rotate(CShape::Pi() / 2, pivot.x + shift.x, pivot.y + shift.y);
+    {
+        SCOPED_TRACE("both turned about matching points");
+        expectCopyShiftedBy(shift);
+    }
+
+    // The copy's door has a link of its own, not the source's.
+    auto* copiedDoor = static_cast<CDoorShape*>(copied->GetDoorAt(0));
+    ASSERT_NE(copiedDoor->GetLink(), nullptr);
+    EXPECT_NE(copiedDoor->GetLink(), static_cast<CDoorShape*>(door)->GetLink());
+    EXPECT_EQ(copiedDoor->GetLink()->GetEnd(0), nullptr);
+    copy->Destroy();
+    room->Destroy();
+}
+
 } // namespace
