@@ -3,6 +3,7 @@
 #include "TslModel/GeometryBasics.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/ShapeFactory.h"
+#include "platform/CursorPlatform.h"
 
 CRuleEndHandle::CRuleEndHandle(CObjectList* sides, int x, int y, int mode, CShape* owner, CShape* parent)
     : CPointHandle(sides, x, y, mode, owner, parent)
@@ -36,6 +37,8 @@ int CRuleEndHandle::GetHandleStyle()
 TslPoint CRuleEndHandle::Drag(int x, int y)
 {
     Resync();
+    if (CCursorPlatform* cursor = CursorPlatformSlot::Get())
+        cursor->SetCursor(TslCursorShape::Cross);
     if (m_feedback != nullptr) {
         if (m_atHead != 0)
             m_feedback->SetHead(x, y);

@@ -5,10 +5,10 @@
 class CRuleShape;
 
 // A handle on one end of a rule's line: a drag shows the line from the fixed
-// end to the pointer; the release moves that end, runs "Move Point" (the
-// release point, the moved end: 1 head, 0 tail, and the line) and has the
-// rule rebuild its drawing. Owner and parent are the rule; the side list
-// holds the rule's line. The feedback line is the handle's own.
+// end to the pointer, under the cross pointer of precise placing; the release moves that end, runs "Move
+// Point" (the release point, the moved end: 1 head, 0 tail, and the line) and has the rule rebuild its
+// drawing. Owner and parent are the rule; the side list holds the rule's line. The feedback line is the
+// handle's own.
 class CRuleEndHandle : public CPointHandle {
 public:
     // On the head when (x, y) lies within 1 unit of the line's head.

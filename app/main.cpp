@@ -14,6 +14,7 @@
 #include "projectfile/ModelManagerStore.h"
 #include "projectfile/ModelPlanSource.h"
 #include "projectfile/ProjectFile.h"
+#include "projectfile/ResourceTable.h"
 #include "projectfile/SystemSettingXml.h"
 #include "projectfile/TileEditorXml.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Tessaline"));
     InstallQtPlatform();
     InstallModelPlanSource();
+    InstallBuiltInResources();
     InitAppFolders();
 
     // The layout engine and the edit commands join the model before any

@@ -22,6 +22,7 @@
 #include "core/SystemSetting.h"
 #include "core/UnitService.h"
 #include "core/ViewMapperBase.h"
+#include "platform/ActiveViewSource.h"
 #include "platform/DeviceContext.h"
 #include "platform/GraphicsPlatform.h"
 #include "platform/ImageCanvas.h"
@@ -29,6 +30,7 @@
 #include "projectfile/PlanSource.h"
 #include "projectfile/ProjectInfo.h"
 #include "projectfile/ProjectState.h"
+#include "projectfile/ResourceTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -146,6 +148,36 @@ int GetEncoderClsid(const std::string& mimeType, std::string& clsid)
         }
     }
     return -1;
+}
+
+CTslBaseView* GetActiveBaseView()
+{
+    CActiveViewSource* source = ActiveViewSourceSlot::Get();
+    if (source == nullptr) {
+        return nullptr;
+    }
+    // Callers only test for the view; a frame caught half-built answers none.
+    try {
+        return source->GetActiveBaseView();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+const std::uint8_t* LoadResourceBlock(int name, const std::string& type, std::uint32_t& size)
+{
+    size = 0;
+    for (const TslResource& resource : GetResourceTable()) {
+        if (resource.name != name || resource.type == nullptr || type != resource.type) {
+            continue;
+        }
+        if (resource.data == nullptr || resource.size == 0) {
+            return nullptr;
+        }
+        size = resource.size;
+        return resource.data;
+    }
+    return nullptr;
 }
 
 int CAppUtil::SetPrinting(int printing)

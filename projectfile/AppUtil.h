@@ -13,6 +13,7 @@ class CImageCanvas;
 class CModelingLayer;
 class CPolygonShape;
 class CShape;
+class CTslBaseView;
 struct TslLegendEstimate;
 struct TslLegendPiece;
 struct TslPlanKindExtents;
@@ -157,6 +158,16 @@ CAppUtil* GetAppUtil();
 // The index of the imaging library's encoder whose MIME type equals the given
 // one exactly, its id copied to clsid; -1 when there is none.
 int GetEncoderClsid(const std::string& mimeType, std::string& clsid);
+
+// The main frame's active view when it is the floor-plan view, else null;
+// null as well while no view source is installed or when asking it fails.
+CTslBaseView* GetActiveBaseView();
+
+// The bytes of the program's resource of that name and type (see
+// ResourceTable.h), read-only and valid while its table is installed, with
+// their count in size; null with size 0 when there is no such resource or it
+// is empty.
+const std::uint8_t* LoadResourceBlock(int name, const std::string& type, std::uint32_t& size);
 
 // True when the rectangle given by the four coordinates is not empty.
 bool IsRectNotEmpty(int left, int top, int right, int bottom);

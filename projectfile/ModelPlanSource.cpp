@@ -159,8 +159,7 @@ bool CModelPlanSource::GetCurrentEstimate(TslLegendEstimate& out)
     out = TslLegendEstimate {};
     out.material = record->m_material;
     out.usageArea = record->m_grossQuantity;
-    // The record keeps no perimeter; the line items read 0 from it too.
-    out.perimeterLessOpenings = 0;
+    out.perimeterLessOpenings = record->m_perimeterLessOpenings;
     // A record made for the first time shows its usage lines; later ones
     // carry the setting over.
     out.usageFlag = record->m_carriedOver;

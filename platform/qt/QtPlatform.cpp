@@ -1,5 +1,6 @@
 #include "platform/qt/QtPlatform.h"
 
+#include "platform/qt/QtCursorPlatform.h"
 #include "platform/qt/QtDialogControls.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtFontMaker.h"
@@ -25,4 +26,6 @@ void InstallQtPlatform()
     DialogControlPlatformSlot::Install(&dialogControls);
     static CQtFileDialog fileDialog;
     FileDialogSlot::Install(&fileDialog);
+    static CQtCursorPlatform cursor;
+    CursorPlatformSlot::Install(&cursor);
 }

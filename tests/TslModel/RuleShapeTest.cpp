@@ -6,6 +6,7 @@
 #include "core/ObjectList.h"
 #include "core/SystemSetting.h"
 #include "core/UnitService.h"
+#include "support/FakeCursorPlatform.h"
 #include "support/FakeEditHandleHost.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,22 @@ TEST(RuleEndHandleTest, ReleaseRunsOneMovePointAndRebuildsTheArrowheads)
     EXPECT_EQ(rule->GetChildAt(1), tail);
     EXPECT_EQ(tail->GetAbsolutePosition(), (TslPoint { 20000, 0 }));
     EXPECT_EQ(static_cast<CRuleEndHandle*>(tail)->GetDragState(), 0);
+}
+
+TEST(RuleEndHandleTest, EveryMoveOfTheDragAndTheReleaseShowTheCrossPointer)
+{
+    FakeEditHandleHost host;
+    RulePtr rule = MakeRule(0, 0, 10000, 0);
+    auto* head = static_cast<CEditHandle*>(rule->GetChildAt(0));
+    head->HitTest(0, 0);
+    CFakeCursorPlatform cursor;
+    EXPECT_TRUE(cursor.shapes.empty()) << "a hit test is no drag";
+    head->ResetFeedback();
+    head->Drag(-100, 0);
+    head->Drag(-200, 0);
+    head->EndDrag(-300, 0);
+    const std::vector<TslCursorShape> expected(3, TslCursorShape::Cross);
+    EXPECT_EQ(cursor.shapes, expected);
 }
 
 struct SquareCase {

@@ -10,6 +10,7 @@
 #include "projectfile/PlanSource.h"
 #include "projectfile/ProjectInfo.h"
 #include "projectfile/ProjectState.h"
+#include "support/FakeActiveViewSource.h"
 #include "support/FakeDeviceContext.h"
 #include "support/FakePlanSource.h"
 #include "support/TempHome.h"
@@ -154,6 +155,23 @@ TEST_F(AppUtilTest, RepaintGoesToTheActiveView)
     m_util.RepaintActiveView(0);
     EXPECT_EQ(graphics.invalidated, (std::vector<bool> { true, false }));
     EXPECT_EQ(graphics.frames, (std::vector<TslWindow*> { nullptr, frame }));
+}
+
+TEST_F(AppUtilTest, ActiveBaseViewIsTheFloorPlanViewOrNone)
+{
+    EXPECT_EQ(GetActiveBaseView(), nullptr); // no floor-plan view was ever made
+
+    int view = 0;
+    CFakeActiveViewSource frame;
+    ActiveViewSourceSlot::Install(&frame);
+    EXPECT_EQ(GetActiveBaseView(), nullptr); // another view is active
+    frame.active = reinterpret_cast<CTslBaseView*>(&view);
+    EXPECT_EQ(GetActiveBaseView(), frame.active);
+    frame.fail = true;
+    EXPECT_EQ(GetActiveBaseView(), nullptr);
+    EXPECT_EQ(frame.asked, 3);
+    ActiveViewSourceSlot::Install(nullptr);
+    EXPECT_EQ(GetActiveBaseView(), nullptr);
 }
 
 TEST_F(AppUtilTest, PlanExtentUnitesEveryKindPresent)

@@ -251,6 +251,7 @@ TEST_F(ModelPlanSourceTest, TheCurrentLayoutGivesTheLegendItsMaterialAndEstimate
     record->m_material = &carpet;
     record->m_grossQuantity = 5000000.0;
     record->m_rollGoods = 1;
+    record->m_perimeterLessOpenings = 42672;
     auto* lanes = new CObjectList;
     auto* lane = new CLaneRecord;
     lane->positions = { 0, 12000, 30000 };
@@ -276,6 +277,7 @@ TEST_F(ModelPlanSourceTest, TheCurrentLayoutGivesTheLegendItsMaterialAndEstimate
     ASSERT_TRUE(m_source.GetCurrentEstimate(estimate));
     EXPECT_EQ(estimate.material, &carpet);
     EXPECT_EQ(estimate.usageArea, 5000000.0);
+    EXPECT_EQ(estimate.perimeterLessOpenings, 42672);
     EXPECT_EQ(estimate.usageFlag, 1);
     EXPECT_EQ(estimate.rollCutFlag, 1);
     EXPECT_EQ(estimate.lanes, (std::vector<std::vector<int>> { { 0, 12000, 30000 } }));
