@@ -86,7 +86,8 @@ public:
 
     // CPlanRegionContainer
     int GetLayoutDirection() override { return m_direction; }
-    void SetLayoutDirection(int direction) override { SetDirection(direction); }
+    // A free angle (8) stays until the direction is set here.
+    void SetLayoutDirection(int direction) override { SetDirection(m_direction == 8 ? 8 : direction); }
     int GetLayoutAngle(CPlanRegionShape* region, double& angle) override;
 
 private:

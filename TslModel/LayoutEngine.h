@@ -36,9 +36,10 @@ public:
     virtual int GetDirectionCode(CShape* shape) = 0;
     // Absolute world point.
     virtual TslPoint GetPatternStart(CShape* region) = 0;
-    // The angle (radians) at which the region's roll goods are laid: the
+    // The angle (radians) by which a cut of the region is turned to lie as
+    // its region's layout frame laid it (minus the frame's angle: the
     // owner's free angle, a stairway's angle, a wall's direction, a border
-    // side's direction; 0.0 where none applies.
+    // side's direction); 0.0 where none applies.
     virtual double GetLayoutAngle(CShape* region) = 0;
     // The free angle (radians) of a room, ceiling or wall layer; a
     // stairway's angle.

@@ -56,6 +56,14 @@ CShape* ShapeAt(CObjectList* list, int index)
     return static_cast<CShape*>(list->GetAt(index));
 }
 
+// The room that owns a region, by its kind alone: the estimator reads rooms
+// only through its link.
+CShape* RoomOwnerOf(CShape* region)
+{
+    CShape* owner = region != nullptr ? region->GetOwner() : nullptr;
+    return owner != nullptr && IsRoomKindType(owner->GetType()) ? owner : nullptr;
+}
+
 int32_t ParsedDefaultRollLength()
 {
     int length = 0;
@@ -221,7 +229,7 @@ int32_t ComputeRoomArea(CObjectList* regions)
     std::unordered_set<CShape*> seen;
     for (int i = 0; regions != nullptr && i < regions->GetCount(); ++i) {
         CShape* region = ShapeAt(regions, i);
-        CShape* room = region != nullptr ? AsRoom(region->GetOwner()) : nullptr;
+        CShape* room = RoomOwnerOf(region);
         if (room == nullptr || !seen.insert(room).second)
             continue;
         const std::vector<TslPoint> points = AllOutlinePoints(room);
@@ -243,7 +251,7 @@ int32_t ComputePerimeterLessOpenings(CObjectList* regions)
     std::unordered_set<CShape*> seen;
     for (int i = 0; link != nullptr && regions != nullptr && i < regions->GetCount(); ++i) {
         CShape* region = ShapeAt(regions, i);
-        CShape* room = region != nullptr ? AsRoom(region->GetOwner()) : nullptr;
+        CShape* room = RoomOwnerOf(region);
         // A room with floor and border in the same material runs its base
         // once.
         if (room != nullptr && seen.insert(room).second)

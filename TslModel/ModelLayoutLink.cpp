@@ -11,6 +11,7 @@
 #include "TslModel/PolygonShape.h"
 #include "TslModel/SeamShape.h"
 #include "TslModel/ShapeBooleans.h"
+#include "TslModel/ShapeKinds.h"
 #include "TslModel/ShapeTypes.h"
 
 #include <cmath>
@@ -75,8 +76,9 @@ TslPoint CModelLayoutLink::GetPatternStart(CShape* region)
 
 double CModelLayoutLink::GetLayoutAngle(CShape* region)
 {
-    CPlanRegionShape* plan = AsPlanRegion(region);
-    return plan != nullptr ? plan->GetLayoutAngle() : 0.0;
+    // The pieces lie turned with their region; the roll lays them as the
+    // frame had them.
+    return ::GetLayoutAngle(AsPlanRegion(region));
 }
 
 double CModelLayoutLink::GetFreeAngle(CShape* owner)

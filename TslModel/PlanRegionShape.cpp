@@ -321,7 +321,8 @@ void CPlanRegionShape::SetDirection(int direction)
     if (direction < 0 || direction > 8)
         return;
     if (CPlanRegionContainer* container = ContainerOf(this)) {
-        if (container->GetLayoutDirection() != direction) {
+        const int held = container->GetLayoutDirection();
+        if (held != CPlanRegionContainer::kOwnDirection && held != direction) {
             // The direction is the container's; it lays its regions out
             // again with the new code.
             container->SetLayoutDirection(direction);
@@ -837,42 +838,8 @@ void CPlanRegionShape::AddCutPieces(CPlanRegionCutShape* cut, const TslRect& rec
 double CPlanRegionShape::GetLayoutAngle()
 {
     double angle = 0.0;
-    if (CPlanRegionContainer* container = ContainerOf(this))
-        return container->GetLayoutAngle(this, angle) != 0 ? angle : 0.0;
-    CShape* parent = GetParent();
-    if (parent == nullptr)
-        return 0.0;
-    switch (parent->GetType()) {
-    case TSL_SHAPE_WALL:
-    case TSL_SHAPE_WALLLAYER: {
-        CShape* wall = parent->GetType() == TSL_SHAPE_WALL ? parent : parent->GetParent();
-        auto* parts = dynamic_cast<CModelWallParts*>(wall);
-        CLineShape* line = parts != nullptr ? parts->GetWallSectionLine() : nullptr;
-        if (line == nullptr)
-            return 0.0;
-        angle = GetVectorAngle(line->GetHead(), line->GetTail());
-        auto* layer = dynamic_cast<CModelSurfaceParts*>(parent);
-        if (parent->GetType() == TSL_SHAPE_WALLLAYER && layer != nullptr && layer->GetSurfaceDirection() == 8)
-            angle += layer->GetSurfaceAngle();
-        return angle;
-    }
-    case TSL_SHAPE_FLOOR: {
-        CShape* owner = GetOwner();
-        auto* room = dynamic_cast<CModelRoomParts*>(owner);
-        if (room == nullptr)
-            return 0.0;
-        if (owner->GetType() == TSL_SHAPE_STAIRWAY)
-            return room->GetRoomLayoutAngle();
-        auto* floor = dynamic_cast<CModelFloorParts*>(parent);
-        return floor != nullptr && floor->GetFloorLayoutDirection() == 8 ? room->GetRoomLayoutAngle() : 0.0;
-    }
-    case TSL_SHAPE_CEILING: {
-        auto* ceiling = dynamic_cast<CModelSurfaceParts*>(parent);
-        return ceiling != nullptr && ceiling->GetSurfaceDirection() == 8 ? ceiling->GetSurfaceAngle() : 0.0;
-    }
-    default:
-        return 0.0;
-    }
+    CPlanRegionContainer* container = ContainerOf(this);
+    return container != nullptr && container->GetLayoutAngle(this, angle) != 0 ? angle : 0.0;
 }
 
 CShape* CPlanRegionShape::GetRegionSeamAt(int index)

@@ -124,10 +124,8 @@ public:
     void LeaveLayoutFrame();
     void ToLayoutFrame(TslPoint& point);
     // The angle (radians) of the layout direction from the x axis, which the
-    // frame turns back: the line a wall's or wall layer's region is laid
-    // along (plus a free layer angle), a stairway's angle or a room's free
-    // angle for a floor region, a ceiling's free angle; 0 otherwise. A
-    // container implementing CPlanRegionContainer answers for itself.
+    // frame turns back, as the region's container gives it
+    // (CPlanRegionContainer::GetLayoutAngle); 0 without a container.
     double GetLayoutAngle();
     void RotateLayout(double angle, int cx, int cy);
     void SetPatternStartPoint(int x, int y);

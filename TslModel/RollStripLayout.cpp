@@ -5,6 +5,7 @@
 #include "TslModel/SeamShape.h"
 #include "TslModel/ShapeBooleans.h"
 #include "TslModel/ShapeFactory.h"
+#include "TslModel/ShapeKinds.h"
 #include "TslModel/ShapeTypes.h"
 #include "TslModel/StairwayLayoutParts.h"
 #include "core/ObjectList.h"
@@ -77,7 +78,7 @@ int CRollStripLayout::LayoutRegion(CPlanRegionShape* region)
     // The layout frame turns the region together with every seam and cut
     // made inside it, so that all of them come back to the plan as one.
     region->EnterLayoutFrame();
-    m_angle = region->GetLayoutAngle();
+    m_angle = GetLayoutAngle(region);
     if (StripPass())
         region->LeaveLayoutFrame();
     m_region = nullptr;

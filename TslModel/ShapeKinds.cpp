@@ -1,8 +1,6 @@
 #include "TslModel/ShapeKinds.h"
 
-#include "TslModel/BorderShape.h"
 #include "TslModel/CeilingShape.h"
-#include "TslModel/FloorShape.h"
 #include "TslModel/GeometryBasics.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/PlanRegionShape.h"
@@ -16,21 +14,10 @@
 
 namespace {
 
-CShape* IfType(CShape* shape, int type)
+// The type id is asked first so that a shape of another kind is never cast.
+template <typename Kind> Kind* IfKind(CShape* shape, int type)
 {
-    return shape != nullptr && shape->GetType() == type ? shape : nullptr;
-}
-
-// Minus the direction of the side the wall stands on, head to tail; false
-// when the wall has no such side.
-bool GetWallAngle(CShape* shape, double& angle)
-{
-    auto* wall = dynamic_cast<CWallShapeBase*>(shape);
-    CLineShape* side = wall != nullptr ? wall->GetBaseSide() : nullptr;
-    if (side == nullptr)
-        return false;
-    angle = -GetVectorAngle(side->GetHead(), side->GetTail());
-    return true;
+    return shape != nullptr && shape->GetType() == type ? dynamic_cast<Kind*>(shape) : nullptr;
 }
 
 } // namespace
@@ -40,24 +27,24 @@ bool IsRoomKindType(int type)
     return type >= TSL_SHAPE_ROOM && type <= TSL_SHAPE_FREEDRAWROOM;
 }
 
-CShape* AsRoom(CShape* shape)
+CRoomShape* AsRoom(CShape* shape)
 {
-    return shape != nullptr && IsRoomKindType(shape->GetType()) ? shape : nullptr;
+    return shape != nullptr && IsRoomKindType(shape->GetType()) ? dynamic_cast<CRoomShape*>(shape) : nullptr;
 }
 
-CShape* AsCeiling(CShape* shape)
+CCeilingShape* AsCeiling(CShape* shape)
 {
-    return IfType(shape, TSL_SHAPE_CEILING);
+    return IfKind<CCeilingShape>(shape, TSL_SHAPE_CEILING);
 }
 
-CShape* AsWall(CShape* shape)
+CWallShape* AsWall(CShape* shape)
 {
-    return IfType(shape, TSL_SHAPE_WALL);
+    return IfKind<CWallShape>(shape, TSL_SHAPE_WALL);
 }
 
-CShape* AsWallLayer(CShape* shape)
+CWallLayer* AsWallLayer(CShape* shape)
 {
-    return IfType(shape, TSL_SHAPE_WALLLAYER);
+    return IfKind<CWallLayer>(shape, TSL_SHAPE_WALLLAYER);
 }
 
 bool IsSurfaceType(CShape* shape)
@@ -77,43 +64,10 @@ bool IsSurfaceType(CShape* shape)
 
 double GetLayoutAngle(CPlanRegionShape* region)
 {
-    CShape* owner = region != nullptr ? region->GetParent() : nullptr;
-    if (owner == nullptr)
-        return 0.0;
-    double angle = 0.0;
-    switch (owner->GetType()) {
-    case TSL_SHAPE_FLOOR: {
-        auto* floor = dynamic_cast<CFloorShape*>(owner);
-        auto* room = floor != nullptr ? dynamic_cast<CRoomShape*>(AsRoom(floor->GetParent())) : nullptr;
-        if (room == nullptr)
-            return 0.0;
-        if (room->GetType() == TSL_SHAPE_STAIRWAY)
-            return -room->GetAngle();
-        if (room->GetType() == TSL_SHAPE_ROOM && floor->GetDirection() == 8)
-            return -room->GetEstimateDirection();
-        return 0.0;
-    }
-    case TSL_SHAPE_CEILING: {
-        auto* ceiling = dynamic_cast<CCeilingShape*>(owner);
-        return ceiling != nullptr && ceiling->GetDirection() == 8 ? -ceiling->GetEstimateDirection() : 0.0;
-    }
-    case TSL_SHAPE_WALL:
-        return GetWallAngle(owner, angle) ? angle : 0.0;
-    case TSL_SHAPE_WALLLAYER: {
-        auto* layer = dynamic_cast<CWallLayer*>(owner);
-        if (layer == nullptr || !GetWallAngle(layer->GetParent(), angle))
-            return 0.0;
-        return layer->GetDirection() == 8 ? angle - layer->GetEstimationDirection() : angle;
-    }
-    case TSL_SHAPE_BORDER: {
-        // The border knows which of its sides a strip follows, and answers
-        // nothing for a ring laid around the room.
-        auto* border = dynamic_cast<CBorderShape*>(owner);
-        return border != nullptr && border->GetLayoutAngle(region, angle) != 0 ? -angle : 0.0;
-    }
-    default:
-        return 0.0;
-    }
+    // One rule for the frame and the estimate: the estimate turns a piece
+    // back by the angle the frame turned it out by.
+    const double frame = region != nullptr ? region->GetLayoutAngle() : 0.0;
+    return frame != 0.0 ? -frame : 0.0;
 }
 
 bool IsAxisAlignedRectangle(CPolygonShape* polygon, TslRect& rect)

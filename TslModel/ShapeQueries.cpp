@@ -59,7 +59,7 @@ int ShapeHasMaterialType(CShape* shape, int type)
 
 int RoomUsesMaterialType(CShape* shape, int type)
 {
-    auto* room = dynamic_cast<CRoomShape*>(AsRoom(shape));
+    CRoomShape* room = AsRoom(shape);
     if (room == nullptr)
         return 0;
     if (CFloorShape* floor = room->GetFloor()) {

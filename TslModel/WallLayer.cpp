@@ -218,6 +218,18 @@ double CWallLayer::GetEstimationDirection()
     return m_estimationDirection;
 }
 
+int CWallLayer::GetLayoutAngle(CPlanRegionShape*, double& angle)
+{
+    // The wall decides the line; without one the free angle has nothing to
+    // turn from.
+    auto* wall = dynamic_cast<CPlanRegionContainer*>(m_parent);
+    if (wall == nullptr || wall->GetLayoutAngle(nullptr, angle) == 0)
+        return 0;
+    if (m_direction == 8)
+        angle += m_estimationDirection;
+    return 1;
+}
+
 int CWallLayer::CutOut(CShape* opening)
 {
     auto* openingPolygon = dynamic_cast<CPolygonShape*>(opening);

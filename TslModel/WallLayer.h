@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TslModel/PlanRegionContainer.h"
 #include "TslModel/Shape.h"
 #include "core/ObjectList.h"
 
@@ -13,7 +14,7 @@ class CPolygonShape;
 // layer owns its outline (a copy of the band it was last given) and its plan
 // regions; the material is borrowed and not use-counted. Its parent is the
 // wall; layers are made only by the wall-layer manager.
-class CWallLayer : public CShape {
+class CWallLayer : public CShape, public CPlanRegionContainer {
 public:
     // Placed at the owner reference's absolute position.
     CWallLayer(CShape* owner, CShape* wall);
@@ -53,6 +54,13 @@ public:
     // region refused the hole.
     virtual int CutOut(CShape* opening);
     ~CWallLayer() override;
+
+    // CPlanRegionContainer: the layer's direction, kept at 8 once free; its
+    // regions are laid along its wall's base side, turned further by the
+    // layer's free angle in direction 8.
+    int GetLayoutDirection() override { return m_direction; }
+    void SetLayoutDirection(int direction) override { SetDirection(m_direction == 8 ? 8 : direction); }
+    int GetLayoutAngle(CPlanRegionShape* region, double& angle) override;
 
     // Appends a plan region over the shape with the layer's material and
     // direction, and the saved pattern start when asked.

@@ -324,6 +324,20 @@ CLineShape* CWallShape::GetBaseSide()
     return m_baseSide;
 }
 
+void CWallShape::SetLayoutDirection(int direction)
+{
+    if (m_face != nullptr)
+        m_face->SetDirection(direction);
+}
+
+int CWallShape::GetLayoutAngle(CPlanRegionShape*, double& angle)
+{
+    if (m_baseSide == nullptr)
+        return 0;
+    angle = GetVectorAngle(m_baseSide->GetHead(), m_baseSide->GetTail());
+    return 1;
+}
+
 CPlanRegionShape* CWallShape::GetPlanRegion()
 {
     return m_face;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TslModel/ModelParts.h"
+#include "TslModel/PlanRegionContainer.h"
 #include "TslModel/WallRoom.h"
 #include "TslModel/WallShapeBase.h"
 #include "core/ObjectList.h"
@@ -17,7 +18,7 @@ class CPolygonShape;
 // materials are laid out), its footprint section, its layer manager and the
 // door links of the doors that stand at a link's first end. The base side and
 // the room are borrowed. A wall cannot be copied: Clone answers null.
-class CWallShape : public CWallShapeBase, public CModelWallParts {
+class CWallShape : public CWallShapeBase, public CModelWallParts, public CPlanRegionContainer {
 public:
     static constexpr int kBandCount = 5;
     static constexpr int kDefaultHeight = 30000;
@@ -110,6 +111,12 @@ public:
     CShape* GetWallDoorAt(int index) override;
     int GetWallWindowCount() override { return GetWindowCount(); }
     CShape* GetWallWindowAt(int index) override;
+
+    // CPlanRegionContainer: the face keeps its own direction and is laid
+    // along the base side, head to tail.
+    int GetLayoutDirection() override { return kOwnDirection; }
+    void SetLayoutDirection(int direction) override;
+    int GetLayoutAngle(CPlanRegionShape* region, double& angle) override;
 
     // The face polygon of the current band; the caller's.
     CPolygonShape* MakeFacePolygon();

@@ -363,7 +363,7 @@ TslRect GetSectionExtent(CWallSectionShape* section)
 void CAppUtil::GetRoomExtent(TslRect& out, CShape* shape)
 {
     out = TslRect {};
-    auto* room = dynamic_cast<CRoomShape*>(AsRoom(shape));
+    CRoomShape* room = AsRoom(shape);
     if (room == nullptr) {
         return;
     }

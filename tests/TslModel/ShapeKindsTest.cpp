@@ -1,4 +1,4 @@
-#include "RegionTestSupport.h"
+#include "PlanRegionTestSupport.h"
 #include "SurfaceTestSupport.h"
 #include "TestShapes.h"
 
@@ -7,6 +7,7 @@
 #include "TslModel/FloorShape.h"
 #include "TslModel/GeometryBasics.h"
 #include "TslModel/LineShape.h"
+#include "TslModel/ModelLayoutLink.h"
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/RoomShape.h"
 #include "TslModel/ShapeKinds.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <numbers>
 
 namespace {
@@ -54,19 +56,28 @@ TEST_F(ShapeKindsRoomTest, DownCastsAnswerOnlyTheirOwnKind)
     CWallShape* wall = room->GetWallAt(0);
     ASSERT_NE(wall, nullptr);
     CWallLayer* layer = new CWallLayer(nullptr, wall);
-    CTestShape impostor(14);
     EXPECT_EQ(AsRoom(room), room);
     EXPECT_EQ(AsRoom(wall), nullptr);
     EXPECT_EQ(AsRoom(nullptr), nullptr);
     EXPECT_EQ(AsWall(wall), wall);
     EXPECT_EQ(AsWall(layer), nullptr);
-    // The id decides: the estimator's link-level shapes rely on it.
-    EXPECT_EQ(AsWall(&impostor), &impostor);
     EXPECT_EQ(AsWallLayer(layer), layer);
     EXPECT_EQ(AsWallLayer(wall), nullptr);
     EXPECT_EQ(AsCeiling(room->GetCeiling()), room->GetCeiling());
     EXPECT_EQ(AsCeiling(floor), nullptr);
     layer->Destroy();
+
+    // A shape that only carries a kind's id is never cast to the kind.
+    for (const int type : { 26, 29, 31 }) {
+        CTestShape impostor(type);
+        EXPECT_EQ(AsRoom(&impostor), nullptr) << type;
+    }
+    CTestShape wallId(14);
+    CTestShape ceilingId(17);
+    CTestShape layerId(35);
+    EXPECT_EQ(AsWall(&wallId), nullptr);
+    EXPECT_EQ(AsCeiling(&ceilingId), nullptr);
+    EXPECT_EQ(AsWallLayer(&layerId), nullptr);
 
     CStairwayShape* stairway = GetShapeFactory()->CreateStairway(0, 0, 2794, 9144, 1778, 3);
     ASSERT_NE(stairway, nullptr);
@@ -220,6 +231,244 @@ TEST_F(ShapeKindsRoomTest, AWallsOwnRegionTurnsByMinusItsSide)
     ASSERT_NE(region, nullptr);
     EXPECT_DOUBLE_EQ(GetLayoutAngle(region), -GetVectorAngle(side->GetHead(), side->GetTail()));
     region->Destroy();
+}
+
+// The containers of plan regions, each asked alike for its region, its
+// direction code and its free angle.
+enum class Holder { kFloor, kHallwayFloor, kCeiling, kBorder, kWallFace, kWallLayer };
+
+class LayoutAngleRoom : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CornerList corners = CornerList::Rect(10000, 8000);
+        room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+        CornerList hallCorners = CornerList::Rect(10000, 8000);
+        hallway = new CRoomShape(0, 0, &hallCorners.list, nullptr, 27);
+        border = room->GetFloor()->AddBorder(500, 1, 1);
+        room->GetFloor()->NotifyChanged();
+        // Side 1 runs down the plan from (10000, 0): a quarter turn.
+        wall = room->GetWallAt(1);
+    }
+    void TearDown() override
+    {
+        hallway->Destroy();
+        room->Destroy();
+    }
+
+    CWallLayer* Layer() { return wall->GetLayerManager()->GetLayerAt(0); }
+
+    CPlanRegionShape* RegionOf(Holder holder)
+    {
+        switch (holder) {
+        case Holder::kFloor:
+            return room->GetFloor()->GetPlanRegion();
+        case Holder::kHallwayFloor:
+            return hallway->GetFloor()->GetPlanRegion();
+        case Holder::kCeiling:
+            return room->GetCeiling()->GetPlanRegion();
+        case Holder::kBorder:
+            for (int i = 0; i < border->GetStripCount(); ++i)
+                if (border->GetStripSide(border->GetStripAt(i)) == wall->GetBaseSide())
+                    return border->GetStripAt(i);
+            return nullptr;
+        case Holder::kWallFace:
+            return wall->GetPlanRegion();
+        case Holder::kWallLayer:
+            return Layer()->GetPlanRegionAt(0);
+        }
+        return nullptr;
+    }
+
+    // A wall keeps no code of its own: its face does.
+    void SetHolderDirection(Holder holder, int code)
+    {
+        switch (holder) {
+        case Holder::kFloor:
+            room->GetFloor()->SetDirection(code);
+            break;
+        case Holder::kHallwayFloor:
+            hallway->GetFloor()->SetDirection(code);
+            break;
+        case Holder::kCeiling:
+            room->GetCeiling()->SetDirection(code);
+            break;
+        case Holder::kBorder:
+            border->SetDirection(code);
+            break;
+        case Holder::kWallFace:
+            wall->GetPlanRegion()->SetDirection(code);
+            break;
+        case Holder::kWallLayer:
+            Layer()->SetDirection(code);
+            break;
+        }
+    }
+
+    void SetFreeAngle(double angle)
+    {
+        room->SetEstimateDirection(angle);
+        hallway->SetEstimateDirection(angle);
+        room->GetCeiling()->SetEstimateDirection(angle);
+        Layer()->SetEstimationDirection(angle);
+    }
+
+    CMaterialPool pool;
+    CRoomShape* room = nullptr;
+    CRoomShape* hallway = nullptr;
+    CBorderShape* border = nullptr;
+    CWallShape* wall = nullptr;
+};
+
+struct LayoutAngleCase {
+    const char* name;
+    Holder holder;
+    int code;
+    // The frame's angle is the side's (a quarter turn) times `sides` plus
+    // the free angle times `frees`.
+    int sides;
+    int frees;
+};
+
+class LayoutAngleTest : public LayoutAngleRoom, public ::testing::WithParamInterface<LayoutAngleCase> { };
+
+TEST_P(LayoutAngleTest, FrameAndEstimateTurnByOneAngleOppositeWays)
+{
+    constexpr double kFree = 0.3;
+    const LayoutAngleCase& c = GetParam();
+    SetFreeAngle(kFree);
+    SetHolderDirection(c.holder, c.code);
+    CPlanRegionShape* region = RegionOf(c.holder);
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(region->GetDirection(), c.code);
+
+    const double frame = c.sides * (std::numbers::pi / 2) + c.frees * kFree;
+    EXPECT_DOUBLE_EQ(region->GetLayoutAngle(), frame);
+    EXPECT_DOUBLE_EQ(GetLayoutAngle(region), -frame);
+    // The roll estimate turns its pieces by the same angle.
+    CModelLayoutLink link;
+    EXPECT_DOUBLE_EQ(link.GetLayoutAngle(region), -frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, LayoutAngleTest,
+    ::testing::Values(LayoutAngleCase { "FloorFixed", Holder::kFloor, 3, 0, 0 },
+        LayoutAngleCase { "FloorFree", Holder::kFloor, 8, 0, 1 },
+        LayoutAngleCase { "HallwayFloorFree", Holder::kHallwayFloor, 8, 0, 1 },
+        LayoutAngleCase { "CeilingFixed", Holder::kCeiling, 1, 0, 0 },
+        LayoutAngleCase { "CeilingFree", Holder::kCeiling, 8, 0, 1 },
+        LayoutAngleCase { "BorderAcross", Holder::kBorder, 0, 1, 0 },
+        LayoutAngleCase { "BorderAlong", Holder::kBorder, 1, 1, 0 },
+        LayoutAngleCase { "WallFaceFixed", Holder::kWallFace, 1, 1, 0 },
+        LayoutAngleCase { "WallFaceFree", Holder::kWallFace, 8, 1, 0 },
+        LayoutAngleCase { "WallLayerFixed", Holder::kWallLayer, 1, 1, 0 },
+        LayoutAngleCase { "WallLayerFree", Holder::kWallLayer, 8, 1, 1 }),
+    [](const ::testing::TestParamInfo<LayoutAngleCase>& info) { return std::string(info.param.name); });
+
+struct HandedCodeCase {
+    const char* name;
+    Holder holder;
+    int before;
+    // What the region has after being handed code 3.
+    int after;
+};
+
+class HandedCodeTest : public LayoutAngleRoom, public ::testing::WithParamInterface<HandedCodeCase> { };
+
+TEST_P(HandedCodeTest, ARegionHandsItsCodeToItsHolderWhichMayKeepAFreeAngle)
+{
+    const HandedCodeCase& c = GetParam();
+    SetHolderDirection(c.holder, c.before);
+    CPlanRegionShape* region = RegionOf(c.holder);
+    ASSERT_NE(region, nullptr);
+    region->SetDirection(3);
+    EXPECT_EQ(region->GetDirection(), c.after);
+    switch (c.holder) {
+    case Holder::kFloor:
+        EXPECT_EQ(room->GetFloor()->GetDirection(), c.after);
+        break;
+    case Holder::kCeiling:
+        EXPECT_EQ(room->GetCeiling()->GetDirection(), c.after);
+        break;
+    case Holder::kBorder:
+        EXPECT_EQ(border->GetDirection(), c.after);
+        break;
+    case Holder::kWallLayer:
+        EXPECT_EQ(Layer()->GetDirection(), c.after);
+        break;
+    default:
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, HandedCodeTest,
+    ::testing::Values(HandedCodeCase { "Floor", Holder::kFloor, 1, 3 },
+        HandedCodeCase { "FloorKeepsFree", Holder::kFloor, 8, 8 },
+        HandedCodeCase { "Ceiling", Holder::kCeiling, 1, 3 },
+        HandedCodeCase { "CeilingKeepsFree", Holder::kCeiling, 8, 8 },
+        HandedCodeCase { "BorderTakesAnyCode", Holder::kBorder, 8, 3 },
+        HandedCodeCase { "WallFaceKeepsItsOwn", Holder::kWallFace, 8, 3 },
+        HandedCodeCase { "WallLayer", Holder::kWallLayer, 1, 3 },
+        HandedCodeCase { "WallLayerKeepsFree", Holder::kWallLayer, 8, 8 }),
+    [](const ::testing::TestParamInfo<HandedCodeCase>& info) { return std::string(info.param.name); });
+
+// The bounding rectangle of the shape's outline turned about the origin.
+TslRect TurnedBounds(CShape* shape, double angle)
+{
+    std::vector<TslPoint> points = OutlineOf(shape);
+    RotatePointsByAngle(0, 0, angle, points.data(), static_cast<int>(points.size()));
+    TslRect r { points[0].x, points[0].y, points[0].x, points[0].y };
+    for (const TslPoint& p : points) {
+        r.left = std::min(r.left, p.x);
+        r.top = std::min(r.top, p.y);
+        r.right = std::max(r.right, p.x);
+        r.bottom = std::max(r.bottom, p.y);
+    }
+    return r;
+}
+
+bool NearlyEqual(const TslRect& a, const TslRect& b)
+{
+    constexpr int kSlack = 3;
+    return std::abs(a.left - b.left) <= kSlack && std::abs(a.top - b.top) <= kSlack
+        && std::abs(a.right - b.right) <= kSlack && std::abs(a.bottom - b.bottom) <= kSlack;
+}
+
+TEST(LayoutAngleRule, ARoomTurnedAndLaidAtItsTurnIsCutLikeTheRoomUnturned)
+{
+    constexpr double kTurn = 0.3;
+    CEstimateState estimate(1);
+    CRollMaterial carpet(36576, CMaterial::kCarpet, 3);
+    auto makeRoom = [&](double turn) {
+        CornerList corners = CornerList::Rect(60000, 50000);
+        CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+        if (turn != 0.0)
+            room->Rotate(turn, 0, 0);
+        room->SetEstimateDirection(turn);
+        room->GetFloor()->GetPlanRegion()->SetMaterial(&carpet);
+        room->GetFloor()->SetDirection(turn != 0.0 ? 8 : 1);
+        return room;
+    };
+    CRoomShape* square = makeRoom(0.0);
+    CRoomShape* turned = makeRoom(kTurn);
+    CPlanRegionShape* plain = square->GetFloor()->GetPlanRegion();
+    CPlanRegionShape* laid = turned->GetFloor()->GetPlanRegion();
+    ASSERT_EQ(CutRects(plain),
+        (std::vector<TslRect> {
+            { 0, 0, 60000, 36576 }, { 0, 36576, 30001, 50000 }, { 30001, 36576, 60000, 50000 } }));
+
+    // Turned by the estimate's angle, as the roll diagram lays them, the
+    // cuts of the turned room are the plain room's.
+    const double angle = CModelLayoutLink().GetLayoutAngle(laid);
+    ASSERT_EQ(laid->TransformCuts(0, 0.0, 0, 0, 0, 0), plain->TransformCuts(0, 0.0, 0, 0, 0, 0));
+    for (const TslRect& expected : CutRects(plain)) {
+        bool found = false;
+        for (int i = 0; i < laid->TransformCuts(0, 0.0, 0, 0, 0, 0); ++i)
+            found = found || NearlyEqual(TurnedBounds(laid->GetCutAt(i), angle), expected);
+        EXPECT_TRUE(found) << expected.left << "," << expected.top << " " << expected.right << ","
+                           << expected.bottom;
+    }
+    turned->Destroy();
+    square->Destroy();
 }
 
 TEST(ShapeKindsTest, SurfacesAreWallsCeilingsPlanRegionsAndWallSections)
