@@ -55,8 +55,7 @@ void CLayoutCache::FreeLayout(CObjectList* layout, CEstimateRecord* keep)
     CEstimateRecord* record = RecordOf(layout);
     if (record != nullptr && record != keep) {
         delete record;
-        if (CLayoutEditorLink* editor = GetLayoutEditorLink())
-            editor->ResetLabels();
+        GetLayoutEditorLink()->ResetLabels();
     }
     DestroyObjectList(layout);
 }
@@ -101,8 +100,7 @@ int CLayoutCache::SelectLayout(CMaterial* material)
     if (found < 0)
         return 0;
     m_current = m_layouts[static_cast<std::size_t>(found)];
-    if (CLayoutEditorLink* editor = GetLayoutEditorLink())
-        editor->ArrangeLabels();
+    GetLayoutEditorLink()->ArrangeLabels();
     return 1;
 }
 

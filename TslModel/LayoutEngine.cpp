@@ -5,6 +5,14 @@
 
 namespace {
 
+class CIdleEditorLink : public CLayoutEditorLink {
+public:
+    void ArrangeLabels() override { }
+    void ResetLabels() override { }
+    void RepaintActiveView() override { }
+    void UpdateMainWindow() override { }
+};
+
 struct LayoutEngineGlobals {
     CLayoutModelLink* modelLink = nullptr;
     CLayoutEditorLink* editorLink = nullptr;
@@ -37,7 +45,8 @@ void SetLayoutEditorLink(CLayoutEditorLink* link)
 }
 CLayoutEditorLink* GetLayoutEditorLink()
 {
-    return Globals().editorLink;
+    static CIdleEditorLink idle;
+    return Globals().editorLink != nullptr ? Globals().editorLink : &idle;
 }
 
 void InitLayoutEngine(CModelManager* model, CShapeFactory* factory)

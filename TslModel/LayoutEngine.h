@@ -85,15 +85,22 @@ protected:
     ~CLayoutModelLink() = default;
 };
 
-// What the estimator asks of the floor-plan editor and the shell.
+// What the estimator asks of the floor-plan editor and the shell. The editor
+// installs it; until then a link that does nothing answers, so the engine
+// estimates the same with or without a window.
 class CLayoutEditorLink {
 public:
-    // Re-numbers and places the piece labels of the diagram.
+    // Rebuilds the diagram's labels from the cache's current layout; after
+    // every estimate of a material and whenever a layout is made current.
     virtual void ArrangeLabels() = 0;
     // Forgets the labels of a layout whose record is freed.
     virtual void ResetLabels() = 0;
-    // Invalidates the main window's active view, when there is one.
+    // Invalidates the main window's active view, when there is one; after a
+    // re-estimate that a model change started.
     virtual void RepaintActiveView() = 0;
+    // Repaints the main window at once, so that the progress bar follows the
+    // solver's loop.
+    virtual void UpdateMainWindow() = 0;
 
 protected:
     ~CLayoutEditorLink() = default;
@@ -102,6 +109,7 @@ protected:
 // Null puts the model's own link (ModelLayoutLink.h) back.
 void SetLayoutModelLink(CLayoutModelLink* link);
 CLayoutModelLink* GetLayoutModelLink();
+// Null puts the link that does nothing back; the getter never answers null.
 void SetLayoutEditorLink(CLayoutEditorLink* link);
 CLayoutEditorLink* GetLayoutEditorLink();
 

@@ -303,20 +303,22 @@ double RoundUpToContainers(double gross, const CMaterial* material)
 
 void ShowEstimatingProgress(int position)
 {
-    CProgressPlatform* pane = ProgressPlatformSlot::Get();
-    if (pane == nullptr)
-        return;
-    if (!g_progressActive) {
-        g_progressActive = true;
-        pane->Enable(true);
+    if (CProgressPlatform* pane = ProgressPlatformSlot::Get()) {
+        if (!g_progressActive) {
+            g_progressActive = true;
+            pane->Enable(true);
+        }
+        pane->SetRange(0, 500);
+        pane->SetText("Estimating...");
+        pane->SetPos(position);
+        if (position >= 500) {
+            pane->End();
+            g_progressActive = false;
+        }
     }
-    pane->SetRange(0, 500);
-    pane->SetText("Estimating...");
-    pane->SetPos(position);
-    if (position >= 500) {
-        pane->End();
-        g_progressActive = false;
-    }
+    // The solver runs on the user-interface thread: without this the bar
+    // would only repaint once the estimate is done.
+    GetLayoutEditorLink()->UpdateMainWindow();
 }
 
 int PieceFitsInRect(CShape* piece, int dx, int dy, const TslRect& rect)
@@ -407,8 +409,7 @@ void CLayoutEstimator::OnModelChanged(CMaterial* material, int)
         m_tileSummaries.clear();
         EstimateAll(nullptr);
     }
-    if (CLayoutEditorLink* editor = GetLayoutEditorLink())
-        editor->RepaintActiveView();
+    GetLayoutEditorLink()->RepaintActiveView();
 }
 
 void CLayoutEstimator::EstimateAll(CObjectList* regions, int)
@@ -490,8 +491,7 @@ CLayoutCache* CLayoutEstimator::EstimateMaterial(CObjectList* regions)
     // was stored: a dropped record (no drops, a pattern material) is gone.
     if (record != nullptr)
         record->m_seamLength = ComputeSeamLength(regions);
-    if (CLayoutEditorLink* editor = GetLayoutEditorLink())
-        editor->ArrangeLabels();
+    GetLayoutEditorLink()->ArrangeLabels();
     return cache;
 }
 

@@ -3,6 +3,7 @@
 #include "TslModel/EstimateRecord.h"
 #include "TslModel/GeometryBasics.h"
 #include "TslModel/LayoutCache.h"
+#include "TslModel/LayoutEngine.h"
 #include "TslModel/LayoutSolver.h"
 #include "TslModel/ViewFlags.h"
 #include "core/SystemSetting.h"
@@ -416,6 +417,49 @@ TEST_F(LayoutEstimatorTest, MovingAPieceToTheNextLaneAndARefusedMove)
     // Above the lanes: no lane takes it.
     EXPECT_EQ(m_estimator.MovePiece(cache, second, 0, -300), 0);
     EXPECT_EQ(m_estimator.MovePiece(cache, nullptr, 0, 0), 0);
+}
+
+// Records what the estimator asks of the editor, in order; the main-window
+// updates of the progress display are counted apart.
+class CRecordingEditorLink : public CLayoutEditorLink {
+public:
+    CRecordingEditorLink() { SetLayoutEditorLink(this); }
+    ~CRecordingEditorLink() { SetLayoutEditorLink(nullptr); }
+    void ArrangeLabels() override { calls.push_back("arrange"); }
+    void ResetLabels() override { calls.push_back("reset"); }
+    void RepaintActiveView() override { calls.push_back("repaint"); }
+    void UpdateMainWindow() override { ++updates; }
+
+    std::vector<std::string> calls;
+    int updates = 0;
+};
+
+TEST_F(LayoutEstimatorTest, TellsTheEditorToArrangeResetAndRepaint)
+{
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    CFakeRoom* room = Room({ 0, 0, 40000, 30000 }, "Room1");
+    m_model.AddRegion({ 0, 0, 40000, 30000 }, &carpet, room)->SetCuts({ { 0, 0, 40000, 30000 } });
+    {
+        CRecordingEditorLink editor;
+        m_estimator.OnModelChanged(nullptr, 255);
+        EXPECT_EQ(editor.calls, (std::vector<std::string> { "arrange", "repaint" }));
+        EXPECT_GT(editor.updates, 0) << "the solver's progress repaints the main window";
+
+        // A re-estimate frees the material's old record; making a layout
+        // current arranges the labels again.
+        editor.calls.clear();
+        m_estimator.OnModelChanged(&carpet, 255);
+        EXPECT_EQ(editor.calls, (std::vector<std::string> { "arrange", "reset", "arrange", "repaint" }));
+        editor.calls.clear();
+        EXPECT_EQ(m_estimator.GetCache()->SelectLayout(&carpet), 1);
+        EXPECT_EQ(editor.calls, (std::vector<std::string> { "arrange" }));
+    }
+    // Without an editor the estimate runs the same.
+    ASSERT_NE(GetLayoutEditorLink(), nullptr);
+    m_estimator.OnModelChanged(nullptr, 255);
+    ASSERT_NE(RecordOf(&carpet), nullptr);
+    EXPECT_EQ(RecordOf(&carpet)->m_usedRollLength, 40000);
 }
 
 TEST(EstimatingProgressTest, TheSolverDrivesThePaneToItsEnd)
