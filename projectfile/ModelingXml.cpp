@@ -9,6 +9,7 @@
 #include "core/StringTable.h"
 #include "projectfile/ChildNodes.h"
 #include "projectfile/ModelKindsXml.h"
+#include "projectfile/RoomModelXml.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/XMLFormatList.h"
 
@@ -237,6 +238,7 @@ CTagList* WriteModelingXml(CModelingStore* store)
 {
     CLayerNameList* layers = GetLayerNameList();
     auto* node = new CTagList(CAttrString("modeling"));
+    BeginDoorLinks();
     node->SetAttribute("currentlayer", CAttrString(layers->GetCurrentName()));
     for (int i = 0; i < layers->GetCount(); ++i) {
         std::string name;
@@ -274,12 +276,14 @@ CTagList* WriteModelingXml(CModelingStore* store)
         for (const std::unique_ptr<CTagList>& model : kept->second)
             layer->AddChildNode(CloneTag(model.get()));
     }
+    EndDoorLinksWrite();
     return node;
 }
 
 void ReadModelingXml(const CTagList* node, CModelingStore* store)
 {
     CLayerNameList* layers = GetLayerNameList();
+    BeginDoorLinks();
     const std::vector<const CTagList*> layerNodes = ChildrenNamed(node, "modelinglayer");
     for (const CTagList* layer : layerNodes) {
         layers->AddLayer(layer->GetAttribute("name").str(), IntOr(layer->GetAttribute("visibleflag"), 1),
@@ -342,4 +346,6 @@ void ReadModelingXml(const CTagList* node, CModelingStore* store)
             ReadRoomGroupMembers(group, model);
         ReadShapes().clear();
     }
+    // Doors of one opening may stand in rooms of any layer.
+    RelinkDoors(store, layers->GetCount());
 }

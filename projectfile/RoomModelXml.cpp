@@ -3,6 +3,7 @@
 #include "TslModel/AreaCalculator.h"
 #include "TslModel/BorderShape.h"
 #include "TslModel/CeilingShape.h"
+#include "TslModel/DoorLink.h"
 #include "TslModel/DoorShape.h"
 #include "TslModel/DoorThresholds.h"
 #include "TslModel/FloorShape.h"
@@ -22,12 +23,20 @@
 #include "TslModel/WallShape.h"
 #include "TslModel/WindowShape.h"
 #include "core/ObjectList.h"
+#include "materials/LineItem.h"
+#include "materials/LineItemFactory.h"
 #include "projectfile/ChildNodes.h"
+#include "projectfile/LineItemXml.h"
 #include "projectfile/MaterialIds.h"
 #include "projectfile/PlanRegionXml.h"
 #include "projectfile/xml/TagList.h"
 
+#include <map>
+#include <memory>
 #include <new>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -235,6 +244,106 @@ void ApplyOutlineCurves(CRoomShape* room, const SavedOutline& outline)
     room->NotifyChanged();
 }
 
+// The line items a file gives its doors and windows. An opening prices with
+// a list of line items it does not own, and openings with the same items
+// share one list, so that the project's line items and their quantities come
+// out as they were saved. The records live until the program ends: a copied
+// opening (clipboard, undo) may still point at them after the project that
+// brought them is closed.
+struct OpeningLineItems {
+    std::string key;
+    std::vector<std::unique_ptr<CLineItem>> items;
+    CObjectList list;
+};
+
+std::vector<std::unique_ptr<OpeningLineItems>>& LoadedOpeningLineItems()
+{
+    static std::vector<std::unique_ptr<OpeningLineItems>> loaded;
+    return loaded;
+}
+
+// The attributes of the element as the record writes them again, so that
+// two elements that give equal records have equal keys.
+std::string LineItemKey(const CLineItem* item)
+{
+    std::unique_ptr<CTagList> node(WriteLineItemXml(item));
+    std::string key;
+    for (POSITION position = node ? node->GetFirstAttributePosition() : nullptr; position;) {
+        const CXMLAttribute attribute = node->GetNextAttribute(position);
+        key += attribute.GetName().str();
+        key += '=';
+        key += attribute.GetValue().str();
+        key += '\n';
+    }
+    return key;
+}
+
+void WriteOpeningLineItemsXml(CObjectList* items, CTagList* node)
+{
+    for (int i = 0; items && i < items->GetCount(); ++i)
+        if (CTagList* child = WriteLineItemXml(static_cast<const CLineItem*>(items->GetAt(i))))
+            node->AddChildNode(child);
+}
+
+// The shared list of the element's "line_item" children; null without any.
+CObjectList* ReadOpeningLineItemsXml(const CTagList* node)
+{
+    const std::vector<const CTagList*> children = ChildrenNamed(node, "line_item");
+    if (children.empty())
+        return nullptr;
+    auto read = std::make_unique<OpeningLineItems>();
+    for (const CTagList* child : children) {
+        std::unique_ptr<CLineItem> item(GetLineItemFactory()->Create());
+        if (!item)
+            continue;
+        ReadLineItemXml(item.get(), child);
+        read->key += LineItemKey(item.get());
+        read->key += '\n';
+        read->items.push_back(std::move(item));
+    }
+    if (read->items.empty())
+        return nullptr;
+    for (const std::unique_ptr<OpeningLineItems>& known : LoadedOpeningLineItems())
+        if (known->key == read->key)
+            return &known->list;
+    for (const std::unique_ptr<CLineItem>& item : read->items)
+        read->list.Add(item.get());
+    LoadedOpeningLineItems().push_back(std::move(read));
+    return &LoadedOpeningLineItems().back()->list;
+}
+
+// The doors of two rooms that stand for one opening share a link. In the
+// file both carry the link's number ("docklink", counted from 1 in the
+// section) and which end they are ("docklinkend", 1 for the first end).
+std::map<CDoorLink*, int>& WrittenDoorLinks()
+{
+    static std::map<CDoorLink*, int> links;
+    return links;
+}
+
+struct ReadLinkEnd {
+    CDoorShape* door = nullptr;
+    int firstEnd = 0;
+};
+
+std::map<int, std::vector<ReadLinkEnd>>& ReadDoorLinks()
+{
+    static std::map<int, std::vector<ReadLinkEnd>> links;
+    return links;
+}
+
+void WriteDoorLinkXml(CDoorShape* door, CTagList* node)
+{
+    CDoorLink* link = door->GetLink();
+    CDoorShape* first = link ? link->GetEnd(1) : nullptr;
+    CDoorShape* second = link ? link->GetEnd(0) : nullptr;
+    if (!first || !second || first == second || (door != first && door != second))
+        return;
+    auto [entry, added] = WrittenDoorLinks().emplace(link, static_cast<int>(WrittenDoorLinks().size()) + 1);
+    node->SetAttribute("docklink", IntText(entry->second));
+    node->SetAttribute("docklinkend", IntText(link->IsFirstEnd(door)));
+}
+
 constexpr const char* kDoorTypes[] = { "tslDoorCommon", "tslDoorWithoutLeaf", "tslDoorFrench" };
 constexpr const char* kWindowTypes[] = { "tslWindowCommon", "tslWindowFrenchWindow" };
 
@@ -249,6 +358,8 @@ CTagList* WriteDoorXml(CDoorShape* door)
     node->SetAttribute("doortype", CodeToName(kDoorTypes, door->GetStyle()));
     node->SetAttribute("ignoredoorareaattribue", IntText(door->GetIgnoreArea()));
     node->SetAttribute("leafside", IntText(door->GetLeafSide()));
+    WriteDoorLinkXml(door, node);
+    WriteOpeningLineItemsXml(door->GetLineItems(), node);
     return node;
 }
 
@@ -263,6 +374,7 @@ CTagList* WriteWindowXml(CWindowShape* window)
     node->SetAttribute("depth", IntText(window->GetDepth()));
     node->SetAttribute("tofloordistance", IntText(window->GetDistanceToFloor()));
     node->SetAttribute("windowName", CAttrString(window->GetName()));
+    WriteOpeningLineItemsXml(window->GetLineItems(), node);
     return node;
 }
 
@@ -353,8 +465,15 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
             door->SetIgnoreArea(value);
         if (ReadInt(doorNode->GetAttribute("leafside"), &value))
             door->SetLeafSide(value);
+        door->SetLineItems(ReadOpeningLineItemsXml(doorNode));
         wall->AddDoor(door, nullptr);
         PlaceOpeningOnWall(door, room->GetFloor());
+        int link = 0;
+        if (ReadInt(doorNode->GetAttribute("docklink"), &link) && link > 0) {
+            value = 0;
+            ReadInt(doorNode->GetAttribute("docklinkend"), &value);
+            ReadDoorLinks()[link].push_back({ door, value != 0 ? 1 : 0 });
+        }
     }
     for (const CTagList* windowNode : ChildrenNamed(node, "window")) {
         TslPoint at {};
@@ -375,6 +494,7 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
         if (!window)
             continue;
         window->SetName(windowNode->GetAttribute("windowName").str());
+        window->SetLineItems(ReadOpeningLineItemsXml(windowNode));
         if (wall->CanPlaceOpening(window, -1) != 0)
             wall->AddWindow(window);
         else
@@ -402,6 +522,49 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
 }
 
 } // namespace
+
+void BeginDoorLinks()
+{
+    WrittenDoorLinks().clear();
+    ReadDoorLinks().clear();
+}
+
+void RelinkDoors(CModelingStore* store, int layerCount)
+{
+    // Only doors that made it into the plan: a room the store refused has
+    // taken its doors with it.
+    std::set<CDoorShape*> placed;
+    for (int layer = 0; store && layer < layerCount; ++layer) {
+        for (int i = 0; i < store->GetShapeCount(layer); ++i) {
+            auto* room = dynamic_cast<CRoomShape*>(store->GetShapeAt(layer, i));
+            for (int w = 0; room && w < room->GetWallCount(); ++w) {
+                CWallShape* wall = room->GetWallAt(w);
+                for (int d = 0; wall && d < wall->GetDoorCount(); ++d)
+                    placed.insert(wall->GetDoorAt(d));
+            }
+        }
+    }
+    for (const auto& [number, ends] : ReadDoorLinks()) {
+        // A number that does not name exactly one first and one second end
+        // links nothing: the doors stay, each on its own.
+        if (ends.size() != 2 || ends[0].firstEnd == ends[1].firstEnd || ends[0].door == ends[1].door
+            || !placed.count(ends[0].door) || !placed.count(ends[1].door))
+            continue;
+        CDoorShape* first = ends[0].firstEnd ? ends[0].door : ends[1].door;
+        CDoorShape* second = ends[0].firstEnd ? ends[1].door : ends[0].door;
+        // As the dock-door command does: the second door joins the link its
+        // partner's wall made for the first.
+        CDoorLink* link = first->GetLink();
+        if (link && link->IsFirstEnd(first) && !link->GetEnd(0))
+            link->Attach(second, 0);
+    }
+    ReadDoorLinks().clear();
+}
+
+void EndDoorLinksWrite()
+{
+    WrittenDoorLinks().clear();
+}
 
 CAttrString BorderTypeToName(int type)
 {

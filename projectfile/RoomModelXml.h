@@ -36,6 +36,17 @@ class CRoomShape;
 void WriteRoomModel(CShape* shape, CTagList* model);
 CShape* ReadRoomModel(const CTagList* model);
 
+// Doors and windows keep their line items ("line_item" children). Two doors
+// that stand for one opening in a wall of two rooms are linked: both carry
+// "docklink" (the link's number in the section, from 1) and "docklinkend"
+// (1 for the link's first end). The modeling section starts the numbering
+// (BeginDoorLinks) before it writes or reads, ends a write with
+// EndDoorLinksWrite and, once every layer is read, joins the pairs of the
+// doors that are in the plan (RelinkDoors over layers 0 .. count - 1).
+void BeginDoorLinks();
+void EndDoorLinksWrite();
+void RelinkDoors(CModelingStore* store, int layerCount);
+
 // The parts, shared with the stairway, whose floor is a room floor.
 CTagList* WriteFloorXml(CFloorShape* floor);
 // Holes, borders, direction and material of the element on a floor that

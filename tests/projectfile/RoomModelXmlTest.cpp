@@ -7,6 +7,7 @@
 #include "TslModel/AreaCalculator.h"
 #include "TslModel/BorderShape.h"
 #include "TslModel/CeilingShape.h"
+#include "TslModel/DoorLink.h"
 #include "TslModel/DoorShape.h"
 #include "TslModel/DoorThresholds.h"
 #include "TslModel/FloorShape.h"
@@ -31,6 +32,9 @@
 #include "TslModel/WallShape.h"
 #include "TslModel/WindowShape.h"
 #include "core/ObjectList.h"
+#include "materials/LineItem.h"
+#include "materials/LineItemFactory.h"
+#include "materials/LineItemTypes.h"
 #include "materials/Material.h"
 #include "projectfile/ModelKindsXml.h"
 #include "projectfile/ModelManagerStore.h"
@@ -40,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,11 +95,11 @@ std::string Describe(CRoomShape* room)
         CWallShape* wall = room->GetWallAt(i);
         out << " wall " << wall->GetUsed() << wall->GetVisible() << ' ' << wall->GetHeight() << ' '
             << wall->GetThickness() << " area " << areas->GetWallArea(wall) << '\n';
-        // A wall's one bare layer is not the user's: it follows the wall.
+        // A wall's one bare layer follows the wall: a layer taller than its
+        // wall would overstate the covering.
         CWallLayerManager* layers = wall->GetLayerManager();
-        const bool bare = layers->GetCount() == 1 && !layers->GetLayerAt(0)->GetMaterial();
         out << "  layers " << layers->GetAnchor() << ' ' << layers->GetCount();
-        for (int j = 0; j < layers->GetCount() && !bare; ++j) {
+        for (int j = 0; j < layers->GetCount(); ++j) {
             CWallLayer* layer = layers->GetLayerAt(j);
             out << " [" << layer->GetHeight() << ' ' << StyleOf(layer->GetMaterial()) << ' '
                 << layer->GetDirection() << ' ' << layer->GetEstimationDirection() << ' '
@@ -193,6 +198,20 @@ protected:
         return GetShapeFactory()->CreatePolygon(x, y, &corners, room, surface, 0);
     }
 
+    // The wall of the room that stands on the straight side from a to b.
+    static CWallShape* WallOn(CRoomShape* room, TslPoint a, TslPoint b)
+    {
+        for (int i = 0; i < room->GetWallCount(); ++i) {
+            CLineShape* side = room->GetWallAt(i)->GetBaseSide();
+            const TslPoint h = side->GetHead();
+            const TslPoint t = side->GetTail();
+            if ((h.x == a.x && h.y == a.y && t.x == b.x && t.y == b.y)
+                || (h.x == b.x && h.y == b.y && t.x == a.x && t.y == a.y))
+                return room->GetWallAt(i);
+        }
+        return nullptr;
+    }
+
     // Saves, clears, opens and saves again; the two files must be the same.
     void RoundTrip(std::string* first, std::string* second)
     {
@@ -245,7 +264,10 @@ TEST_F(RoomModelTest, EveryRoomKindComesBackAsTheSameRoom)
     den->GetWallAt(1)->SetUsed(0);
     den->GetWallAt(2)->SetVisible(1);
     den->GetWallAt(2)->SetThickness(2000);
+    // A new height reaches the wall's layers when the wall is brought up to
+    // date, as the editor does after every change.
     den->GetWallAt(3)->SetHeight(25000);
+    den->GetWallAt(3)->NotifyChanged();
 
     CRoomShape* hall = AddRoom(TSL_SHAPE_HALLWAY, 45000, 0,
         { { 0, 0 }, { 30000, 0 }, { 30000, 10000 }, { 10000, 10000 }, { 10000, 30000 }, { 0, 30000 } });
@@ -435,6 +457,136 @@ TEST_F(RoomModelTest, DoorsWindowsHolesAndWallLayersComeBackInTheirWalls)
     RoundTrip(&first, &second);
     EXPECT_EQ(second, first);
     EXPECT_EQ(DescribeModel(), before);
+}
+
+// The two doors of an opening between two rooms are one opening again after
+// a load, and the line items priced with doors and windows come back shared
+// as they were, so the project's line items and their quantities are the
+// same.
+TEST_F(RoomModelTest, LinkedDoorsAndOpeningLineItemsComeBack)
+{
+    CRoomShape* den
+        = AddRoom(TSL_SHAPE_ROOM, 0, 0, { { 0, 0 }, { 40000, 0 }, { 40000, 30000 }, { 0, 30000 } });
+    den->SetName("Den");
+    CRoomShape* study
+        = AddRoom(TSL_SHAPE_ROOM, 40000, 0, { { 0, 0 }, { 30000, 0 }, { 30000, 30000 }, { 0, 30000 } });
+    study->SetName("Study");
+    CWallShape* denSide = WallOn(den, { 40000, 0 }, { 40000, 30000 });
+    CWallShape* studySide = WallOn(study, { 40000, 0 }, { 40000, 30000 });
+    CWallShape* denFront = WallOn(den, { 0, 0 }, { 40000, 0 });
+    ASSERT_TRUE(denSide && studySide && denFront);
+
+    std::unique_ptr<CLineItem> casing(GetLineItemFactory()->Create());
+    casing->SetType("Casing");
+    casing->SetStyleCode("C-1");
+    casing->SetCalcMethod("Perimeter(Less Openings)");
+    std::unique_ptr<CLineItem> sill(GetLineItemFactory()->Create());
+    sill->SetType("Sill");
+    sill->SetStyleCode("S-1");
+    CObjectList casingList;
+    casingList.Add(casing.get());
+    CObjectList sillList;
+    sillList.Add(sill.get());
+
+    // The study's door joins the link of the den's door as its second end.
+    CDoorShape* denDoor = GetShapeFactory()->CreateDoor(40000, 10000, 1524, 9144, 20320, 0, den, denSide);
+    denDoor->SetName("Den door");
+    denDoor->SetLineItems(&casingList);
+    denSide->AddDoor(denDoor, nullptr);
+    ASSERT_EQ(PlaceOpeningOnWall(denDoor, den->GetFloor()), 1);
+    CDoorShape* studyDoor
+        = GetShapeFactory()->CreateDoor(40000, 10000, 1524, 9144, 20320, 0, study, studySide);
+    studyDoor->SetName("Study door");
+    studySide->AddDoor(studyDoor, denDoor->GetLink());
+    ASSERT_EQ(PlaceOpeningOnWall(studyDoor, study->GetFloor()), 1);
+    CDoorShape* front = GetShapeFactory()->CreateDoor(3048, 0, 1524, 6096, 20320, 0, den, denFront);
+    front->SetName("Front door");
+    front->SetLineItems(&casingList);
+    denFront->AddDoor(front, nullptr);
+    ASSERT_EQ(PlaceOpeningOnWall(front, den->GetFloor()), 1);
+    CWindowShape* window
+        = GetShapeFactory()->CreateWindow(25000, 0, 1524, 6096, 4572, 9144, 0, 0, denFront, den);
+    window->SetName("Bay");
+    window->SetLineItems(&sillList);
+    ASSERT_NE(denFront->CanPlaceOpening(window, -1), 0);
+    denFront->AddWindow(window);
+
+    CModelManager* model = GetModelManager();
+    model->SetQuantityBasisReader([](CLineItem* item) { return GetQuantityBasisIndex(item); });
+    ASSERT_EQ(model->CollectProjectLineItems(), 2);
+    const double casingLength = model->GetLineItemQuantity(casing.get());
+    ASSERT_GT(casingLength, 0.0);
+    const std::string before = DescribeModel();
+    std::string first;
+    std::string second;
+    RoundTrip(&first, &second);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(DescribeModel(), before);
+
+    CModelingStore* store = GetModelingStore();
+    auto* loadedDen = dynamic_cast<CRoomShape*>(store->GetShapeAt(0, 0));
+    auto* loadedStudy = dynamic_cast<CRoomShape*>(store->GetShapeAt(0, 1));
+    ASSERT_TRUE(loadedDen && loadedStudy);
+    CWallShape* side = WallOn(loadedDen, { 40000, 0 }, { 40000, 30000 });
+    CWallShape* other = WallOn(loadedStudy, { 40000, 0 }, { 40000, 30000 });
+    CWallShape* frontWall = WallOn(loadedDen, { 0, 0 }, { 40000, 0 });
+    ASSERT_TRUE(side && other && frontWall && side->GetDoorCount() == 1 && other->GetDoorCount() == 1);
+    CDoorLink* link = side->GetDoorAt(0)->GetLink();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link, other->GetDoorAt(0)->GetLink());
+    EXPECT_EQ(link->GetEnd(1), side->GetDoorAt(0));
+    EXPECT_EQ(link->GetEnd(0), other->GetDoorAt(0));
+    EXPECT_EQ(frontWall->GetDoorAt(0)->GetLink()->GetEnd(0), nullptr);
+
+    // One opening: moving the den's door brings the study's along.
+    const TslPoint at = other->GetDoorAt(0)->GetAbsolutePosition();
+    side->GetDoorAt(0)->SetPosition(
+        side->GetDoorAt(0)->GetAbsolutePosition().x, side->GetDoorAt(0)->GetAbsolutePosition().y + 500);
+    EXPECT_EQ(other->GetDoorAt(0)->GetAbsolutePosition().y, at.y + 500);
+
+    ASSERT_EQ(model->CollectProjectLineItems(), 2);
+    CLineItem* loadedCasing = model->GetProjectLineItemAt(0);
+    ASSERT_NE(loadedCasing, nullptr);
+    EXPECT_EQ(loadedCasing->GetType(), "Casing");
+    EXPECT_EQ(frontWall->GetDoorAt(0)->GetLineItems(), side->GetDoorAt(0)->GetLineItems());
+    EXPECT_EQ(model->GetLineItemQuantity(loadedCasing), casingLength);
+    EXPECT_EQ(model->GetProjectLineItemAt(1)->GetStyleCode(), "S-1");
+    EXPECT_EQ(other->GetDoorAt(0)->GetLineItems(), nullptr);
+    model->SetQuantityBasisReader(nullptr);
+    ClearProject(0);
+}
+
+// A link number that does not name one first and one second end links
+// nothing; the doors stay.
+TEST_F(RoomModelTest, DoorLinkNumbersThatNameNoPairLinkNothing)
+{
+    ClearProject(0);
+    std::string room = "<model type=\"TSLSTROOM\" position=\"0,0\"><floor><fpregion><regionpolygon>"
+                       "<side headpoint=\"0,0\" tailpoint=\"40000,0\"/>"
+                       "<side headpoint=\"40000,0\" tailpoint=\"40000,30000\"/>"
+                       "<side headpoint=\"40000,30000\" tailpoint=\"0,30000\"/>"
+                       "<side headpoint=\"0,30000\" tailpoint=\"0,0\"/>"
+                       "</regionpolygon></fpregion></floor>"
+                       "<wall usedflag=\"1\" visibleflag=\"0\" height=\"29972\" thickness=\"1524\">"
+                       "<door abstractposition=\"3048,0\" width=\"6096\" height=\"20320\" depth=\"1524\" "
+                       "docklink=\"1\" docklinkend=\"1\"/>"
+                       "<door abstractposition=\"20000,0\" width=\"6096\" height=\"20320\" depth=\"1524\" "
+                       "docklink=\"1\" docklinkend=\"1\"/>"
+                       "<door abstractposition=\"30000,0\" width=\"6096\" height=\"20320\" depth=\"1524\" "
+                       "docklink=\"2\" docklinkend=\"0\"/></wall></model>";
+    const std::string path = m_folder.File("Links.tsl");
+    WriteBytes(path,
+        "<project id=\"P\"><modeling currentlayer=\"Main Floor\"><modelinglayer name=\"Main Floor\" "
+        "visibleflag=\"1\" enableflag=\"1\">"
+            + room + "</modelinglayer></modeling></project>");
+    ASSERT_EQ(OpenProject(path), 1);
+    auto* loaded = dynamic_cast<CRoomShape*>(GetModelingStore()->GetShapeAt(0, 0));
+    ASSERT_NE(loaded, nullptr);
+    CWallShape* wall = WallOn(loaded, { 0, 0 }, { 40000, 0 });
+    ASSERT_NE(wall, nullptr);
+    ASSERT_EQ(wall->GetDoorCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(wall->GetDoorAt(i)->GetLink()->GetEnd(0), nullptr) << i;
 }
 
 struct DamagedRoomCase {
