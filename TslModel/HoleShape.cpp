@@ -1,27 +1,11 @@
 #include "TslModel/HoleShape.h"
 
+#include "TslModel/EditHandleHost.h"
 #include "TslModel/HandleSet.h"
 #include "TslModel/HoleHandle.h"
 #include "TslModel/HoleParent.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/ShapeFactory.h"
-
-#include <utility>
-
-namespace {
-
-std::function<int()>& EditorModeSource()
-{
-    static std::function<int()> source;
-    return source;
-}
-
-} // namespace
-
-void CHoleShape::SetEditorModeSource(std::function<int()> source)
-{
-    EditorModeSource() = std::move(source);
-}
 
 CHoleShape::CHoleShape(int x, int y, CObjectList* corners, CShape* parent, CShape* owner)
     : CShape(parent, owner)
@@ -148,7 +132,8 @@ CShape* CHoleShape::GetChildAt(int index)
 
 CShape* CHoleShape::HitTestChild(int x, int y)
 {
-    const int mode = EditorModeSource() ? EditorModeSource()() : 0;
+    // The editor's mode decides which handles a click may find.
+    const int mode = GetEditorEditMode();
     for (int i = 0; i < m_handles.GetCount(); ++i) {
         auto* handle = static_cast<CShape*>(m_handles.GetAt(i));
         if (handle == nullptr)

@@ -4,8 +4,6 @@
 #include "TslModel/Shape.h"
 #include "core/ObjectList.h"
 
-#include <functional>
-
 class CPolygonShape;
 
 // A hole (type 13) cut into a floor, wall or ceiling, its parent. The hole
@@ -44,10 +42,6 @@ public:
     virtual CPolygonShape* GetOutline();
     CPolygonShape* GetOutlinePolygon() override;
     void ClearHandles();
-
-    // Where the hole learns the editor's drawing mode; without a source the
-    // mode is 0. The editor installs its own.
-    static void SetEditorModeSource(std::function<int()> source);
 
 protected:
     ~CHoleShape() override;

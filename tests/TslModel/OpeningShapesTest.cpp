@@ -3,6 +3,7 @@
 #include "TslModel/WindowShape.h"
 
 #include "OpeningTestSupport.h"
+#include "support/FakeEditHandleHost.h"
 
 #include <gtest/gtest.h>
 
@@ -134,13 +135,12 @@ TEST(HoleShape, CopyStandsAtTheOriginWithItsOwnOutlineAndHandles)
 TEST(HoleShape, InHoleHandleModeACornerClickFindsNothing)
 {
     ShapePtr<CHoleShape> hole = MakeHole(nullptr);
-    CHoleShape::SetEditorModeSource([] { return 0; });
+    FakeEditHandleHost editor;
     CShape* corner = hole->HitTestChild(1000, 1000);
     ASSERT_NE(corner, nullptr);
     EXPECT_NE(corner->GetType(), 21);
-    CHoleShape::SetEditorModeSource([] { return CHoleShape::kHoleHandleMode; });
+    editor.editMode = CHoleShape::kHoleHandleMode;
     EXPECT_EQ(hole->HitTestChild(1000, 1000), nullptr);
-    CHoleShape::SetEditorModeSource(nullptr);
 }
 
 ShapePtr<CWallSectionShape> MakeSection(std::vector<TslPoint> corners, int width)
