@@ -10,10 +10,9 @@ class CTslBaseView;
 // stays the window system's; nothing here owns it.
 class CActiveViewSource {
 public:
-    // The main frame's active view when it is the floor-plan view (of the
-    // stored frame while the main window is not yet a live window); null
-    // when another view, or none, is active. May throw while the frame is
-    // being built or torn down.
+    // The main frame's active view when it is the floor-plan view; null when
+    // another view, or none, is active. May throw while the frame is being
+    // built or torn down.
     virtual CTslBaseView* GetActiveBaseView() = 0;
 
 protected:
