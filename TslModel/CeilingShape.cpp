@@ -306,6 +306,11 @@ CShape* CCeilingShape::GetHoleAt(int index)
     return static_cast<CShape*>(m_holes.GetAt(index));
 }
 
+int CCeilingShape::KeepsHole(CShape* hole)
+{
+    return IsHoleInside(hole);
+}
+
 int CCeilingShape::IsHoleInside(CShape* hole)
 {
     if (hole == nullptr || m_holes.Find(hole) < 0)

@@ -63,6 +63,10 @@ public:
     virtual int GetHoleCount();
     virtual CShape* GetHoleAt(int index);
     virtual int IsHoleInside(CShape* hole);
+    // Whether the hole stays on the ceiling while the ceiling is out of use:
+    // a hole wholly inside the room does; one that notches its edge is taken
+    // off with the ceiling.
+    virtual int KeepsHole(CShape* hole);
     // A hole whose parent is this ceiling, lying inside the room or cutting
     // into its edge so that one piece is left, is taken over (1). A hole
     // outside the room, one that would split the ceiling, or one of another

@@ -334,6 +334,16 @@ int CDoorShape::GetIgnoreArea()
     return m_ignoreArea;
 }
 
+uint16_t CDoorShape::GetDoorState()
+{
+    return static_cast<uint16_t>(m_ignoreArea);
+}
+
+void CDoorShape::SetDoorState(uint16_t state)
+{
+    SetIgnoreArea(state);
+}
+
 int CDoorShape::GetWidth()
 {
     return m_width;

@@ -5,6 +5,7 @@
 #include "TslModel/Shape.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 class CCommentShape;
@@ -89,6 +90,17 @@ public:
     virtual CDoorLink* GetLink();
     virtual void SetLink(CDoorLink* link);
     virtual int IsLinkUpdatePending();
+    // The door's state word is its ignore-area flag, the one that resetting
+    // every door's state sets: a door whose wall is taken out of use gets
+    // state 1 so that its area leaves the estimates with the wall, and a
+    // door copied through an opening takes its source's state.
+    virtual uint16_t GetDoorState();
+    virtual void SetDoorState(uint16_t state);
+    // Marks a door made to stand in the same opening as a door of the
+    // neighbouring room. Not kept in the project file: the pairing itself is
+    // made again by the editor.
+    virtual int IsDockDoor() { return m_dockDoor; }
+    virtual void SetDockDoor(int flag) { m_dockDoor = flag; }
 
     // What the door's edit handles work on.
     CShape* GetOpeningShape() override { return this; }
@@ -143,4 +155,5 @@ private:
     CDoorLink* m_link = nullptr;
     int32_t m_linkUpdatePending = 0;
     int32_t m_geometryStale = 0;
+    int32_t m_dockDoor = 0;
 };

@@ -86,6 +86,17 @@ public:
 
     int GetWallHeight() const { return m_wallHeight; }
     void SetWallHeight(int height) { m_wallHeight = height; }
+    // While set, the next GetFloor (GetCeiling) brings the floor (ceiling) up
+    // to date first: for edits that changed what they stand on behind the
+    // room's back.
+    void SetFloorUpdatePending(int flag) { m_floorDirty = flag; }
+    void SetCeilingUpdatePending(int flag) { m_ceilingDirty = flag; }
+    int IsFloorUpdatePending() const { return m_floorDirty; }
+    int IsCeilingUpdatePending() const { return m_ceilingDirty; }
+    // A flag of the room that none of its operations reads; cleared with the
+    // two update flags when a corner edit is undone.
+    void SetSpareFlag(int flag) { m_word = flag; }
+    int GetSpareFlag() const { return m_word; }
 
     // Room initialisation and the walls kept in step with the outline.
     void InitDefaults();

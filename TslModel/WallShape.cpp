@@ -509,6 +509,11 @@ CHoleShape* CWallShape::GetHoleAt(int index)
     return static_cast<CHoleShape*>(m_holes.GetAt(index));
 }
 
+int CWallShape::KeepsHole(CHoleShape* hole)
+{
+    return IsHoleOnFace(hole);
+}
+
 int CWallShape::IsHoleOnFace(CHoleShape* hole)
 {
     if (hole == nullptr || hole->GetOutline() == nullptr)

@@ -75,6 +75,10 @@ public:
     int GetHoleCount() override;
     CHoleShape* GetHoleAt(int index) override;
     int IsHoleOnFace(CHoleShape* hole) override;
+    // Whether the hole stays on the wall while the wall is out of use: a
+    // hole that lies wholly on the face does; one that notches the face's
+    // edge is taken off with the wall.
+    virtual int KeepsHole(CHoleShape* hole);
     // 1 when the hole lies on the face or notches it without cutting it in
     // two; a refused hole stays the caller's.
     int AddHole(CHoleShape* hole) override;

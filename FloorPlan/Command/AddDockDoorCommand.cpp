@@ -242,13 +242,22 @@ void CAddDockDoorCommand::CopyOpenings(CWallShapeBase* from, CWallShapeBase* to)
             source->GetHeight(), source->GetStyle(), owner, to);
         if (copy == nullptr)
             continue;
+        copy->SetDoorState(source->GetDoorState());
         if (to->CanPlaceOpening(copy, -1) == 0) {
             copy->Destroy();
             continue;
         }
+        copy->SetDockDoor(1);
         to->AddDoor(copy, nullptr);
-        link->Attach(copy, 1);
-        link->Attach(source, 0);
+        // The copy is the pair's first end and the source its second. The
+        // pair is the link the copy's wall made for it, which that wall owns
+        // and frees: putting the copy on the source's link instead would
+        // leave the copy pointing at a link freed with the source's wall.
+        CDoorLink* pair = copy->GetLink();
+        if (pair == nullptr)
+            continue;
+        link->Detach(source);
+        pair->Attach(source, 0);
     }
     std::vector<CWindowShape*> windows;
     for (int i = 0; i < from->GetWindowCount(); ++i)

@@ -1,6 +1,7 @@
 #include "FloorPlan/Command/AddWindowCommand.h"
 
 #include "FloorPlan/Command/ShapeSet.h"
+#include "TslModel/RoomShape.h"
 #include "TslModel/WallShapeBase.h"
 #include "TslModel/WindowShape.h"
 
@@ -27,7 +28,11 @@ void CAddWindowCommand::Execute()
     if (wall == nullptr || window == nullptr)
         return;
     wall->AddWindow(window);
-    // The room redraws its floor and walls round the new window at once.
-    if (CShape* room = m_host->GetOwner())
+    // The room redraws its floor and walls round the new window at once, and
+    // its floor is brought up to date again when next asked for.
+    if (CShape* room = m_host->GetOwner()) {
+        if (auto* owner = dynamic_cast<CRoomShape*>(room))
+            owner->SetFloorUpdatePending(1);
         room->NotifyChanged();
+    }
 }

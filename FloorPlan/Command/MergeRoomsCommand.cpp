@@ -2,7 +2,10 @@
 
 #include "FloorPlan/Command/CommandSupport.h"
 #include "FloorPlan/Command/ShapeSet.h"
+#include "TslModel/FloorShape.h"
 #include "TslModel/ModelManager.h"
+#include "TslModel/PlanRegionShape.h"
+#include "TslModel/RoomShape.h"
 #include "TslModel/Shape.h"
 
 #include <cstddef>
@@ -53,6 +56,14 @@ void CMergeRoomsCommand::Execute()
         CLayerSwitch onLayer(LayerOrCurrent(m_newLayer));
         for (int i = 0; i < m_newRooms.GetCount(); ++i)
             model->AddRoom(static_cast<CShape*>(m_newRooms.GetAt(i)));
+    }
+    // The merged region was laid out when it was built: no change of it is
+    // pending, on the first run or on a redo.
+    for (int i = 0; i < m_newRooms.GetCount(); ++i) {
+        auto* room = dynamic_cast<CRoomShape*>(static_cast<CShape*>(m_newRooms.GetAt(i)));
+        CFloorShape* floor = room != nullptr ? room->GetFloor() : nullptr;
+        if (floor != nullptr && floor->GetPlanRegion() != nullptr)
+            floor->GetPlanRegion()->SetLayoutDirty(0);
     }
     m_oldLayers.assign(static_cast<std::size_t>(m_oldRooms.GetCount()), nullptr);
     for (int i = 0; i < m_oldRooms.GetCount(); ++i) {

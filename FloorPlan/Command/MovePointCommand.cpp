@@ -6,6 +6,7 @@
 #include "FloorPlan/Command/ShapeSet.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/ModelManager.h"
+#include "TslModel/RoomShape.h"
 #include "TslModel/ShapeTypes.h"
 
 #include <new>
@@ -103,6 +104,13 @@ void CMovePointCommand::RefreshOwner(CShape* owner)
         for (CShape* selected : GetSelectedShapes()) {
             if (selected == owner || selected->GetOwner() == owner || IsAncestor(owner, selected) != 0)
                 model->Deselect(selected);
+        }
+        // Floor and ceiling are rebuilt on their next use, from the corner
+        // as it now stands.
+        if (auto* room = dynamic_cast<CRoomShape*>(owner)) {
+            room->SetFloorUpdatePending(1);
+            room->SetCeilingUpdatePending(1);
+            room->SetSpareFlag(0);
         }
         owner->NotifyChanged();
     } else if (owner->GetType() == TSL_SHAPE_RULE) {

@@ -1,0 +1,318 @@
+#include "CommandTestSupport.h"
+
+#include "TslModel/CeilingShape.h"
+#include "TslModel/DoorShape.h"
+#include "TslModel/FloorShape.h"
+#include "TslModel/HoleShape.h"
+#include "TslModel/LineShape.h"
+#include "TslModel/PlanRegionShape.h"
+#include "TslModel/PolygonShape.h"
+#include "TslModel/RoomShape.h"
+#include "TslModel/ShapeFactory.h"
+#include "TslModel/WallSectionShape.h"
+#include "TslModel/WallShape.h"
+#include "TslModel/WindowShape.h"
+#include "core/SystemSetting.h"
+
+namespace {
+
+CObjectList* CornerList(std::vector<TslPoint>& corners, CObjectList& list)
+{
+    for (TslPoint& p : corners)
+        list.Add(&p);
+    return &list;
+}
+
+CRoomShape* MakeRoom(int left, int top, int right, int bottom)
+{
+    std::vector<TslPoint> corners = { { left, top }, { right, top }, { right, bottom }, { left, bottom } };
+    CObjectList list;
+    return GetShapeFactory()->CreateRoom(0, 0, CornerList(corners, list));
+}
+
+CHoleShape* MakeHole(TslRect r, CShape* parent, CShape* owner)
+{
+    std::vector<TslPoint> corners
+        = { { r.left, r.top }, { r.right, r.top }, { r.right, r.bottom }, { r.left, r.bottom } };
+    CObjectList list;
+    return GetShapeFactory()->CreateHole(0, 0, CornerList(corners, list), parent, owner);
+}
+
+// A hole in the middle of the area and one over its top-left corner, which
+// notches it without cutting it in two.
+TslRect Middle(TslRect r)
+{
+    const int cx = (r.left + r.right) / 2;
+    const int cy = (r.top + r.bottom) / 2;
+    return { cx - 200, cy - 200, cx + 200, cy + 200 };
+}
+
+TslRect OverCorner(TslRect r)
+{
+    return { r.left - 200, r.top - 200, r.left + 200, r.top + 200 };
+}
+
+// One real room, 10 m by 8 m, on layer A, with empty command stacks.
+class RoomPartCommandsTest : public CommandModelTest {
+protected:
+    void SetUp() override
+    {
+        CommandModelTest::SetUp();
+        m_room = MakeRoom(0, 0, 10000, 8000);
+        AddShapes({ m_room });
+        GetCommandManager()->Clear();
+        m_wall = m_room->GetWallAt(0);
+        ASSERT_NE(m_wall, nullptr);
+    }
+    void TearDown() override
+    {
+        GetSystemSetting()->SetAutoAlign(1);
+        CommandModelTest::TearDown();
+    }
+    void Delete(std::vector<CShape*> shapes)
+    {
+        CObjectList list;
+        for (CShape* s : shapes)
+            list.Add(s);
+        Run("Delete Shapes", { Arg(&list) });
+    }
+    CDoorShape* PlaceDoor(CWallShape* wall, CRoomShape* room)
+    {
+        const TslPoint mid = wall->GetSide()->GetMidPoint();
+        CDoorShape* door = GetShapeFactory()->CreateDoor(mid.x, mid.y, 100, 900, 2000, 0, room, wall);
+        Run("Add Door", { Arg(wall), Arg(door) });
+        return door;
+    }
+
+    CRoomShape* m_room = nullptr;
+    CWallShape* m_wall = nullptr;
+};
+
+// What a wall deletion touches: use, holes on the wall and door states.
+struct CWallState {
+    int used;
+    std::vector<CHoleShape*> holes;
+    std::vector<int> doorStates;
+    bool operator==(const CWallState&) const = default;
+};
+
+CWallState StateOf(CWallShape* wall)
+{
+    CWallState state { wall->GetUsed(), {}, {} };
+    for (int i = 0; i < wall->GetHoleCount(); ++i)
+        state.holes.push_back(wall->GetHoleAt(i));
+    for (int i = 0; i < wall->GetDoorCount(); ++i)
+        state.doorStates.push_back(wall->GetDoorAt(i)->GetDoorState());
+    return state;
+}
+
+TEST_F(RoomPartCommandsTest, DeletedWallLetsGoOfTheHolesItDoesNotKeepAndSetsItsDoorsState)
+{
+    const TslRect face = m_wall->GetWallOutlinePolygon()->GetBoundingRect();
+    CHoleShape* inside = MakeHole(Middle(face), m_wall, m_room);
+    CHoleShape* notch = MakeHole(OverCorner(face), m_wall, m_room);
+    ASSERT_EQ(m_wall->AddHole(inside), 1);
+    ASSERT_EQ(m_wall->AddHole(notch), 1);
+    PlaceDoor(m_wall, m_room);
+    ASSERT_EQ(m_wall->GetDoorCount(), 1);
+    m_model->Select(notch);
+    const CWallState before = StateOf(m_wall);
+    const auto plan = SnapshotModel();
+
+    Delete({ m_wall });
+    const CWallState deleted { 0, { inside }, { 1 } };
+    EXPECT_EQ(StateOf(m_wall), deleted);
+    EXPECT_EQ(m_model->GetSelectionCount(), 0);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(StateOf(m_wall).used, 1);
+    EXPECT_EQ(StateOf(m_wall).doorStates, before.doorStates);
+    ASSERT_EQ(m_wall->GetHoleCount(), 2);
+    EXPECT_EQ(SnapshotModel(), plan);
+    GetCommandManager()->Redo();
+    EXPECT_EQ(StateOf(m_wall), deleted);
+    // Dropped while done: the notch is the command's and goes with it.
+    GetCommandManager()->Clear();
+    EXPECT_EQ(StateOf(m_wall), deleted);
+}
+
+// A door whose state was set keeps it through delete and undo; a section and
+// its wall, or a wall and one of its layers, in one delete still give the
+// doors their own state back.
+TEST_F(RoomPartCommandsTest, UndoGivesEveryDoorItsOwnStateHoweverTheWallWasNamed)
+{
+    CDoorShape* door = PlaceDoor(m_wall, m_room);
+    struct Case {
+        const char* name;
+        std::vector<CShape*> shapes;
+    };
+    CShape* section = m_wall->GetWallSection();
+    ASSERT_NE(section, nullptr);
+    const std::vector<Case> cases = {
+        { "wall", { m_wall } },
+        { "section and wall", { section, m_wall } },
+        { "wall twice", { m_wall, m_wall } },
+    };
+    for (const Case& c : cases) {
+        for (uint16_t state : { 0, 1 }) {
+            door->SetDoorState(state);
+            Delete(c.shapes);
+            EXPECT_EQ(door->GetDoorState(), 1) << c.name;
+            GetCommandManager()->Undo();
+            EXPECT_EQ(door->GetDoorState(), state) << c.name;
+            EXPECT_EQ(m_wall->GetUsed(), 1) << c.name;
+            GetCommandManager()->Redo();
+            GetCommandManager()->Undo();
+            EXPECT_EQ(door->GetDoorState(), state) << c.name;
+            GetCommandManager()->Clear();
+        }
+    }
+}
+
+// Undoing the deletion of a wall that was already out of use does not put it
+// in use.
+TEST_F(RoomPartCommandsTest, WallAndCeilingAlreadyOutOfUseStayOutOfUse)
+{
+    m_wall->SetUsed(0);
+    CCeilingShape* ceiling = m_room->GetCeiling();
+    ceiling->SetUsed(0);
+    Delete({ m_wall, ceiling });
+    GetCommandManager()->Undo();
+    EXPECT_EQ(m_wall->GetUsed(), 0);
+    EXPECT_EQ(ceiling->GetUsed(), 0);
+}
+
+TEST_F(RoomPartCommandsTest, DeletedCeilingLetsGoOfTheHolesItDoesNotKeep)
+{
+    CCeilingShape* ceiling = m_room->GetCeiling();
+    const TslRect area = ceiling->GetPlanRegion()->GetBoundingRect();
+    CHoleShape* inside = MakeHole(Middle(area), ceiling, m_room);
+    CHoleShape* notch = MakeHole(OverCorner(area), ceiling, m_room);
+    ASSERT_EQ(ceiling->AddHole(inside), 1);
+    ASSERT_EQ(ceiling->AddHole(notch), 1);
+    ASSERT_EQ(ceiling->GetHoleCount(), 2);
+    const double area0 = ceiling->GetPlanRegion()->GetArea();
+
+    Delete({ ceiling });
+    EXPECT_EQ(ceiling->GetUsed(), 0);
+    ASSERT_EQ(ceiling->GetHoleCount(), 1);
+    EXPECT_EQ(ceiling->GetHoleAt(0), inside);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(ceiling->GetUsed(), 1);
+    EXPECT_EQ(ceiling->GetHoleCount(), 2);
+    EXPECT_DOUBLE_EQ(ceiling->GetPlanRegion()->GetArea(), area0);
+    GetCommandManager()->Redo();
+    EXPECT_EQ(ceiling->GetHoleCount(), 1);
+    GetCommandManager()->Clear();
+}
+
+// A room set down beside another snaps onto it, and the door of the shared
+// wall is copied through the opening: the copy carries the source's state
+// and is marked as a dock door.
+TEST_F(RoomPartCommandsTest, CopiedDockDoorTakesTheSourcesStateAndIsMarked)
+{
+    GetSystemSetting()->SetAutoAlign(1);
+    CWallShape* right = nullptr;
+    for (int i = 0; i < m_room->GetWallCount(); ++i) {
+        CWallShape* wall = m_room->GetWallAt(i);
+        if (wall->GetSide()->GetHead().x == 10000 && wall->GetSide()->GetTail().x == 10000)
+            right = wall;
+    }
+    ASSERT_NE(right, nullptr);
+    CDoorShape* source = PlaceDoor(right, m_room);
+    source->SetDoorState(1);
+
+    CRoomShape* neighbour = MakeRoom(10300, 0, 16000, 8000);
+    AddShapes({ neighbour });
+    CDoorShape* copy = nullptr;
+    for (int i = 0; i < neighbour->GetWallCount(); ++i) {
+        CWallShape* wall = neighbour->GetWallAt(i);
+        if (wall->GetDoorCount() > 0)
+            copy = wall->GetDoorAt(0);
+    }
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->IsDockDoor(), 1);
+    EXPECT_EQ(copy->GetDoorState(), 1);
+    EXPECT_EQ(source->IsDockDoor(), 0);
+    EXPECT_EQ(source->GetLink(), copy->GetLink());
+}
+
+TEST_F(RoomPartCommandsTest, MergedRoomHasItsLayoutFlagClearedOnEveryRun)
+{
+    CRoomShape* merged = MakeRoom(0, 0, 12000, 8000);
+    CPlanRegionShape* region = merged->GetFloor()->GetPlanRegion();
+    ASSERT_EQ(region->GetLayoutDirty(), 1);
+    CObjectList out;
+    out.Add(m_room);
+    CObjectList in;
+    in.Add(merged);
+    Run("Merge Rooms", { Arg(&out), Arg(&in) });
+    EXPECT_EQ(region->GetLayoutDirty(), 0);
+    region->SetLayoutDirty(1);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(region->GetLayoutDirty(), 1);
+    EXPECT_EQ(m_model->GetRoomAt(0, nullptr), m_room);
+    GetCommandManager()->Redo();
+    EXPECT_EQ(region->GetLayoutDirty(), 0);
+    EXPECT_EQ(m_model->GetRoomAt(0, nullptr), merged);
+}
+
+// A room that counts the requests for its floor made while a floor update
+// was pending.
+class CCountingRoom : public CRoomShape {
+public:
+    CCountingRoom(int x, int y, CObjectList* corners)
+        : CRoomShape(x, y, corners, nullptr, 26)
+    {
+    }
+    CFloorShape* GetFloor() override
+    {
+        if (IsFloorUpdatePending() != 0)
+            ++m_pendingRequests;
+        return CRoomShape::GetFloor();
+    }
+    int m_pendingRequests = 0;
+};
+
+TEST_F(RoomPartCommandsTest, AddedWindowHasTheRoomBringItsFloorUpToDate)
+{
+    std::vector<TslPoint> corners = { { 20000, 0 }, { 26000, 0 }, { 26000, 5000 }, { 20000, 5000 } };
+    CObjectList list;
+    auto* room = new CCountingRoom(0, 0, CornerList(corners, list));
+    AddShapes({ room });
+    CWallShape* wall = room->GetWallAt(0);
+    const TslPoint at = wall->GetSide()->GetMidPoint();
+    CWindowShape* window = GetShapeFactory()->CreateWindow(at.x, at.y, 100, 900, 1200, 900, 0, 0, wall, room);
+    room->m_pendingRequests = 0;
+    Run("Add Window", { Arg(wall), Arg(window) });
+    EXPECT_EQ(wall->GetWindowCount(), 1);
+    EXPECT_EQ(room->m_pendingRequests, 1);
+    EXPECT_EQ(room->IsFloorUpdatePending(), 0);
+}
+
+TEST_F(RoomPartCommandsTest, UndoneCornerMoveLeavesFloorAndCeilingDueForAnUpdate)
+{
+    CPolygonShape* outline = m_room->GetFloor()->GetFloorRegion();
+    CLineShape* top = nullptr;
+    CLineShape* right = nullptr;
+    for (int i = 0; i < outline->GetSideCount(); ++i) {
+        CLineShape* side = outline->GetSideAt(i);
+        if (side->GetTail().x == 10000 && side->GetTail().y == 0)
+            top = side;
+        if (side->GetHead().x == 10000 && side->GetHead().y == 0)
+            right = side;
+    }
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(right, nullptr);
+    m_room->SetSpareFlag(5);
+    const auto before = SnapshotModel();
+    Run("Move Point", { 11000, -500, 0, Arg(top), 1, Arg(right) });
+    EXPECT_EQ(m_room->IsCeilingUpdatePending(), 0);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(SnapshotModel(), before);
+    EXPECT_EQ(m_room->IsCeilingUpdatePending(), 1);
+    EXPECT_EQ(m_room->GetSpareFlag(), 0);
+    m_room->GetCeiling();
+    EXPECT_EQ(m_room->IsCeilingUpdatePending(), 0);
+}
+
+} // namespace
