@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WorldTypes.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +24,10 @@ void DestroyLaneList(CObjectList* lanes);
 // The estimate of one material: element 0 of every layout list in the layout
 // cache, which owns it with the list. Quantities are internal units: areas
 // in hundredths of a square millimetre, lengths in tenths of a millimetre.
-// The record owns its lane list.
+// The record owns its lane list. The legend and the painters read it: the
+// gross quantity is the material usage (for roll goods roll width x used
+// length), the room area the floor area, the used roll length the linear
+// length.
 class CEstimateRecord {
 public:
     CEstimateRecord() = default;
@@ -51,19 +56,29 @@ public:
     int32_t m_roomArea = 0;
     // Roll goods: the highest lane number of the placed pieces.
     int32_t m_laneCount = 0;
-    // 1 for a material estimated for the first time, else carried over from
-    // the material's previous record.
+    // The show-data flag: while it is set the legend shows the usage lines and
+    // the diagram its estimate figures; the view's toggle flips it. 1 for a
+    // material estimated for the first time, else carried over from the
+    // material's previous record, so the user's choice outlives a re-estimate.
     int32_t m_carriedOver = 1;
-    // Words that readers of the cache (the painters, the print options) own.
-    int32_t m_reserved[4] = { 0, 0, 0, 0 };
+    // The rectangle of the cut-list block on the diagram, written by the
+    // painter each time it draws the block (the label manager copies it).
+    TslRect m_cutListRect {};
+    // 1 for roll goods: the legend lists the cuts by roll lane, else piece by
+    // piece.
     int32_t m_rollGoods = 0;
     int32_t m_wholeTiles = 0;
     int32_t m_tileCount = 0;
     int32_t m_seamLength = 0;
-    // The perimeter less openings of the rooms that own the regions, the
-    // basis of line items priced by the running length (cove base).
+    // The perimeter less openings of the rooms that own the regions, for the
+    // legend and for line items priced by the running length (cove base).
     int32_t m_perimeterLessOpenings = 0;
-    int32_t m_zeroWords[3] = { 0, 0, 0 };
+    // What the painters measure when they draw the layout's blocks, in device
+    // units: the estimate figures' block, the cut list, and the bottom of what
+    // was drawn. Every estimate starts them at 0.
+    int32_t m_estimateDataHeight = 0;
+    int32_t m_cutListHeight = 0;
+    int32_t m_bottomHeight = 0;
     // The print items chosen in the print options: bit 0 seam diagram, 1 cut
     // sheet, 2 estimation data, 3 cut list.
     int32_t m_printItems = 0xFFFF;

@@ -638,6 +638,11 @@ void CLayoutEstimator::EstimatePatternTiles(CObjectList* regions, CEstimateRecor
             tileRecord->m_perimeterLessOpenings = perimeter;
         }
         tileRecord->m_patternShare = 1;
+        // A taken-over record is laid out anew: what the painters measured
+        // of the old layout no longer holds.
+        tileRecord->m_estimateDataHeight = 0;
+        tileRecord->m_cutListHeight = 0;
+        tileRecord->m_bottomHeight = 0;
         tileRecord->SetLanes(nullptr);
         tileRecord->m_usedRollLength = 0;
         // Only the pattern shares count for a tile material that no region

@@ -252,6 +252,52 @@ TEST_F(LayoutEstimatorTest, ReestimatesOnlyTheTouchedMaterialAndKeepsTheCarriedO
     EXPECT_EQ(m_model.m_regionQueries[&laminate], 1);
 }
 
+// What the legend and the painters read of a carpet estimate, and what of
+// theirs a re-estimate keeps: the user's show-data choice, nothing else.
+TEST_F(LayoutEstimatorTest, RecordCarriesTheLegendFiguresAndStartsThePaintersFieldsAfresh)
+{
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    CFakeRoom* room = Room({ 0, 0, 40000, 30000 }, "Room1");
+    room->m_perimeter = 140000 - 9144;
+    CFakePlanRegion* region = m_model.AddRegion({ 0, 0, 40000, 30000 }, &carpet, room);
+    region->m_seams.push_back({ { 0, 100 }, { 0, 2100 } });
+    region->SetCuts({ { 0, 0, 40000, 30000 } });
+    m_estimator.EstimateAll(nullptr);
+
+    CEstimateRecord* record = m_estimator.GetCache()->GetCurrentRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_material, &carpet);
+    EXPECT_DOUBLE_EQ(record->m_grossQuantity, 36576.0 * record->m_usedRollLength) << "usage";
+    EXPECT_EQ(record->m_roomArea, 1200000000) << "floor area";
+    EXPECT_EQ(record->m_usedRollLength, 40000) << "linear length";
+    EXPECT_EQ(record->m_perimeterLessOpenings, 140000 - 9144);
+    EXPECT_EQ(record->m_seamLength, 2000);
+    EXPECT_EQ(record->m_rollGoods, 1) << "cuts listed by roll lane";
+    EXPECT_EQ(record->m_carriedOver, 1) << "a first estimate shows its data";
+    ASSERT_EQ(record->GetLaneRecordCount(), 1);
+    EXPECT_EQ(record->GetLaneAt(0)->positions, (std::vector<int32_t> { 600, 40600 }));
+
+    // The painters, the print options and the view write theirs.
+    record->m_carriedOver = 0;
+    record->m_cutListRect = { 10, 20, 30, 40 };
+    record->m_estimateDataHeight = 120;
+    record->m_cutListHeight = 80;
+    record->m_bottomHeight = 300;
+    record->m_printItems = 0x5;
+    record->m_printing = 1;
+    m_estimator.OnModelChanged(&carpet, 255);
+    record = m_estimator.GetCache()->GetCurrentRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_carriedOver, 0);
+    EXPECT_EQ(record->m_cutListRect, (TslRect {}));
+    EXPECT_EQ(record->m_estimateDataHeight, 0);
+    EXPECT_EQ(record->m_cutListHeight, 0);
+    EXPECT_EQ(record->m_bottomHeight, 0);
+    EXPECT_EQ(record->m_printItems, 0xFFFF);
+    EXPECT_EQ(record->m_printing, 0);
+}
+
 struct GateCase {
     std::string name;
     int estimateState;
