@@ -61,8 +61,23 @@ CCeilingShape::CCeilingShape(CShape* parent, CShape* owner)
     const TslPoint at = parent != nullptr ? parent->GetAbsolutePosition() : TslPoint {};
     CShape::SetPosition(at.x, at.y);
     InitDefaults();
-    if (CPolygonShape* outline = GetRoomOutline())
-        m_planRegion = GetShapeFactory()->CreatePlanRegion(outline, owner, this);
+    MakePlanRegion(owner);
+}
+
+void CCeilingShape::MakePlanRegion(CShape* owner)
+{
+    CPolygonShape* outline = GetRoomOutline();
+    if (outline == nullptr)
+        return;
+    m_planRegion = GetShapeFactory()->CreatePlanRegion(outline, owner, this);
+    if (m_planRegion == nullptr)
+        return;
+    // The ceiling lies beside its room as a copy of the floor's outline: it
+    // is reshaped through the room and its holes through their own handles,
+    // so the region offers no handles of its own.
+    m_planRegion->SetOutlineHandles(0);
+    m_planRegion->SetHoleHandles(0);
+    m_planRegion->InvalidateChildren();
 }
 
 CCeilingShape::CCeilingShape(CCeilingShape& source, CShape* parent, CShape* owner)
@@ -75,8 +90,7 @@ CCeilingShape::CCeilingShape(CCeilingShape& source, CShape* parent, CShape* owne
     m_used = source.m_used;
     m_visible = source.m_visible;
     m_direction = source.m_direction;
-    if (CPolygonShape* outline = GetRoomOutline())
-        m_planRegion = GetShapeFactory()->CreatePlanRegion(outline, owner, this);
+    MakePlanRegion(owner);
     if (m_planRegion != nullptr)
         m_planRegion->SetDirection(m_direction);
     SetMaterial(source.m_material);

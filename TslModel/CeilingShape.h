@@ -98,6 +98,9 @@ private:
     void InitDefaults();
     // The owner room floor's region outline, or null.
     CPolygonShape* GetRoomOutline();
+    // The plan region made from the room's floor outline, as both
+    // constructions make it.
+    void MakePlanRegion(CShape* owner);
     TslRect GetRoomExtent();
     void RebuildPlanRegion();
 

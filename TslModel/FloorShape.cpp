@@ -2,6 +2,7 @@
 
 #include "TslModel/DoorShape.h"
 #include "TslModel/DoorThresholds.h"
+#include "TslModel/EditHandleHost.h"
 
 #include "TslModel/BorderShape.h"
 #include "TslModel/ChangeNotifier.h"
@@ -123,6 +124,7 @@ CFloorShape::~CFloorShape()
     m_floorRegion = nullptr;
     DestroyChild(m_planRegion);
     m_planRegion = nullptr;
+    DropStripsFromModel();
     // The borders are the floor's: left alive they would keep their strips
     // and a use of their material with nothing to reach them.
     DestroyChildren(m_borders);
@@ -220,6 +222,7 @@ void CFloorShape::Rotate(double angle, int cx, int cy)
 
 void CFloorShape::NotifyChanged()
 {
+    DropStripsFromModel();
     ClearBorderStrips();
     BuildRoomBorderStrips();
     for (int i = 0; i < m_borders.GetCount(); ++i)
@@ -366,12 +369,14 @@ CShape* CFloorShape::GetChildAt(int index)
 
 CShape* CFloorShape::HitTestChild(int x, int y)
 {
+    // In the editor's arc-wall mode only arc-side handles answer, in every
+    // other mode only the others, so that a click finds the handle the mode
+    // drags; a handle passed over lets the search go on.
+    const bool arcWallMode = GetEditorEditMode() == 100;
     for (int i = 0; i < m_handles.GetCount(); ++i) {
         auto* handle = static_cast<CShape*>(m_handles.GetAt(i));
-        // Arc-side handles answer only in the editor's arc-wall mode, which
-        // the model cannot see; outside it they are passed over.
         if (handle != nullptr && handle->HitTest(x, y) != nullptr
-            && handle->GetType() != TSL_SHAPE_ARCSIDEHANDLE)
+            && (handle->GetType() == TSL_SHAPE_ARCSIDEHANDLE) == arcWallMode)
             return handle;
     }
     for (int i = 0; i < m_holes.GetCount(); ++i)
@@ -475,6 +480,7 @@ int CFloorShape::RemoveBorderAt(int index)
     hub->Notify(border, 2, 1);
     for (int i = 0; i < border->GetStripCount(); ++i)
         hub->UnregisterObject(border->GetStripAt(i));
+    DropStripsFromModel();
     m_borders.RemoveAt(index);
     DestroyChild(border);
     NotifyChanged();
@@ -526,6 +532,32 @@ void CFloorShape::Refresh()
 int CFloorShape::GetReserved()
 {
     return 0;
+}
+
+void CFloorShape::DropStripsFromModel()
+{
+    CModelManager* model = CModelManager::GetIfAlive();
+    if (model == nullptr || m_owner == nullptr)
+        return;
+    // The model's entries are matched against the strips this floor still
+    // has rather than asked for their parent: an entry may be a part that
+    // is already gone.
+    auto isOwnStrip = [this](CShape* shape) {
+        for (int b = 0; b < GetBorderCount(); ++b)
+            if (CBorderShape* border = GetBorderAt(b))
+                for (int i = 0; i < border->GetStripCount(); ++i)
+                    if (border->GetStripAt(i) == shape)
+                        return true;
+        return false;
+    };
+    CObjectList stale;
+    for (int i = 0; i < model->GetOwnerShapeCount(m_owner); ++i) {
+        CShape* shape = model->GetOwnerShapeAt(m_owner, i);
+        if (shape != nullptr && isOwnStrip(shape))
+            stale.Add(shape);
+    }
+    for (int i = 0; i < stale.GetCount(); ++i)
+        model->RemoveOwnerShape(m_owner, static_cast<CShape*>(stale.GetAt(i)));
 }
 
 void CFloorShape::ClearBorderStrips()

@@ -103,6 +103,10 @@ protected:
     // The stair floor's start: no floor region, no rebuild.
     CFloorShape(int x, int y, CShape* parent, CShape* owner);
     void CutHolesIntoStrips();
+    // Takes the strips of the borders out of every list of the model that
+    // still holds them (the selection, the regions of a material), before
+    // they are cleared or destroyed; the strips stay the borders'.
+    void DropStripsFromModel();
 
     CMaterial* m_material = nullptr;
     int32_t m_direction = 1;

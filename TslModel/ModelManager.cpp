@@ -116,6 +116,9 @@ void AddOnce(CObjectList& list, void* element)
         list.Add(element);
 }
 
+// The process-wide model while it lives.
+CModelManager* g_aliveModel = nullptr;
+
 } // namespace
 
 CModelManager::CModelManager() = default;
@@ -123,6 +126,8 @@ CModelManager::CModelManager() = default;
 CModelManager::~CModelManager()
 {
     m_closing = true;
+    if (g_aliveModel == this)
+        g_aliveModel = nullptr;
     if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive()) {
         hub->UnregisterObject(&m_subject);
         if (m_linked)
@@ -858,11 +863,14 @@ void CModelManager::ClearSelection()
             break;
     }
     m_selection.RemoveAll();
+    m_selectedOwners.clear();
 }
 
 void CModelManager::Deselect(CShape* shape)
 {
     m_selection.RemoveFromLayer(shape, TSL_CURRENT_LAYER);
+    if (m_selection.Find(shape) < 0)
+        m_selectedOwners.erase(shape);
 }
 
 int CModelManager::GetSelectionCount()
@@ -880,6 +888,70 @@ void CModelManager::Select(CShape* shape)
     if (shape == nullptr || m_current == nullptr || m_selection.FindInLayer(shape, TSL_CURRENT_LAYER) >= 0)
         return;
     m_selection.AddToLayer(shape, TSL_CURRENT_LAYER);
+    m_selectedOwners[shape] = shape->GetOwner();
+}
+
+int CModelManager::GetOwnerShapeCount(CShape* owner)
+{
+    int count = 0;
+    for (int i = 0; i < m_selection.GetCount(); ++i) {
+        auto it = m_selectedOwners.find(static_cast<CShape*>(m_selection.GetAt(i)));
+        if (it != m_selectedOwners.end() && it->second == owner)
+            ++count;
+    }
+    for (CShape* regionOwner : m_regionOwners)
+        if (regionOwner == owner)
+            ++count;
+    return count;
+}
+
+CShape* CModelManager::GetOwnerShapeAt(CShape* owner, int index)
+{
+    if (owner == nullptr || index < 0)
+        return nullptr;
+    for (int i = 0; i < m_selection.GetCount(); ++i) {
+        auto* shape = static_cast<CShape*>(m_selection.GetAt(i));
+        auto it = m_selectedOwners.find(shape);
+        if (it != m_selectedOwners.end() && it->second == owner && index-- == 0)
+            return shape;
+    }
+    const int regions = std::min(m_regions.GetCount(), static_cast<int>(m_regionOwners.size()));
+    for (int i = 0; i < regions; ++i)
+        if (m_regionOwners[static_cast<size_t>(i)] == owner && index-- == 0)
+            return static_cast<CShape*>(m_regions.GetAt(i));
+    return nullptr;
+}
+
+int CModelManager::RemoveOwnerShape(CShape* owner, CShape* shape)
+{
+    if (owner == nullptr || shape == nullptr)
+        return 0;
+    int removed = 0;
+    auto it = m_selectedOwners.find(shape);
+    if (it != m_selectedOwners.end() && it->second == owner) {
+        // The selection's layer parts are kept in step: each entry leaves the
+        // layer that its tag names.
+        for (int at = m_selection.Find(shape); at >= 0; at = m_selection.Find(shape)) {
+            CModelingLayer* layer = m_selection.GetTagAt(at);
+            if (layer == nullptr || m_selection.RemoveFromLayer(shape, layer) == 0)
+                break;
+            removed = 1;
+        }
+        m_selectedOwners.erase(it);
+    }
+    for (int i = std::min(m_regions.GetCount(), static_cast<int>(m_regionOwners.size())) - 1; i >= 0; --i) {
+        if (m_regions.GetAt(i) == shape && m_regionOwners[static_cast<size_t>(i)] == owner) {
+            m_regions.RemoveAt(i);
+            m_regionOwners.erase(m_regionOwners.begin() + i);
+            removed = 1;
+        }
+    }
+    return removed;
+}
+
+CModelManager* CModelManager::GetIfAlive()
+{
+    return g_aliveModel;
 }
 
 void CModelManager::RemoveHandle(CShape*, CShape*)
@@ -955,11 +1027,13 @@ CMaterial* CModelManager::GetMaterialInUseAt(int index)
 CObjectList* CModelManager::GetRegionsOfMaterial(CMaterial* material)
 {
     m_regions.RemoveAll();
+    m_regionOwners.clear();
     ForEachActiveRoom([this, material](CShape* shape, CModelRoomParts* room) {
         auto take = [this, material](CShape* region, int flag, double angle) {
             if (region == nullptr || MaterialOf(region) != material)
                 return;
             m_regions.Add(region);
+            m_regionOwners.push_back(region->GetOwner());
             PlaceCuts(region, flag, angle);
         };
         double floorAngle = 0.0;
@@ -1313,6 +1387,7 @@ void InstallModelTreeListener(CChangeObserver* listener)
 CModelManager* GetModelManager()
 {
     static CModelManager model;
+    g_aliveModel = &model;
     static const bool linked = [] {
         GetChangeNotifier()->SetModelMembership(&model);
         GetLayerNameList()->SetLayerModel(model.GetLayerLink());

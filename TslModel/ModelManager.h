@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 class CChangeObserver;
 class CLineItem;
@@ -180,6 +182,22 @@ public:
     // ClearModel does); the layers stay.
     void ClearShapes();
 
+    // What the model holds of the parts of one owner reference (a room or
+    // stairway): the parts selected in any layer, in selection order, then
+    // the plan regions of the last regions-of-material list. A part counts
+    // for the owner it had when the model took it, so that these never ask a
+    // shape anything; the shapes themselves may since have been destroyed by
+    // a path that did not drop them first, so callers compare them and do
+    // not use them.
+    int GetOwnerShapeCount(CShape* owner);
+    CShape* GetOwnerShapeAt(CShape* owner, int index);
+    // Drops every entry of the shape from those lists; 1 when any was there.
+    // The shape is not destroyed. Owners drop parts before destroying them.
+    int RemoveOwnerShape(CShape* owner, CShape* shape);
+    // The model while it exists, without making it (for destructors that may
+    // run at exit).
+    static CModelManager* GetIfAlive();
+
     // The shapes of the type in the layer, in drawing order.
     int GetShapeCountOfType(int type, CModelingLayer* layer);
     CShape* GetShapeOfType(int type, int index, CModelingLayer* layer);
@@ -253,6 +271,10 @@ private:
     CObjectList m_clipboard;
     CObjectList m_materials;
     CObjectList m_regions;
+    // The owner each entry of m_regions had when it was listed.
+    std::vector<CShape*> m_regionOwners;
+    // The owner each selected shape had when it was selected.
+    std::unordered_map<CShape*, CShape*> m_selectedOwners;
     CObjectList m_listeners;
     CObjectList m_layers;
     CModelingLayer* m_current = nullptr;

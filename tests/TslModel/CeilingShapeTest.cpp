@@ -116,6 +116,17 @@ TEST_F(CeilingTest, DuplicateKeepsFlagsAndMaterialButNotTheEstimateDirection)
     EXPECT_EQ(tile.GetUseCount(), 1);
 }
 
+TEST_F(CeilingTest, ThePlanRegionOffersNoHandlesOfItsOwn)
+{
+    CPolygonShape* hole = Hole(50000, 5000, 1000, 1000);
+    ASSERT_EQ(ceiling->AddHole(hole), 1);
+    CPlanRegionShape* region = ceiling->GetPlanRegion();
+    ASSERT_EQ(region->GetHoleCount(), 1);
+    EXPECT_EQ(region->GetOutlineHandles(), 0);
+    EXPECT_EQ(region->GetHoleHandles(), 0);
+    EXPECT_EQ(region->GetChildCount(), 0);
+}
+
 TEST(CeilingPlacement, OffsetPutsTheCentreFiveEighthsOfTheWidthBeyondTheRoom)
 {
     EXPECT_EQ(GetBesideRoomOffset({ 0, 0, 40000, 30000 }, { 0, 0, 40000, 30000 }), 45000);

@@ -1,5 +1,6 @@
 #include "TslModel/DoorThresholds.h"
 #include "TslModel/DoorShape.h"
+#include "TslModel/ModelManager.h"
 #include "TslModel/RegionShape.h"
 
 #include "OpeningTestSupport.h"
@@ -9,6 +10,7 @@
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/RoomShape.h"
 #include "TslModel/WallShape.h"
+#include "support/FakeMessageWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,43 @@ TEST(DoorThreshold, ADoorPlacedInARoomsWallWidensTheFloorUnderIt)
     EXPECT_EQ(PlaceOpeningOnWall(door, room->GetFloor()), 1);
     // The threshold reaches to the middle of the door's depth.
     EXPECT_EQ(region->GetBoundingRect().top, -762);
+    room->Destroy();
+}
+
+TEST(DoorThreshold, TheFloorHearsOfItsDoorsAndKeepsTheirThresholdsThroughARebuild)
+{
+    CMaterialPool link;
+    CornerList corners = CornerList::Rect(30480, 30480);
+    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+    ASSERT_NE(room, nullptr);
+    CWallShape* top = nullptr;
+    for (int i = 0; i < room->GetWallCount(); ++i) {
+        CWallShape* wall = room->GetWallAt(i);
+        if (wall->GetBaseSide()->GetHead().y == 0 && wall->GetBaseSide()->GetTail().y == 0)
+            top = wall;
+    }
+    ASSERT_NE(top, nullptr);
+    CPlanRegionShape* region = room->GetFloor()->GetPlanRegion();
+    // The hub passes on reports of the parts of rooms in the model only,
+    // through its message window.
+    GetFakeMessageWindows();
+    CModelManager* model = GetModelManager();
+    model->SetCurrentLayerObject(model->AddLayer("Main Floor", 1, 1));
+    model->AddRoom(room);
+
+    // No direct call: the wall's report of the new door reaches the floor.
+    CDoorShape* door = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, room, top);
+    top->AddDoor(door, nullptr);
+    EXPECT_EQ(region->GetBoundingRect().top, -762);
+    room->GetFloor()->NotifyChanged();
+    EXPECT_EQ(region->GetBoundingRect().top, -762);
+
+    // Taken out of the wall, the door's report rebuilds the floor without it.
+    top->RemoveDoor(door);
+    EXPECT_EQ(region->GetBoundingRect().top, 0);
+    door->Destroy();
+    model->RemoveRoom(room);
+    model->ClearModel();
     room->Destroy();
 }
 

@@ -1,13 +1,17 @@
 #include "SurfaceTestSupport.h"
 
 #include "TslModel/BorderShape.h"
+#include "TslModel/CommentShape.h"
 #include "TslModel/FloorShape.h"
 #include "TslModel/GeometryBasics.h"
+#include "TslModel/ModelManager.h"
+#include "TslModel/ModelingLayer.h"
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/RegionShape.h"
 #include "TslModel/RoomShape.h"
 #include "TslModel/ShapeTypes.h"
 #include "materials/MaterialDatabase.h"
+#include "support/FakeEditHandleHost.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +197,126 @@ TEST_F(FloorTest, NewFloorTakesTheCurrentMaterialAndGivesItsUseBack)
     other->Destroy();
     EXPECT_EQ(vinyl->GetUseCount(), 0);
     EXPECT_TRUE(database->Remove(vinyl));
+}
+
+struct HandleSearchCase {
+    const char* name;
+    int editMode;
+    TslPoint at;
+    // -1: nothing found.
+    int expectedType;
+};
+
+class FloorHandleSearchTest : public FloorTest, public ::testing::WithParamInterface<HandleSearchCase> { };
+
+TEST_P(FloorHandleSearchTest, TheEditorsModeDecidesWhetherArcSideHandlesAnswer)
+{
+    const HandleSearchCase& c = GetParam();
+    FakeEditHandleHost host;
+    host.editMode = c.editMode;
+    CShape* found = floor->HitTestChild(c.at.x, c.at.y);
+    if (c.expectedType < 0) {
+        EXPECT_EQ(found, nullptr);
+    } else {
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->GetType(), c.expectedType);
+    }
+}
+
+// The middle of the top side holds both a side handle and the side's
+// arc-side handle; a corner holds no arc-side handle.
+INSTANTIATE_TEST_SUITE_P(Floor, FloorHandleSearchTest,
+    ::testing::Values(
+        HandleSearchCase { "ArcWallModeAtASideMiddle", 100, { 20000, 0 }, TSL_SHAPE_ARCSIDEHANDLE },
+        HandleSearchCase { "ArcWallModeAtACorner", 100, { 40000, 30000 }, -1 },
+        HandleSearchCase { "PlainModeAtASideMiddle", 0, { 20000, 0 }, TSL_SHAPE_POINTHANDLE },
+        HandleSearchCase { "OtherModeAtASideMiddle", 7, { 20000, 0 }, TSL_SHAPE_POINTHANDLE }),
+    [](const ::testing::TestParamInfo<HandleSearchCase>& info) { return std::string(info.param.name); });
+
+// The model holds room parts the user picked (the selection) and the regions
+// of the material it last listed; a floor rebuild destroys its strips, so
+// both must have let go of them first.
+class FloorInModelTest : public FloorTest {
+protected:
+    void SetUp() override
+    {
+        FloorTest::SetUp();
+        model = GetModelManager();
+        model->SetCurrentLayerObject(model->AddLayer("Main Floor", 1, 1));
+        model->AddRoom(room);
+        border = floor->AddBorder(300, 1, 1);
+        border->SetMaterial(&carpet);
+        floor->NotifyChanged();
+    }
+    void TearDown() override
+    {
+        model->RemoveRoom(room);
+        model->ClearModel();
+        FloorTest::TearDown();
+    }
+
+    // The left strip, as the editor gets it from the model's hit test.
+    CShape* PickLeftStrip()
+    {
+        CShape* strip = model->HitTest(nullptr, 100, 15000);
+        if (strip != nullptr && strip->GetParent() == border)
+            model->Select(strip);
+        return strip;
+    }
+
+    CMaterial& carpet = link.Make();
+    CModelManager* model = nullptr;
+    CBorderShape* border = nullptr;
+};
+
+TEST_F(FloorInModelTest, ARebuildTakesTheOldStripsOutOfTheSelectionAndTheRegionList)
+{
+    CShape* strip = PickLeftStrip();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->GetParent(), border);
+    CObjectList* regions = model->GetRegionsOfMaterial(&carpet);
+    ASSERT_EQ(regions->GetCount(), 4);
+    EXPECT_EQ(model->GetOwnerShapeCount(room), 5);
+    EXPECT_EQ(model->GetOwnerShapeAt(room, 0), strip);
+
+    floor->NotifyChanged();
+
+    EXPECT_EQ(model->GetSelectionCount(), 0);
+    EXPECT_EQ(regions->GetCount(), 0);
+    EXPECT_EQ(model->GetOwnerShapeCount(room), 0);
+    EXPECT_EQ(border->GetStripCount(), 4);
+}
+
+TEST_F(FloorInModelTest, OtherSelectedShapesStayWhenTheStripsLeave)
+{
+    CShape* label = room->GetLabel();
+    ASSERT_NE(label, nullptr);
+    model->Select(label);
+    ASSERT_NE(PickLeftStrip(), nullptr);
+    model->GetRegionsOfMaterial(&carpet);
+
+    floor->NotifyChanged();
+
+    ASSERT_EQ(model->GetSelectionCount(), 1);
+    EXPECT_EQ(model->GetSelectedAt(0), label);
+}
+
+TEST_F(FloorInModelTest, RemovingTheBorderOrTheRoomLeavesNoStripInTheModel)
+{
+    ASSERT_NE(PickLeftStrip(), nullptr);
+    model->GetRegionsOfMaterial(&carpet);
+    EXPECT_EQ(floor->RemoveBorder(border), 1);
+    EXPECT_EQ(model->GetSelectionCount(), 0);
+    EXPECT_EQ(model->GetOwnerShapeCount(room), 0);
+
+    border = floor->AddBorder(300, 1, 1);
+    floor->NotifyChanged();
+    ASSERT_NE(PickLeftStrip(), nullptr);
+    model->RemoveRoom(room);
+    room->Destroy();
+    EXPECT_EQ(model->GetSelection()->GetCount(), 0);
+    CornerList corners = CornerList::Rect(100, 100);
+    room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
 }
 
 } // namespace
