@@ -404,6 +404,8 @@ CTagList* WriteLayersXml(CWallLayerManager* layers)
         child->SetAttribute("height", IntText(layer->GetHeight()));
         child->SetAttribute("id", CAttrString(MaterialToId(layer->GetMaterial())));
         child->SetAttribute("estimationdirection", CAttrString::FromDouble(layer->GetEstimationDirection()));
+        for (int j = 0; j < layer->GetPlanRegionCount(); ++j)
+            child->AddChildNode(WritePlanRegionXml(layer->GetPlanRegionAt(j)));
         node->AddChildNode(child);
     }
     return node;
@@ -437,6 +439,30 @@ void ReadLayersXml(CWallShape* wall, const CTagList* node)
         double angle = 0.0;
         if (ReadDouble(child->GetAttribute("estimationdirection"), &angle))
             layer->SetEstimationDirection(angle);
+    }
+}
+
+// The layout of each layer's plan regions (pattern start, maximum T-seams,
+// seams), once the openings are cut out of them and the room is complete, so
+// that no later rebuild of the wall lays them out again.
+void ReadWallLayerRegionsXml(CRoomShape* room, const CTagList* model)
+{
+    const std::vector<const CTagList*> walls = ChildrenNamed(model, "wall");
+    for (int i = 0; i < room->GetWallCount() && i < static_cast<int>(walls.size()); ++i) {
+        CWallShape* wall = room->GetWallAt(i);
+        const CTagList* node = walls[static_cast<std::size_t>(i)]->FindChild("layermanager");
+        CWallLayerManager* layers = wall ? wall->GetLayerManager() : nullptr;
+        if (!node || !layers)
+            continue;
+        const std::vector<const CTagList*> saved = ChildrenNamed(node, "layer");
+        for (int j = 0; j < layers->GetCount() && j < static_cast<int>(saved.size()); ++j) {
+            CWallLayer* layer = layers->GetLayerAt(j);
+            const std::vector<const CTagList*> regions
+                = ChildrenNamed(saved[static_cast<std::size_t>(j)], "planregion");
+            for (int k = 0; layer && k < layer->GetPlanRegionCount() && k < static_cast<int>(regions.size());
+                 ++k)
+                ReadPlanRegionXml(layer->GetPlanRegionAt(k), regions[static_cast<std::size_t>(k)]);
+        }
     }
 }
 
@@ -812,6 +838,7 @@ CShape* ReadRoomModel(const CTagList* model)
     ReadRoomWallsXml(room, model);
     ReadFloorDetailsXml(room->GetFloor(), room, floorNode);
     ReadCeilingXml(room->GetCeiling(), room, model->FindChild("ceiling"));
+    ReadWallLayerRegionsXml(room, model);
     return room;
 }
 
@@ -898,5 +925,6 @@ CShape* ReadStairwayModel(const CTagList* model)
             stairway->SetStepsPerBreak(value);
         ReadPlanRegionXml(floor->GetPlanRegion(), planRegion);
     }
+    ReadWallLayerRegionsXml(stairway, model);
     return stairway;
 }

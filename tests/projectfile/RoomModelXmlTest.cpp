@@ -103,7 +103,15 @@ std::string Describe(CRoomShape* room)
             CWallLayer* layer = layers->GetLayerAt(j);
             out << " [" << layer->GetHeight() << ' ' << StyleOf(layer->GetMaterial()) << ' '
                 << layer->GetDirection() << ' ' << layer->GetEstimationDirection() << ' '
-                << layer->GetPlanRegionCount() << ']';
+                << layer->GetPlanRegionCount();
+            // A layer without a covering lays nothing out.
+            for (int k = 0; layer->GetMaterial() && k < layer->GetPlanRegionCount(); ++k) {
+                CPlanRegionShape* region = layer->GetPlanRegionAt(k);
+                out << " (start " << region->GetPatternStart().x << ',' << region->GetPatternStart().y
+                    << " maxT " << region->GetMaxTSeamCount() << " seams " << region->GetSeamCount()
+                    << " seamlength " << areas->GetSeamLength(region) << ')';
+            }
+            out << ']';
         }
         out << '\n';
         for (int j = 0; j < wall->GetDoorCount(); ++j) {
@@ -438,6 +446,14 @@ TEST_F(RoomModelTest, DoorsWindowsHolesAndWallLayersComeBackInTheirWalls)
     layers->GetLayerAt(1)->SetMaterial(vinyl);
     layers->GetLayerAt(1)->SetDirection(0);
     top->NotifyChanged();
+    // The upper layer's layout as the user set it: its pattern start and a
+    // seam moved off the place the region would choose.
+    CPlanRegionShape* upper = layers->GetLayerAt(1)->GetPlanRegionAt(0);
+    ASSERT_NE(upper, nullptr);
+    const TslRect band = upper->GetBoundingRect();
+    upper->SetPatternStart(band.left + 700, band.top + 300);
+    ASSERT_GT(upper->GetSeamCount(), 0);
+    upper->MoveSeam(upper->GetSeamAt(0), upper->GetSeamAt(0)->GetHead().x + 2000, 0);
     // A niche in the wall's face, clear of the openings.
     const TslRect face = top->GetPlanRegion()->GetBoundingRect();
     std::vector<TslPoint> niche { { 15000, face.top + 3000 }, { 18000, face.top + 3000 },
