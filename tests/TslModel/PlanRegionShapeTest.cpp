@@ -718,3 +718,73 @@ INSTANTIATE_TEST_SUITE_P(PlanRegion, StairStripTest,
     [](const ::testing::TestParamInfo<StairCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// A roll 36576 wide with a 5000 repeat (36576 mod 5000 = 1576) over a region
+// whose pattern start (1000, 1000) puts the repeat grid, across the strips,
+// at 1000 + 5000 k. Every
+// strip's roll is laid with one edge on the grid, so its pattern meets its
+// neighbour's at the seam; the plain layout would seam at 36576 and 73152.
+struct PatternPhaseCase {
+    const char* name;
+    TslRect rect;
+    int direction;
+    int seamFlag;
+    std::vector<TslRect> cuts;
+    // x for direction 0, y otherwise.
+    std::vector<int> seams;
+};
+
+class PatternPhaseTest : public ::testing::TestWithParam<PatternPhaseCase> { };
+
+TEST_P(PatternPhaseTest, StripsKeepTheRollsEdgeOnTheRepeatGrid)
+{
+    const PatternPhaseCase& c = GetParam();
+    CEstimateState estimate(1);
+    CRollMaterial patterned(36576, CMaterial::kCarpet, 0);
+    ASSERT_TRUE(patterned.GetPatternRepeat()->SetVerticalRepeat("500MM"));
+    ASSERT_TRUE(patterned.GetPatternRepeat()->SetHorizontalRepeat("400MM"));
+    ASSERT_EQ(patterned.GetPatternRepeat()->GetVerticalRepeatLength(), 5000);
+    CPlanRegionShape* region = MakePlanRect(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom);
+    region->SetPatternStart(1000, 1000);
+    region->SetMaterial(&patterned);
+    region->SetDirection(c.direction);
+    if (region->GetSeamFlag() != c.seamFlag)
+        region->ToggleSeamFlag();
+
+    EXPECT_EQ(CutRects(region), c.cuts);
+    std::vector<int> seams;
+    for (int i = 0; i < region->GetSeamCount(); ++i) {
+        CSeamShape* seam = region->GetSeamAt(i);
+        EXPECT_EQ(seam->IsTSeam(), 0);
+        seams.push_back(c.direction == 0 ? seam->GetHead().x : seam->GetHead().y);
+    }
+    std::sort(seams.begin(), seams.end());
+    EXPECT_EQ(seams, c.seams);
+    region->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanRegion, PatternPhaseTest,
+    ::testing::Values(
+        // From the top: the first roll starts 4000 above the region, each
+        // next one 1576 above its seam.
+        PatternPhaseCase { "AcrossYFromTheNearEdge", { 0, 0, 10000, 80000 }, 1, 1,
+            { { 0, 0, 10000, 32576 }, { 0, 32576, 10000, 67576 }, { 0, 67576, 10000, 80000 } },
+            { 32576, 67576 } },
+        // From the bottom: every strip's top edge is moved onto the grid.
+        PatternPhaseCase { "AcrossYFromTheFarEdge", { 0, 0, 10000, 80000 }, 1, 0,
+            { { 0, 0, 10000, 11000 }, { 0, 11000, 10000, 46000 }, { 0, 46000, 10000, 80000 } },
+            { 11000, 46000 } },
+        // Across x from the left: every roll's right edge lies on the grid.
+        PatternPhaseCase { "AcrossXFromTheNearEdge", { 0, 0, 80000, 10000 }, 0, 1,
+            { { 0, 0, 36000, 10000 }, { 36000, 0, 71000, 10000 }, { 71000, 0, 80000, 10000 } },
+            { 36000, 71000 } },
+        // Across x from the right: the start widens to the grid past the
+        // right edge, then every strip's left edge is moved onto the grid.
+        PatternPhaseCase { "AcrossXFromTheFarEdge", { 0, 0, 80000, 10000 }, 0, 0,
+            { { 0, 0, 11000, 10000 }, { 11000, 0, 46000, 10000 }, { 46000, 0, 80000, 10000 } },
+            { 11000, 46000 } }),
+    [](const ::testing::TestParamInfo<PatternPhaseCase>& info) { return std::string(info.param.name); });
+
+} // namespace
