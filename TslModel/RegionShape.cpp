@@ -1,6 +1,7 @@
 #include "TslModel/RegionShape.h"
 
 #include "TslModel/ChangeNotifier.h"
+#include "TslModel/EditHandleHost.h"
 #include "TslModel/HandleSet.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/PolygonGeometry.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int kMaxSidePoints = 20;
+// The drawing-state edit mode in which an arc wall is being drawn.
+constexpr int kArcWallEditMode = 100;
 
 // Copies a hole for a new region: as its own kind where the kind can copy
 // itself, else as a POLYGON of its outline.
@@ -166,7 +169,17 @@ CShape* CRegionShape::GetChildAt(int index)
 
 CShape* CRegionShape::HitTestChild(int x, int y)
 {
-    return FirstShapeHitAt(m_children, GetChildCount(), x, y);
+    const int count = GetChildCount();
+    if (GetEditorEditMode() != kArcWallEditMode)
+        return FirstShapeHitAt(m_children, count, x, y);
+    // Drawing an arc wall, a click may only take up an arc side.
+    for (int i = 0; i < count; ++i) {
+        auto* child = static_cast<CShape*>(m_children.GetAt(i));
+        if (child != nullptr && child->GetType() == TSL_SHAPE_ARCSIDEHANDLE
+            && child->HitTest(x, y) != nullptr)
+            return child;
+    }
+    return nullptr;
 }
 
 void CRegionShape::CopySidesFrom(CPolygonShape* other)

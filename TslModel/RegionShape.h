@@ -46,6 +46,8 @@ public:
     // The edit handles, rebuilt first when they are out of date.
     int GetChildCount() override;
     CShape* GetChildAt(int index) override;
+    // While the editor draws an arc wall (edit mode 100) only arc-side
+    // handles are found.
     CShape* HitTestChild(int x, int y) override;
     // The polygon's copy of the sides; the handles are then out of date.
     void CopySidesFrom(CPolygonShape* other) override;

@@ -1,11 +1,13 @@
 #include "RegionTestSupport.h"
 #include "TestShapes.h"
+#include "support/FakeEditHandleHost.h"
 #include "support/FakeMessageWindow.h"
 
 #include "TslModel/ChangeNotifier.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/PolygonGeometry.h"
 #include "TslModel/ShapeBooleans.h"
+#include "TslModel/ShapeTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +269,31 @@ TEST(RegionShapeTest, WithoutHandleFlagsThereAreNoChildren)
     EXPECT_EQ(region->GetChildCount(), 0);
     EXPECT_EQ(region->GetChildAt(0), nullptr);
     EXPECT_EQ(region->HitTestChild(0, 0), nullptr);
+    region->Destroy();
+}
+
+TEST(RegionShapeTest, WhileAnArcWallIsDrawnOnlyArcSideHandlesAreFound)
+{
+    FakeEditHandleHost host;
+    CRegionShape* region = MakeRegion({ 0, 0, 1000, 1000 });
+    region->SetOutlineHandles(1);
+    CShape* arcSide = nullptr;
+    for (int i = 0; i < region->GetChildCount() && arcSide == nullptr; ++i)
+        if (region->GetChildAt(i)->GetType() == TSL_SHAPE_ARCSIDEHANDLE)
+            arcSide = region->GetChildAt(i);
+    ASSERT_NE(arcSide, nullptr);
+    const TslRect box = arcSide->GetBoundingRect();
+    const int x = (box.left + box.right) / 2;
+    const int y = (box.top + box.bottom) / 2;
+    CShape* corner = region->HitTestChild(0, 0);
+    ASSERT_NE(corner, nullptr);
+    ASSERT_NE(corner->GetType(), TSL_SHAPE_ARCSIDEHANDLE);
+
+    host.editMode = 100;
+    EXPECT_EQ(region->HitTestChild(0, 0), nullptr);
+    EXPECT_EQ(region->HitTestChild(x, y), arcSide);
+    host.editMode = 0;
+    EXPECT_EQ(region->HitTestChild(0, 0), corner);
     region->Destroy();
 }
 
