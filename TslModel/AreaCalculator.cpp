@@ -204,7 +204,12 @@ int CAreaCalculator::GetCeilingSeamLength(CShape* ceiling)
 
 int CAreaCalculator::GetWallSeamLength(CShape* wall)
 {
-    return SumOverWall(wall, [this](CShape* region) { return GetSeamLength(region); });
+    int total = SumOverWall(wall, [this](CShape* region) { return GetSeamLength(region); });
+    // A material on the face alone is laid out on the face, not on the bare
+    // layers over it. The wall's area stays the layers': they cover the face.
+    if (auto* parts = dynamic_cast<CModelWallParts*>(wall))
+        total += GetSeamLength(parts->GetWallCoveringFace());
+    return total;
 }
 
 int CAreaCalculator::GetFloorSeamLength(CShape* floor)

@@ -1010,6 +1010,7 @@ int CModelManager::CollectMaterialsInUse()
             const int layers = wall->GetWallLayerCount();
             for (int l = 0; l < layers; ++l)
                 ForEachSurfaceRegion(wall->GetWallLayerAt(l), add);
+            add(wall->GetWallCoveringFace());
         });
         CShape* ceiling = room->GetRoomCeiling();
         auto* ceilingParts = As<CModelCeilingParts>(ceiling);
@@ -1061,6 +1062,8 @@ CObjectList* CModelManager::GetRegionsOfMaterial(CMaterial* material)
                     = wallAngle + (surface->GetSurfaceDirection() == 8 ? surface->GetSurfaceAngle() : 0.0);
                 ForEachSurfaceRegion(layer, [&](CShape* region) { take(region, 1, angle); });
             }
+            // A face material is laid along the wall as a bare layer's is.
+            take(wall->GetWallCoveringFace(), 1, wallAngle);
         });
         CShape* ceiling = room->GetRoomCeiling();
         auto* ceilingParts = As<CModelCeilingParts>(ceiling);

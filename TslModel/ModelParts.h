@@ -142,6 +142,9 @@ public:
     // implements CModelSurfaceParts.
     virtual int GetWallLayerCount() = 0;
     virtual CShape* GetWallLayerAt(int index) = 0;
+    // The wall's face plan region while its own material covers the wall
+    // (no layer carries one), else null; a plan region like the layers'.
+    virtual CShape* GetWallCoveringFace() { return nullptr; }
     // Doors and windows implement CModelOpeningParts.
     virtual int GetWallDoorCount() = 0;
     virtual CShape* GetWallDoorAt(int index) = 0;

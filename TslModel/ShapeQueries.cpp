@@ -4,6 +4,7 @@
 #include "TslModel/CeilingShape.h"
 #include "TslModel/FloorShape.h"
 #include "TslModel/GeometryBasics.h"
+#include "TslModel/ModelParts.h"
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/RoomShape.h"
 #include "TslModel/ShapeKinds.h"
@@ -70,10 +71,11 @@ int RoomUsesMaterialType(CShape* shape, int type)
                 if (ShapeHasMaterialType(room->GetWatchedBorderPlanRegionAt(b, s), type))
                     return 1;
     }
+    // Each wall answers as when asked itself, so that its face counts only
+    // while it covers the wall, as in the estimate.
     for (int w = 0; w < room->GetWatchedWallCount(); ++w)
-        for (int r = 0; r < room->GetWatchedWallPlanRegionCount(w); ++r)
-            if (ShapeHasMaterialType(room->GetWatchedWallPlanRegionAt(w, r), type))
-                return 1;
+        if (ShapeUsesMaterialType(room->GetWatchedWallAt(w), type))
+            return 1;
     if (CCeilingShape* ceiling = room->GetCeiling())
         if (ShapeHasMaterialType(ceiling->GetPlanRegion(), type))
             return 1;
@@ -86,12 +88,14 @@ int ShapeUsesMaterialType(CShape* shape, int type)
         return 0;
     if (AsRoom(shape) != nullptr)
         return RoomUsesMaterialType(shape, type);
-    // Walls carry their materials on their face and in the plan regions of
-    // their layers; wall layers in their own plan regions.
+    // Walls carry their materials in the plan regions of their layers, or on
+    // their face while no layer has one; wall layers in their own plan
+    // regions.
     if (auto* layer = dynamic_cast<CWallLayer*>(shape))
         return LayerUsesMaterialType(layer, type);
     if (auto* wall = dynamic_cast<CWallShapeBase*>(shape)) {
-        if (ShapeHasMaterialType(wall->GetPlanRegion(), type))
+        auto* parts = dynamic_cast<CModelWallParts*>(wall);
+        if (parts != nullptr && ShapeHasMaterialType(parts->GetWallCoveringFace(), type))
             return 1;
         CWallLayerManager* layers = wall->GetLayerManager();
         for (int i = 0; layers != nullptr && i < layers->GetCount(); ++i)

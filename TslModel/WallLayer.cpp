@@ -230,6 +230,11 @@ int CWallLayer::GetLayoutAngle(CPlanRegionShape*, double& angle)
     return 1;
 }
 
+CShape* CWallLayer::GetSurfacePlanRegionAt(int index)
+{
+    return GetPlanRegionAt(index);
+}
+
 int CWallLayer::CutOut(CShape* opening)
 {
     auto* openingPolygon = dynamic_cast<CPolygonShape*>(opening);

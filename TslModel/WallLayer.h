@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TslModel/ModelParts.h"
 #include "TslModel/PlanRegionContainer.h"
 #include "TslModel/Shape.h"
 #include "core/ObjectList.h"
@@ -14,7 +15,7 @@ class CPolygonShape;
 // layer owns its outline (a copy of the band it was last given) and its plan
 // regions; the material is borrowed and not use-counted. Its parent is the
 // wall; layers are made only by the wall-layer manager.
-class CWallLayer : public CShape, public CPlanRegionContainer {
+class CWallLayer : public CShape, public CPlanRegionContainer, public CModelSurfaceParts {
 public:
     // Placed at the owner reference's absolute position.
     CWallLayer(CShape* owner, CShape* wall);
@@ -61,6 +62,13 @@ public:
     int GetLayoutDirection() override { return m_direction; }
     void SetLayoutDirection(int direction) override { SetDirection(m_direction == 8 ? 8 : direction); }
     int GetLayoutAngle(CPlanRegionShape* region, double& angle) override;
+
+    // CModelSurfaceParts: the model and the area calculator reach the
+    // layer's plan regions, direction and free angle here.
+    int GetSurfacePlanRegionCount() override { return GetPlanRegionCount(); }
+    CShape* GetSurfacePlanRegionAt(int index) override;
+    int GetSurfaceDirection() override { return m_direction; }
+    double GetSurfaceAngle() override { return m_estimationDirection; }
 
     // Appends a plan region over the shape with the layer's material and
     // direction, and the saved pattern start when asked.

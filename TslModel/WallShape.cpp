@@ -343,6 +343,26 @@ CPlanRegionShape* CWallShape::GetPlanRegion()
     return m_face;
 }
 
+CPlanRegionShape* CWallShape::GetCoveringFace()
+{
+    if (m_face == nullptr || m_face->GetMaterial() == nullptr)
+        return nullptr;
+    for (int l = 0; l < m_layerManager->GetCount(); ++l) {
+        CWallLayer* layer = m_layerManager->GetLayerAt(l);
+        for (int r = 0; layer != nullptr && r < layer->GetPlanRegionCount(); ++r) {
+            CPlanRegionShape* region = layer->GetPlanRegionAt(r);
+            if (region != nullptr && region->GetMaterial() != nullptr)
+                return nullptr;
+        }
+    }
+    return m_face;
+}
+
+CShape* CWallShape::GetWallCoveringFace()
+{
+    return GetCoveringFace();
+}
+
 int CWallShape::GetBandHeight(int index)
 {
     return m_bandHeights[static_cast<size_t>(index)];

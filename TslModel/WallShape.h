@@ -50,6 +50,11 @@ public:
     void UpdateWallSection() override;
     CLineShape* GetBaseSide() override;
     CPlanRegionShape* GetPlanRegion() override;
+    // The face while its own material is the wall's covering: it carries one
+    // and no layer does. The layers lie over the whole face, so a material on
+    // any layer is what covers the wall; counting the face as well would lay
+    // the wall out twice. Null otherwise.
+    CPlanRegionShape* GetCoveringFace();
     // The band index is not checked: callers pass 0 to 4.
     int GetBandHeight(int index) override;
     void SetBandHeight(int height, int index) override;
@@ -111,6 +116,7 @@ public:
     CPolygonShape* GetWallOutlinePolygon() override;
     int GetWallLayerCount() override;
     CShape* GetWallLayerAt(int index) override;
+    CShape* GetWallCoveringFace() override;
     int GetWallDoorCount() override { return GetDoorCount(); }
     CShape* GetWallDoorAt(int index) override;
     int GetWallWindowCount() override { return GetWindowCount(); }

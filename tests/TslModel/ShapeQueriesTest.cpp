@@ -142,9 +142,12 @@ TEST_F(MaterialTypeTest, AWallAndItsLayerAnswerForTheirOwnMaterial)
     EXPECT_EQ(ShapeHasMaterialType(layer, 0), 0);
     EXPECT_EQ(ShapeUsesMaterialType(wall, 2), 1);
     EXPECT_EQ(ShapeUsesMaterialType(wall, 0), 0);
-    // Carpet laid on the face alone is the wall's too.
+    // Carpet laid on the face alone is the wall's too; under a layer's tile
+    // it covers nothing.
     wall->GetPlanRegion()->SetMaterial(&carpet);
     EXPECT_EQ(ShapeHasMaterialType(wall->GetPlanRegion(), 0), 1);
+    EXPECT_EQ(ShapeUsesMaterialType(wall, 0), 0);
+    layer->SetMaterial(nullptr);
     EXPECT_EQ(ShapeUsesMaterialType(wall, 0), 1);
     EXPECT_EQ(ShapeUsesMaterialType(room->GetWallAt(0), 0), 0);
 }
