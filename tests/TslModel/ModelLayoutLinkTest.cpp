@@ -210,4 +210,63 @@ TEST(ModelLayoutLinkTest, TilesOnABorderRunAlongEachStrip)
     room->Destroy();
 }
 
+// A room narrower than the roll but deeper than it: laid across (direction
+// 1) it needs more roll than its width, laid vertically (direction 0) one
+// drop of its depth. Tiles of a real room laid at a quarter turn count
+// like the room turned and laid straight.
+TEST(ModelLayoutLinkTest, ARealRoomsLayoutDirectionTurnsItsDropsAndTiles)
+{
+    CEstimateState shown(1);
+    CRollMaterial carpet(36576);
+    CornerList corners = CornerList::Rect(30000, 40000);
+    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+    CPlanRegionShape* floor = room->GetFloor()->GetPlanRegion();
+    floor->SetMaterial(&carpet);
+    CRegionListLink link;
+    link.m_regions.push_back(floor);
+    CLayoutEstimator estimator;
+    estimator.EstimateAll(nullptr);
+    ASSERT_NE(estimator.GetCache()->FindRecord(&carpet), nullptr);
+    const int32_t across = estimator.GetCache()->FindRecord(&carpet)->m_usedRollLength;
+    EXPECT_GT(across, 30000) << "a full-width drop and the T-seam pieces of the rest";
+
+    room->GetFloor()->SetDirection(0);
+    ASSERT_EQ(floor->GetDirection(), 0);
+    estimator.EstimateAll(nullptr);
+    CEstimateRecord* record = estimator.GetCache()->FindRecord(&carpet);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_usedRollLength, 40000);
+    EXPECT_EQ(estimator.GetCache()->GetCount(), 2) << "one drop";
+    estimator.GetCache()->RemoveAll();
+    floor->SetMaterial(nullptr);
+
+    CMaterialPool pool;
+    CMaterial& tile = pool.Make(CMaterial::kTile);
+    tile.SetLengthText("610MM");
+    tile.SetWidthText("300MM");
+    floor->SetMaterial(&tile);
+    room->GetFloor()->SetDirection(3);
+    estimator.EstimateAll(nullptr);
+    ASSERT_NE(estimator.GetCache()->FindRecord(&tile), nullptr);
+    const std::pair<int, int> quarterTurn(estimator.GetCache()->FindRecord(&tile)->m_wholeTiles,
+        estimator.GetCache()->FindRecord(&tile)->m_tileCount);
+    estimator.GetCache()->RemoveAll();
+    floor->SetMaterial(nullptr);
+    room->Destroy();
+
+    CornerList turnedCorners = CornerList::Rect(40000, 30000);
+    CRoomShape* turned = GetShapeFactory()->CreateRoom(0, 0, &turnedCorners.list);
+    CPlanRegionShape* turnedFloor = turned->GetFloor()->GetPlanRegion();
+    turnedFloor->SetMaterial(&tile);
+    link.m_regions = { turnedFloor };
+    estimator.EstimateAll(nullptr);
+    ASSERT_NE(estimator.GetCache()->FindRecord(&tile), nullptr);
+    EXPECT_EQ(quarterTurn,
+        std::make_pair(estimator.GetCache()->FindRecord(&tile)->m_wholeTiles,
+            estimator.GetCache()->FindRecord(&tile)->m_tileCount));
+    estimator.GetCache()->RemoveAll();
+    turnedFloor->SetMaterial(nullptr);
+    turned->Destroy();
+}
+
 } // namespace
