@@ -114,9 +114,9 @@ void CAddDockDoorCommand::DropStalePartners()
                 CDoorShape* compared = door == first ? link->GetEnd(0) : door;
                 if (compared == nullptr || SameRect(compared->GetBoundingRect(), first->GetBoundingRect()))
                     continue;
-                if (auto* host = dynamic_cast<CWallShapeBase*>(first->GetParent()))
-                    host->RemoveDoor(first);
-                link->Detach(first);
+                TakeDoorOffWall(dynamic_cast<CWallShapeBase*>(first->GetParent()), first);
+                if (CDoorLink* left = first->GetLink())
+                    left->Detach(first);
                 GetModelManager()->Deselect(first);
                 first->Destroy();
                 // The wall's list may have lost more than one entry.

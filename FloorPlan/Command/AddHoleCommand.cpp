@@ -240,11 +240,15 @@ void CAddHoleCommand::FinishEarlierCut()
     // made are out of the outline after its undo and are freed here.
     if (m_notched == 0)
         return;
-    for (const CSideCopy& copy : m_after) {
-        const bool kept = std::any_of(
-            m_before.begin(), m_before.end(), [&copy](const CSideCopy& c) { return c.side == copy.side; });
-        if (!kept)
-            m_cutter->RemoveShape(copy.side);
+    // Still in place (its undo was refused), the earlier cut's sides are the
+    // outline's: only the records go.
+    if (m_undone != 0) {
+        for (const CSideCopy& copy : m_after) {
+            const bool kept = std::any_of(m_before.begin(), m_before.end(),
+                [&copy](const CSideCopy& c) { return c.side == copy.side; });
+            if (!kept)
+                m_cutter->RemoveShape(copy.side);
+        }
     }
     m_cutter = std::make_unique<CHoleCutter>();
     m_before.clear();
@@ -263,13 +267,15 @@ void CAddHoleCommand::ExecuteOnFloor()
     }
     for (CShape* absorbed : m_absorbed)
         RemoveHoleFrom(floor, absorbed);
+    // Whether or not this run notches the outline again, the sides an undone
+    // earlier cut made are nobody else's.
+    FinishEarlierCut();
     CPolygonShape* outline = FloorOutline();
     const int relation = Classify(HoleOutline(), outline);
     m_holeInOwner = 0;
     if (relation == 1) {
         m_holeInOwner = floor->AddHole(m_hole);
     } else if (relation == 0) {
-        FinishEarlierCut();
         m_before = RecordSides();
         m_savedCircle = outline->IsCircle();
         if (m_cutter->SetShapes(outline, HoleOutline()) == 1) {
@@ -361,6 +367,11 @@ void CAddHoleCommand::UndoOnFloor()
         RestoreHoleOutline();
         PutAbsorbedBack();
         floor->NotifyChanged();
+        // The outline was changed since the cut and keeps what the cut made:
+        // those sides are the outline's now, not this command's to free.
+        m_before.clear();
+        m_after.clear();
+        m_notched = 0;
     }
     if (CShape* region = floor->GetPlanRegion())
         GetChangeNotifier()->Notify(region, 64, 1);

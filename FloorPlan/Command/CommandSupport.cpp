@@ -3,10 +3,13 @@
 #include "FloorPlan/Command/Command.h"
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/ShapeSet.h"
+#include "TslModel/DoorLink.h"
+#include "TslModel/DoorShape.h"
 #include "TslModel/ModelManager.h"
 #include "TslModel/ModelingLayer.h"
 #include "TslModel/Shape.h"
 #include "TslModel/ShapeTypes.h"
+#include "TslModel/WallShape.h"
 
 #include <memory>
 
@@ -122,4 +125,20 @@ int RemoveTopLevelShape(CShape* shape)
     else
         return 0;
     return 1;
+}
+
+void TakeDoorOffWall(CWallShapeBase* wall, CDoorShape* door)
+{
+    if (wall == nullptr || door == nullptr)
+        return;
+    auto* owner = dynamic_cast<CWallShape*>(wall);
+    CDoorLink* kept = owner != nullptr ? owner->GetMappedLink(door) : nullptr;
+    wall->RemoveDoor(door);
+    // Still mapped: the door was not on this wall, and the wall keeps the link.
+    if (kept == nullptr || owner->GetMappedLink(door) != nullptr)
+        return;
+    if (kept->IsFirstEnd(door) != 0 || kept->GetEnd(0) == door)
+        kept->Detach(door);
+    if (kept->GetEnd(1) == nullptr && kept->GetEnd(0) == nullptr)
+        delete kept;
 }

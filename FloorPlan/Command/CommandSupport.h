@@ -2,8 +2,10 @@
 
 #include <vector>
 
+class CDoorShape;
 class CModelingLayer;
 class CShape;
+class CWallShapeBase;
 
 // Small helpers the edit commands share. They work on the process-wide model
 // and borrow every shape and layer they are given.
@@ -41,3 +43,9 @@ int RemoveTopLevelShape(CShape* shape);
 int IsTopLevelType(int type);
 // 1 for the room kinds that are not stairways (26, 27, 28, 30, 31).
 int IsPlainRoomType(int type);
+// Takes a door off its wall. The link the wall kept for the door (the door
+// at its first end) leaves the wall with it: the door is detached from it
+// and, once no door is attached to it any more, it is freed, since no one
+// else would free it. A partner on that link loses its pairing; the
+// dock-door step pairs doors again.
+void TakeDoorOffWall(CWallShapeBase* wall, CDoorShape* door);

@@ -95,9 +95,9 @@ void CDeleteShapesCommand::RemoveDoor(CShape* shape)
         if (partner != nullptr && partner != door) {
             // The partner was made from this door for the neighbouring
             // room; without its source it would stand alone in that wall.
-            if (auto* host = dynamic_cast<CWallShapeBase*>(partner->GetParent()))
-                host->RemoveDoor(partner);
-            link->Detach(partner);
+            TakeDoorOffWall(dynamic_cast<CWallShapeBase*>(partner->GetParent()), partner);
+            if (CDoorLink* left = partner->GetLink())
+                left->Detach(partner);
             GetModelManager()->Deselect(partner);
             partner->Destroy();
         } else if (partner == door) {
@@ -107,8 +107,7 @@ void CDeleteShapesCommand::RemoveDoor(CShape* shape)
         }
     }
     auto* host = dynamic_cast<CWallShapeBase*>(door->GetParent());
-    if (host != nullptr)
-        host->RemoveDoor(door);
+    TakeDoorOffWall(host, door);
     GetModelManager()->Deselect(door);
     m_openings.emplace_back(door, host != nullptr && !WallHolds(host, door) ? host : nullptr);
 }
