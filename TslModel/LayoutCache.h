@@ -46,6 +46,12 @@ public:
     // The record of the material's layout without changing the current one.
     CEstimateRecord* FindRecord(CMaterial* material);
     int GetLayoutCount() const { return static_cast<int>(m_layouts.size()); }
+    // Layout i (record and pieces, as GetAt walks the current one) without
+    // changing the current one; null outside 0 .. count - 1.
+    CObjectList* GetLayoutAt(int index) const
+    {
+        return index >= 0 && index < GetLayoutCount() ? m_layouts[static_cast<std::size_t>(index)] : nullptr;
+    }
 
     // The state word: set to 1 by the reader of a cut, to 0 by the hub after
     // every batch.

@@ -238,7 +238,7 @@ CTagList* WriteModelingXml(CModelingStore* store)
 {
     CLayerNameList* layers = GetLayerNameList();
     auto* node = new CTagList(CAttrString("modeling"));
-    BeginDoorLinks();
+    BeginRoomModelSection();
     node->SetAttribute("currentlayer", CAttrString(layers->GetCurrentName()));
     for (int i = 0; i < layers->GetCount(); ++i) {
         std::string name;
@@ -276,14 +276,14 @@ CTagList* WriteModelingXml(CModelingStore* store)
         for (const std::unique_ptr<CTagList>& model : kept->second)
             layer->AddChildNode(CloneTag(model.get()));
     }
-    EndDoorLinksWrite();
+    EndRoomModelSectionWrite();
     return node;
 }
 
 void ReadModelingXml(const CTagList* node, CModelingStore* store)
 {
     CLayerNameList* layers = GetLayerNameList();
-    BeginDoorLinks();
+    BeginRoomModelSection();
     const std::vector<const CTagList*> layerNodes = ChildrenNamed(node, "modelinglayer");
     for (const CTagList* layer : layerNodes) {
         layers->AddLayer(layer->GetAttribute("name").str(), IntOr(layer->GetAttribute("visibleflag"), 1),

@@ -8,7 +8,10 @@
 #include "TslModel/DoorThresholds.h"
 #include "TslModel/FloorShape.h"
 #include "TslModel/HoleShape.h"
+#include "TslModel/LayoutCache.h"
+#include "TslModel/LayoutEstimator.h"
 #include "TslModel/LineShape.h"
+#include "TslModel/PlanRegionCutShape.h"
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/RegionShape.h"
@@ -344,6 +347,114 @@ void WriteDoorLinkXml(CDoorShape* door, CTagList* node)
     node->SetAttribute("docklinkend", IntText(link->IsFirstEnd(door)));
 }
 
+// The pieces of the estimated layouts by the cut they were copied from, and
+// the numbers the cuts' origins are written under; both only while the
+// section is written.
+std::map<CPlanRegionCutShape*, CPlanRegionCutShape*>& LaidPieces()
+{
+    static std::map<CPlanRegionCutShape*, CPlanRegionCutShape*> pieces;
+    return pieces;
+}
+
+std::map<CPlanRegionCutShape*, int>& WrittenCutIds()
+{
+    static std::map<CPlanRegionCutShape*, int> ids;
+    return ids;
+}
+
+void CollectLaidPieces()
+{
+    LaidPieces().clear();
+    CLayoutCache* cache = GetLayoutCache();
+    for (int i = 0; cache && i < cache->GetLayoutCount(); ++i) {
+        CObjectList* layout = cache->GetLayoutAt(i);
+        // Entry 0 is the layout's record; the pieces follow.
+        for (int j = 1; layout && j < layout->GetCount(); ++j) {
+            auto* piece = dynamic_cast<CPlanRegionCutShape*>(static_cast<CShape*>(layout->GetAt(j)));
+            if (piece && piece->GetCutId())
+                LaidPieces().emplace(piece->GetCutId(), piece);
+        }
+    }
+}
+
+// Where the cut lies on its roll: the place and roll of its piece in the
+// estimated layout, where the user moves pieces; else the place a file gave
+// it and that no estimate has replaced; else its own corner and roll.
+void CutPlacement(CPlanRegionCutShape* cut, TslPoint* corner, int* roll)
+{
+    auto laid = LaidPieces().find(cut->GetCutId());
+    // The piece must also bear the cut's label: a cut made since the
+    // estimate may stand where a freed one stood.
+    if (laid != LaidPieces().end() && !cut->GetLabel().empty()
+        && laid->second->GetLabel() == cut->GetLabel()) {
+        const TslRect box = laid->second->GetBoundingRect();
+        *corner = { box.left, box.top };
+        *roll = laid->second->GetRollId();
+        return;
+    }
+    if (TslCutPlacement* saved = cut->GetSavedPlacement()) {
+        *corner = { saved->x, saved->y };
+        *roll = saved->rollId;
+        return;
+    }
+    const TslRect box = cut->GetBoundingRect();
+    *corner = { box.left, box.top };
+    *roll = cut->GetRollId();
+}
+
+CTagList* WriteCutXml(CPlanRegionCutShape* cut)
+{
+    auto* node = new CTagList(CAttrString("cutregion"));
+    TslPoint corner {};
+    int roll = -1;
+    CutPlacement(cut, &corner, &roll);
+    // The origin's identity, numbered in the section so that saving the same
+    // plan twice gives the same bytes.
+    auto [id, added] = WrittenCutIds().emplace(cut->GetCutId(), static_cast<int>(WrittenCutIds().size()) + 1);
+    auto text = [](const char* name, const CAttrString& value) {
+        auto* child = new CTagList(CAttrString(name));
+        child->AppendValue(value);
+        return child;
+    };
+    node->AddChildNode(text("data", PointToText(corner)));
+    node->AddChildNode(text("cutid", IntText(id->second)));
+    node->AddChildNode(text("rollid", IntText(roll)));
+    node->AddChildNode(text("label", CAttrString(cut->GetLabel())));
+    node->AddChildNode(text("patternpos", PointToText(cut->GetPatternPos())));
+    return node;
+}
+
+// The kept values of the region's cuts, which the region has just made
+// again from its seams in the same order. When the counts differ the file
+// describes other pieces, and nothing is put on these.
+void ReadCutsXml(CPlanRegionShape* region, const CTagList* node)
+{
+    const std::vector<const CTagList*> cuts = ChildrenNamed(node, "cutregion");
+    if (cuts.empty())
+        return;
+    if (region->TransformCuts(0, 0.0, 0, 0, 0, 0) == 0)
+        region->RebuildCuts();
+    if (region->TransformCuts(0, 0.0, 0, 0, 0, 0) != static_cast<int>(cuts.size()))
+        return;
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        CPlanRegionCutShape* cut = region->GetCutAt(static_cast<int>(i));
+        if (!cut)
+            continue;
+        int roll = -1;
+        ReadInt(ChildText(cuts[i], "rollid"), &roll);
+        cut->SetRollId(roll);
+        cut->SetLabel(ChildText(cuts[i], "label").str());
+        TslPoint point {};
+        if (TextToPoint(ChildText(cuts[i], "patternpos"), &point))
+            cut->SetPatternPos(point.x, point.y);
+        // A piece on no roll has no place in the roll diagram to keep.
+        if (roll >= 1 && TextToPoint(ChildText(cuts[i], "data"), &point))
+            cut->SetSavedPlacement(new TslCutPlacement { point.x, point.y, roll });
+        if (CLayoutCache* cache = GetLayoutCache())
+            cache->SetStateFlag(1);
+    }
+}
+
 constexpr const char* kDoorTypes[] = { "tslDoorCommon", "tslDoorWithoutLeaf", "tslDoorFrench" };
 constexpr const char* kWindowTypes[] = { "tslWindowCommon", "tslWindowFrenchWindow" };
 
@@ -549,10 +660,12 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
 
 } // namespace
 
-void BeginDoorLinks()
+void BeginRoomModelSection()
 {
     WrittenDoorLinks().clear();
     ReadDoorLinks().clear();
+    WrittenCutIds().clear();
+    CollectLaidPieces();
 }
 
 void RelinkDoors(CModelingStore* store, int layerCount)
@@ -587,9 +700,11 @@ void RelinkDoors(CModelingStore* store, int layerCount)
     ReadDoorLinks().clear();
 }
 
-void EndDoorLinksWrite()
+void EndRoomModelSectionWrite()
 {
     WrittenDoorLinks().clear();
+    WrittenCutIds().clear();
+    LaidPieces().clear();
 }
 
 CAttrString BorderTypeToName(int type)
@@ -618,6 +733,9 @@ CTagList* WritePlanRegionXml(CPlanRegionShape* region)
     for (int i = 0; i < region->GetSeamCount(); ++i)
         if (CSeamShape* seam = region->GetSeamAt(i))
             node->AddChildNode(WriteSeamXml(seam));
+    for (int i = 0; i < region->TransformCuts(0, 0.0, 0, 0, 0, 0); ++i)
+        if (CPlanRegionCutShape* cut = region->GetCutAt(i))
+            node->AddChildNode(WriteCutXml(cut));
     return node;
 }
 
@@ -627,15 +745,16 @@ void ReadPlanRegionXml(CPlanRegionShape* region, const CTagList* node)
         return;
     ReadPlanRegionAttributes(region, node);
     const std::vector<const CTagList*> seams = ChildrenNamed(node, "seam");
-    if (seams.empty())
-        return;
-    // The saved seams are the user's layout: they replace the ones the
-    // region laid out by itself, and the cuts follow them.
-    region->ClearSeams();
-    for (const CTagList* seamNode : seams)
-        if (CSeamShape* seam = ReadSeamXml(region, seamNode))
-            region->AddSeam(seam);
-    region->RebuildCuts();
+    if (!seams.empty()) {
+        // The saved seams are the user's layout: they replace the ones the
+        // region laid out by itself, and the cuts follow them.
+        region->ClearSeams();
+        for (const CTagList* seamNode : seams)
+            if (CSeamShape* seam = ReadSeamXml(region, seamNode))
+                region->AddSeam(seam);
+        region->RebuildCuts();
+    }
+    ReadCutsXml(region, node);
 }
 
 CTagList* WriteFloorXml(CFloorShape* floor)

@@ -40,11 +40,12 @@ CShape* ReadRoomModel(const CTagList* model);
 // that stand for one opening in a wall of two rooms are linked: both carry
 // "docklink" (the link's number in the section, from 1) and "docklinkend"
 // (1 for the link's first end). The modeling section starts the numbering
-// (BeginDoorLinks) before it writes or reads, ends a write with
-// EndDoorLinksWrite and, once every layer is read, joins the pairs of the
+// of links and cuts and takes note of the estimated pieces
+// (BeginRoomModelSection) before it writes or reads, ends a write with
+// EndRoomModelSectionWrite and, once every layer is read, joins the pairs of the
 // doors that are in the plan (RelinkDoors over layers 0 .. count - 1).
-void BeginDoorLinks();
-void EndDoorLinksWrite();
+void BeginRoomModelSection();
+void EndRoomModelSectionWrite();
 void RelinkDoors(CModelingStore* store, int layerCount);
 
 // The parts, shared with the stairway, whose floor is a room floor.
@@ -59,7 +60,10 @@ void ReadCeilingXml(CCeilingShape* ceiling, CShape* room, const CTagList* node);
 void WriteRoomWallsXml(CRoomShape* room, CTagList* model);
 void ReadRoomWallsXml(CRoomShape* room, const CTagList* model);
 // A plan region with its seams ("seam" children: "tseam" and one "side" per
-// piece); reading replaces the region's seams when the element has any.
+// piece) and its cuts ("cutregion" children: "data", the corner of the piece
+// on its roll, "cutid", "rollid", "label", "patternpos"). Reading replaces
+// the region's seams when the element has any, then puts the kept values on
+// the cuts made from them, in order, when there are as many.
 CTagList* WritePlanRegionXml(CPlanRegionShape* region);
 void ReadPlanRegionXml(CPlanRegionShape* region, const CTagList* node);
 

@@ -10,12 +10,16 @@
 #include "TslModel/DoorLink.h"
 #include "TslModel/DoorShape.h"
 #include "TslModel/DoorThresholds.h"
+#include "TslModel/EstimateRecord.h"
 #include "TslModel/FloorShape.h"
 #include "TslModel/HoleShape.h"
 #include "TslModel/LayerNameList.h"
+#include "TslModel/LayoutCache.h"
+#include "TslModel/LayoutEstimator.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/ModelManager.h"
 #include "TslModel/ModelingLayer.h"
+#include "TslModel/PlanRegionCutShape.h"
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/RegionShape.h"
@@ -346,6 +350,67 @@ TEST_F(RoomModelTest, SavedSeamsReplaceTheRegionsOwnLayout)
     EXPECT_EQ(second, first);
     EXPECT_EQ(DescribeModel(), before);
     EXPECT_NE(first.find("<seam tseam=\"0\">"), std::string::npos);
+}
+
+// A piece the user moved to another roll of the estimate stays where it was
+// put when the project is opened again and estimated anew.
+TEST_F(RoomModelTest, MovedRollPiecesKeepTheirPlace)
+{
+    CMaterial* carpet = AddMaterial("CP-1", CMaterial::kCarpet);
+    carpet->SetWidthText("12'0\"");
+    CRoomShape* den
+        = AddRoom(TSL_SHAPE_ROOM, 0, 0, { { 0, 0 }, { 60000, 0 }, { 60000, 50000 }, { 0, 50000 } });
+    den->SetName("Den");
+    den->GetFloor()->SetMaterial(carpet);
+    den->GetFloor()->NotifyChanged();
+    CLayoutEstimator* estimator = GetLayoutEstimator();
+    CLayoutCache* cache = GetLayoutCache();
+    estimator->EstimateAll(nullptr);
+    ASSERT_EQ(cache->SelectLayout(carpet), 1);
+    ASSERT_GE(cache->GetCount(), 3);
+    // Dragged past the last roll, as the piece-move tool does it.
+    auto* piece = static_cast<CShape*>(cache->GetAt(cache->GetCount() - 1));
+    const TslRect box = piece->GetBoundingRect();
+    int dx = 0;
+    for (int step = 1000; dx == 0 && step < 400000; step += 1000)
+        if (estimator->MovePiece(cache, piece, step, 0) != 0)
+            dx = step;
+    ASSERT_NE(dx, 0);
+    piece->Offset(dx, 0);
+    const int32_t rollLength = cache->GetCurrentRecord()->m_usedRollLength;
+    auto layoutOf = [&]() {
+        std::ostringstream out;
+        for (int i = 1; i < cache->GetCount(); ++i) {
+            auto* laid = static_cast<CPlanRegionCutShape*>(cache->GetAt(i));
+            const TslRect at = laid->GetBoundingRect();
+            out << laid->GetLabel() << " lane " << laid->GetRollId() << " at " << at.left << ',' << at.top
+                << '\n';
+        }
+        return out.str();
+    };
+    const std::string moved = layoutOf();
+    ASSERT_NE(moved.find(" at " + std::to_string(box.left + dx) + ','), std::string::npos);
+
+    std::string first;
+    std::string second;
+    const std::string path = m_folder.File("Plan.tsl");
+    ASSERT_EQ(SaveProject(path), kSaveDone);
+    first = ReadBytes(path);
+    ClearProject(0);
+    cache->RemoveAll();
+    ResetProjectPath();
+    ASSERT_EQ(OpenProject(path), 1);
+    ASSERT_EQ(SaveProject(path), kSaveDone);
+    second = ReadBytes(path);
+    EXPECT_EQ(second, first);
+    EXPECT_NE(first.find("<cutregion>"), std::string::npos);
+
+    estimator->EstimateAll(nullptr);
+    CMaterial* loaded
+        = static_cast<CRoomShape*>(GetModelingStore()->GetShapeAt(0, 0))->GetFloor()->GetMaterial();
+    ASSERT_EQ(cache->SelectLayout(loaded), 1);
+    EXPECT_EQ(layoutOf(), moved);
+    EXPECT_EQ(cache->GetCurrentRecord()->m_usedRollLength, rollLength);
 }
 
 // A turned stairway with its own measures, steps per break, side borders
