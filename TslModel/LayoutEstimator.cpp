@@ -108,7 +108,10 @@ double FirstSideAngle(CShape* region)
     return GetVectorAngle(side->GetHead(), side->GetTail());
 }
 
-// The angle (radians) at which the tile grid is laid over the region.
+// The angle (radians) by which the region is turned before the tile grid is
+// laid over it. A wall's or border side's direction is taken off, as the
+// roll layout's frame does, so that a turned room needs the tiles of the
+// room unturned.
 double TileLayoutAngle(CShape* region)
 {
     CLayoutModelLink* link = Link();
@@ -128,13 +131,13 @@ double TileLayoutAngle(CShape* region)
         TslPoint start;
         TslPoint end;
         if (wall != nullptr && link->GetWallBaseLine(wall, start, end))
-            angle += GetVectorAngle(start, end);
+            angle -= GetVectorAngle(start, end);
         if (parentType == kWallLayer && link->GetDirectionCode(parent) == 8)
             angle -= link->GetFreeAngle(parent);
     } else if (parentType == kBorder) {
         const int kind = link->GetBorderKind(parent);
         if (kind == 1 || kind == 2)
-            angle += FirstSideAngle(region);
+            angle -= FirstSideAngle(region);
     }
     return angle;
 }

@@ -4,9 +4,12 @@
 #include "TslModel/BorderShape.h"
 #include "TslModel/EstimateRecord.h"
 #include "TslModel/FloorShape.h"
+#include "TslModel/GeometryBasics.h"
 #include "TslModel/LayoutCache.h"
 #include "TslModel/LayoutEstimator.h"
 #include "TslModel/RoomShape.h"
+#include "TslModel/WallLayer.h"
+#include "TslModel/WallLayerManager.h"
 #include "TslModel/WallSectionShape.h"
 #include "TslModel/WallShape.h"
 #include "TslModel/WindowShape.h"
@@ -268,5 +271,82 @@ TEST(ModelLayoutLinkTest, ARealRoomsLayoutDirectionTurnsItsDropsAndTiles)
     turnedFloor->SetMaterial(nullptr);
     turned->Destroy();
 }
+
+} // namespace
+
+namespace {
+
+// Tiles over a wall's face, a wall layer laid at a free angle, and a border
+// strip: the same room turned by half a radian needs the same tiles, the
+// pattern start turned with it.
+enum class TiledPart { kWallFace, kFreeWallLayer, kBorderStrip };
+
+struct TurnedTilesCase {
+    const char* name;
+    TiledPart part;
+};
+
+class TurnedTilesTest : public ::testing::TestWithParam<TurnedTilesCase> {
+protected:
+    // Whole tiles and tiles needed over the part of a room turned by `turn`,
+    // with the pattern start at `start` turned alike; `start` is set to the
+    // part's own pattern start when the room is not turned.
+    std::pair<int, int> Tiles(double turn, TslPoint& start)
+    {
+        CornerList corners = CornerList::Rect(30000, 20000);
+        CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+        CBorderShape* border = room->GetFloor()->AddBorder(3048, 1, 1);
+        room->GetFloor()->NotifyChanged();
+        if (turn != 0.0)
+            room->Rotate(turn, 0, 0);
+        room->NotifyChanged();
+        CWallShape* wall = room->GetWallAt(0);
+        CWallLayer* layer = wall->GetLayerManager()->GetLayerAt(0);
+        layer->SetDirection(8);
+        layer->SetEstimationDirection(0.2);
+        CPlanRegionShape* region = GetParam().part == TiledPart::kWallFace ? wall->GetPlanRegion()
+            : GetParam().part == TiledPart::kFreeWallLayer                 ? layer->GetPlanRegionAt(0)
+                                                                           : border->GetStripAt(0);
+        region->SetMaterial(m_tile);
+        if (turn == 0.0)
+            start = region->GetPatternStart();
+        TslPoint turnedStart = start;
+        RotatePointsByAngle(0, 0, turn, &turnedStart, 1);
+        region->SetPatternStart(turnedStart.x, turnedStart.y);
+        m_link.m_regions = { region };
+        m_estimator.EstimateAll(nullptr);
+        CEstimateRecord* record = m_estimator.GetCache()->FindRecord(m_tile);
+        const std::pair<int, int> tiles = record != nullptr
+            ? std::make_pair(record->m_wholeTiles, record->m_tileCount)
+            : std::make_pair(-1, -1);
+        m_estimator.GetCache()->RemoveAll();
+        region->SetMaterial(nullptr);
+        room->Destroy();
+        return tiles;
+    }
+
+    CEstimateState m_shown { 1 };
+    CMaterialPool m_pool;
+    CMaterial* m_tile = nullptr;
+    CRegionListLink m_link;
+    CLayoutEstimator m_estimator;
+};
+
+TEST_P(TurnedTilesTest, ATurnedRoomNeedsTheTilesOfTheRoomUnturned)
+{
+    m_tile = &m_pool.Make(CMaterial::kTile);
+    m_tile->SetLengthText("609.6MM");
+    m_tile->SetWidthText("304.8MM");
+    TslPoint start {};
+    const std::pair<int, int> square = Tiles(0.0, start);
+    ASSERT_GT(square.first, 0);
+    EXPECT_EQ(Tiles(0.5, start), square);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, TurnedTilesTest,
+    ::testing::Values(TurnedTilesCase { "WallFace", TiledPart::kWallFace },
+        TurnedTilesCase { "FreeWallLayer", TiledPart::kFreeWallLayer },
+        TurnedTilesCase { "BorderStrip", TiledPart::kBorderStrip }),
+    [](const ::testing::TestParamInfo<TurnedTilesCase>& info) { return std::string(info.param.name); });
 
 } // namespace
