@@ -53,7 +53,10 @@ public:
     double m_netArea = 0.0;
     // Roll goods: the summed length of every lane.
     int32_t m_usedRollLength = 0;
-    int32_t m_roomArea = 0;
+    // The floor area of the rooms that own the regions. Wider than a 32-bit
+    // word: that would end at about 21 square metres, smaller than many
+    // rooms.
+    int64_t m_roomArea = 0;
     // Roll goods: the highest lane number of the placed pieces.
     int32_t m_laneCount = 0;
     // The show-data flag: while it is set the legend shows the usage lines and

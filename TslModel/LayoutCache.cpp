@@ -21,7 +21,7 @@ bool FillLineItemBasis(TslLineItemBasis& basis)
     if (record == nullptr)
         return false;
     basis.materialUsageArea = record->m_grossQuantity;
-    basis.actualRoomArea = record->m_roomArea;
+    basis.actualRoomArea = static_cast<double>(record->m_roomArea);
     basis.perimeterLessOpenings = record->m_perimeterLessOpenings;
     basis.seamLength = record->m_seamLength;
     return true;

@@ -51,6 +51,13 @@ CMaterial* MaterialOfRegion(CShape* region)
     return Link() != nullptr && region != nullptr ? Link()->GetRegionMaterial(region) : nullptr;
 }
 
+// An area truncated towards zero; areas overflow 32 bits at about 21 square
+// metres, so they are whole numbers of 64 bits.
+int64_t TruncateArea(double area)
+{
+    return std::isfinite(area) ? static_cast<int64_t>(std::trunc(area)) : 0;
+}
+
 CShape* ShapeAt(CObjectList* list, int index)
 {
     return static_cast<CShape*>(list->GetAt(index));
@@ -226,9 +233,9 @@ double ComputeNetArea(CObjectList* regions)
     return net;
 }
 
-int32_t ComputeRoomArea(CObjectList* regions)
+int64_t ComputeRoomArea(CObjectList* regions)
 {
-    int32_t area = 0;
+    int64_t area = 0;
     std::unordered_set<CShape*> seen;
     for (int i = 0; regions != nullptr && i < regions->GetCount(); ++i) {
         CShape* region = ShapeAt(regions, i);
@@ -236,12 +243,12 @@ int32_t ComputeRoomArea(CObjectList* regions)
         if (room == nullptr || !seen.insert(room).second)
             continue;
         const std::vector<TslPoint> points = AllOutlinePoints(room);
-        area += TruncateToInt(GetPolygonArea(points.data(), static_cast<int>(points.size())));
+        area += TruncateArea(GetPolygonArea(points.data(), static_cast<int>(points.size())));
         if (Link() != nullptr) {
             std::vector<double> walls;
             Link()->GetWallAreasInRoom(room, walls);
             for (double wall : walls)
-                area -= TruncateToInt(wall);
+                area -= TruncateArea(wall);
         }
     }
     return area;
@@ -580,7 +587,7 @@ void CLayoutEstimator::EstimatePatternTiles(CObjectList* regions, CEstimateRecor
     const CTilePattern* pattern = patternMaterial->GetTilePattern();
     // The pattern material's own record is never stored: the cache gets one
     // layout per tile material of the pattern.
-    const int32_t roomArea = record->m_roomArea;
+    const int64_t roomArea = record->m_roomArea;
     const int32_t perimeter = record->m_perimeterLessOpenings;
     delete record;
     if (pattern == nullptr || pattern->GetTileCount() == 0)

@@ -118,7 +118,7 @@ double DirectionCodeToDegrees(int code);
 
 // The area of the rooms that own the regions, each room once: its outline's
 // area less the areas of its walls inside it, each term truncated.
-int32_t ComputeRoomArea(CObjectList* regions);
+int64_t ComputeRoomArea(CObjectList* regions);
 // The perimeter less openings of the rooms that own the regions, each room
 // once, as the layout model link measures it.
 int32_t ComputePerimeterLessOpenings(CObjectList* regions);

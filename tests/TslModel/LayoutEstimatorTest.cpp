@@ -90,6 +90,29 @@ TEST_F(LayoutEstimatorTest, LaminateByAreaWithWasteAndBoxes)
     EXPECT_EQ(record->m_carriedOver, 1);
 }
 
+// 32 bits of area end at about 21 square metres: a 10 m x 5 m room and a
+// second room of the same material still give their whole floor area, and
+// line items priced by the room area follow it.
+TEST_F(LayoutEstimatorTest, RoomAreaOfLargeRoomsIsNotCutOff)
+{
+    CMaterial laminate;
+    laminate.SetType(CMaterial::kLaminate);
+    m_model.AddRegion({ 0, 0, 100000, 50000 }, &laminate, Room({ 0, 0, 100000, 50000 }, "Hall"));
+    m_model.AddRegion({ 100000, 0, 140000, 30000 }, &laminate, Room({ 100000, 0, 140000, 30000 }, "Den"));
+    m_estimator.EstimateAll(nullptr);
+    CEstimateRecord* record = RecordOf(&laminate);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_roomArea, 5000000000LL + 1200000000LL);
+
+    CLineItem underlay;
+    underlay.SetType("Underlayment");
+    underlay.SetCalcMethod("Actual Room Area");
+    underlay.SetUnit("SF");
+    underlay.SetAutoCalc(1);
+    ASSERT_EQ(m_estimator.GetCache()->SelectLayout(&laminate), 1);
+    EXPECT_NEAR(CalcLineItemQuantity(&underlay), 6.2e9 / (3048.0 * 3048.0), 1e-6);
+}
+
 TEST_F(LayoutEstimatorTest, CarpetRoomOnOneDrop)
 {
     CMaterial carpet;
