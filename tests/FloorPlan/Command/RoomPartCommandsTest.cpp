@@ -234,6 +234,22 @@ TEST_F(RoomPartCommandsTest, CopiedDockDoorTakesTheSourcesStateAndIsMarked)
     EXPECT_EQ(copy->GetDoorState(), 1);
     EXPECT_EQ(source->IsDockDoor(), 0);
     EXPECT_EQ(source->GetLink(), copy->GetLink());
+
+    // Moved away with auto-align off, the neighbour loses the copy and the
+    // source is left unpaired; undo moves it back without a copy.
+    GetSystemSetting()->SetAutoAlign(0);
+    m_model->Select(neighbour);
+    int dock = 1;
+    Run("Move Shapes", { 5000, 0, Arg(&dock) });
+    int doors = 0;
+    for (int i = 0; i < neighbour->GetWallCount(); ++i)
+        doors += neighbour->GetWallAt(i)->GetDoorCount();
+    EXPECT_EQ(doors, 0);
+    EXPECT_EQ(source->GetLink(), nullptr);
+    EXPECT_EQ(right->GetDoorCount(), 1);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(source->GetLink(), nullptr);
+    m_model->ClearSelection();
 }
 
 TEST_F(RoomPartCommandsTest, MergedRoomHasItsLayoutFlagClearedOnEveryRun)
