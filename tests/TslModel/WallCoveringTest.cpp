@@ -3,7 +3,11 @@
 
 #include "TslModel/AreaCalculator.h"
 #include "TslModel/CeilingShape.h"
+#include "TslModel/EstimateRecord.h"
 #include "TslModel/FloorShape.h"
+#include "TslModel/LayoutCache.h"
+#include "TslModel/LayoutEstimator.h"
+#include "TslModel/ModelLayoutLink.h"
 #include "TslModel/ModelManager.h"
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/RoomShape.h"
@@ -11,6 +15,7 @@
 #include "TslModel/WallLayer.h"
 #include "TslModel/WallLayerManager.h"
 #include "TslModel/WallShape.h"
+#include "materials/Material.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +137,55 @@ TEST_F(WallCoveringFixture, AFaceMaterialKeepsTheWallAreaAndBringsItsSeams)
     EXPECT_EQ(areas->GetWallSeamLength(wall), areas->GetSeamLength(face));
     layer->SetMaterial(&narrowCarpet);
     EXPECT_EQ(areas->GetWallSeamLength(wall), areas->GetSeamLength(layer->GetPlanRegionAt(0)));
+}
+
+// The model's own layout link over the test's model rather than the
+// program's one.
+class CLinkOverModel : public CModelLayoutLink {
+public:
+    explicit CLinkOverModel(CModelManager& model)
+        : m_model(model)
+    {
+        SetLayoutModelLink(this);
+    }
+    ~CLinkOverModel() override { SetLayoutModelLink(nullptr); }
+
+    int GetMaterialInUseCount() override { return m_model.CollectMaterialsInUse(); }
+    CMaterial* GetMaterialInUseAt(int index) override { return m_model.GetMaterialInUseAt(index); }
+    CObjectList* GetRegionsOfMaterial(CMaterial* material) override
+    {
+        return m_model.GetRegionsOfMaterial(material);
+    }
+
+private:
+    CModelManager& m_model;
+};
+
+// The estimate lays laminate over the wall once: on the face while it alone
+// carries it, on the layer once the layer carries it too.
+TEST_F(WallCoveringFixture, TheEstimateCoversTheWallOnce)
+{
+    CEstimateState estimating { 1 };
+    CMaterial laminate;
+    laminate.SetType(CMaterial::kLaminate);
+    laminate.SetUnit("SF");
+    CLinkOverModel link(m_model);
+    CLayoutEstimator estimator;
+    const double wallArea = GetAreaCalculator()->GetWallArea(wall);
+    ASSERT_GT(wallArea, 0.0);
+
+    face->SetMaterial(&laminate);
+    estimator.EstimateAll(nullptr);
+    CEstimateRecord* record = estimator.GetCache()->FindRecord(&laminate);
+    ASSERT_NE(record, nullptr);
+    EXPECT_DOUBLE_EQ(record->m_netArea, wallArea);
+
+    layer->SetMaterial(&laminate);
+    estimator.EstimateAll(nullptr);
+    record = estimator.GetCache()->FindRecord(&laminate);
+    ASSERT_NE(record, nullptr);
+    EXPECT_DOUBLE_EQ(record->m_netArea, wallArea);
+    estimator.GetCache()->RemoveAll();
 }
 
 } // namespace
