@@ -24,6 +24,7 @@
 #include "core/SystemSetting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace {
@@ -85,6 +86,15 @@ double CRoomShape::NormaliseAngle(double angle)
     while (angle >= full)
         angle -= full;
     return angle;
+}
+
+void CRoomShape::RestoreAngle(double angle)
+{
+    // A file may hold any number: one step brings it into range, where the
+    // loop of NormaliseAngle would take forever for a huge one.
+    if (!std::isfinite(angle))
+        return;
+    m_angle = NormaliseAngle(std::fmod(angle, 2.0 * kTslPi));
 }
 
 CRoomShape::CRoomShape(int x, int y, int kind)

@@ -76,6 +76,9 @@ public:
     virtual const std::string& GetAdditionMessage();
     virtual void SetAdditionMessage(const std::string& text);
     virtual double GetAngle();
+    // The accumulated turn as a project file recorded it; nothing is turned.
+    // Brought into [0, 2 pi); a value that is not finite is ignored.
+    void RestoreAngle(double angle);
     // The side update after the outline changed at the given sides.
     virtual void UpdateWalls(CLineShape** sides, int count);
     virtual void RefreshPlanRegions();

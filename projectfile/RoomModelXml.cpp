@@ -3,10 +3,12 @@
 #include "TslModel/AreaCalculator.h"
 #include "TslModel/BorderShape.h"
 #include "TslModel/CeilingShape.h"
+#include "TslModel/CommentShape.h"
 #include "TslModel/DoorLink.h"
 #include "TslModel/DoorShape.h"
 #include "TslModel/DoorThresholds.h"
 #include "TslModel/FloorShape.h"
+#include "TslModel/GeometryBasics.h"
 #include "TslModel/HoleShape.h"
 #include "TslModel/LayoutCache.h"
 #include "TslModel/LayoutEstimator.h"
@@ -34,6 +36,7 @@
 #include "projectfile/PlanRegionXml.h"
 #include "projectfile/xml/TagList.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <new>
@@ -80,6 +83,34 @@ bool ReadDouble(const CAttrString& text, double* value)
         return false;
     *value = text.ToDouble();
     return true;
+}
+
+// A turn as the rooms keep it, in [0, 2 pi); false for a text that is no
+// finite number.
+bool ReadTurn(const CAttrString& text, double* angle)
+{
+    double value = 0.0;
+    if (!ReadDouble(text, &value) || !std::isfinite(value))
+        return false;
+    value = std::fmod(value, 2.0 * kTslPi);
+    *angle = value < 0.0 ? value + 2.0 * kTslPi : value;
+    return true;
+}
+
+// The label shows the name where the room places it, but the user may have
+// moved it since; it goes back where it was once the room is complete.
+void WriteLabelPosition(CRoomShape* room, CTagList* model)
+{
+    if (CCommentShape* label = room->GetLabel())
+        model->SetAttribute("labelposition", PointToText(label->GetAbsolutePosition()));
+}
+
+void ReadLabelPosition(CRoomShape* room, const CTagList* model)
+{
+    TslPoint at {};
+    CCommentShape* label = room->GetLabel();
+    if (label && TextToPoint(model->GetAttribute("labelposition"), &at))
+        label->SetPosition(at.x, at.y);
 }
 
 CTagList* TextChild(const char* name, const CAttrString& value)
@@ -911,6 +942,8 @@ void WriteRoomModel(CShape* shape, CTagList* model)
     model->SetAttribute("additionmessage", CAttrString(room->GetAdditionMessage()));
     model->SetAttribute("estimatedirection", CAttrString::FromDouble(room->GetEstimateDirection()));
     model->SetAttribute("wallheight", IntText(room->GetWallHeight()));
+    model->SetAttribute("angle", CAttrString::FromDouble(room->GetAngle(), 9));
+    WriteLabelPosition(room, model);
     model->AddChildNode(WriteFloorXml(room->GetFloor()));
     WriteRoomWallsXml(room, model);
     model->AddChildNode(WriteCeilingXml(room->GetCeiling()));
@@ -958,6 +991,10 @@ CShape* ReadRoomModel(const CTagList* model)
     ReadFloorDetailsXml(room->GetFloor(), room, floorNode);
     ReadCeilingXml(room->GetCeiling(), room, model->FindChild("ceiling"));
     ReadWallLayerRegionsXml(room, model);
+    // The outline was saved turned; only the turn itself is put back.
+    if (ReadTurn(model->GetAttribute("angle"), &angle))
+        room->RestoreAngle(angle);
+    ReadLabelPosition(room, model);
     return room;
 }
 
@@ -976,6 +1013,7 @@ void WriteStairwayModel(CShape* shape, CTagList* model)
     model->SetAttribute("width", IntText(stairway->GetWidth()));
     model->SetAttribute("height", IntText(stairway->GetHeight()));
     model->SetAttribute("stairs", IntText(stairway->GetStairs()));
+    WriteLabelPosition(stairway, model);
     CStairwayFloorShape* floor = stairway->GetStairFloor();
     auto* node = new CTagList(CAttrString("floor"));
     model->AddChildNode(node);
@@ -1008,7 +1046,7 @@ CShape* ReadStairwayModel(const CTagList* model)
     if (!stairway)
         return nullptr;
     double angle = 0.0;
-    if (ReadDouble(model->GetAttribute("angle"), &angle) && angle != 0.0)
+    if (ReadTurn(model->GetAttribute("angle"), &angle) && angle != 0.0)
         stairway->Rotate(angle, position.x, position.y);
     stairway->Rename(model->GetAttribute("name").str());
     int value = 0;
@@ -1045,5 +1083,6 @@ CShape* ReadStairwayModel(const CTagList* model)
         ReadPlanRegionXml(floor->GetPlanRegion(), planRegion);
     }
     ReadWallLayerRegionsXml(stairway, model);
+    ReadLabelPosition(stairway, model);
     return stairway;
 }

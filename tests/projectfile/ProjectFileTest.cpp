@@ -437,17 +437,22 @@ TEST_F(ProjectFileTest, SaveEmptiesOnlyItsOwnDiagramFolder)
 TEST_F(ProjectFileTest, ModelsOfUnknownKindsComeBackUnchanged)
 {
     const std::string path = m_folder.File("Future.tsl");
+    // A damaged room, and a background image, whose kind this program does
+    // not read yet.
     const std::string model = "<model name=\"Den\" type=\"TSLSTROOM\">\n"
                               "        <floor id=\"3\">\n          <x>1</x>\n        </floor>\n"
                               "      </model>";
+    // Written in the attribute map's order, as every element is.
+    const std::string image = "<model movable=\"0\" file=\"plan.png\" type=\"TSLSTBACKGROUNDIMAGE\"/>";
     WriteBytes(path,
         "<project id=\"P\"><modeling currentlayer=\"Upper\"><modelinglayer name=\"Upper\" "
         "visibleflag=\"1\" enableflag=\"0\">"
-            + model + "</modelinglayer></modeling></project>");
+            + model + image + "</modelinglayer></modeling></project>");
     ASSERT_EQ(OpenProject(path), 1);
-    EXPECT_EQ(GetKeptModelCount(), 1);
+    EXPECT_EQ(GetKeptModelCount(), 2);
     ASSERT_EQ(SaveProject(std::string()), kSaveDone);
     EXPECT_NE(ReadBytes(path).find(model), std::string::npos);
+    EXPECT_NE(ReadBytes(path).find(image), std::string::npos);
     ClearProject(0);
     EXPECT_EQ(GetKeptModelCount(), 0);
 }

@@ -7,6 +7,7 @@
 #include "TslModel/AreaCalculator.h"
 #include "TslModel/BorderShape.h"
 #include "TslModel/CeilingShape.h"
+#include "TslModel/CommentShape.h"
 #include "TslModel/DoorLink.h"
 #include "TslModel/DoorShape.h"
 #include "TslModel/DoorThresholds.h"
@@ -69,7 +70,9 @@ std::string Describe(CRoomShape* room)
     out.precision(10);
     out << room->GetType() << ' ' << room->GetName() << " active " << room->GetActiveFlag() << " msg '"
         << room->GetAdditionMessage() << "' angle " << room->GetEstimateDirection() << " wallheight "
-        << room->GetWallHeight() << '\n';
+        << room->GetWallHeight() << " turn " << room->GetAngle() << " label "
+        << room->GetLabel()->GetAbsolutePosition().x << ',' << room->GetLabel()->GetAbsolutePosition().y
+        << '\n';
     CFloorShape* floor = room->GetFloor();
     CRegionShape* region = floor->GetFloorRegion();
     out << " floor dir " << floor->GetDirection() << ' ' << StyleOf(floor->GetMaterial()) << " area "
@@ -298,6 +301,8 @@ TEST_F(RoomModelTest, EveryRoomKindComesBackAsTheSameRoom)
     closet->GetFloor()->GetFloorRegion()->Refresh(1);
     closet->NotifyChanged();
     closet->SetActiveFlag(0);
+    // The user dragged the closet's label aside.
+    closet->GetLabel()->Offset(500, -700);
 
     CRoomShape* landing
         = AddRoom(TSL_SHAPE_LANDING, 20000, 35000, { { 0, 0 }, { 9000, 0 }, { 9000, 9000 }, { 0, 9000 } });
@@ -316,6 +321,13 @@ TEST_F(RoomModelTest, EveryRoomKindComesBackAsTheSameRoom)
     // A new angle reaches the ceiling's cuts at its next rebuild, which the
     // load makes.
     nook->GetCeiling()->NotifyChanged();
+
+    // A room the user turned keeps its turn, which only its outline shows.
+    CRoomShape* turned
+        = AddRoom(TSL_SHAPE_ROOM, 80000, 0, { { 0, 0 }, { 12000, 0 }, { 12000, 9000 }, { 0, 9000 } });
+    turned->SetName("Turned");
+    turned->RotateAboutCentre(0.3);
+    turned->NotifyChanged();
 
     const std::string before = DescribeModel();
     std::string first;
@@ -668,6 +680,27 @@ TEST_F(RoomModelTest, DoorLinkNumbersThatNameNoPairLinkNothing)
     ASSERT_EQ(wall->GetDoorCount(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(wall->GetDoorAt(i)->GetLink()->GetEnd(0), nullptr) << i;
+}
+
+// A turn far out of range, as a damaged file may hold, is brought into
+// range at once rather than turned down step by step.
+TEST(RoomModelXml, HugeTurnsAreBroughtIntoRange)
+{
+    const std::string huge = std::string(400, '9') + ".0";
+    ParsedSection room("<model type=\"TSLSTROOM\" position=\"0,0\" angle=\"" + huge
+        + "\"><floor><fpregion><regionpolygon><side headpoint=\"0,0\"/><side headpoint=\"9000,0\"/>"
+          "<side headpoint=\"9000,9000\"/></regionpolygon></fpregion></floor></model>");
+    auto* read = static_cast<CRoomShape*>(ReadRoomModel(room.Root()));
+    ASSERT_NE(read, nullptr);
+    EXPECT_GE(read->GetAngle(), 0.0);
+    EXPECT_LT(read->GetAngle(), 6.3);
+    read->Destroy();
+    ParsedSection stairs("<model type=\"TSLSTSTAIRWAY\" position=\"0,0\" angle=\"" + huge
+        + "\" length=\"2540\" width=\"9144\" height=\"1778\" stairs=\"4\"/>");
+    auto* stairway = static_cast<CStairwayShape*>(ReadStairwayModel(stairs.Root()));
+    ASSERT_NE(stairway, nullptr);
+    EXPECT_LT(stairway->GetAngle(), 6.3);
+    stairway->Destroy();
 }
 
 struct DamagedRoomCase {
