@@ -46,7 +46,8 @@ public:
     virtual double GetFreeAngle(CShape* owner) = 0;
     // The base line of a wall, from its start to its end point.
     virtual bool GetWallBaseLine(CShape* wall, TslPoint& start, TslPoint& end) = 0;
-    // The kind of a border (0 room and holes ... 4 stairway right border).
+    // The kind of a border: its cut style (0 one ring, 1 mitred, 2 laid
+    // inward).
     virtual int GetBorderKind(CShape* border) = 0;
     virtual int GetSeamCount(CShape* region) = 0;
     // The two end points of the seam.

@@ -103,8 +103,12 @@ bool CModelLayoutLink::GetWallBaseLine(CShape* wall, TslPoint& start, TslPoint& 
 
 int CModelLayoutLink::GetBorderKind(CShape* border)
 {
+    // The kind that decides whether a border's regions run along a side is
+    // its cut style: only mitred (1) and inward (2) borders have one strip
+    // per side, so only their strips have a side to turn the tiles by. The
+    // layout frame of the strips reads it the same way.
     auto* strip = dynamic_cast<CBorderShape*>(border);
-    return strip != nullptr ? strip->GetBorderType() : 0;
+    return strip != nullptr ? strip->GetCutStyle() : 0;
 }
 
 int CModelLayoutLink::GetSeamCount(CShape* region)

@@ -156,16 +156,19 @@ TEST(ModelLayoutLinkTest, RoomAreaLosesOnlyTheWallFootprintInsideTheRoom)
     room->Destroy();
 }
 
-TEST(ModelLayoutLinkTest, ABordersKindIsItsBorderType)
+TEST(ModelLayoutLinkTest, ABordersKindIsItsCutStyle)
 {
-    CBorderShape roomOnly(1, 0, 1, 3048, nullptr, nullptr);
-    CBorderShape stairLeft(3, 0, 1, 3048, nullptr, nullptr);
-    EXPECT_EQ(GetModelLayoutLink()->GetBorderKind(&roomOnly), 1);
-    EXPECT_EQ(GetModelLayoutLink()->GetBorderKind(&stairLeft), 3);
+    CBorderShape ringRoomOnly(1, 0, 1, 3048, nullptr, nullptr);
+    CBorderShape mitredRoomAndHoles(0, 1, 1, 3048, nullptr, nullptr);
+    CBorderShape inwardStairLeft(3, 2, 1, 3048, nullptr, nullptr);
+    EXPECT_EQ(GetModelLayoutLink()->GetBorderKind(&ringRoomOnly), 0);
+    EXPECT_EQ(GetModelLayoutLink()->GetBorderKind(&mitredRoomAndHoles), 1);
+    EXPECT_EQ(GetModelLayoutLink()->GetBorderKind(&inwardStairLeft), 2);
     EXPECT_EQ(GetModelLayoutLink()->GetBorderKind(nullptr), 0);
 }
 
-// Tiles on a room-only border run along each strip: every strip of a square
+// Tiles on a mitred border run along each strip, whatever the border runs
+// around (here the room and its holes): every strip of a square
 // room lays the same tiles as the top strip, which needs no turning. Laid
 // unturned, the side strips would cut every tile in half along its length.
 TEST(ModelLayoutLinkTest, TilesOnABorderRunAlongEachStrip)
@@ -179,7 +182,7 @@ TEST(ModelLayoutLinkTest, TilesOnABorderRunAlongEachStrip)
     ASSERT_EQ(tile.GetWidth(), 3048);
     CornerList corners = CornerList::Rect(30000, 30000);
     CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
-    CBorderShape* border = room->GetFloor()->AddBorder(3048, 1, 1);
+    CBorderShape* border = room->GetFloor()->AddBorder(3048, 0, 1);
     border->SetMaterial(&tile);
     room->GetFloor()->NotifyChanged();
     ASSERT_EQ(border->GetStripCount(), 4);
