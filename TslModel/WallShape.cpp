@@ -83,6 +83,16 @@ CWallShape::CWallShape(int wallHeight, int thickness, CShape* parent, CShape* ro
 CWallShape::~CWallShape()
 {
     GetChangeNotifier()->UnregisterObject(this);
+    // A link this wall made may hold a door of another wall, one that joined
+    // it from the neighbouring room: that door leaves the link before the
+    // link is freed below, so it never points at freed memory.
+    for (auto& entry : m_doorLinks) {
+        for (int end : { 1, 0 }) {
+            CDoorShape* door = entry.second != nullptr ? entry.second->GetEnd(end) : nullptr;
+            if (door != nullptr && door->GetLink() == entry.second)
+                entry.second->Detach(door);
+        }
+    }
     DestroyChildren(m_doors);
     DestroyChildren(m_windows);
     DestroyChildren(m_holes);

@@ -174,6 +174,26 @@ INSTANTIATE_TEST_SUITE_P(Places, WallHoles,
         HoleCase { "Outside", { { 1000, 5000 }, { 3000, 5000 }, { 3000, 7000 }, { 1000, 7000 } }, 0, 0 }),
     [](const auto& info) { return info.param.name; });
 
+// The dock-door pairing: the neighbour's door becomes the first end of the
+// link that this wall made for its own door. When this wall goes first, the
+// neighbour's door must not keep the freed link.
+TEST_F(WallShapeTest, ADoorOfAnotherWallLeavesTheLinkThisWallFrees)
+{
+    CDoorShape* mine = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, &m_room, m_wall);
+    m_wall->AddDoor(mine, nullptr);
+    auto* other = new CWallShape(24384, 1524, &m_room, &m_room, m_room.BottomSide());
+    CDoorShape* theirs = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, &m_room, other);
+    other->AddDoor(theirs, nullptr);
+    CDoorLink* link = mine->GetLink();
+    link->Attach(theirs, 1);
+    link->Attach(mine, 0);
+
+    m_room.m_walls.erase(m_room.BottomSide());
+    m_wall->Destroy();
+    EXPECT_EQ(theirs->GetLink(), nullptr);
+    other->Destroy();
+}
+
 TEST_F(WallShapeTest, AddedDoorGetsALinkAndIsCutOutOfTheLayers)
 {
     CDoorShape* door = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, &m_room, m_wall);
