@@ -171,6 +171,46 @@ std::string DescribeModel()
     return text;
 }
 
+// The estimate of every layout, as the contractor's quantities read.
+struct EstimateLine {
+    std::string text;
+    double net = 0.0;
+};
+
+std::vector<EstimateLine> EstimateAll()
+{
+    GetLayoutCache()->RemoveAll();
+    GetLayoutEstimator()->EstimateAll(nullptr);
+    std::vector<EstimateLine> lines;
+    CLayoutCache* cache = GetLayoutCache();
+    for (int i = 0; i < cache->GetLayoutCount(); ++i) {
+        CObjectList* layout = cache->GetLayoutAt(i);
+        auto* record = static_cast<CEstimateRecord*>(layout->GetAt(0));
+        if (!record)
+            continue;
+        std::ostringstream out;
+        out.precision(12);
+        out << StyleOf(record->m_material) << " gross " << record->m_grossQuantity << " roll "
+            << record->m_usedRollLength << " lanes " << record->m_laneCount << " tiles "
+            << record->m_tileCount << " seams " << record->m_seamLength << " room " << record->m_roomArea
+            << " pieces " << layout->GetCount() - 1;
+        lines.push_back({ out.str(), record->m_netArea });
+    }
+    return lines;
+}
+
+// Net areas are compared to a square centimetre: a hole under a turned
+// layout is rounded to whole units from wherever its outline was last
+// turned.
+void ExpectSameEstimates(const std::vector<EstimateLine>& actual, const std::vector<EstimateLine>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].text, expected[i].text);
+        EXPECT_NEAR(actual[i].net, expected[i].net, 10000.0) << expected[i].text;
+    }
+}
+
 class RoomModelTest : public MaterialSectionTest {
 protected:
     void SetUp() override
@@ -330,11 +370,14 @@ TEST_F(RoomModelTest, EveryRoomKindComesBackAsTheSameRoom)
     turned->NotifyChanged();
 
     const std::string before = DescribeModel();
+    const std::vector<EstimateLine> estimates = EstimateAll();
+    ASSERT_EQ(estimates.size(), 4u);
     std::string first;
     std::string second;
     RoundTrip(&first, &second);
     EXPECT_EQ(second, first);
     EXPECT_EQ(DescribeModel(), before);
+    ExpectSameEstimates(EstimateAll(), estimates);
     EXPECT_EQ(GetKeptModelCount(), 0);
     for (const char* type :
         { "TSLSTROOM", "TSLSTHALLWAY", "TSLSTCLOSET", "TSLSTLANDING", "TSLSTFREEDRAWROOM" })
