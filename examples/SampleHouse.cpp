@@ -109,6 +109,25 @@ CWallShape* TopWall(CRoomShape* room, int top)
     return nullptr;
 }
 
+// The casing priced with the sample's doors. Doors only point at their line
+// items, so this one lives as long as the program.
+CObjectList* DoorCasing()
+{
+    static CLineItem casing;
+    static CObjectList list;
+    if (list.GetCount() == 0) {
+        casing.SetType("Trim");
+        casing.SetStyleCode("CASE-1");
+        casing.SetStyleName("Door casing");
+        casing.SetUnit("LF");
+        casing.SetCalcMethod("Perimeter(Less Openings)");
+        casing.SetUnitCost(1.25);
+        casing.SetUnitPrice(2.5);
+        list.Add(&casing);
+    }
+    return &list;
+}
+
 void AddDoor(CRoomShape* room, CWallShape* wall, const char* name, int x, int y, int width)
 {
     if (!wall)
@@ -118,6 +137,7 @@ void AddDoor(CRoomShape* room, CWallShape* wall, const char* name, int x, int y,
     if (!door)
         return;
     door->SetName(name);
+    door->SetLineItems(DoorCasing());
     wall->AddDoor(door, nullptr);
     PlaceOpeningOnWall(door, room->GetFloor());
 }

@@ -784,6 +784,11 @@ void ReadPlanRegionXml(CPlanRegionShape* region, const CTagList* node)
             if (CSeamShape* seam = ReadSeamXml(region, seamNode))
                 region->AddSeam(seam);
         region->RebuildCuts();
+    } else if (ChildrenNamed(node, "cutregion").empty() && region->IsRollLayout() == 0) {
+        // Saved without any layout, in a plan that lays none out now: the
+        // pattern start just read must not leave seams or pieces that the
+        // saved plan did not have.
+        region->ClearSeams();
     }
     ReadCutsXml(region, node);
 }

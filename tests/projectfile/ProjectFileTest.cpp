@@ -505,8 +505,15 @@ TEST_F(ProjectFileTest, BundledSampleIsCurrentAndOpens)
     const std::string plan = ReadBytes(path);
     EXPECT_NE(plan.find("doorname=\"Front door\""), std::string::npos);
     EXPECT_NE(plan.find("windowName=\"Picture window\""), std::string::npos);
+    EXPECT_NE(plan.find("style_name=\"Door casing\""), std::string::npos);
     for (int type = CMaterial::kCarpet; type <= CMaterial::kLaminate; ++type)
         EXPECT_GT(GetMaterialDatabase()->GetAt(type)->GetUseCount(), 0) << type;
+
+    // Saved again as it was opened, the house is the same file.
+    std::filesystem::create_directories(m_folder.Path() / "again");
+    const std::string again = m_folder.File("again/SampleHouse.tsl");
+    ASSERT_EQ(SaveProject(again), kSaveDone);
+    EXPECT_EQ(ReadBytes(again), shipped);
 }
 
 // The program's own model behind the section: comments and rules on two
