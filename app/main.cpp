@@ -7,6 +7,7 @@
 #include "TslModel/ShapeFactory.h"
 #include "app/MainFrame.h"
 #include "core/AppFolders.h"
+#include "materials/LineItemTypes.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageHelper.h"
 #include "platform/qt/QtPlatform.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv)
     // project is read. Opening or clearing a project destroys the shapes the
     // undo history and the layout cache point at, so both are emptied with it.
     InitLayoutEngine(GetModelManager(), GetShapeFactory());
+    // Line items priced with doors and windows by the opening perimeter take
+    // their quantity from the model, which asks the line item's basis here.
+    GetModelManager()->SetQuantityBasisReader([](CLineItem* item) { return GetQuantityBasisIndex(item); });
     GetLayoutEstimator();
     InstallHandleCommandHost();
     CProjectFileHooks& hooks = GetProjectFileHooks();
