@@ -97,8 +97,7 @@ public:
     virtual uint16_t GetDoorState();
     virtual void SetDoorState(uint16_t state);
     // Marks a door made to stand in the same opening as a door of the
-    // neighbouring room. Not kept in the project file: the pairing itself is
-    // made again by the editor.
+    // neighbouring room. The project file keeps it with the door's link.
     virtual int IsDockDoor() { return m_dockDoor; }
     virtual void SetDockDoor(int flag) { m_dockDoor = flag; }
 

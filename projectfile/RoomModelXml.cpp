@@ -376,6 +376,8 @@ void WriteDoorLinkXml(CDoorShape* door, CTagList* node)
     auto [entry, added] = WrittenDoorLinks().emplace(link, static_cast<int>(WrittenDoorLinks().size()) + 1);
     node->SetAttribute("docklink", IntText(entry->second));
     node->SetAttribute("docklinkend", IntText(link->IsFirstEnd(door)));
+    if (door->IsDockDoor() != 0)
+        node->SetAttribute("dockdoor", IntText(1));
 }
 
 // The pieces of the estimated layouts by the cut they were copied from, and
@@ -641,6 +643,8 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
             value = 0;
             ReadInt(doorNode->GetAttribute("docklinkend"), &value);
             ReadDoorLinks()[link].push_back({ door, value != 0 ? 1 : 0 });
+            if (ReadInt(doorNode->GetAttribute("dockdoor"), &value) && value != 0)
+                door->SetDockDoor(1);
         }
     }
     for (const CTagList* windowNode : ChildrenNamed(node, "window")) {

@@ -634,6 +634,7 @@ TEST_F(RoomModelTest, LinkedDoorsAndOpeningLineItemsComeBack)
         = GetShapeFactory()->CreateDoor(40000, 10000, 1524, 9144, 20320, 0, study, studySide);
     studyDoor->SetName("Study door");
     studySide->AddDoor(studyDoor, denDoor->GetLink());
+    studyDoor->SetDockDoor(1);
     ASSERT_EQ(PlaceOpeningOnWall(studyDoor, study->GetFloor()), 1);
     CDoorShape* front = GetShapeFactory()->CreateDoor(3048, 0, 1524, 6096, 20320, 0, den, denFront);
     front->SetName("Front door");
@@ -672,6 +673,8 @@ TEST_F(RoomModelTest, LinkedDoorsAndOpeningLineItemsComeBack)
     EXPECT_EQ(link, other->GetDoorAt(0)->GetLink());
     EXPECT_EQ(link->GetEnd(1), side->GetDoorAt(0));
     EXPECT_EQ(link->GetEnd(0), other->GetDoorAt(0));
+    EXPECT_EQ(other->GetDoorAt(0)->IsDockDoor(), 1);
+    EXPECT_EQ(side->GetDoorAt(0)->IsDockDoor(), 0);
     EXPECT_EQ(frontWall->GetDoorAt(0)->GetLink()->GetEnd(0), nullptr);
 
     // One opening: moving the den's door brings the study's along.
