@@ -458,6 +458,14 @@ int CRegionShape::MergeHoles(CShape* hole)
     }
     hole->SetParent(parent);
     hole->SetOwner(owner);
+    // The united outline has other sides than the ones the hole's handles
+    // were made for; some of those sides are gone.
+    if (merged != 0) {
+        if (auto* refreshable = dynamic_cast<CRefreshableRegion*>(hole))
+            refreshable->Refresh(0);
+        else
+            hole->RebuildHandles();
+    }
     return merged;
 }
 

@@ -102,7 +102,8 @@ public:
     const TslPoint* GetCornerPoints(int* count);
     // Unites the hole with every other unfixed hole it overlaps when the
     // union is one piece; the others are destroyed. 1 when any merge
-    // happened. The hole itself is left out of the list.
+    // happened, and the hole is then refreshed (its handles made again for
+    // the united outline). The hole itself is left out of the list.
     int MergeHoles(CShape* hole);
     // Takes the hole out of the list and replaces the outline by outline
     // minus hole when that leaves one piece; 1 when the outline changed.

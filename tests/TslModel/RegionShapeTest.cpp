@@ -4,6 +4,7 @@
 #include "support/FakeMessageWindow.h"
 
 #include "TslModel/ChangeNotifier.h"
+#include "TslModel/HoleShape.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/PolygonGeometry.h"
 #include "TslModel/ShapeBooleans.h"
@@ -117,6 +118,36 @@ TEST_F(PlaceHoleTest, AFixedHoleIsNotMerged)
     EXPECT_EQ(m_region->AddHole(Hole({ 400, 400, 700, 700 })), 1);
     EXPECT_EQ(m_region->GetHoleCount(), 2);
     EXPECT_EQ(m_deletions, 0);
+}
+
+CHoleShape* MakeHoleShape(const std::vector<TslPoint>& points)
+{
+    std::vector<TslPoint> corners = points;
+    CObjectList list;
+    for (TslPoint& p : corners)
+        list.Add(&p);
+    auto* hole = new CHoleShape(0, 0, &list, nullptr, nullptr);
+    list.RemoveAll();
+    return hole;
+}
+
+TEST_F(PlaceHoleTest, AMergedHoleShapeGetsHandlesForItsUnitedOutline)
+{
+    // The square fills the notch of the L: the union has fewer sides than
+    // the L had handles for.
+    m_region->AddHole(MakeHoleShape({ { 300, 300 }, { 500, 300 }, { 500, 500 }, { 300, 500 } }));
+    CHoleShape* ell = MakeHoleShape(
+        { { 200, 200 }, { 500, 200 }, { 500, 350 }, { 350, 350 }, { 350, 500 }, { 200, 500 } });
+    const int before = ell->GetChildCount();
+    ASSERT_EQ(m_region->AddHole(ell), 1);
+    ASSERT_EQ(m_region->GetHoleCount(), 1);
+    ASSERT_EQ(m_region->GetHoleAt(0), ell);
+    ASSERT_LT(ell->GetOutline()->GetSideCount(), 6);
+    CShape* fresh = ell->Clone(nullptr, nullptr);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_LT(ell->GetChildCount(), before);
+    EXPECT_EQ(ell->GetChildCount(), fresh->GetChildCount());
+    fresh->Destroy();
 }
 
 TEST_F(PlaceHoleTest, AHoleGivenTheOtherWayRoundIsStoredInTheOutlinesWinding)
