@@ -63,14 +63,19 @@ TslPoint CRuleEndHandle::EndDrag(int x, int y)
 {
     const TslPoint p = Drag(x, y);
     CLineShape* line = GetAffectedSide(0);
-    if (line != nullptr) {
+    m_dragState = m_atHead != 0 ? 1 : 0;
+    // "Move Point" moves the end itself and keeps where the end was for its
+    // undo, so it has to find the end still there: moved first, the undo
+    // would put it back onto the new place.
+    RunCommand("Move Point", { x, y, m_dragState, CommandArg(line) });
+    // Without an editor to run the command, or when it refused, the release
+    // still moves the end.
+    if (line != nullptr && GetAnchorPoint() != p) {
         if (m_atHead != 0)
             line->SetHead(p.x, p.y);
         else
             line->SetTail(p.x, p.y);
     }
-    m_dragState = m_atHead != 0 ? 1 : 0;
-    RunCommand("Move Point", { x, y, m_dragState, CommandArg(line) });
     Resync();
     // The rule keeps its handles while it rebuilds its drawing.
     if (CShape* rule = GetParent())

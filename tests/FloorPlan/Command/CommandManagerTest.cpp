@@ -7,6 +7,7 @@
 #include "TslModel/LineShape.h"
 #include "TslModel/PointHandle.h"
 #include "TslModel/PolygonShape.h"
+#include "TslModel/RuleShape.h"
 #include "TslModel/ShapeFactory.h"
 #include "core/ObjectList.h"
 #include "projectfile/ProjectState.h"
@@ -246,6 +247,30 @@ TEST(HandleCommandLinkTest, SideHandleReleaseRunsMoveSideThroughTheManager)
     for (int i = 0; i < built->GetCount(); ++i)
         static_cast<CShape*>(built->GetAt(i))->Destroy();
     rectangle->Destroy();
+}
+
+// The release of a rule's end handle is one undoable step: undoing it puts
+// the end back where it was before the drag, and the arrowheads with it.
+TEST(HandleCommandLinkTest, RuleEndReleaseIsUndoneToWhereTheEndWas)
+{
+    InstallHandleCommandHost();
+    GetCommandManager()->Clear();
+    CRuleShape* rule = GetShapeFactory()->CreateRule(0, 0, 10000, 0, nullptr, nullptr);
+    auto* tail = static_cast<CEditHandle*>(rule->GetChildAt(1));
+    tail->ResetFeedback();
+    tail->Drag(20000, 0);
+    tail->EndDrag(20000, 0);
+
+    ASSERT_EQ(GetCommandManager()->GetUndoCount(), 1);
+    EXPECT_EQ(rule->GetLineAt(0)->GetTail(), (TslPoint { 20000, 0 }));
+    EXPECT_EQ(rule->GetLineAt(3)->GetTail(), (TslPoint { 17835, -1250 }));
+    GetCommandManager()->Undo();
+    EXPECT_EQ(rule->GetLineAt(0)->GetTail(), (TslPoint { 10000, 0 }));
+    EXPECT_EQ(rule->GetLineAt(3)->GetTail(), (TslPoint { 7835, -1250 }));
+
+    GetCommandManager()->Clear();
+    InstallEditHandleHost(nullptr);
+    rule->Destroy();
 }
 
 } // namespace
