@@ -262,8 +262,15 @@ std::string CAppUtil::GetProfileName()
 
 void CAppUtil::RepaintActiveView(int erase)
 {
-    if (CGraphicsPlatform* graphics = GraphicsPlatformSlot::Get()) {
+    CGraphicsPlatform* graphics = GraphicsPlatformSlot::Get();
+    if (graphics == nullptr) {
+        return;
+    }
+    // A repaint is only asked for; a window caught half-built or going away
+    // must not end the operation that asked.
+    try {
         graphics->InvalidateActiveView(m_frameWindow, erase != 0);
+    } catch (...) {
     }
 }
 

@@ -78,7 +78,7 @@ public:
     // "TSL5".
     std::string GetProfileName();
     // Asks the installed graphics platform to repaint the active view;
-    // nothing without one.
+    // nothing without one. Never throws.
     void RepaintActiveView(int erase);
 
     // The extent of what the printed plan shows, united into rect as passed

@@ -155,6 +155,8 @@ TEST_F(AppUtilTest, RepaintGoesToTheActiveView)
     m_util.RepaintActiveView(0);
     EXPECT_EQ(graphics.invalidated, (std::vector<bool> { true, false }));
     EXPECT_EQ(graphics.frames, (std::vector<TslWindow*> { nullptr, frame }));
+    graphics.failInvalidate = true;
+    EXPECT_NO_THROW(m_util.RepaintActiveView(1)); // a view caught going away is no error
 }
 
 TEST_F(AppUtilTest, ActiveBaseViewIsTheFloorPlanViewOrNone)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,7 @@ public:
     int screenLineHeight = 20;
     int screenDpiY = 96;
     bool hasScreen = true;
+    bool failInvalidate = false;
     std::vector<TslImageEncoder> encoders;
     std::vector<bool> invalidated;
     std::vector<TslWindow*> frames;
@@ -114,6 +116,9 @@ public:
     std::unique_ptr<CImageCanvas> GrabWindow(TslWindow*) override { return nullptr; }
     void InvalidateActiveView(TslWindow* fallbackFrame, bool erase) override
     {
+        if (failInvalidate) {
+            throw std::runtime_error("no view to repaint");
+        }
         invalidated.push_back(erase);
         frames.push_back(fallbackFrame);
     }
