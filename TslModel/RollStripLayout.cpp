@@ -125,6 +125,22 @@ void CRollStripLayout::LaySeam(const TslRect& strip, bool stairSeam)
     }
 }
 
+void CRollStripLayout::MakeLastStripCuts(CObjectList* pieces, bool firstStrip, int width)
+{
+    if (firstStrip) {
+        MakeCuts(pieces, false);
+        return;
+    }
+    // The optimise-T-seam setting is for plain goods: a repeat in either
+    // direction, even one alone, keeps the T-seam split.
+    if (m_repeatAlong == 0 && m_repeatAcross == 0 && GetSystemSetting()->GetOptimizeTSeam() != 0) {
+        MakeCuts(pieces, true);
+        return;
+    }
+    if (!SplitLastStrip(pieces, width))
+        MakeCuts(pieces, false);
+}
+
 bool CRollStripLayout::SplitLastStrip(CObjectList* pieces, int width)
 {
     CMaterial* material = m_region->GetMaterial();
@@ -311,9 +327,12 @@ bool CRollStripLayout::StripPass()
             }
             rem = strip;
             CObjectList* pieces = ClipShapeToRect(region, strip);
-            MakeCuts(pieces, false);
-            if (!last)
+            if (!last) {
+                MakeCuts(pieces, false);
                 LaySeam(strip, vertical);
+            } else {
+                MakeLastStripCuts(pieces, i == 0, width);
+            }
             DeleteShapeList(pieces);
             if (last)
                 break;
@@ -385,12 +404,8 @@ bool CRollStripLayout::StripPass()
         if (!last) {
             MakeCuts(pieces, false);
             LaySeam(strip, false);
-        } else if (i == 0) {
-            MakeCuts(pieces, false);
-        } else if (!patterned && GetSystemSetting()->GetOptimizeTSeam() != 0) {
-            MakeCuts(pieces, true);
-        } else if (!SplitLastStrip(pieces, width)) {
-            MakeCuts(pieces, false);
+        } else {
+            MakeLastStripCuts(pieces, i == 0, width);
         }
         DeleteShapeList(pieces);
         if (last)

@@ -34,6 +34,10 @@ private:
     // top-left corner.
     static TslPoint SnapToGrid(TslPoint start, const TslRect& rect, int stepX, int stepY);
     void MakeCuts(CObjectList* pieces, bool markLast);
+    // The strip that reaches the far edge: whole when it is the only one,
+    // else its last cut marked (the optimise-T-seam setting, plain goods
+    // only) or split by T-seams where the material allows them.
+    void MakeLastStripCuts(CObjectList* pieces, bool firstStrip, int width);
     bool SplitLastStrip(CObjectList* pieces, int width);
     void LaySeam(const TslRect& strip, bool stairSeam);
 

@@ -7,6 +7,7 @@
 #include "TslModel/RollStripLayout.h"
 #include "TslModel/ShapeTypes.h"
 #include "TslModel/StairwayLayoutParts.h"
+#include "core/SystemSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -786,5 +787,170 @@ INSTANTIATE_TEST_SUITE_P(PlanRegion, PatternPhaseTest,
             { { 0, 0, 11000, 10000 }, { 11000, 0, 46000, 10000 }, { 46000, 0, 80000, 10000 } },
             { 11000, 46000 } }),
     [](const ::testing::TestParamInfo<PatternPhaseCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Puts the optimise-T-seam setting back after a test.
+class COptimizeTSeam {
+public:
+    explicit COptimizeTSeam(int value)
+        : m_previous(GetSystemSetting()->GetOptimizeTSeam())
+    {
+        GetSystemSetting()->SetOptimizeTSeam(value);
+    }
+    ~COptimizeTSeam() { GetSystemSetting()->SetOptimizeTSeam(m_previous); }
+
+private:
+    int m_previous;
+};
+
+std::vector<TslRect> MarkedCutRects(CPlanRegionShape* region)
+{
+    std::vector<TslRect> rects;
+    for (int i = 0; i < region->TransformCuts(0, 0.0, 0, 0, 0, 0); ++i) {
+        if (region->GetCutAt(i)->GetRecordFlag() != 0)
+            rects.push_back(region->GetCutAt(i)->GetBoundingRect());
+    }
+    return rects;
+}
+
+int TSeamCount(CPlanRegionShape* region)
+{
+    int count = 0;
+    for (int i = 0; i < region->GetSeamCount(); ++i)
+        count += region->GetSeamAt(i)->IsTSeam();
+    return count;
+}
+
+// The last, narrow strip of a 60000 x 50000 region on a 36576 roll: split by
+// a T-seam, kept whole, or kept whole with its cut marked for the estimate.
+struct LastStripCase {
+    const char* name;
+    int type;
+    const char* alongRepeat;
+    int optimise;
+    size_t cuts;
+    int tSeams;
+    std::vector<TslRect> marked;
+};
+
+class LastStripTest : public ::testing::TestWithParam<LastStripCase> { };
+
+TEST_P(LastStripTest, TheLastStripFollowsTheMaterialAndTheSetting)
+{
+    const LastStripCase& c = GetParam();
+    CEstimateState estimate(1);
+    COptimizeTSeam optimise(c.optimise);
+    CRollMaterial roll(36576, c.type, 3);
+    if (c.alongRepeat != nullptr) {
+        ASSERT_TRUE(roll.GetPatternRepeat()->SetVerticalRepeat(c.alongRepeat));
+    }
+    CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 50000);
+    region->SetMaterial(&roll);
+    EXPECT_EQ(CutRects(region).size(), c.cuts);
+    EXPECT_EQ(LengthSeamYs(region), (std::vector<int> { 36576 }));
+    EXPECT_EQ(TSeamCount(region), c.tSeams);
+    EXPECT_EQ(MarkedCutRects(region), c.marked);
+    // A rebuild from the seams hands the marks on to as many new cuts.
+    region->RebuildCuts();
+    EXPECT_EQ(CutRects(region).size(), c.cuts);
+    EXPECT_EQ(MarkedCutRects(region), c.marked);
+    region->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanRegion, LastStripTest,
+    ::testing::Values(LastStripCase { "CarpetIsSplitByATSeam", CMaterial::kCarpet, nullptr, 0, 3, 1, {} },
+        LastStripCase { "VinylIsNeverSplit", CMaterial::kVinyl, nullptr, 0, 2, 0, {} },
+        LastStripCase { "OptimisedPlainGoodsKeepTheStripWholeAndMarkIt", CMaterial::kCarpet, nullptr, 1, 2, 0,
+            { { 0, 36576, 60000, 50000 } } },
+        LastStripCase { "ARepeatAlongAloneKeepsTheSplit", CMaterial::kCarpet, "500MM", 1, 3, 1, {} }),
+    [](const ::testing::TestParamInfo<LastStripCase>& info) { return std::string(info.param.name); });
+
+TEST(PlanRegionStripTest, TheLastStepStripIsMarkedUnderTheOptimiseSetting)
+{
+    CEstimateState estimate(1);
+    COptimizeTSeam optimise(1);
+    CRollMaterial carpet(36576, CMaterial::kCarpet, 3);
+    auto* stairway = new CFakeStairway;
+    CPolygonShape* polygon = MakeRect(0, 0, 20000, 20000);
+    CPlanRegionShape* region = GetShapeFactory()->CreatePlanRegion(polygon, stairway, nullptr);
+    polygon->Destroy();
+    stairway->m_region = region;
+    region->SetMaterial(&carpet);
+    EXPECT_EQ(LengthSeamYs(region), (std::vector<int> { 9000, 18000 }));
+    EXPECT_EQ(MarkedCutRects(region), (std::vector<TslRect> { { 0, 18000, 20000, 20000 } }));
+    region->Destroy();
+    stairway->Destroy();
+}
+
+// A length seam with a T-seam standing on it may neither leave the region
+// nor jump over another seam; a refused move changes nothing.
+TEST(PlanRegionSeamEditTest, ASeamCarryingATSeamStaysBetweenItsNeighbours)
+{
+    CEstimateState estimate(1);
+    CRollMaterial carpet(36576, CMaterial::kCarpet, 3);
+    CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 50000);
+    region->SetMaterial(&carpet);
+    region->BuildSeam(region, { 0, 20000 }, { 60000, 20000 }, 0);
+    region->RebuildCuts();
+    ASSERT_EQ(region->GetSeamCount(), 3);
+    CSeamShape* carrying = nullptr;
+    for (int i = 0; i < region->GetSeamCount(); ++i) {
+        if (region->GetSeamAt(i)->IsTSeam() == 0 && region->GetSeamAt(i)->GetHead().y == 36576)
+            carrying = region->GetSeamAt(i);
+    }
+    ASSERT_NE(carrying, nullptr);
+    const std::vector<TslRect> cuts = CutRects(region);
+    for (int y : { 60000, 10000 }) {
+        EXPECT_EQ(region->MoveSeam(carrying, 5000, y), 0) << y;
+        EXPECT_EQ(LengthSeamYs(region), (std::vector<int> { 20000, 36576 })) << y;
+        EXPECT_EQ(TSeamCount(region), 1) << y;
+        EXPECT_EQ(CutRects(region), cuts) << y;
+    }
+    region->Destroy();
+}
+
+} // namespace
+
+namespace {
+
+// A border strip's pattern starts at the strip's first corner, any other
+// region's at the top-left corner of its bounding rectangle.
+TEST(PlanRegionPatternTest, ABorderStripsPatternStartsAtItsFirstCorner)
+{
+    CEstimateState estimate(0);
+    for (int type : { TSL_SHAPE_BORDER, TSL_SHAPE_FLOOR }) {
+        auto* container = new CKindShape(type);
+        CPolygonShape* polygon
+            = MakePolygon({ { 5000, 1000 }, { 9000, 5000 }, { 5000, 9000 }, { 1000, 5000 } });
+        CPlanRegionShape* region = GetShapeFactory()->CreatePlanRegion(polygon, nullptr, container);
+        polygon->Destroy();
+        EXPECT_EQ(region->GetPatternStart(),
+            type == TSL_SHAPE_BORDER ? (TslPoint { 5000, 1000 }) : (TslPoint { 1000, 1000 }))
+            << type;
+        region->Destroy();
+        container->Destroy();
+    }
+}
+
+// Without a layout a new code only turns the cuts' direction markers.
+TEST(PlanRegionFrameTest, WithoutALayoutTheCodeGoesToTheCuts)
+{
+    CEstimateState estimate(0);
+    CRollMaterial carpet(36576, CMaterial::kCarpet, 3);
+    CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 50000);
+    region->SetMaterial(&carpet);
+    region->RebuildCuts();
+    ASSERT_EQ(region->TransformCuts(0, 0.0, 0, 0, 0, 0), 1);
+    region->SetDirection(3);
+    EXPECT_EQ(region->GetDirection(), 3);
+    EXPECT_EQ(region->GetSeamCount(), 0);
+    ASSERT_EQ(region->TransformCuts(0, 0.0, 0, 0, 0, 0), 1);
+    EXPECT_EQ(region->GetCutAt(0)->GetDirection(), 3);
+    EXPECT_EQ(region->GetCutAt(0)->GetDirectionMarker()->GetDirection(), 3);
+    region->Destroy();
+}
 
 } // namespace
