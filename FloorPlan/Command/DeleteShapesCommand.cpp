@@ -85,7 +85,7 @@ CCommand* CDeleteShapesCommand::SubCommandFor(CShape* key, CShape* wallOrCeiling
     return slot.get();
 }
 
-void CDeleteShapesCommand::RemoveDoor(CShape* shape)
+void CDeleteShapesCommand::RemoveDoor(CShape* shape, int& index)
 {
     auto* door = dynamic_cast<CDoorShape*>(shape);
     if (door == nullptr)
@@ -99,6 +99,14 @@ void CDeleteShapesCommand::RemoveDoor(CShape* shape)
             if (CDoorLink* left = partner->GetLink())
                 left->Detach(partner);
             GetModelManager()->Deselect(partner);
+            // Listed as well (both ends selected), the partner must not be
+            // met again as an entry of its own once it is destroyed.
+            const int listed = m_shapes.Find(partner);
+            if (listed >= 0) {
+                m_shapes.RemoveAt(listed);
+                if (listed < index)
+                    --index;
+            }
             partner->Destroy();
         } else if (partner == door) {
             // Deleting the partner end itself: only the pairing goes, so
@@ -148,7 +156,7 @@ void CDeleteShapesCommand::Execute()
                 owner->NotifyChanged();
             m_openings.emplace_back(shape, host != nullptr && !WallHolds(host, shape) ? host : nullptr);
         } else if (type == TSL_SHAPE_DOOR) {
-            RemoveDoor(shape);
+            RemoveDoor(shape, i);
         } else if (type == TSL_SHAPE_BACKGROUNDIMAGE && IsEditableImage(shape) != 0) {
             model->RemoveBackgroundImage(shape);
             m_shapes.RemoveAt(i);

@@ -44,5 +44,7 @@ private:
     std::vector<std::pair<CShape*, CShape*>> m_openings;
 
     CCommand* SubCommandFor(CShape* key, CShape* wallOrCeiling, bool ceiling);
-    void RemoveDoor(CShape* door);
+    // The index of the door in the list, kept pointing at it when the list
+    // loses an entry before it.
+    void RemoveDoor(CShape* door, int& index);
 };

@@ -37,16 +37,15 @@ int CMoveShapesCommand::IsListed(CShape* shape)
     return shape != nullptr && m_shapes.Find(shape) >= 0 ? 1 : 0;
 }
 
-void CMoveShapesCommand::MoveListed(int dx, int dy)
+void CMoveShapesCommand::ResolveTargets()
 {
-    std::vector<CShape*> moved;
-    auto moveOnce = [&](CShape* shape) {
-        for (CShape* done : moved) {
-            if (done == shape)
+    std::vector<CShape*> targets;
+    auto once = [&targets](CShape* shape) {
+        for (CShape* listed : targets) {
+            if (listed == shape)
                 return;
         }
-        shape->Offset(dx, dy);
-        moved.push_back(shape);
+        targets.push_back(shape);
     };
     for (int i = 0; i < m_shapes.GetCount(); ++i) {
         auto* shape = static_cast<CShape*>(m_shapes.GetAt(i));
@@ -54,34 +53,52 @@ void CMoveShapesCommand::MoveListed(int dx, int dy)
             continue;
         CShape* owner = shape->GetOwner();
         if (owner == nullptr)
-            moveOnce(shape);
+            once(shape);
         else if (IsListed(owner) != 0)
             continue;
         else if (shape->GetType() != TSL_SHAPE_COMMENT)
-            moveOnce(owner);
+            once(owner);
         else
-            moveOnce(shape);
+            once(shape);
     }
+    m_shapes.RemoveAll();
+    for (CShape* target : targets)
+        m_shapes.Add(target);
+}
+
+void CMoveShapesCommand::MoveTargets(int dx, int dy)
+{
+    for (int i = 0; i < m_shapes.GetCount(); ++i)
+        static_cast<CShape*>(m_shapes.GetAt(i))->Offset(dx, dy);
 }
 
 void CMoveShapesCommand::Execute()
 {
     if (m_moved == 0)
         return;
-    // A part whose top-level owner is listed as well moves with the owner.
-    for (bool pruned = true; pruned;) {
-        pruned = false;
-        for (int i = 0; i < m_shapes.GetCount(); ++i) {
-            auto* shape = static_cast<CShape*>(m_shapes.GetAt(i));
-            CShape* owner = shape != nullptr ? shape->GetOwner() : nullptr;
-            if (owner != nullptr && owner != shape && IsListed(owner) != 0 && owner->GetOwner() == nullptr) {
-                m_shapes.RemoveAt(i);
-                pruned = true;
-                break;
+    // Worked out on the first run only. From then on the list holds what is
+    // really moved, each shape once: a door or wall that moved its room may
+    // be destroyed later (a dropped dock-door copy, a wall whose side left
+    // the outline), while the room stays for the history to move back.
+    if (m_resolved == 0) {
+        // A part whose top-level owner is listed as well moves with the owner.
+        for (bool pruned = true; pruned;) {
+            pruned = false;
+            for (int i = 0; i < m_shapes.GetCount(); ++i) {
+                auto* shape = static_cast<CShape*>(m_shapes.GetAt(i));
+                CShape* owner = shape != nullptr ? shape->GetOwner() : nullptr;
+                if (owner != nullptr && owner != shape && IsListed(owner) != 0
+                    && owner->GetOwner() == nullptr) {
+                    m_shapes.RemoveAt(i);
+                    pruned = true;
+                    break;
+                }
             }
         }
+        ResolveTargets();
+        m_resolved = 1;
     }
-    MoveListed(m_dx, m_dy);
+    MoveTargets(m_dx, m_dy);
     // Images are moved here but never moved back.
     for (int i = 0; i < m_shapes.GetCount(); ++i) {
         auto* shape = static_cast<CShape*>(m_shapes.GetAt(i));
@@ -98,7 +115,7 @@ void CMoveShapesCommand::Undo()
 {
     if (m_moved == 0 || m_shapes.GetCount() == 0)
         return;
-    MoveListed(-m_dx, -m_dy);
+    MoveTargets(-m_dx, -m_dy);
     if (m_dockDoorFlag == 1)
         RunDockDoorStep();
 }

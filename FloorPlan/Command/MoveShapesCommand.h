@@ -24,7 +24,11 @@ public:
     int IsUndoable() override { return m_moved; }
 
 private:
-    void MoveListed(int dx, int dy);
+    // Puts in the list's place the shapes that the move really offsets: a
+    // part whose owner is listed is left to it, another part moves its owner
+    // (a comment moves itself), and each shape is taken once.
+    void ResolveTargets();
+    void MoveTargets(int dx, int dy);
     int IsListed(CShape* shape);
 
     int m_dx = 0;
@@ -32,4 +36,5 @@ private:
     CObjectList m_shapes;
     int m_moved = 0;
     int m_dockDoorFlag = 0;
+    int m_resolved = 0;
 };

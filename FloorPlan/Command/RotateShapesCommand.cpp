@@ -104,6 +104,14 @@ void CRotateShapesCommand::TurnAll(double angle, TslPoint centre)
 
 void CRotateShapesCommand::Execute()
 {
+    // What is not turned is never looked at again: a selected door may be a
+    // dock-door copy that a later step destroys while this command is kept.
+    for (int i = 0; i < m_shapes.GetCount(); ++i) {
+        if (IsRotatable(static_cast<CShape*>(m_shapes.GetAt(i))) == 0) {
+            m_shapes.RemoveAt(i);
+            --i;
+        }
+    }
     m_centre = ComputeCentre();
     TurnAll(m_angle, m_centre);
     for (int i = 0; i < m_shapes.GetCount(); ++i) {

@@ -252,6 +252,108 @@ TEST_F(RoomPartCommandsTest, CopiedDockDoorTakesTheSourcesStateAndIsMarked)
     m_model->ClearSelection();
 }
 
+// A deleted window leaves its wall and comes back on undo; dropped while
+// done, the command frees it.
+TEST_F(RoomPartCommandsTest, DeletedWindowLeavesItsWallUntilUndo)
+{
+    const TslPoint at = m_wall->GetSide()->GetMidPoint();
+    CWindowShape* window
+        = GetShapeFactory()->CreateWindow(at.x, at.y, 100, 900, 1200, 900, 0, 0, m_wall, m_room);
+    Run("Add Window", { Arg(m_wall), Arg(window) });
+    ASSERT_EQ(m_wall->GetWindowCount(), 1);
+    Delete({ window });
+    EXPECT_EQ(m_wall->GetWindowCount(), 0);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(m_wall->GetWindowAt(0), window);
+    GetCommandManager()->Redo();
+    EXPECT_EQ(m_wall->GetWindowCount(), 0);
+    GetCommandManager()->Clear();
+}
+
+// The room's door on its right wall, and the neighbour set down beside it
+// with the copy of that door in its facing wall.
+struct CDockedRooms {
+    CWallShape* wall = nullptr;
+    CDoorShape* source = nullptr;
+    CRoomShape* neighbour = nullptr;
+    CDoorShape* copy = nullptr;
+};
+
+int DoorCount(CRoomShape* room)
+{
+    int doors = 0;
+    for (int i = 0; i < room->GetWallCount(); ++i)
+        doors += room->GetWallAt(i)->GetDoorCount();
+    return doors;
+}
+
+class DockedRoomCommandsTest : public RoomPartCommandsTest {
+protected:
+    void SetUp() override
+    {
+        RoomPartCommandsTest::SetUp();
+        GetSystemSetting()->SetAutoAlign(1);
+        for (int i = 0; i < m_room->GetWallCount(); ++i) {
+            CWallShape* wall = m_room->GetWallAt(i);
+            if (wall->GetSide()->GetHead().x == 10000 && wall->GetSide()->GetTail().x == 10000)
+                m_docked.wall = wall;
+        }
+        ASSERT_NE(m_docked.wall, nullptr);
+        m_docked.source = PlaceDoor(m_docked.wall, m_room);
+        m_docked.neighbour = MakeRoom(10300, 0, 16000, 8000);
+        AddShapes({ m_docked.neighbour });
+        for (int i = 0; i < m_docked.neighbour->GetWallCount(); ++i) {
+            CWallShape* wall = m_docked.neighbour->GetWallAt(i);
+            if (wall->GetDoorCount() > 0)
+                m_docked.copy = wall->GetDoorAt(0);
+        }
+        ASSERT_NE(m_docked.copy, nullptr);
+        GetCommandManager()->Clear();
+    }
+
+    CDockedRooms m_docked;
+};
+
+// Both ends of a pair deleted together: the copy goes with its source and is
+// not touched again as an entry of its own; undo makes a fresh copy.
+TEST_F(DockedRoomCommandsTest, DeletingBothEndsOfAPairTogetherTakesTheCopyOnce)
+{
+    Delete({ m_docked.source, m_docked.copy });
+    EXPECT_EQ(m_docked.wall->GetDoorCount(), 0);
+    EXPECT_EQ(DoorCount(m_docked.neighbour), 0);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(m_docked.wall->GetDoorCount(), 1);
+    EXPECT_EQ(DoorCount(m_docked.neighbour), 1);
+    EXPECT_NE(m_docked.source->GetLink(), nullptr);
+    GetCommandManager()->Redo();
+    EXPECT_EQ(DoorCount(m_docked.neighbour), 0);
+    GetCommandManager()->Undo();
+    GetCommandManager()->Clear();
+}
+
+// Dragging the copied door drags its room, and the dock-door step then drops
+// the copy, which no longer matches its source. The move and a turn issued
+// on the door before it must still undo and redo without the door.
+TEST_F(DockedRoomCommandsTest, CommandsNamingADroppedCopyStillUndoAndRedo)
+{
+    GetSystemSetting()->SetAutoAlign(0);
+    const auto before = SnapshotModel();
+    m_model->Select(m_docked.copy);
+    Run("Rotate Shapes", { 1 });
+    int dock = 1;
+    Run("Move Shapes", { 5000, 0, Arg(&dock) });
+    EXPECT_EQ(DoorCount(m_docked.neighbour), 0);
+    const auto moved = SnapshotModel();
+    EXPECT_NE(moved, before);
+    GetCommandManager()->Undo();
+    GetCommandManager()->Undo();
+    EXPECT_EQ(SnapshotModel(), before);
+    GetCommandManager()->Redo();
+    GetCommandManager()->Redo();
+    EXPECT_EQ(SnapshotModel(), moved);
+    m_model->ClearSelection();
+}
+
 TEST_F(RoomPartCommandsTest, MergedRoomHasItsLayoutFlagClearedOnEveryRun)
 {
     CRoomShape* merged = MakeRoom(0, 0, 12000, 8000);
