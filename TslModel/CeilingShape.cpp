@@ -94,8 +94,12 @@ CCeilingShape::CCeilingShape(CCeilingShape& source, CShape* parent, CShape* owne
     if (m_planRegion != nullptr)
         m_planRegion->SetDirection(m_direction);
     SetMaterial(source.m_material);
+}
+
+void CCeilingShape::CopyHolesFrom(CCeilingShape& source)
+{
     for (int i = 0; i < source.GetHoleCount(); ++i) {
-        CShape* copy = source.GetHoleAt(i)->Clone(this, owner);
+        CShape* copy = source.GetHoleAt(i)->Clone(this, m_owner);
         if (copy != nullptr && AddHole(copy) == 0)
             copy->Destroy();
     }
@@ -425,7 +429,10 @@ CShape* CCeilingShape::GetSurfacePlanRegionAt(int index)
 
 CCeilingShape* CCeilingShape::Duplicate()
 {
-    return new (std::nothrow) CCeilingShape(*this, nullptr, nullptr);
+    auto* copy = new (std::nothrow) CCeilingShape(*this, nullptr, nullptr);
+    if (copy != nullptr)
+        copy->CopyHolesFrom(*this);
+    return copy;
 }
 
 int CCeilingShape::GetLayoutAngle(CPlanRegionShape*, double& angle)

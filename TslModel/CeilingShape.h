@@ -28,8 +28,8 @@ class CCeilingShape : public CShape,
                       public CPlanRegionContainer {
 public:
     CCeilingShape(CShape* parent, CShape* owner);
-    // Flags, direction, material and holes of the source; the estimate
-    // direction starts at 0.
+    // Flags, direction and material of the source; the estimate direction
+    // starts at 0. The holes follow with CopyHolesFrom.
     CCeilingShape(CCeilingShape& source, CShape* parent, CShape* owner);
     ~CCeilingShape() override;
 
@@ -76,6 +76,10 @@ public:
     virtual CShape* RemoveHoleAt(int index);
     virtual int RemoveHole(CShape* hole);
     virtual void RebuildHoles();
+    // Offers a clone of every hole of the source; what AddHole refuses is
+    // freed. Holes are judged against the room as it stands, so a room copy
+    // calls this once its walls are set up like the source's.
+    void CopyHolesFrom(CCeilingShape& source);
     virtual void SetEstimateDirection(double direction);
     virtual double GetEstimateDirection();
     virtual CCeilingShape* Duplicate();

@@ -157,6 +157,10 @@ CRoomShape::CRoomShape(CRoomShape& source)
         mine->NotifyChanged();
         CopyOpenings(*theirs, *mine);
     }
+    // The ceiling lies beside the room and its shown walls: its holes fit
+    // only once the copy's walls are shown as the source's are.
+    if (m_ceiling != nullptr && source.GetCeiling() != nullptr)
+        m_ceiling->CopyHolesFrom(*source.GetCeiling());
     if (m_floor != nullptr && m_floor->GetPlanRegion() != nullptr)
         m_floor->GetPlanRegion()->NotifyChanged();
     if (m_ceiling != nullptr)
@@ -246,10 +250,11 @@ CShape* CRoomShape::HitTest(int x, int y)
 {
     if (m_floor != nullptr && m_floor->HitTest(x, y) != nullptr)
         return m_floor;
-    for (auto& entry : m_walls) {
-        CWallShape* wall = entry.second;
-        if (wall != nullptr && IsOnOutline(entry.first) && wall->GetUsed() && wall->GetVisible()
-            && wall->HitTest(x, y) != nullptr)
+    // In outline order, not in the order the walls were made: where two
+    // walls meet at a corner, the earlier side answers.
+    for (int i = 0; i < GetWallCount(); ++i) {
+        CWallShape* wall = GetWallOfSide(GetOutline()->GetSideAt(i));
+        if (wall != nullptr && wall->GetUsed() && wall->GetVisible() && wall->HitTest(x, y) != nullptr)
             return wall;
     }
     if (m_ceiling != nullptr && m_ceiling->GetUsed() && m_ceiling->GetVisible()
@@ -691,6 +696,15 @@ void CRoomShape::RefreshPlanRegions()
     if (m_ceiling != nullptr)
         if (CPlanRegionShape* region = m_ceiling->GetPlanRegion())
             region->NotifyChanged();
+    for (int w = 0; w < GetWallCount(); ++w) {
+        CWallShape* wall = GetWallOfSide(GetOutline()->GetSideAt(w));
+        CWallLayerManager* layers = wall != nullptr ? wall->GetLayerManager() : nullptr;
+        for (int l = 0; layers != nullptr && l < layers->GetCount(); ++l)
+            if (CWallLayer* layer = layers->GetLayerAt(l))
+                for (int r = 0; r < layer->GetPlanRegionCount(); ++r)
+                    if (CPlanRegionShape* region = layer->GetPlanRegionAt(r))
+                        region->NotifyChanged();
+    }
 }
 
 int CRoomShape::GetMark()

@@ -50,6 +50,7 @@ CStairwayShape::CStairwayShape(CStairwayShape& source)
         CWallShape* mine = GetWallAt(i);
         if (theirs == nullptr || mine == nullptr)
             continue;
+        mine->CopyLayersFrom(theirs->GetLayerManager());
         mine->SetUsed(theirs->GetUsed());
         mine->SetVisible(theirs->GetVisible());
         mine->NotifyChanged();

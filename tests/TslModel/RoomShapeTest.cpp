@@ -1,5 +1,6 @@
 #include "SurfaceTestSupport.h"
 
+#include "TslModel/BorderShape.h"
 #include "TslModel/CeilingShape.h"
 #include "TslModel/CommentShape.h"
 #include "TslModel/FloorShape.h"
@@ -9,6 +10,8 @@
 #include "TslModel/RegionShape.h"
 #include "TslModel/RoomGroupShape.h"
 #include "TslModel/RoomShape.h"
+#include "TslModel/WallLayer.h"
+#include "TslModel/WallLayerManager.h"
 #include "TslModel/WallShape.h"
 #include "core/SystemSetting.h"
 
@@ -126,6 +129,54 @@ TEST_F(RoomTest, CopyKeepsKindLayoutDirectionAndFreeAngle)
     EXPECT_EQ(carpet.GetUseCount(), 2);
     EXPECT_EQ(copy->GetWallAt(1)->GetUsed(), 0);
     EXPECT_EQ(Bounds(copy), Bounds(room));
+}
+
+// With the walls shown, the ceiling lies beyond the right wall's face; the
+// copy's holes are judged there too, not beside the bare floor.
+TEST_F(RoomTest, CopyKeepsTheCeilingHolesBesideShownWalls)
+{
+    CRoomShape* room = MakeRoom(0, 0, 40000, 30000);
+    for (int i = 0; i < room->GetWallCount(); ++i)
+        room->GetWallAt(i)->SetVisible(1);
+    room->NotifyChanged();
+    CCeilingShape* ceiling = room->GetCeiling();
+    const TslRect placed = Bounds(ceiling->GetPlanRegion());
+    ASSERT_GT(placed.left, 45000);
+    CornerList square = CornerList::Rect(2000, 2000);
+    for (int x : { placed.left + 1000, placed.right - 3000 })
+        ASSERT_EQ(
+            ceiling->AddHole(GetShapeFactory()->CreatePolygon(x, 5000, &square.list, room, ceiling, 0)), 1);
+
+    auto* copy = static_cast<CRoomShape*>(room->Clone(nullptr, nullptr));
+    ASSERT_NE(copy, nullptr);
+    made.push_back(copy);
+    EXPECT_EQ(copy->GetCeiling()->GetHoleCount(), 2);
+    EXPECT_EQ(copy->GetCeiling()->GetPlanRegion()->GetHoleCount(), 2);
+    EXPECT_EQ(Bounds(copy->GetCeiling()->GetPlanRegion()), placed);
+}
+
+TEST_F(RoomTest, RefreshLaysOutFloorStripsCeilingAndWallLayersAgain)
+{
+    CRoomShape* room = MakeRoom(0, 0, 4000, 3000);
+    CBorderShape* border = room->GetFloor()->AddBorder(300, 0, 1);
+    room->GetFloor()->NotifyChanged();
+    room->GetWallAt(1)->GetLayerManager()->SetCount(2);
+    std::vector<CPlanRegionShape*> regions { room->GetFloor()->GetPlanRegion(),
+        room->GetCeiling()->GetPlanRegion() };
+    for (int s = 0; s < border->GetStripCount(); ++s)
+        regions.push_back(border->GetStripAt(s));
+    for (int w = 0; w < room->GetWallCount(); ++w) {
+        CWallLayerManager* layers = room->GetWallAt(w)->GetLayerManager();
+        for (int l = 0; l < layers->GetCount(); ++l)
+            for (int r = 0; r < layers->GetLayerAt(l)->GetPlanRegionCount(); ++r)
+                regions.push_back(layers->GetLayerAt(l)->GetPlanRegionAt(r));
+    }
+    ASSERT_GT(regions.size(), 2u + 4u);
+    for (CPlanRegionShape* region : regions)
+        region->SetLayoutDirty(0);
+    room->RefreshPlanRegions();
+    for (CPlanRegionShape* region : regions)
+        EXPECT_EQ(region->GetLayoutDirty(), 1);
 }
 
 TEST_F(RoomTest, CopyIsNumberedUnlessDuplicateNamesAreAllowed)

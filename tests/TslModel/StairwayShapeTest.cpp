@@ -8,6 +8,8 @@
 #include "TslModel/StairwayFloorShape.h"
 #include "TslModel/StairwayLayoutParts.h"
 #include "TslModel/StairwayShape.h"
+#include "TslModel/WallLayer.h"
+#include "TslModel/WallLayerManager.h"
 #include "TslModel/WallShape.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +146,10 @@ TEST_F(StairwayTest, CopyKeepsMeasuresAngleAndStepsPerBreak)
     stairway->SetStepsPerBreak(4);
     stairway->SetEstimateDirection(0.25);
     stairway->GetWallAt(0)->SetVisible(0);
+    CMaterial& paint = link.Make(1);
+    CWallLayerManager* layers = stairway->GetWallAt(2)->GetLayerManager();
+    layers->SetCount(2);
+    layers->GetLayerAt(1)->SetMaterial(&paint);
     stairway->Rotate(0.5 * kTslPi, 0, 0);
     auto* copy = static_cast<CStairwayShape*>(stairway->Clone(nullptr, nullptr));
     ASSERT_NE(copy, nullptr);
@@ -157,6 +163,9 @@ TEST_F(StairwayTest, CopyKeepsMeasuresAngleAndStepsPerBreak)
     EXPECT_EQ(Bounds(copy->GetFloor()->GetFloorRegion()), Bounds(stairway->GetFloor()->GetFloorRegion()));
     EXPECT_EQ(copy->GetWallAt(0)->GetVisible(), 0);
     EXPECT_EQ(copy->GetWallAt(1)->GetUsed(), 0);
+    CWallLayerManager* copied = copy->GetWallAt(2)->GetLayerManager();
+    ASSERT_EQ(copied->GetCount(), 2);
+    EXPECT_EQ(copied->GetLayerAt(1)->GetMaterial(), &paint);
     copy->Destroy();
 }
 
