@@ -110,6 +110,37 @@ TEST(HoleCutterTest, SidesTheCutDoesNotTouchKeepTheirIdentity)
     hole->Destroy();
 }
 
+TEST(HoleCutterTest, ATargetRunningTheOtherWayRoundKeepsItsDirection)
+{
+    // Built from sides, the outline keeps the counter-clockwise order given.
+    const std::vector<TslPoint> ring = { { 0, 0 }, { 0, 1000 }, { 1000, 1000 }, { 1000, 0 } };
+    CObjectList sides;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const TslPoint& a = ring[i];
+        const TslPoint& b = ring[(i + 1) % ring.size()];
+        sides.Add(GetShapeFactory()->CreateLine(a.x, a.y, b.x, b.y, 0.0, nullptr, nullptr));
+    }
+    CPolygonShape* target = GetShapeFactory()->CreatePolygon(0, 0, &sides, nullptr, nullptr, 1);
+    for (int i = 0; i < sides.GetCount(); ++i)
+        static_cast<CShape*>(sides.GetAt(i))->Destroy();
+    sides.RemoveAll();
+    ASSERT_EQ(CornersOf(target), ring);
+    CLineShape* left = target->GetSideAt(0);
+    CLineShape* bottom = target->GetSideAt(1);
+    CPolygonShape* hole = MakeRect(800, 800, 1200, 1200);
+    CHoleCutter cutter;
+    ASSERT_EQ(cutter.SetShapes(target, hole), 1);
+    EXPECT_EQ(CornersOf(target),
+        (std::vector<TslPoint> {
+            { 0, 0 }, { 0, 1000 }, { 800, 1000 }, { 800, 800 }, { 1000, 800 }, { 1000, 0 } }));
+    EXPECT_EQ(target->GetSideAt(0), left);
+    EXPECT_EQ(target->GetSideAt(1), bottom);
+    EXPECT_EQ(cutter.GetAddedSides().GetCount(), 2);
+    EXPECT_EQ(cutter.GetRemovedSides().GetCount(), 0);
+    target->Destroy();
+    hole->Destroy();
+}
+
 TEST(HoleCutterTest, MissingShapesAnswerZero)
 {
     CPolygonShape* target = MakePolygon(kSquare);

@@ -1,5 +1,6 @@
 #include "RegionTestSupport.h"
 
+#include "TslModel/GeometryBasics.h"
 #include "TslModel/LineShape.h"
 #include "TslModel/OutlineOffset.h"
 #include "TslModel/ShapeBooleans.h"
@@ -80,6 +81,45 @@ TEST(OutlineOffsetTest, AGrownArcAndStraightSideAreJoinedByACornerArc)
     shrunk->Destroy();
     outline->Destroy();
 }
+
+struct CircleCase {
+    std::string name;
+    int distance;
+    int radius;
+};
+
+class OffsetCircleTest : public ::testing::TestWithParam<CircleCase> { };
+
+// Two half circles meet end to end, so each moved pair is joined where the
+// arcs meet and no corner arc is needed.
+TEST_P(OffsetCircleTest, TwoHalfCirclesKeepTheirCentreAndMeetEndToEnd)
+{
+    const CircleCase& c = GetParam();
+    CPolygonShape* circle = MakePolygon({ { 0, 0 }, { 2000, 0 } });
+    ASSERT_EQ(circle->GetSideCount(), 2);
+    circle->GetSideAt(0)->SetArcHeight(1000.0);
+    circle->GetSideAt(1)->SetArcHeight(1000.0);
+    CObjectList map;
+    BuildOffsetSideMap(circle, c.distance, &map);
+    ASSERT_EQ(map.GetCount(), 2);
+    const TslPoint centre { 1000, 0 };
+    for (int i = 0; i < 2; ++i) {
+        const SideMapEntry* entry = static_cast<SideMapEntry*>(map.GetAt(i));
+        const SideMapEntry* next = static_cast<SideMapEntry*>(map.GetAt(1 - i));
+        EXPECT_EQ(entry->joined, 1) << i;
+        EXPECT_NEAR(GetDistance(entry->pSideDes->GetHead(), centre), c.radius, 1.0) << i;
+        EXPECT_NEAR(GetDistance(entry->pSideDes->GetTail(), centre), c.radius, 1.0) << i;
+        EXPECT_NEAR(entry->pSideDes->GetArcHeight(), c.radius, 1.0) << i;
+        EXPECT_EQ(entry->pSideDes->GetTail(), next->pSideDes->GetHead()) << i;
+    }
+    DeleteSideMap(&map);
+    circle->Destroy();
+}
+
+// A positive distance moves an arc of positive height away from its centre.
+INSTANTIATE_TEST_SUITE_P(Distances, OffsetCircleTest,
+    ::testing::Values(CircleCase { "Outwards", 100, 1100 }, CircleCase { "Inwards", -100, 900 }),
+    [](const ::testing::TestParamInfo<CircleCase>& info) { return info.param.name; });
 
 TEST(OutlineOffsetTest, AnArcMovedPastItsCentreBecomesItsMovedChord)
 {

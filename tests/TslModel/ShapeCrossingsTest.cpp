@@ -141,4 +141,20 @@ TEST(IsPointInShapeTest, LooksAtTheOutlineOnly)
     ring->Destroy();
 }
 
+TEST(IsPointInShapeTest, AnOutlineOfMoreThanAHundredPointsIsTestedByItsFirstHundred)
+{
+    // A 1000 x 2000 rectangle whose right side is cut into 200 pieces: its
+    // first hundred points close along the diagonal from (1000, 980).
+    std::vector<TslPoint> points { { 0, 0 }, { 1000, 0 } };
+    for (int y = 10; y < 2000; y += 10)
+        points.push_back({ 1000, y });
+    points.push_back({ 1000, 2000 });
+    points.push_back({ 0, 2000 });
+    CPolygonShape* comb = MakePolygon(points);
+    ASSERT_EQ(comb->GetSideCount(), 203);
+    EXPECT_EQ(IsPointInShape(comb, 900, 100), 1);
+    EXPECT_EQ(IsPointInShape(comb, 100, 1500), 0);
+    comb->Destroy();
+}
+
 } // namespace
