@@ -54,6 +54,15 @@ int CDoorLink::IsFirstEnd(CDoorShape* door)
     return door != nullptr && door == m_first ? 1 : 0;
 }
 
+int CDoorLink::IsInUse()
+{
+    for (CDoorShape* end : { m_first, m_second }) {
+        if (end != nullptr && end->GetLink() == this)
+            return 1;
+    }
+    return 0;
+}
+
 CDoorShape* CDoorLink::OtherEnd(CDoorShape* door)
 {
     return door == m_first ? m_second : m_first;

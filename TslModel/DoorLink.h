@@ -6,7 +6,10 @@ class CShape;
 // Ties the two DOOR shapes that stand for one opening in a wall that two
 // rooms share, so that moving or resizing one brings the other along. The
 // link owns neither door; each attached door holds the link. A door that is
-// destroyed detaches itself. The wall that made a link deletes it.
+// destroyed detaches itself. The wall whose door stands at the first end
+// holds the link and deletes it; a wall that gives up a door the link still
+// serves hands the link over to its doors, and the last door to leave it
+// then frees it.
 class CDoorLink {
 public:
     CDoorLink() = default;
@@ -27,9 +30,19 @@ public:
     virtual int MoveOtherEnd(CDoorShape* door, int dx, int dy);
     virtual ~CDoorLink();
 
+    // Set by a wall that gives the link up with its door: no wall frees it
+    // any more, so the door that dissolves it does.
+    void SetFreedByDoors(int flag) { m_freedByDoors = flag; }
+    int IsFreedByDoors() const { return m_freedByDoors; }
+    int IsEmpty() const { return m_first == nullptr && m_second == nullptr ? 1 : 0; }
+    // Whether a door still holds this link (an end that moved on to
+    // another link no longer does).
+    int IsInUse();
+
 private:
     CDoorShape* OtherEnd(CDoorShape* door);
 
     CDoorShape* m_first = nullptr;
     CDoorShape* m_second = nullptr;
+    int m_freedByDoors = 0;
 };

@@ -89,8 +89,7 @@ CDoorShape::~CDoorShape()
         DestroyChild(handle);
         handle = nullptr;
     }
-    if (m_link != nullptr)
-        m_link->Detach(this);
+    LeaveLink();
     DestroyGeometry();
     DestroyChild(m_planOutline);
     DestroyChild(m_wallOpening);
@@ -101,9 +100,19 @@ void CDoorShape::Destroy()
 {
     // Leave the link before the hub forgets us, so the partner never points
     // at a door that is going away.
-    if (m_link != nullptr)
-        m_link->Detach(this);
+    LeaveLink();
     CShape::Destroy();
+}
+
+void CDoorShape::LeaveLink()
+{
+    CDoorLink* link = m_link;
+    if (link == nullptr)
+        return;
+    link->Detach(this);
+    // A link no wall holds any more goes with the last door that leaves it.
+    if (link->IsFreedByDoors() != 0 && link->IsEmpty() != 0)
+        delete link;
 }
 
 int CDoorShape::OnNotify(CShape*, int)

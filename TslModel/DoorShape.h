@@ -130,6 +130,8 @@ protected:
 private:
     void BuildGeometry();
     void DestroyGeometry();
+    // Detaches from the link, freeing one that no wall holds once it is empty.
+    void LeaveLink();
     void CenterLabel();
 
     int32_t m_width = 0;

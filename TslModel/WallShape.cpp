@@ -443,6 +443,7 @@ void CWallShape::AddDoor(CDoorShape* door, CDoorLink* link)
             m_doorLinks[door] = fresh;
         } else if (door->GetLink()->IsFirstEnd(door) != 0) {
             m_doorLinks[door] = door->GetLink();
+            door->GetLink()->SetFreedByDoors(0);
         }
     } else {
         link->Attach(door, 0);
@@ -468,7 +469,20 @@ void CWallShape::RemoveDoorAt(int index)
     if (index < 0 || index >= m_doors.GetCount())
         return;
     auto* door = static_cast<CDoorShape*>(m_doors.RemoveAt(index));
-    m_doorLinks.erase(door);
+    auto mapped = m_doorLinks.find(door);
+    if (mapped != m_doorLinks.end()) {
+        CDoorLink* link = mapped->second;
+        m_doorLinks.erase(mapped);
+        // The door may be put on another wall with its pairing, so a link
+        // that still serves a door goes along with the doors; one that none
+        // holds any more (dissolved, or left for another link) is freed here.
+        if (link != nullptr) {
+            if (link->IsInUse() != 0)
+                link->SetFreedByDoors(1);
+            else
+                delete link;
+        }
+    }
     RefreshLayers();
     UpdateOpenings();
     GetChangeNotifier()->NotifyNow(door, 2);

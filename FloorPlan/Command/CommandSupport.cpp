@@ -132,13 +132,18 @@ void TakeDoorOffWall(CWallShapeBase* wall, CDoorShape* door)
     if (wall == nullptr || door == nullptr)
         return;
     auto* owner = dynamic_cast<CWallShape*>(wall);
-    CDoorLink* kept = owner != nullptr ? owner->GetMappedLink(door) : nullptr;
+    const bool held = owner != nullptr && owner->GetMappedLink(door) != nullptr;
     wall->RemoveDoor(door);
     // Still mapped: the door was not on this wall, and the wall keeps the link.
-    if (kept == nullptr || owner->GetMappedLink(door) != nullptr)
+    if (!held || owner->GetMappedLink(door) != nullptr)
+        return;
+    // The wall freed a link no door held, or handed the door's own link over
+    // to its doors; the pairing goes with the door.
+    CDoorLink* kept = door->GetLink();
+    if (kept == nullptr || kept->IsFreedByDoors() == 0)
         return;
     if (kept->IsFirstEnd(door) != 0 || kept->GetEnd(0) == door)
         kept->Detach(door);
-    if (kept->GetEnd(1) == nullptr && kept->GetEnd(0) == nullptr)
+    if (kept->IsEmpty() != 0)
         delete kept;
 }

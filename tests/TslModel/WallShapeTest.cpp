@@ -213,9 +213,86 @@ TEST_F(WallShapeTest, AddedDoorGetsALinkAndIsCutOutOfTheLayers)
     m_wall->RemoveDoor(door);
     EXPECT_EQ(m_wall->GetDoorCount(), 0);
     EXPECT_EQ(m_wall->GetMappedLink(door), nullptr);
-    CDoorLink* link = door->GetLink();
+    // The door took its link along and frees it.
     door->Destroy();
-    delete link;
+}
+
+// Counts its own destruction, so that a test sees who frees a link and when.
+class CCountedLink : public CDoorLink {
+public:
+    explicit CCountedLink(int& freed)
+        : m_freed(freed)
+    {
+    }
+    ~CCountedLink() override { ++m_freed; }
+    int& m_freed;
+};
+
+// A door taken off its wall keeps its pairing, so that it can be put on a
+// wall again; the link is then freed by the wall that holds it, or by the
+// last door to leave it.
+TEST_F(WallShapeTest, ARemovedDoorTakesItsLinkAlong)
+{
+    int freed = 0;
+    auto* link = new CCountedLink(freed);
+    CDoorShape* door = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, &m_room, m_wall);
+    link->Attach(door, 1);
+    m_wall->AddDoor(door, nullptr);
+    ASSERT_EQ(m_wall->GetMappedLink(door), link);
+    auto* other = new CWallShape(24384, 1524, &m_room, &m_room, m_room.BottomSide());
+    CDoorShape* partner = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, &m_room, other);
+    other->AddDoor(partner, link);
+
+    m_wall->RemoveDoor(door);
+    EXPECT_EQ(freed, 0);
+    EXPECT_EQ(door->GetLink(), link);
+    EXPECT_EQ(link->GetEnd(0), partner);
+
+    // Put on a wall again, the door's link is that wall's to free.
+    door->SetParent(other);
+    other->AddDoor(door, nullptr);
+    EXPECT_EQ(other->GetMappedLink(door), link);
+    other->RemoveDoor(partner);
+    partner->Destroy();
+    EXPECT_EQ(freed, 0);
+    other->Destroy();
+    EXPECT_EQ(freed, 1);
+}
+
+TEST_F(WallShapeTest, TheLastDoorToLeaveAGivenUpLinkFreesIt)
+{
+    int freed = 0;
+    auto* link = new CCountedLink(freed);
+    CDoorShape* door = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, &m_room, m_wall);
+    link->Attach(door, 1);
+    m_wall->AddDoor(door, nullptr);
+    CDoorShape* partner = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, &m_room, nullptr);
+    link->Attach(partner, 0);
+
+    m_wall->RemoveDoor(door);
+    partner->Destroy();
+    EXPECT_EQ(freed, 0);
+    door->Destroy();
+    EXPECT_EQ(freed, 1);
+}
+
+// The dock pairing moves a door onto another link and leaves the one its
+// wall holds dissolved: taking the door off frees that one at once.
+TEST_F(WallShapeTest, ALinkNoDoorHoldsIsFreedWithItsDoorsEntry)
+{
+    int freed = 0;
+    auto* link = new CCountedLink(freed);
+    CDoorShape* door = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, &m_room, m_wall);
+    link->Attach(door, 1);
+    m_wall->AddDoor(door, nullptr);
+    CDoorLink pair;
+    link->Detach(door);
+    pair.Attach(door, 0);
+
+    m_wall->RemoveDoor(door);
+    EXPECT_EQ(freed, 1);
+    EXPECT_EQ(door->GetLink(), &pair);
+    door->Destroy();
 }
 
 TEST_F(WallShapeTest, LinkedDoorGivenALinkTakesItsSecondEnd)
