@@ -62,6 +62,11 @@ void CMovePointCommand::Execute()
     }
     if (m_sides.empty())
         return;
+    // A rule draws its arrowheads from its line's ends; on a redo nothing
+    // else would set them again.
+    if (CShape* owner = m_sides.back().side->GetOwner();
+        owner != nullptr && owner->GetType() == TSL_SHAPE_RULE)
+        owner->NotifyChanged();
     CShape* outline = m_sides.front().side->GetParent();
     CShape* above = outline != nullptr ? outline->GetParent() : nullptr;
     if (above == nullptr)

@@ -250,8 +250,9 @@ TEST(HandleCommandLinkTest, SideHandleReleaseRunsMoveSideThroughTheManager)
 }
 
 // The release of a rule's end handle is one undoable step: undoing it puts
-// the end back where it was before the drag, and the arrowheads with it.
-TEST(HandleCommandLinkTest, RuleEndReleaseIsUndoneToWhereTheEndWas)
+// the end back where it was before the drag, and the arrowheads with it;
+// redoing moves both again.
+TEST(HandleCommandLinkTest, RuleEndReleaseIsUndoneAndRedoneWithItsArrowheads)
 {
     InstallHandleCommandHost();
     GetCommandManager()->Clear();
@@ -267,6 +268,9 @@ TEST(HandleCommandLinkTest, RuleEndReleaseIsUndoneToWhereTheEndWas)
     GetCommandManager()->Undo();
     EXPECT_EQ(rule->GetLineAt(0)->GetTail(), (TslPoint { 10000, 0 }));
     EXPECT_EQ(rule->GetLineAt(3)->GetTail(), (TslPoint { 7835, -1250 }));
+    GetCommandManager()->Redo();
+    EXPECT_EQ(rule->GetLineAt(0)->GetTail(), (TslPoint { 20000, 0 }));
+    EXPECT_EQ(rule->GetLineAt(3)->GetTail(), (TslPoint { 17835, -1250 }));
 
     GetCommandManager()->Clear();
     InstallEditHandleHost(nullptr);
