@@ -954,3 +954,41 @@ TEST(PlanRegionFrameTest, WithoutALayoutTheCodeGoesToTheCuts)
 }
 
 } // namespace
+
+namespace {
+
+// A strip that would leave less than a foot before the far edge stops a
+// foot short of it, so the last strip is never narrower than a foot.
+TEST(PlanRegionStripTest, AStripStopsAFootShortOfTheFarEdge)
+{
+    CEstimateState estimate(1);
+    CRollMaterial carpet(36576, CMaterial::kCarpet, 0);
+    CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 38000);
+    region->SetMaterial(&carpet);
+    EXPECT_EQ(LengthSeamYs(region), (std::vector<int> { 34952 }));
+    EXPECT_EQ(
+        CutRects(region), (std::vector<TslRect> { { 0, 0, 60000, 34952 }, { 0, 34952, 60000, 38000 } }));
+    region->Destroy();
+}
+
+} // namespace
+
+namespace {
+
+// An axis-parallel seam line is lengthened by 15 at each end before it is
+// cut by the outline, so a line stopping 10 short of the edges still spans
+// the region; a slanted line is taken as it is.
+TEST(PlanRegionSeamEditTest, OnlyAnAxisParallelSeamLineIsLengthenedToTheOutline)
+{
+    CEstimateState estimate(0);
+    CPlanRegionShape* region = MakePlanRect(0, 0, 10000, 10000);
+    CSeamShape* straight = region->BuildSeam(region, { 5000, 10 }, { 5000, 9990 }, 0);
+    ASSERT_NE(straight, nullptr);
+    EXPECT_EQ(straight->GetHead(), (TslPoint { 5000, 0 }));
+    EXPECT_EQ(straight->GetTail(), (TslPoint { 5000, 10000 }));
+    EXPECT_EQ(region->BuildSeam(region, { 10, 10 }, { 9990, 9990 }, 0), nullptr);
+    EXPECT_EQ(region->GetSeamCount(), 1);
+    region->Destroy();
+}
+
+} // namespace
