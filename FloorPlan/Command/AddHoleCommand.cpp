@@ -1,5 +1,6 @@
 #include "FloorPlan/Command/AddHoleCommand.h"
 
+#include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/HoleOwners.h"
 #include "FloorPlan/Command/ShapeSet.h"
 #include "TslModel/ChangeNotifier.h"
@@ -350,6 +351,16 @@ void CAddHoleCommand::UndoOnFloor()
         floor->NotifyChanged();
         floor->Refresh();
         PutAbsorbedBack();
+        // The cut's own sides are out of the outline now and the room has
+        // let go of their walls, with their doors and holes; a redo cuts
+        // afresh. Edits made after the cut that are waiting to be redone may
+        // name those sides and walls, so their redo history ends here.
+        const bool sidesLeft = std::any_of(m_after.begin(), m_after.end(), [this](const CSideCopy& made) {
+            return std::none_of(m_before.begin(), m_before.end(),
+                [&made](const CSideCopy& c) { return c.side == made.side; });
+        });
+        if (sidesLeft)
+            GetCommandManager()->ClearRedo();
     } else {
         CObjectList others;
         for (CShape* h : GetOwnerHoles(floor)) {

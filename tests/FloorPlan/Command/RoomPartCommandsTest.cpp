@@ -434,3 +434,78 @@ TEST_F(RoomPartCommandsTest, UndoneCornerMoveLeavesFloorAndCeilingDueForAnUpdate
 }
 
 } // namespace
+
+namespace {
+
+// Later edits that name what a notch made: its sides, the wall on one of
+// them, a door in that wall.
+enum class NotchEdit { DeleteWall, DeleteDoor, MoveCorner };
+
+class NotchHistoryTest : public RoomPartCommandsTest, public ::testing::WithParamInterface<NotchEdit> { };
+
+// Undoing a notch takes its sides out of the outline and the room lets go of
+// their walls; a redo cuts afresh. The edits made after the notch would be
+// redone on shapes that no longer exist, so their redo history ends there,
+// while the notch itself can still be redone.
+TEST_P(NotchHistoryTest, UndoingANotchEndsTheRedoOfEditsMadeOnIt)
+{
+    CFloorShape* floor = m_room->GetFloor();
+    CPolygonShape* outline = floor->GetFloorRegion();
+    Run("Add Hole", { Arg(floor), Arg(MakeHole({ 4000, -500, 6000, 500 }, floor, m_room)) });
+    const int notchedSides = outline->GetSideCount();
+    ASSERT_GT(notchedSides, 4);
+    CWallShape* bottom = nullptr;
+    for (int i = 0; i < m_room->GetWallCount(); ++i) {
+        CWallShape* wall = m_room->GetWallAt(i);
+        if (wall->GetSide()->GetHead().y == 500 && wall->GetSide()->GetTail().y == 500)
+            bottom = wall;
+    }
+    ASSERT_NE(bottom, nullptr);
+    switch (GetParam()) {
+    case NotchEdit::DeleteWall:
+        Delete({ bottom });
+        break;
+    case NotchEdit::DeleteDoor:
+        Delete({ PlaceDoor(bottom, m_room) });
+        break;
+    case NotchEdit::MoveCorner: {
+        std::vector<std::intptr_t> values = { 4000, 700 };
+        for (int i = 0; i < outline->GetSideCount(); ++i) {
+            CLineShape* side = outline->GetSideAt(i);
+            if (side->GetTail().x == 4000 && side->GetTail().y == 500)
+                values.insert(values.end(), { 0, Arg(side) });
+            if (side->GetHead().x == 4000 && side->GetHead().y == 500)
+                values.insert(values.end(), { 1, Arg(side) });
+        }
+        ASSERT_EQ(values.size(), 6u);
+        Run("Move Point", values);
+        break;
+    }
+    }
+    ASSERT_EQ(GetCommandManager()->GetUndoCount(), 2);
+    GetCommandManager()->Undo();
+    GetCommandManager()->Undo();
+    EXPECT_EQ(outline->GetSideCount(), 4);
+    EXPECT_EQ(GetCommandManager()->GetRedoCount(), 1);
+    GetCommandManager()->Redo();
+    EXPECT_EQ(outline->GetSideCount(), notchedSides);
+    EXPECT_EQ(GetCommandManager()->CanRedo(), 0);
+    GetCommandManager()->Undo();
+    GetCommandManager()->Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomPartCommands, NotchHistoryTest,
+    ::testing::Values(NotchEdit::DeleteWall, NotchEdit::DeleteDoor, NotchEdit::MoveCorner),
+    [](const ::testing::TestParamInfo<NotchEdit>& info) {
+        switch (info.param) {
+        case NotchEdit::DeleteWall:
+            return std::string("DeleteWall");
+        case NotchEdit::DeleteDoor:
+            return std::string("DeleteDoor");
+        case NotchEdit::MoveCorner:
+            return std::string("MoveCorner");
+        }
+        return std::string();
+    });
+
+} // namespace
