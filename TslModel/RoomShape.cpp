@@ -322,6 +322,7 @@ void CRoomShape::MirrorY(int, int y)
 void CRoomShape::Rotate(double angle, int cx, int cy)
 {
     const TslPoint previous = GetAbsolutePosition();
+    const int previousShift = GetCeilingShift();
     TslPoint at = previous;
     RotatePointsByAngle(cx, cy, angle, &at, 1);
     SetPosition(at.x, at.y);
@@ -335,7 +336,7 @@ void CRoomShape::Rotate(double angle, int cx, int cy)
     }
     if (m_ceiling != nullptr) {
         m_ceiling->Rotate(angle, at.x, at.y);
-        RotateCeilingHoles(angle, previous.x, previous.y);
+        RotateCeilingHoles(angle, previousShift);
     }
     if (m_label != nullptr)
         m_label->Rotate(angle, at.x, at.y);
@@ -663,22 +664,36 @@ void CRoomShape::RetireLostWalls()
     }
 }
 
-void CRoomShape::RotateCeilingHoles(double angle, int previousX, int previousY)
+int CRoomShape::GetCeilingShift()
+{
+    CPlanRegionShape* region = m_ceiling != nullptr ? m_ceiling->GetPlanRegion() : nullptr;
+    if (region == nullptr || m_floor == nullptr)
+        return 0;
+    const TslRect placed = region->GetBoundingRect();
+    const TslRect floor = m_floor->GetBoundingRect();
+    return std::min(placed.left, placed.right) - std::min(floor.left, floor.right);
+}
+
+void CRoomShape::RotateCeilingHoles(double angle, int previousShift)
 {
     if (m_ceiling == nullptr)
         return;
+    // The ceiling is the floor's outline moved beside the room, and the move
+    // changes with the turn (the room's width does). The holes came along
+    // with the room's move; each keeps its place on the ceiling: taken back
+    // onto the floor as it stood, turned with the floor about the room, and
+    // moved beside the room as the ceiling now is. Turning about the middle
+    // of the ceiling instead would shift every hole of a room that is not
+    // square.
     const TslPoint at = GetAbsolutePosition();
-    TslRect r {};
-    if (CPlanRegionShape* region = m_ceiling->GetPlanRegion())
-        r = region->GetBoundingRect();
-    const int qx = (r.left + r.right) / 2;
-    const int qy = (r.top + r.bottom) / 2;
+    const int shift = GetCeilingShift();
     for (int i = 0; i < m_ceiling->GetHoleCount(); ++i) {
         CShape* hole = m_ceiling->GetHoleAt(i);
         if (hole == nullptr)
             continue;
-        hole->Offset(previousX - at.x, previousY - at.y);
-        hole->Rotate(angle, qx, qy);
+        hole->Offset(-previousShift, 0);
+        hole->Rotate(angle, at.x, at.y);
+        hole->Offset(shift, 0);
     }
     m_ceiling->RebuildHoles();
 }

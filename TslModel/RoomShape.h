@@ -109,7 +109,10 @@ public:
     void RefreshNeighbourSections(CLineShape* side, std::vector<CLineShape*>& marked);
     void UpdateDoorsOfOtherSides(CLineShape** sides, int count);
     void RetireLostWalls();
-    void RotateCeilingHoles(double angle, int previousX, int previousY);
+    // After the room, its floor and its ceiling turned about the room's new
+    // position: `previousShift` is how far the ceiling lay beside the floor
+    // before the turn.
+    void RotateCeilingHoles(double angle, int previousShift);
 
     // CWatchedRoomParts
     CShape* GetWatchedFloor() override;
@@ -156,6 +159,8 @@ protected:
     // the copy's wall on the same side.
     void CopyOpenings(CWallShape& from, CWallShape& to);
     void MirrorChildren(int x, int y, int horizontal);
+    // How far along x the ceiling's plan region lies from the floor.
+    int GetCeilingShift();
     // The side borders of a stairway floor are borders too.
     virtual int GetExtraBorderCount() { return 0; }
     virtual CShape* GetExtraBorderAt(int) { return nullptr; }

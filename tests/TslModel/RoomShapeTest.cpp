@@ -107,6 +107,29 @@ TEST_F(RoomTest, TurningMovesFloorAndCeilingWithTheRoom)
     EXPECT_EQ(ceiling.left, 250);
 }
 
+// The ceiling lies beside the room, and how far beside changes when a room
+// that is not square turns; a hole keeps its place on the ceiling.
+TEST_F(RoomTest, CeilingHolesTurnWithTheCeiling)
+{
+    CRoomShape* room = MakeRoom(0, 0, 40000, 30000);
+    CCeilingShape* ceiling = room->GetCeiling();
+    ASSERT_EQ(Bounds(ceiling->GetPlanRegion()), (TslRect { 45000, 0, 85000, 30000 }));
+    CornerList square = CornerList::Rect(2000, 2000);
+    CPolygonShape* hole = GetShapeFactory()->CreatePolygon(50000, 5000, &square.list, room, ceiling, 0);
+    ASSERT_EQ(ceiling->AddHole(hole), 1);
+
+    // The floor corner (5000, 5000)-(7000, 7000) under the hole turns to
+    // (28000, 0)-(30000, 2000); the ceiling now starts 33750 beyond the floor.
+    room->RotateLeft(20000, 15000);
+    EXPECT_EQ(Bounds(ceiling->GetPlanRegion()), (TslRect { 38750, -5000, 68750, 35000 }));
+    EXPECT_EQ(Bounds(hole), (TslRect { 61750, 0, 63750, 2000 }));
+    EXPECT_EQ(ceiling->GetPlanRegion()->GetHoleCount(), 1);
+
+    room->RotateRight(20000, 15000);
+    EXPECT_EQ(Bounds(hole), (TslRect { 50000, 5000, 52000, 7000 }));
+    EXPECT_EQ(ceiling->IsHoleInside(hole), 1);
+}
+
 TEST_F(RoomTest, CopyKeepsKindLayoutDirectionAndFreeAngle)
 {
     CMaterial& carpet = link.Make();
