@@ -135,6 +135,19 @@ CShape* CLayoutCache::PieceAtPoint(int x, int y)
     return nullptr;
 }
 
+int CLayoutCache::RemoveLayout(CMaterial* material)
+{
+    const int found = FindLayout(material);
+    if (found < 0)
+        return 0;
+    CObjectList* layout = m_layouts[static_cast<std::size_t>(found)];
+    m_layouts.erase(m_layouts.begin() + found);
+    if (layout == m_current)
+        m_current = nullptr;
+    FreeLayout(layout, nullptr);
+    return 1;
+}
+
 CEstimateRecord* CLayoutCache::FindRecord(CMaterial* material)
 {
     const int found = FindLayout(material);

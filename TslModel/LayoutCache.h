@@ -43,6 +43,9 @@ public:
     // Frees every layout; none is current afterwards.
     virtual void RemoveAll();
 
+    // Frees the material's layout; when it was current, none is current
+    // afterwards. 1 when the cache held one.
+    int RemoveLayout(CMaterial* material);
     // The record of the material's layout without changing the current one.
     CEstimateRecord* FindRecord(CMaterial* material);
     int GetLayoutCount() const { return static_cast<int>(m_layouts.size()); }

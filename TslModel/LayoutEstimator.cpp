@@ -433,6 +433,7 @@ void CLayoutEstimator::EstimateAll(CObjectList* regions, int)
         const int count = link != nullptr ? link->GetMaterialInUseCount() : 0;
         if (count == 0) {
             GetViewFlags()->SetEstimateState(0);
+            GetCache()->RemoveAll();
             return;
         }
         std::vector<CMaterial*> materials;
@@ -443,6 +444,7 @@ void CLayoutEstimator::EstimateAll(CObjectList* regions, int)
             if (list != nullptr && list->GetCount() > 0)
                 EstimateMaterial(list);
         }
+        DropLayoutsOutOfUse(materials);
     } catch (CTslException& recorded) {
         recorded.WriteToLog();
     } catch (const std::exception& caught) {
@@ -450,6 +452,30 @@ void CLayoutEstimator::EstimateAll(CObjectList* regions, int)
     } catch (...) {
         GetTslException()->Fill(2, "TslModel\\TslLayoutEstimator", 1457, nullptr, 41820u, 3)->WriteToLog();
     }
+}
+
+void CLayoutEstimator::DropLayoutsOutOfUse(const std::vector<CMaterial*>& inUse)
+{
+    // A pattern's tile materials carry its share of the estimate though no
+    // region of their own may lay them.
+    std::unordered_set<CMaterial*> kept(inUse.begin(), inUse.end());
+    for (CMaterial* material : inUse) {
+        const CTilePattern* pattern = material != nullptr && material->GetType() == CMaterial::kTilePattern
+            ? material->GetTilePattern()
+            : nullptr;
+        for (int i = 0; pattern != nullptr && i < pattern->GetTileCount(); ++i)
+            kept.insert(pattern->GetTileMaterial(i));
+    }
+    CLayoutCache* cache = GetCache();
+    std::vector<CMaterial*> gone;
+    for (int i = 0; i < cache->GetLayoutCount(); ++i) {
+        CObjectList* layout = cache->GetLayoutAt(i);
+        auto* record = layout != nullptr ? static_cast<CEstimateRecord*>(layout->GetAt(0)) : nullptr;
+        if (record != nullptr && kept.count(record->m_material) == 0)
+            gone.push_back(record->m_material);
+    }
+    for (CMaterial* material : gone)
+        cache->RemoveLayout(material);
 }
 
 CLayoutCache* CLayoutEstimator::EstimateMaterial(CObjectList* regions)

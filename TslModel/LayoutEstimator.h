@@ -47,7 +47,8 @@ public:
     void OnModelChanged(CMaterial* material, int bits) override;
     void SetLayoutStateFlag(int flag) override;
 
-    // Regions of one material, or null for every material in use. Failures
+    // Regions of one material, or null for every material in use; the full
+    // estimate also frees the layouts of materials no longer in use. Failures
     // are logged; what was estimated before stays.
     virtual void EstimateAll(CObjectList* regions, int ignored = 0);
     // Estimates the material of the first region over all regions of the
@@ -93,6 +94,11 @@ public:
     }
 
 private:
+    // Frees the layouts of materials that no region lays any more (a
+    // pattern's tile materials stay with the pattern); only a full estimate
+    // knows every material in use.
+    void DropLayoutsOutOfUse(const std::vector<CMaterial*>& inUse);
+
     struct Drop {
         CShape* region = nullptr;
         CShape* cut = nullptr;

@@ -14,6 +14,7 @@
 #include "TslModel/ShapeTypes.h"
 #include "TslModel/TileCounting.h"
 #include "TslModel/ViewFlags.h"
+#include "TslModel/WallShape.h"
 #include "materials/Material.h"
 #include "platform/MessageHelper.h"
 
@@ -31,8 +32,20 @@ constexpr int kOneFoot = 3048;
 void CollectMaterial(CShape* subject, std::vector<CMaterial*>& materials)
 {
     auto* region = dynamic_cast<CPlanRegionShape*>(subject);
-    if (region != nullptr && region->GetMaterial() != nullptr)
+    if (region == nullptr)
+        return;
+    if (region->GetMaterial() != nullptr)
         materials.push_back(region->GetMaterial());
+    // A wall's face material covers the wall only while no layer carries a
+    // material, so a layer taking or giving up one changes what the face's
+    // material needs although the face itself is untouched.
+    CShape* layer = region->GetParent();
+    if (layer == nullptr || layer->GetType() != TSL_SHAPE_WALLLAYER)
+        return;
+    auto* wall = dynamic_cast<CWallShape*>(layer->GetParent());
+    CPlanRegionShape* face = wall != nullptr ? wall->GetPlanRegion() : nullptr;
+    if (face != nullptr && face != region && face->GetMaterial() != nullptr)
+        materials.push_back(face->GetMaterial());
 }
 
 CPlanRegionContainer* ContainerOf(CShape* region)
