@@ -978,7 +978,11 @@ int CLayoutEstimator::TryMovePiece(CLayoutCache* cache, CShape* piece, int dx, i
     if (GetSystemSetting()->GetEnableRollAllocation() == 0 && material != nullptr
         && material->GetLength() != 0)
         rollLength = material->GetLength();
-    const int32_t rollWidth = TruncateToInt(m_lastRollSettings.rollWidth);
+    // The lanes are those of the layout on display, which need not be the
+    // roll goods estimated last: its own lane count and roll width.
+    RecountLanes();
+    const int32_t rollWidth
+        = material != nullptr ? material->GetWidth() : TruncateToInt(m_lastRollSettings.rollWidth);
 
     int chosen = -1;
     for (int k = 0; k <= m_laneCount; ++k) {

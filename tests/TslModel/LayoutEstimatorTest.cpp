@@ -488,6 +488,41 @@ TEST_F(LayoutEstimatorTest, MovingAPieceToTheNextLaneAndARefusedMove)
     EXPECT_EQ(m_estimator.MovePiece(cache, nullptr, 0, 0), 0);
 }
 
+// After a full estimate the last roll goods are on display; the user may
+// show another one's layout and move its pieces on its own lanes.
+TEST_F(LayoutEstimatorTest, APieceMovesOnTheLanesOfTheLayoutOnDisplay)
+{
+    CMaterial narrow;
+    narrow.SetType(CMaterial::kCarpet);
+    narrow.SetLengthText("1000MM");
+    CFakeRoom* room = Room({ 0, 0, 8000, 30000 }, "Room1");
+    m_model.AddRegion({ 0, 0, 8000, 30000 }, &narrow, room)
+        ->SetCuts({ { 0, 0, 4000, 30000 }, { 4000, 0, 8000, 30000 } });
+    CMaterial wide;
+    wide.SetType(CMaterial::kVinyl);
+    wide.SetWidthText("4572MM");
+    wide.SetLengthText("1000MM");
+    CFakeRoom* hall = Room({ 0, 0, 18000, 30000 }, "Hall");
+    m_model.AddRegion({ 0, 0, 18000, 30000 }, &wide, hall)
+        ->SetCuts({ { 0, 0, 9000, 30000 }, { 9000, 0, 18000, 30000 } });
+    m_estimator.EstimateAll(nullptr);
+    CLayoutCache* cache = m_estimator.GetCache();
+    ASSERT_EQ(cache->GetCurrentKey(), &wide);
+    ASSERT_EQ(m_estimator.GetLaneCount(), 2);
+
+    ASSERT_EQ(cache->SelectLayout(&narrow), 1);
+    auto* second = static_cast<CFakeCut*>(cache->GetAt(2));
+    const TslRect box = second->GetBoundingRect();
+    ASSERT_EQ(second->m_lane, 1);
+    // Two lanes on: the narrow layout has one lane, so only the next is open.
+    EXPECT_EQ(m_estimator.MovePiece(cache, second, 2 * (10000 + 10000), 0), 0);
+    // Below the narrow roll's edge, though within the wide one's.
+    EXPECT_EQ(m_estimator.MovePiece(cache, second, 0, 36576 + 600 - box.bottom + 1000), 0);
+    EXPECT_EQ(second->m_lane, 1);
+    EXPECT_EQ(m_estimator.MovePiece(cache, second, 10000 + 10000, 0), 1);
+    EXPECT_EQ(second->m_lane, 2);
+}
+
 // Records what the estimator asks of the editor, in order; the main-window
 // updates of the progress display are counted apart.
 class CRecordingEditorLink : public CLayoutEditorLink {
