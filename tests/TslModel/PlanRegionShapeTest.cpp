@@ -849,6 +849,7 @@ TEST_P(LastStripTest, TheLastStripFollowsTheMaterialAndTheSetting)
     }
     CPlanRegionShape* region = MakePlanRect(0, 0, 60000, 50000);
     region->SetMaterial(&roll);
+    EXPECT_EQ(region->GetMaxTSeamCount(), c.type == CMaterial::kVinyl ? 0 : 3);
     EXPECT_EQ(CutRects(region).size(), c.cuts);
     EXPECT_EQ(LengthSeamYs(region), (std::vector<int> { 36576 }));
     EXPECT_EQ(TSeamCount(region), c.tSeams);
