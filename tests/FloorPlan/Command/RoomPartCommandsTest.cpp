@@ -270,6 +270,21 @@ TEST_F(RoomPartCommandsTest, DeletedWindowLeavesItsWallUntilUndo)
     GetCommandManager()->Clear();
 }
 
+// Undoing an added room takes its selected parts out of the selection
+// before the room leaves the model; other selected shapes stay selected.
+TEST_F(RoomPartCommandsTest, UndoneAddDeselectsTheRoomsParts)
+{
+    GetSystemSetting()->SetAutoAlign(0);
+    CRoomShape* added = MakeRoom(20000, 0, 26000, 5000);
+    AddShapes({ added });
+    m_model->Select(added->GetWallAt(0));
+    m_model->Select(m_wall);
+    GetCommandManager()->Undo();
+    ASSERT_EQ(m_model->GetSelectionCount(), 1);
+    EXPECT_EQ(m_model->GetSelectedAt(0), m_wall);
+    m_model->ClearSelection();
+}
+
 // The room's door on its right wall, and the neighbour set down beside it
 // with the copy of that door in its facing wall.
 struct CDockedRooms {
@@ -329,6 +344,33 @@ TEST_F(DockedRoomCommandsTest, DeletingBothEndsOfAPairTogetherTakesTheCopyOnce)
     EXPECT_EQ(DoorCount(m_docked.neighbour), 0);
     GetCommandManager()->Undo();
     GetCommandManager()->Clear();
+}
+
+// A window of the shared wall is copied through, and joining the rooms
+// again copies nothing twice, either way.
+TEST_F(DockedRoomCommandsTest, JoiningAgainCopiesNoOpeningTwice)
+{
+    const TslPoint at { 10000, 6000 };
+    CWindowShape* window
+        = GetShapeFactory()->CreateWindow(at.x, at.y, 100, 900, 1200, 900, 0, 0, m_docked.wall, m_room);
+    Run("Add Window", { Arg(m_docked.wall), Arg(window) });
+    ASSERT_EQ(m_docked.wall->GetWindowCount(), 1);
+    auto windowsOf = [](CRoomShape* room) {
+        int windows = 0;
+        for (int i = 0; i < room->GetWallCount(); ++i)
+            windows += room->GetWallAt(i)->GetWindowCount();
+        return windows;
+    };
+    m_model->Select(m_docked.neighbour);
+    for (int run = 0; run < 2; ++run) {
+        Run("Add Dock Door", { 0, 0 });
+        EXPECT_EQ(windowsOf(m_docked.neighbour), 1);
+        EXPECT_EQ(DoorCount(m_docked.neighbour), 1);
+        EXPECT_EQ(m_docked.wall->GetWindowCount(), 1);
+        EXPECT_EQ(m_docked.wall->GetDoorCount(), 1);
+    }
+    EXPECT_EQ(GetCommandManager()->CanUndo(), 0);
+    m_model->ClearSelection();
 }
 
 // Dragging the copied door drags its room, and the dock-door step then drops
