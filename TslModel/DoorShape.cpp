@@ -177,8 +177,21 @@ CShape* CDoorShape::Clone(CShape* parent, CShape* owner)
     return copy;
 }
 
+TslPoint CDoorShape::FarEndOnSide()
+{
+    // The polygon keeps its corners in its own turning order, which a
+    // mirror reverses; the jamb line at the far end says where the opening
+    // ends on the side.
+    if (m_jambLines[1] != nullptr)
+        return m_jambLines[1]->GetHead();
+    return m_planOutline != nullptr ? m_planOutline->GetPointAt(1) : GetAbsolutePosition();
+}
+
 void CDoorShape::MirrorX(int x, int)
 {
+    // The far end's image is where the mirrored opening starts along its side.
+    TslPoint start = FarEndOnSide();
+    start.x = 2 * x - start.x;
     TslPoint at = GetAbsolutePosition();
     at.x = 2 * x - at.x;
     CShape::SetPosition(at.x, at.y);
@@ -188,14 +201,15 @@ void CDoorShape::MirrorX(int x, int)
     }
     if (m_planOutline != nullptr) {
         m_planOutline->MirrorX(at.x, at.y);
-        const TslPoint second = m_planOutline->GetPointAt(1);
-        CShape::SetPosition(second.x, second.y);
+        CShape::SetPosition(start.x, start.y);
     }
     m_geometryStale = 1;
 }
 
 void CDoorShape::MirrorY(int, int y)
 {
+    TslPoint start = FarEndOnSide();
+    start.y = 2 * y - start.y;
     TslPoint at = GetAbsolutePosition();
     at.y = 2 * y - at.y;
     CShape::SetPosition(at.x, at.y);
@@ -205,8 +219,7 @@ void CDoorShape::MirrorY(int, int y)
     }
     if (m_planOutline != nullptr) {
         m_planOutline->MirrorY(at.x, at.y);
-        const TslPoint second = m_planOutline->GetPointAt(1);
-        CShape::SetPosition(second.x, second.y);
+        CShape::SetPosition(start.x, start.y);
     }
     m_geometryStale = 1;
 }

@@ -132,6 +132,8 @@ private:
     void DestroyGeometry();
     // Detaches from the link, freeing one that no wall holds once it is empty.
     void LeaveLink();
+    // The point where the opening ends on its side, as last built.
+    TslPoint FarEndOnSide();
     void CenterLabel();
 
     int32_t m_width = 0;

@@ -296,6 +296,9 @@ void CRoomShape::MirrorChildren(int x, int y, int horizontal)
             entry.second->MirrorX(x, y);
         else
             entry.second->MirrorY(x, y);
+        // As after a turn: the face, the section and the openings are built
+        // from the mirrored side.
+        entry.second->NotifyChanged();
     }
     if (m_ceiling != nullptr)
         m_ceiling->NotifyChanged();

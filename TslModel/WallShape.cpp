@@ -175,6 +175,9 @@ void CWallShape::MirrorX(int x, int y)
         static_cast<CShape*>(m_windows.GetAt(i))->MirrorX(x, y);
     for (int i = 0; i < m_layerManager->GetCount(); ++i)
         m_layerManager->GetLayerAt(i)->MirrorX(x, y);
+    // A hole is placed by its own outline; nothing rebuilds it from the side.
+    for (int i = 0; i < m_holes.GetCount(); ++i)
+        static_cast<CShape*>(m_holes.GetAt(i))->MirrorX(x, y);
     if (m_section != nullptr)
         m_section->MirrorX(x, y);
 }
@@ -187,6 +190,9 @@ void CWallShape::MirrorY(int x, int y)
         static_cast<CShape*>(m_windows.GetAt(i))->MirrorY(x, y);
     for (int i = 0; i < m_layerManager->GetCount(); ++i)
         m_layerManager->GetLayerAt(i)->MirrorY(x, y);
+    // A hole is placed by its own outline; nothing rebuilds it from the side.
+    for (int i = 0; i < m_holes.GetCount(); ++i)
+        static_cast<CShape*>(m_holes.GetAt(i))->MirrorY(x, y);
     if (m_section != nullptr)
         m_section->MirrorY(x, y);
 }

@@ -133,8 +133,39 @@ CShape* CWindowShape::Clone(CShape* parent, CShape* owner)
     return copy;
 }
 
+TslPoint CWindowShape::FarFootprintCorner()
+{
+    // The polygon keeps its corners in its own turning order, which a
+    // mirror reverses: find the corner by the direction the symbol was laid
+    // along instead, at the far end and on the side away from the wall.
+    if (m_planOutline == nullptr)
+        return GetAbsolutePosition();
+    TslPoint corners[4];
+    int count = 0;
+    m_planOutline->GetOutlinePoints(corners, 4, &count);
+    if (count == 4) {
+        COpeningFrame frame;
+        frame.angle = m_symbolAngle;
+        const TslPoint along = frame.ToWorld({ 1000, 0 });
+        const TslPoint across = frame.ToWorld({ 0, 1000 });
+        const double cx = (corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4.0;
+        const double cy = (corners[0].y + corners[1].y + corners[2].y + corners[3].y) / 4.0;
+        for (const TslPoint& p : corners) {
+            const double dx = p.x - cx;
+            const double dy = p.y - cy;
+            if (dx * along.x + dy * along.y > 0.0 && dx * across.x + dy * across.y > 0.0)
+                return p;
+        }
+    }
+    return m_planOutline->GetPointAt(1);
+}
+
 void CWindowShape::MirrorX(int x, int y)
 {
+    // The far corner's image is where the mirrored window starts along its
+    // side.
+    TslPoint start = FarFootprintCorner();
+    start.x = 2 * x - start.x;
     TslPoint at = GetAbsolutePosition();
     at.x = 2 * x - at.x;
     (void)y;
@@ -143,14 +174,14 @@ void CWindowShape::MirrorX(int x, int y)
         if (p != nullptr)
             p->MirrorX(at.x, at.y);
     }
-    if (m_planOutline != nullptr) {
-        const TslPoint second = m_planOutline->GetPointAt(1);
-        CShape::SetPosition(second.x, second.y);
-    }
+    if (m_planOutline != nullptr)
+        CShape::SetPosition(start.x, start.y);
 }
 
 void CWindowShape::MirrorY(int x, int y)
 {
+    TslPoint start = FarFootprintCorner();
+    start.y = 2 * y - start.y;
     TslPoint at = GetAbsolutePosition();
     at.y = 2 * y - at.y;
     (void)x;
@@ -159,10 +190,8 @@ void CWindowShape::MirrorY(int x, int y)
         if (p != nullptr)
             p->MirrorY(at.x, at.y);
     }
-    if (m_planOutline != nullptr) {
-        const TslPoint second = m_planOutline->GetPointAt(1);
-        CShape::SetPosition(second.x, second.y);
-    }
+    if (m_planOutline != nullptr)
+        CShape::SetPosition(start.x, start.y);
 }
 
 void CWindowShape::Rotate(double angle, int cx, int cy)
@@ -176,6 +205,7 @@ void CWindowShape::Rotate(double angle, int cx, int cy)
         if (s != nullptr)
             s->Rotate(angle, at.x, at.y);
     }
+    m_symbolAngle += angle;
 }
 
 void CWindowShape::NotifyChanged()
@@ -412,6 +442,7 @@ void CWindowShape::BuildSymbol()
         }
     }
     const COpeningFrame frame = MakeOpeningFrame(a, b);
+    m_symbolAngle = frame.angle;
     const int w = m_width;
     const int t = m_depth;
     const int e = s + w;

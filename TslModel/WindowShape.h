@@ -98,6 +98,8 @@ protected:
 private:
     void DestroySymbol();
     void CenterLabel();
+    // The footprint corner at the far end of the window, away from the wall.
+    TslPoint FarFootprintCorner();
 
     int32_t m_width = 0;
     int32_t m_height = 0;
@@ -110,6 +112,8 @@ private:
     CPolygonShape* m_jambs[2] {};
     CShape* m_handles[2] {};
     CLineShape* m_glassLine = nullptr;
+    // The direction along the side the symbol was last laid along.
+    double m_symbolAngle = 0.0;
     CPolygonShape* m_planOutline = nullptr;
     CPolygonShape* m_wallOpening = nullptr;
     std::string m_name;

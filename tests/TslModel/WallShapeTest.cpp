@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -509,4 +510,81 @@ TEST(RoomWalls, ACopiedRoomsOpeningsStandWhereTheSourcesDoAndFollowItsMove)
     room->Destroy();
 }
 
+// A wall's parts as point sets, each sorted and the whole sorted, with every
+// point taken through `map` first.
+std::vector<std::vector<TslPoint>> WallPartsOf(CWallShape* wall, const std::function<TslPoint(TslPoint)>& map)
+{
+    std::vector<std::vector<TslPoint>> parts;
+    auto add = [&](CShape* shape) {
+        std::vector<TslPoint> points = OutlineOf(shape);
+        for (TslPoint& p : points)
+            p = map(p);
+        parts.push_back(Sorted(points));
+    };
+    for (CPlanRegionShape* region :
+        { wall->GetPlanRegion(), wall->GetLayerManager()->GetLayerAt(0)->GetPlanRegionAt(0) }) {
+        add(region);
+        for (int i = 0; i < region->GetHoleCount(); ++i)
+            add(region->GetHoleAt(i));
+    }
+    add(wall->GetDoorAt(0));
+    add(wall->GetWindowAt(0));
+    add(wall->GetHoleAt(0));
+    const auto less = [](const TslPoint& a, const TslPoint& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+    std::sort(parts.begin(), parts.end(), [&](const auto& a, const auto& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), less);
+    });
+    return parts;
+}
+
+struct MirrorCase {
+    std::string name;
+    int horizontal;
+};
+
+void PrintTo(const MirrorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RoomMirror : public ::testing::TestWithParam<MirrorCase> { };
+
+// A mirrored room's wall stands where the source's mirror image does: its
+// face and layer, its door, window and hole, and their cut-outs.
+TEST_P(RoomMirror, OpeningsAndCutOutsAreTheMirrorImage)
+{
+    CMaterialPool link;
+    CornerList corners = CornerList::Rect(30480, 30480);
+    CRoomShape* room = GetShapeFactory()->CreateRoom(6096, 3048, &corners.list);
+    CWallShape* wall = room->GetWallAt(0);
+    const TslPoint head = wall->GetBaseSide()->GetHead();
+    const TslPoint tail = wall->GetBaseSide()->GetTail();
+    const TslPoint at { head.x + (tail.x - head.x) / 10, head.y + (tail.y - head.y) / 10 };
+    wall->AddDoor(GetShapeFactory()->CreateDoor(at.x, at.y, 1524, 914, 20320, 0, room, wall), nullptr);
+    const TslPoint mid { (head.x + tail.x) / 2, (head.y + tail.y) / 2 };
+    wall->AddWindow(GetShapeFactory()->CreateWindow(mid.x, mid.y, 1524, 3048, 9144, 9144, 0, 0, wall, room));
+    const TslRect face = wall->GetPlanRegion()->GetBoundingRect();
+    const int cx = face.left + (face.right - face.left) * 3 / 4;
+    const int cy = (face.top + face.bottom) / 2;
+    CornerList holeCorners(
+        { { cx - 500, cy - 500 }, { cx + 500, cy - 500 }, { cx + 500, cy + 500 }, { cx - 500, cy + 500 } });
+    ASSERT_EQ(wall->AddHole(GetShapeFactory()->CreateHole(0, 0, &holeCorners.list, wall, room)), 1);
+
+    const int axis = 20000;
+    const bool horizontal = GetParam().horizontal != 0;
+    const auto image = [&](TslPoint p) {
+        return horizontal ? TslPoint { 2 * axis - p.x, p.y } : TslPoint { p.x, 2 * axis - p.y };
+    };
+    const auto expected = WallPartsOf(wall, image);
+    if (horizontal)
+        room->MirrorX(axis, 0);
+    else
+        room->MirrorY(0, axis);
+    EXPECT_EQ(WallPartsOf(wall, [](TslPoint p) { return p; }), expected);
+    room->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, RoomMirror,
+    ::testing::Values(MirrorCase { "LeftToRight", 1 }, MirrorCase { "TopToBottom", 0 }),
+    [](const auto& info) { return info.param.name; });
 } // namespace
