@@ -202,6 +202,18 @@ void CFloorShape::MirrorChildren(int x, int y, int horizontal)
         else
             border->MirrorY(x, y);
     }
+    // The holes turn over with the floor, as they turn with it: left where
+    // they were, they would stand outside the mirrored outline and the next
+    // rebuild would drop them from the plan region.
+    for (int i = 0; i < m_holes.GetCount(); ++i) {
+        CShape* hole = GetHoleAt(i);
+        if (hole == nullptr)
+            continue;
+        if (horizontal != 0)
+            hole->MirrorX(x, y);
+        else
+            hole->MirrorY(x, y);
+    }
 }
 
 void CFloorShape::Rotate(double angle, int cx, int cy)

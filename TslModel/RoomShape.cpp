@@ -283,6 +283,7 @@ CShape* CRoomShape::Clone(CShape*, CShape*)
 
 void CRoomShape::MirrorChildren(int x, int y, int horizontal)
 {
+    const int previousShift = GetCeilingShift();
     if (m_floor != nullptr) {
         if (horizontal != 0)
             m_floor->MirrorX(x, y);
@@ -300,8 +301,25 @@ void CRoomShape::MirrorChildren(int x, int y, int horizontal)
         // from the mirrored side.
         entry.second->NotifyChanged();
     }
-    if (m_ceiling != nullptr)
-        m_ceiling->NotifyChanged();
+    if (m_ceiling == nullptr)
+        return;
+    m_ceiling->NotifyChanged();
+    // Each ceiling hole turns over with the floor under it and is moved
+    // beside the room as the ceiling now is, so it keeps its place on the
+    // ceiling (see RotateCeilingHoles).
+    const int shift = GetCeilingShift();
+    for (int i = 0; i < m_ceiling->GetHoleCount(); ++i) {
+        CShape* hole = m_ceiling->GetHoleAt(i);
+        if (hole == nullptr)
+            continue;
+        hole->Offset(-previousShift, 0);
+        if (horizontal != 0)
+            hole->MirrorX(x, y);
+        else
+            hole->MirrorY(x, y);
+        hole->Offset(shift, 0);
+    }
+    m_ceiling->RebuildHoles();
 }
 
 void CRoomShape::MirrorX(int x, int)

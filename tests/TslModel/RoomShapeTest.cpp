@@ -130,6 +130,33 @@ TEST_F(RoomTest, CeilingHolesTurnWithTheCeiling)
     EXPECT_EQ(ceiling->IsHoleInside(hole), 1);
 }
 
+TEST_F(RoomTest, MirroringTurnsTheFloorAndCeilingHolesOver)
+{
+    CRoomShape* room = MakeRoom(0, 0, 40000, 30000);
+    CFloorShape* floor = room->GetFloor();
+    CCeilingShape* ceiling = room->GetCeiling();
+    CornerList square = CornerList::Rect(2000, 2000);
+    CPolygonShape* floorHole = GetShapeFactory()->CreatePolygon(1000, 1000, &square.list, room, floor, 0);
+    ASSERT_EQ(floor->AddHole(floorHole), 1);
+    // Over the floor corner (5000, 5000)-(7000, 7000).
+    CPolygonShape* ceilingHole
+        = GetShapeFactory()->CreatePolygon(50000, 5000, &square.list, room, ceiling, 0);
+    ASSERT_EQ(ceiling->AddHole(ceilingHole), 1);
+
+    room->MirrorX(0, 0);
+    EXPECT_EQ(Bounds(floor->GetFloorRegion()), (TslRect { -40000, 0, 0, 30000 }));
+    EXPECT_EQ(Bounds(floorHole), (TslRect { -3000, 1000, -1000, 3000 }));
+    EXPECT_EQ(Bounds(ceiling->GetPlanRegion()), (TslRect { 5000, 0, 45000, 30000 }));
+    EXPECT_EQ(Bounds(ceilingHole), (TslRect { 38000, 5000, 40000, 7000 }));
+    floor->NotifyChanged();
+    EXPECT_EQ(floor->GetPlanRegion()->GetHoleCount(), 1);
+    EXPECT_EQ(ceiling->GetPlanRegion()->GetHoleCount(), 1);
+
+    room->MirrorAboutCentre(0);
+    EXPECT_EQ(Bounds(floorHole), (TslRect { -3000, 27000, -1000, 29000 }));
+    EXPECT_EQ(Bounds(ceilingHole), (TslRect { 38000, 23000, 40000, 25000 }));
+}
+
 TEST_F(RoomTest, CopyKeepsKindLayoutDirectionAndFreeAngle)
 {
     CMaterial& carpet = link.Make();
