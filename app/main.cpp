@@ -50,6 +50,13 @@ int main(int argc, char** argv)
     CProjectFileHooks& hooks = GetProjectFileHooks();
     hooks.clearUndo = [] { GetCommandManager()->Clear(); };
     hooks.clearLayoutCache = [] { GetLayoutCache()->RemoveAll(); };
+    // The first change after a project was opened re-estimates it even while
+    // automatic estimating is off; the estimator clears the flag itself, so
+    // the end of the open (which arrives before the first change) leaves it.
+    hooks.setOpening = [](int flag) {
+        if (flag != 0)
+            SetProjectOpenedFlag(1);
+    };
 
     // The user's files are read before the frame shows anything that
     // depends on them, and written back once it has closed.
