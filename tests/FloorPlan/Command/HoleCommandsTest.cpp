@@ -89,6 +89,35 @@ TEST_F(HoleCommandsTest, HoleInsideAHoleChangesNothingAndIsNotKept)
     EXPECT_NEAR(HoleArea(0), 9e6, 1.0);
 }
 
+TEST_F(HoleCommandsTest, CircleHoleMergedWithAnotherIsACircleNoMore)
+{
+    AddHole(MakeHole(1000, 1000, 3000, 3000));
+    CHoleShape* round = MakeHole(2000, 2000, 4000, 4000);
+    round->GetOutline()->SetCircle(1);
+    AddHole(round);
+    ASSERT_EQ(m_floor->GetHoleCount(), 1);
+    EXPECT_EQ(round->GetOutline()->IsCircle(), 0);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(round->GetOutline()->IsCircle(), 1);
+    GetCommandManager()->Clear();
+}
+
+// A hole beside the floor changes nothing and is freed with the command.
+TEST_F(HoleCommandsTest, HoleOutsideTheFloorLeavesTheOutlineAlone)
+{
+    const double whole = FloorArea();
+    const int sides = m_floor->GetFloorRegion()->GetSideCount();
+    AddHole(MakeHole(12000, 2000, 14000, 4000));
+    EXPECT_EQ(m_floor->GetHoleCount(), 0);
+    EXPECT_NEAR(FloorArea(), whole, 1.0);
+    EXPECT_EQ(m_floor->GetFloorRegion()->GetSideCount(), sides);
+    GetCommandManager()->Undo();
+    GetCommandManager()->Redo();
+    EXPECT_EQ(m_floor->GetHoleCount(), 0);
+    EXPECT_NEAR(FloorArea(), whole, 1.0);
+    GetCommandManager()->Clear();
+}
+
 TEST_F(HoleCommandsTest, HoleAcrossTheEdgeNotchesTheOutlineAndUndoStraightensIt)
 {
     const double whole = FloorArea();
@@ -178,6 +207,35 @@ TEST_F(HoleCommandsTest, MovingACornerReCutsTheFloorsHoles)
     EXPECT_EQ(FindFloorOf(outline->GetSideAt(0)), m_floor);
     GetCommandManager()->Redo();
     GetCommandManager()->Undo();
+    EXPECT_EQ(m_floor->GetHoleCount(), 1);
+    GetCommandManager()->Clear();
+}
+
+// A hole's corner pulled over a neighbouring hole: the hole is added again
+// and absorbs the neighbour; undo separates them.
+TEST_F(HoleCommandsTest, MovingAHolesCornerMergesItWithTheHoleItNowOverlaps)
+{
+    CHoleShape* moved = MakeHole(1000, 1000, 3000, 3000);
+    AddHole(moved);
+    AddHole(MakeHole(4000, 1000, 6000, 3000));
+    GetCommandManager()->Clear();
+    CPolygonShape* outline = moved->GetOutline();
+    std::vector<std::intptr_t> values = { 4500, 2000 };
+    for (int i = 0; i < outline->GetSideCount(); ++i) {
+        CLineShape* side = outline->GetSideAt(i);
+        if (side->GetTail().x == 3000 && side->GetTail().y == 3000)
+            values.insert(values.end(), { 0, Arg(side) });
+        if (side->GetHead().x == 3000 && side->GetHead().y == 3000)
+            values.insert(values.end(), { 1, Arg(side) });
+    }
+    ASSERT_EQ(values.size(), 6u);
+    Run("Move Point", values);
+    ASSERT_EQ(m_floor->GetHoleCount(), 1);
+    EXPECT_EQ(m_floor->GetHoleAt(0), moved);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(m_floor->GetHoleCount(), 2);
+    EXPECT_NEAR(moved->GetOutline()->GetArea(), 4e6, 1.0);
+    GetCommandManager()->Redo();
     EXPECT_EQ(m_floor->GetHoleCount(), 1);
     GetCommandManager()->Clear();
 }
