@@ -623,6 +623,9 @@ CHoleShape* CWallShape::RemoveHoleAt(int index)
         return nullptr;
     auto* hole = static_cast<CHoleShape*>(m_holes.RemoveAt(index));
     RefreshLayers();
+    // The layers were rebuilt whole and the face still has the hole cut out:
+    // both take the remaining openings again, as after a door or window.
+    UpdateOpenings();
     return hole;
 }
 

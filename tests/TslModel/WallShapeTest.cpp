@@ -175,6 +175,31 @@ INSTANTIATE_TEST_SUITE_P(Places, WallHoles,
         HoleCase { "Outside", { { 1000, 5000 }, { 3000, 5000 }, { 3000, 7000 }, { 1000, 7000 } }, 0, 0 }),
     [](const auto& info) { return info.param.name; });
 
+// Taking a hole off cuts the wall's openings again: the layers are rebuilt
+// whole, so they must get the door back, and the face must lose the hole.
+TEST_F(WallShapeTest, TakingAHoleOffLeavesTheOtherOpeningsCut)
+{
+    CDoorShape* door = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, &m_room, m_wall);
+    m_wall->AddDoor(door, nullptr);
+    ShapePtr<CHoleShape> hole
+        = Hole({ { 20000, -10000 }, { 22000, -10000 }, { 22000, -8000 }, { 20000, -8000 } });
+    ASSERT_EQ(m_wall->AddHole(hole.get()), 1);
+    CPlanRegionShape* face = m_wall->GetPlanRegion();
+    CPlanRegionShape* region = m_wall->GetLayerManager()->GetLayerAt(0)->GetPlanRegionAt(0);
+    ASSERT_EQ(face->GetHoleCount(), 2);
+    ASSERT_EQ(region->GetHoleCount(), 2);
+
+    ASSERT_NE(m_wall->RemoveHoleAt(0), nullptr);
+    const TslRect doorway { 3048, -20320, 12192, -1524 };
+    region = m_wall->GetLayerManager()->GetLayerAt(0)->GetPlanRegionAt(0);
+    ASSERT_EQ(face->GetHoleCount(), 1);
+    EXPECT_EQ(BoundsOf(OutlineOf(face->GetHoleAt(0))), doorway);
+    ASSERT_EQ(region->GetHoleCount(), 1);
+    EXPECT_EQ(BoundsOf(OutlineOf(region->GetHoleAt(0))), doorway);
+    m_wall->RemoveDoor(door);
+    door->Destroy();
+}
+
 // The dock-door pairing: the neighbour's door becomes the first end of the
 // link that this wall made for its own door. When this wall goes first, the
 // neighbour's door must not keep the freed link.
