@@ -927,6 +927,9 @@ void CLayoutEstimator::EstimateRollGoods(CObjectList* regions, CEstimateRecord* 
         DestroyObjectList(pieces);
         m_drops.clear();
         delete record;
+        // Nothing is laid now: the material's earlier layout would price
+        // drops that are gone.
+        GetCache()->RemoveLayout(material);
         return;
     }
     FitRollLengthToPieces(pieces, material, settings);

@@ -178,7 +178,15 @@ TEST_F(LayoutEstimatorTest, RollGoodsWithoutDropsStoreNothing)
 {
     CMaterial vinyl;
     vinyl.SetType(CMaterial::kVinyl);
-    m_model.AddRegion({ 0, 0, 1000, 1000 }, &vinyl, nullptr);
+    CFakePlanRegion* region = m_model.AddRegion({ 0, 0, 1000, 1000 }, &vinyl, nullptr);
+    m_estimator.EstimateAll(nullptr);
+    EXPECT_EQ(RecordOf(&vinyl), nullptr);
+
+    // Nor is the estimate of before kept once the region gives no drops.
+    region->SetCuts({ { 0, 0, 1000, 1000 } });
+    m_estimator.EstimateAll(nullptr);
+    ASSERT_NE(RecordOf(&vinyl), nullptr);
+    region->SetCuts({});
     m_estimator.EstimateAll(nullptr);
     EXPECT_EQ(RecordOf(&vinyl), nullptr);
 }
