@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class RoomTest : public ::testing::Test {
@@ -250,6 +252,26 @@ TEST_F(RoomTest, CopyIsNumberedUnlessDuplicateNamesAreAllowed)
 
     EXPECT_EQ(numbered->GetName(), "Room1");
     EXPECT_EQ(same->GetName(), "Room");
+}
+
+TEST_F(RoomTest, ASideAddedToTheOutlineGetsTheOnlyNewWall)
+{
+    CRoomShape* room = MakeRoom(0, 0, 4000, 3000);
+    std::vector<CShape*> before;
+    for (int i = 0; i < room->GetWallCount(); ++i)
+        before.push_back(room->GetWallAt(i));
+    CRegionShape* outline = room->GetFloor()->GetFloorRegion();
+    ASSERT_NE(outline->InsertSideAt(0, GetShapeFactory()->CreateLine(4000, 0, 4500, 1500, 0.0, room, outline)), 0);
+
+    room->UpdateWalls();
+    ASSERT_EQ(room->GetWallCount(), 5);
+    CShape* made = room->GetWatchedWallAt(1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(std::count(before.begin(), before.end(), made), 0);
+    EXPECT_EQ(room->GetRoomSideOfWall(made), outline->GetSideAt(1));
+    EXPECT_EQ(room->GetWatchedWallAt(0), before[0]);
+    for (int i = 2; i < 5; ++i)
+        EXPECT_EQ(room->GetWatchedWallAt(i), before[static_cast<size_t>(i - 1)]);
 }
 
 TEST_F(RoomTest, RemovingAWallThatIsNotTheRoomsDoesNothing)
