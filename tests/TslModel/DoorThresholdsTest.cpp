@@ -1,4 +1,5 @@
 #include "TslModel/DoorThresholds.h"
+#include "TslModel/BorderShape.h"
 #include "TslModel/DoorShape.h"
 #include "TslModel/ModelManager.h"
 #include "TslModel/RegionShape.h"
@@ -128,4 +129,53 @@ TEST(DoorThreshold, TheFloorHearsOfItsDoorsAndKeepsTheirThresholdsThroughARebuil
     room->Destroy();
 }
 
+struct BorderCase {
+    std::string name;
+    int cutStyle;
+};
+
+void PrintTo(const BorderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DoorThresholdBorder : public ::testing::TestWithParam<BorderCase> { };
+
+// With a border the threshold joins the border's strip under the door, and
+// the plan region inside the border keeps its outline.
+TEST_P(DoorThresholdBorder, JoinsTheFirstBordersStripNotThePlanRegion)
+{
+    CMaterialPool link;
+    CornerList corners = CornerList::Rect(30480, 30480);
+    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+    ASSERT_NE(room, nullptr);
+    CBorderShape* border = room->GetFloor()->AddBorder(3048, 1, GetParam().cutStyle);
+    room->GetFloor()->NotifyChanged();
+    ASSERT_NE(border, nullptr);
+    ASSERT_GT(border->GetStripCount(), 0);
+    CWallShape* top = nullptr;
+    for (int i = 0; i < room->GetWallCount(); ++i) {
+        CWallShape* wall = room->GetWallAt(i);
+        if (wall->GetBaseSide()->GetHead().y == 0 && wall->GetBaseSide()->GetTail().y == 0)
+            top = wall;
+    }
+    ASSERT_NE(top, nullptr);
+    const TslRect inner = room->GetFloor()->GetPlanRegion()->GetBoundingRect();
+
+    CDoorShape* door = GetShapeFactory()->CreateDoor(12192, 0, 1524, 3048, 20320, 0, room, top);
+    top->AddDoor(door, nullptr);
+    EXPECT_EQ(PlaceOpeningOnWall(door, room->GetFloor()), 1);
+    int reached = 0;
+    for (int i = 0; i < border->GetStripCount(); ++i) {
+        if (border->GetStripAt(i)->GetBoundingRect().top == -762)
+            ++reached;
+    }
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(room->GetFloor()->GetPlanRegion()->GetBoundingRect(), inner);
+    room->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(CutStyles, DoorThresholdBorder,
+    ::testing::Values(BorderCase { "OneRing", 0 }, BorderCase { "Strips", 1 }),
+    [](const auto& info) { return info.param.name; });
 } // namespace
