@@ -172,8 +172,13 @@ CShape* CDoorShape::Clone(CShape* parent, CShape* owner)
     copy->m_spare = m_spare;
     copy->m_ignoreArea = m_ignoreArea;
     copy->m_leafSide = m_leafSide;
+    // The way the leaf opens goes with the leaf side: a copy keeping the
+    // new door's swing would open its leaf into the wall.
+    copy->m_swingAngle = m_swingAngle;
     copy->SetName(GetName());
     copy->m_lineItems = m_lineItems;
+    copy->BuildGeometry();
+    copy->RebuildHandles();
     return copy;
 }
 

@@ -130,6 +130,20 @@ TEST(DoorShape, LeafSideTurnsTheSwingForACommonDoorOnly)
     EXPECT_EQ(french->GetLeafSide(), 0);
 }
 
+// A copy opens the way its source does, whichever way the leaf was turned.
+TEST(DoorShape, ACopySwingsLikeItsSource)
+{
+    CFakeWall wall({ 0, 0 }, { 30480, 0 }, 1524);
+    DoorPtr door = MakeDoor(&wall, 3048, 914, CDoorShape::kCommon);
+    door->SetLeafSide(1);
+    DoorPtr copy(static_cast<CDoorShape*>(door->Clone(&wall, nullptr)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetLeafSide(), 1);
+    EXPECT_DOUBLE_EQ(copy->GetSwingAngle(), door->GetSwingAngle());
+    EXPECT_EQ(BoundsOf(OutlineOf(copy->GetLeaf(0))), BoundsOf(OutlineOf(door->GetLeaf(0))));
+    EXPECT_EQ(copy->GetArc(0)->GetArcHeight(), door->GetArc(0)->GetArcHeight());
+}
+
 TEST(DoorShape, SettersRebuildTheDoorAndItsWall)
 {
     CFakeWall wall({ 0, 0 }, { 30480, 0 }, 1524);
