@@ -3,9 +3,13 @@
 #include "TslModel/WindowShape.h"
 
 #include "OpeningTestSupport.h"
+#include "TslModel/OpeningFrame.h"
+#include "TslModel/ShapeCrossings.h"
 #include "support/FakeEditHandleHost.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -47,6 +51,24 @@ TEST(WindowSymbol, OnATurnedSideTheSymbolTurnsWithIt)
     EXPECT_EQ(BoundsOf(OutlineOf(window.get())), (TslRect { -400, 3048, 1924, 12192 }));
     // With no distance to the floor the rectangle starts at the face's edge.
     EXPECT_EQ(BoundsOf(OutlineOf(window->GetWallOpening())), (TslRect { 1524, 3048, 10668, 12192 }));
+}
+
+// On an arc the symbol is laid on the straight piece of the arc under the
+// window, from that piece's head, not on the chord.
+TEST(WindowSymbol, OnAnArcSideTheSymbolStandsOnThePieceUnderIt)
+{
+    CFakeWall wall({ 0, 0 }, { 30480, 0 }, 1524, 3000.0);
+    WindowPtr window = MakeWindow(&wall, 9144, 3048, 9144, 0, CWindowShape::kCommon);
+    CLineShape piece(0, 0, 30480, 0, nullptr, nullptr, 0.0, 1);
+    ASSERT_TRUE(CutSideAtChordOffsets(&wall.m_side, &piece, 9144, 9144 + 3048));
+    const COpeningFrame frame = MakeOpeningFrame(piece.GetHead(), piece.GetTail());
+
+    CLineShape* glass = window->GetGlassLine();
+    ASSERT_NE(glass, nullptr);
+    EXPECT_EQ(glass->GetHead(), frame.ToWorld({ 508, -762 }));
+    EXPECT_EQ(glass->GetTail(), frame.ToWorld({ 3048 - 508, -762 }));
+    // The arc's bulge under the window is far from the chord.
+    EXPECT_GT(std::abs(piece.GetHead().y), 2000);
 }
 
 TEST(WindowShape, FrenchWindowReachesTheFloor)
