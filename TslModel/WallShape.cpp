@@ -12,6 +12,7 @@
 #include "TslModel/ShapeBooleans.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeHolder.h"
+#include "TslModel/ShapeTypes.h"
 #include "TslModel/SideBands.h"
 #include "TslModel/WallLayer.h"
 #include "TslModel/WallLayerManager.h"
@@ -60,9 +61,38 @@ CPolygonShape* MakeWallFacePolygon(
     return MakeSideBand(side, heights[static_cast<size_t>(band)], below, thickness);
 }
 
+namespace {
+
+// The materials a report about a wall touches: those of its layers' plan
+// regions and of its face, which covers the wall while no layer carries a
+// material. Taking the wall out of use or back changes what they need.
+void CollectWallMaterials(CShape* subject, std::vector<CMaterial*>& materials)
+{
+    auto* wall = dynamic_cast<CWallShape*>(subject);
+    if (wall == nullptr)
+        return;
+    auto add = [&](CPlanRegionShape* region) {
+        CMaterial* material = region != nullptr ? region->GetMaterial() : nullptr;
+        if (material != nullptr && std::find(materials.begin(), materials.end(), material) == materials.end())
+            materials.push_back(material);
+    };
+    CWallLayerManager* layers = wall->GetLayerManager();
+    for (int l = 0; layers != nullptr && l < layers->GetCount(); ++l) {
+        CWallLayer* layer = layers->GetLayerAt(l);
+        for (int r = 0; layer != nullptr && r < layer->GetPlanRegionCount(); ++r)
+            add(layer->GetPlanRegionAt(r));
+    }
+    add(wall->GetPlanRegion());
+}
+
+} // namespace
+
 CWallShape::CWallShape(int wallHeight, int thickness, CShape* parent, CShape* room, CLineShape* baseSide)
     : CWallShapeBase(parent, room)
 {
+    static const bool collectorInstalled
+        = (GetChangeNotifier()->SetMaterialCollector(TSL_SHAPE_WALL, &CollectWallMaterials), true);
+    (void)collectorInstalled;
     const TslPoint at = room != nullptr ? room->GetAbsolutePosition() : TslPoint {};
     CShape::SetPosition(at.x, at.y);
     m_data = 0;

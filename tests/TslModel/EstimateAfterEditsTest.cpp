@@ -2,6 +2,7 @@
 #include "support/FakeMessageWindow.h"
 
 #include "TslModel/AreaCalculator.h"
+#include "TslModel/CeilingShape.h"
 #include "TslModel/EstimateRecord.h"
 #include "TslModel/FloorShape.h"
 #include "TslModel/LayoutCache.h"
@@ -133,6 +134,26 @@ TEST_F(EstimateAfterEditsTest, AFaceMaterialFollowsTheLayerOverIt)
     floor->SetMaterial(nullptr);
     layer->SetMaterial(&hardwood);
     EXPECT_EQ(NetAfterBatch(laminate), -1.0);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(hardwood), wallArea);
+}
+
+// A wall or ceiling taken out of use (deleted) no longer needs what lies on
+// it, and put back needs it again.
+TEST_F(EstimateAfterEditsTest, ASurfaceOutOfUseNeedsNothing)
+{
+    floor->SetMaterial(&laminate);
+    layer->SetMaterial(&hardwood);
+    estimator->EstimateAll(nullptr);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(hardwood), wallArea);
+    wall->SetUsed(0);
+    EXPECT_EQ(NetAfterBatch(hardwood), -1.0);
+    wall->SetUsed(1);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(hardwood), wallArea);
+
+    CCeilingShape* ceiling = room->GetCeiling();
+    ceiling->SetMaterial(&hardwood);
+    EXPECT_GT(NetAfterBatch(hardwood), wallArea);
+    ceiling->SetUsed(0);
     EXPECT_DOUBLE_EQ(NetAfterBatch(hardwood), wallArea);
 }
 
