@@ -96,11 +96,16 @@ int CAddDockDoorCommand::SnapTolerance()
 
 void CAddDockDoorCommand::DropStalePartners()
 {
+    // The rooms are taken first: a selected door may be a partner that is
+    // destroyed below, and must not be asked for its owner afterwards.
+    std::vector<CRoomShape*> rooms;
     for (CShape* selected : GetSelectedShapes()) {
         CShape* shape = selected->GetOwner() != nullptr ? selected->GetOwner() : selected;
         auto* room = dynamic_cast<CRoomShape*>(shape);
-        if (room == nullptr)
-            continue;
+        if (room != nullptr && std::find(rooms.begin(), rooms.end(), room) == rooms.end())
+            rooms.push_back(room);
+    }
+    for (CRoomShape* room : rooms) {
         for (int w = 0; w < room->GetWallCount(); ++w) {
             CWallShape* wall = room->GetWallAt(w);
             if (wall == nullptr)

@@ -14,6 +14,8 @@
 #include "TslModel/WindowShape.h"
 #include "core/SystemSetting.h"
 
+#include <random>
+
 namespace {
 
 CObjectList* CornerList(std::vector<TslPoint>& corners, CObjectList& list)
@@ -346,6 +348,24 @@ TEST_F(DockedRoomCommandsTest, DeletingBothEndsOfAPairTogetherTakesTheCopyOnce)
     GetCommandManager()->Clear();
 }
 
+// Both ends selected when the copy has become stale: the copy is dropped
+// through its source's room and is not looked at again as a selected shape.
+TEST_F(DockedRoomCommandsTest, StaleCopyThatIsSelectedIsDroppedOnce)
+{
+    GetSystemSetting()->SetAutoAlign(0);
+    m_model->Select(m_docked.copy);
+    int dock = 0;
+    Run("Move Shapes", { 200, 0, Arg(&dock) });
+    m_model->ClearSelection();
+    m_model->Select(m_docked.source);
+    m_model->Select(m_docked.copy);
+    Run("Add Dock Door", { 0, 0 });
+    EXPECT_EQ(DoorCount(m_docked.neighbour), 0);
+    ASSERT_EQ(m_model->GetSelectionCount(), 1);
+    EXPECT_EQ(m_model->GetSelectedAt(0), m_docked.source);
+    m_model->ClearSelection();
+}
+
 // A window of the shared wall is copied through, and joining the rooms
 // again copies nothing twice, either way.
 TEST_F(DockedRoomCommandsTest, JoiningAgainCopiesNoOpeningTwice)
@@ -549,5 +569,97 @@ INSTANTIATE_TEST_SUITE_P(RoomPartCommands, NotchHistoryTest,
         }
         return std::string();
     });
+
+} // namespace
+
+namespace {
+
+// Real rooms side by side, with doors, windows, holes, notches, corner
+// moves, wall deletions and moves with and without joining, undone and
+// redone at random: every shape a kept command names must still exist
+// whenever the command runs (checked under a memory checker).
+TEST_F(RoomPartCommandsTest, LongRandomEditSequenceOnRealRoomsStaysSound)
+{
+    std::mt19937 random(6);
+    auto pick = [&random](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    for (int step = 0; step < 300; ++step) {
+        std::vector<CRoomShape*> rooms;
+        for (int i = 0; i < m_model->GetRoomCount(nullptr); ++i)
+            if (auto* room = dynamic_cast<CRoomShape*>(m_model->GetRoomAt(i, nullptr)))
+                rooms.push_back(room);
+        const int roll = pick(14);
+        GetSystemSetting()->SetAutoAlign(pick(2));
+        m_model->ClearSelection();
+        if (rooms.empty() || roll == 0) {
+            const int x = pick(4) * 10300;
+            AddShapes({ MakeRoom(x, 0, x + 10000, 8000) });
+            continue;
+        }
+        CRoomShape* room = rooms[static_cast<std::size_t>(pick(static_cast<int>(rooms.size())))];
+        CFloorShape* floor = room->GetFloor();
+        CWallShape* wall = room->GetWallCount() > 0 ? room->GetWallAt(pick(room->GetWallCount())) : nullptr;
+        const TslRect box = room->GetBoundingRect();
+        if (roll == 1 && wall != nullptr && wall->GetUsed() != 0) {
+            PlaceDoor(wall, room);
+        } else if (roll == 2 && wall != nullptr && wall->GetUsed() != 0) {
+            const TslPoint at = wall->GetSide()->GetMidPoint();
+            CWindowShape* window
+                = GetShapeFactory()->CreateWindow(at.x + 1000, at.y, 100, 900, 1200, 900, 0, 0, wall, room);
+            Run("Add Window", { Arg(wall), Arg(window) });
+        } else if (roll == 3 && wall != nullptr) {
+            std::vector<CShape*> shapes = { wall };
+            if (wall->GetDoorCount() > 0 && pick(2) == 0)
+                shapes.push_back(wall->GetDoorAt(0));
+            if (wall->GetWindowCount() > 0 && pick(2) == 0)
+                shapes.push_back(wall->GetWindowAt(0));
+            Delete(pick(2) == 0 ? shapes : std::vector<CShape*>(shapes.begin() + 1, shapes.end()));
+        } else if (roll == 4 && floor != nullptr) {
+            // Inside, or across the top edge.
+            const int x = box.left + 1000 + pick(7) * 1000;
+            const int y = pick(2) == 0 ? box.top + 2000 + pick(4) * 500 : box.top - 500;
+            Run("Add Hole", { Arg(floor), Arg(MakeHole({ x, y, x + 1500, y + 1000 }, floor, room)) });
+        } else if (roll == 5 && floor != nullptr && floor->GetHoleCount() > 0) {
+            CShape* hole = floor->GetHoleAt(pick(floor->GetHoleCount()));
+            if (pick(2) == 0) {
+                Run("delete hole", { Arg(hole) });
+            } else {
+                TslPoint offset { pick(3) * 700 - 700, pick(3) * 700 - 700 };
+                Run("Move Hole", { Arg(hole), Arg(&offset) });
+            }
+        } else if (roll == 6 && floor != nullptr) {
+            CPolygonShape* outline = floor->GetFloorRegion();
+            const int count = outline->GetSideCount();
+            if (count >= 3) {
+                const int i = pick(count);
+                CLineShape* side = outline->GetSideAt(i);
+                CLineShape* next = outline->GetSideAt((i + 1) % count);
+                const TslPoint corner = side->GetTail();
+                Run("Move Point",
+                    { corner.x + pick(3) * 300 - 300, corner.y + pick(3) * 300 - 300, 0, Arg(side), 1,
+                        Arg(next) });
+            }
+        } else if (roll == 7) {
+            for (int i = 0; i < room->GetWallCount(); ++i) {
+                if (room->GetWallAt(i)->GetDoorCount() > 0)
+                    m_model->Select(room->GetWallAt(i)->GetDoorAt(0));
+            }
+            if (pick(2) == 0)
+                m_model->Select(room);
+            int dock = pick(2);
+            Run("Move Shapes", { pick(3) * 300 - 300, pick(2) * 300, Arg(&dock) }, pick(2));
+        } else if (roll == 8) {
+            m_model->Select(room);
+            Run("Rotate Shapes", { pick(2) });
+        } else if (roll == 9) {
+            Delete({ room });
+        } else if (roll < 12) {
+            GetCommandManager()->Undo();
+        } else {
+            GetCommandManager()->Redo();
+        }
+    }
+    m_model->ClearSelection();
+    GetCommandManager()->Clear();
+}
 
 } // namespace
