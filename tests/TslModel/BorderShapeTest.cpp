@@ -61,6 +61,37 @@ TEST_F(BorderTest, InsertedCornerSideGivesAThreeSidedPieceAndHoldsTheFirstMapBac
     DeleteSideMap(&outer);
 }
 
+TEST_F(BorderTest, AnArcSideKeepsItsArcOnTheOuterEdgeAndTheInnerRunsBack)
+{
+    CBorderShape border(1, 1, 1, 300, nullptr, nullptr);
+    CLineShape* source = GetShapeFactory()->CreateLine(0, 0, 10000, 0, -800.0, nullptr, nullptr);
+    auto* outerSide = new SideMapEntry;
+    outerSide->pSideScr = source;
+    outerSide->pSideDes = GetShapeFactory()->CreateLine(0, 0, 10000, 0, -800.0, nullptr, nullptr);
+    auto* innerSide = new SideMapEntry;
+    innerSide->pSideScr = source;
+    innerSide->pSideDes = GetShapeFactory()->CreateLine(300, 300, 9700, 300, -700.0, nullptr, nullptr);
+    CObjectList outer;
+    CObjectList inner;
+    outer.Add(outerSide);
+    inner.Add(innerSide);
+
+    BuildBorderStrips(&border, &outer, &inner, nullptr);
+    ASSERT_EQ(border.GetStripCount(), 1);
+    CPlanRegionShape* strip = border.GetStripAt(0);
+    ASSERT_EQ(strip->GetSideCount(), 4);
+    EXPECT_EQ(border.GetStripSide(strip), source);
+    EXPECT_EQ(strip->GetSideAt(0)->GetHead(), (TslPoint { 0, 0 }));
+    EXPECT_DOUBLE_EQ(strip->GetSideAt(0)->GetArcHeight(), -800.0);
+    EXPECT_EQ(strip->GetSideAt(2)->GetHead(), (TslPoint { 9700, 300 }));
+    EXPECT_EQ(strip->GetSideAt(2)->GetTail(), (TslPoint { 300, 300 }));
+    EXPECT_DOUBLE_EQ(strip->GetSideAt(2)->GetArcHeight(), 700.0);
+    EXPECT_DOUBLE_EQ(strip->GetSideAt(1)->GetArcHeight(), 0.0);
+    DeleteSideMap(&inner);
+    DeleteSideMap(&outer);
+    source->Destroy();
+}
+
 TEST_F(BorderTest, ClearedStripsGiveTheirMaterialsBackWhenAsManyAreRebuilt)
 {
     CMaterial& a = link.Make();
