@@ -36,7 +36,7 @@ void AddOnce(std::vector<CMaterial*>& materials, CMaterial* material)
 }
 
 // The materials a report about a room touches: its floor, every border and
-// strip, and its ceiling.
+// strip, its walls and its ceiling.
 void CollectRoomMaterials(CShape* subject, std::vector<CMaterial*>& materials)
 {
     auto* room = dynamic_cast<CRoomShape*>(subject);
@@ -53,6 +53,13 @@ void CollectRoomMaterials(CShape* subject, std::vector<CMaterial*>& materials)
         for (int s = 0; s < room->GetWatchedBorderPlanRegionCount(b); ++s)
             if (auto* strip = dynamic_cast<CPlanRegionShape*>(room->GetWatchedBorderPlanRegionAt(b, s)))
                 AddOnce(materials, strip->GetMaterial());
+    }
+    // Each wall's face and layers: a room taken out of the estimate (or put
+    // back) changes what their materials need too.
+    for (int w = 0; w < room->GetWatchedWallCount(); ++w) {
+        for (int r = 0; r < room->GetWatchedWallPlanRegionCount(w); ++r)
+            if (auto* region = dynamic_cast<CPlanRegionShape*>(room->GetWatchedWallPlanRegionAt(w, r)))
+                AddOnce(materials, region->GetMaterial());
     }
     if (CCeilingShape* ceiling = room->GetCeiling())
         AddOnce(materials, ceiling->GetMaterial());

@@ -157,4 +157,15 @@ TEST_F(EstimateAfterEditsTest, ASurfaceOutOfUseNeedsNothing)
     EXPECT_DOUBLE_EQ(NetAfterBatch(hardwood), wallArea);
 }
 
+// A room left out of the estimate takes what its walls carry along.
+TEST_F(EstimateAfterEditsTest, ARoomLeftOutTakesItsWallsAlong)
+{
+    layer->SetMaterial(&hardwood);
+    estimator->EstimateAll(nullptr);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(hardwood), wallArea);
+    room->SetActiveFlag(0);
+    EXPECT_EQ(NetAfterBatch(hardwood), -1.0);
+    room->SetActiveFlag(1);
+}
+
 } // namespace
