@@ -109,9 +109,13 @@ void CDoorShape::LeaveLink()
     CDoorLink* link = m_link;
     if (link == nullptr)
         return;
+    // A door replaced at its end of the link was not told: it holds the
+    // link but is no end of it, and must neither free it nor keep it.
+    const bool end = link->GetEnd(1) == this || link->GetEnd(0) == this;
     link->Detach(this);
+    m_link = nullptr;
     // A link no wall holds any more goes with the last door that leaves it.
-    if (link->IsFreedByDoors() != 0 && link->IsEmpty() != 0)
+    if (end && link->IsFreedByDoors() != 0 && link->IsEmpty() != 0)
         delete link;
 }
 

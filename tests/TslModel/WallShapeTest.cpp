@@ -302,6 +302,26 @@ TEST_F(WallShapeTest, TheLastDoorToLeaveAGivenUpLinkFreesIt)
     EXPECT_EQ(freed, 1);
 }
 
+// A door replaced at its end is not told and still holds the link: leaving
+// it, that door must not free a link it is no end of.
+TEST_F(WallShapeTest, ADoorReplacedAtItsEndLeavesTheLinkAlone)
+{
+    int freed = 0;
+    auto* link = new CCountedLink(freed);
+    CDoorShape* door = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, &m_room, m_wall);
+    link->Attach(door, 1);
+    m_wall->AddDoor(door, nullptr);
+    m_wall->RemoveDoor(door);
+    ShapePtr<CDoorShape> other(
+        GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, 0, &m_room, nullptr));
+    link->Attach(other.get(), 1);
+    link->Detach(other.get());
+
+    door->Destroy();
+    EXPECT_EQ(freed, 0);
+    delete link;
+}
+
 // The dock pairing moves a door onto another link and leaves the one its
 // wall holds dissolved: taking the door off frees that one at once.
 TEST_F(WallShapeTest, ALinkNoDoorHoldsIsFreedWithItsDoorsEntry)
