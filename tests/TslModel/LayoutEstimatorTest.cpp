@@ -174,6 +174,49 @@ TEST_F(LayoutEstimatorTest, CutMarginBeforeEveryPieceOfOneLane)
     EXPECT_EQ(static_cast<CFakeCut*>(m_estimator.GetCache()->GetAt(3))->m_label, "Hall-3");
 }
 
+// Two regions of one room number their drops on from each other; a
+// material without a length of its own runs on the default roll.
+TEST_F(LayoutEstimatorTest, DropsOfOneRoomNumberOnAcrossItsRegions)
+{
+    const std::string defaultLength = GetSystemSetting()->GetDefaultRollLength();
+    GetSystemSetting()->SetDefaultRollLength("2000MM");
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    ASSERT_EQ(carpet.GetLength(), 0);
+    CFakeRoom* room = Room({ 0, 0, 9000, 30000 }, "Room1");
+    m_model.AddRegion({ 0, 0, 4000, 30000 }, &carpet, room)->SetCuts({ { 0, 0, 4000, 30000 } });
+    m_model.AddRegion({ 4000, 0, 9000, 30000 }, &carpet, room)
+        ->SetCuts({ { 4000, 0, 6000, 30000 }, { 6000, 0, 9000, 30000 } });
+    m_estimator.EstimateAll(nullptr);
+    CLayoutCache* cache = m_estimator.GetCache();
+    ASSERT_EQ(cache->GetCount(), 4);
+    std::vector<std::string> labels;
+    for (int i = 1; i < cache->GetCount(); ++i)
+        labels.push_back(static_cast<CFakeCut*>(cache->GetAt(i))->m_label);
+    EXPECT_EQ(labels, (std::vector<std::string> { "Room1-1", "Room1-2", "Room1-3" }));
+    EXPECT_EQ(room->m_pieceCounter, 3);
+    EXPECT_EQ(m_estimator.GetLastRollSettings().rollLength, 20000.0);
+    GetSystemSetting()->SetDefaultRollLength(defaultLength);
+}
+
+// A patterned drop takes one vertical repeat more of the roll than its
+// length, and a material roll too short for it is lengthened.
+TEST_F(LayoutEstimatorTest, APatternedDropNeedsItsLengthAndOneRepeat)
+{
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    carpet.SetLengthText("450MM");
+    ASSERT_TRUE(carpet.GetPatternRepeat()->SetVerticalRepeat("100MM"));
+    ASSERT_TRUE(carpet.GetPatternRepeat()->SetHorizontalRepeat("100MM"));
+    CFakeRoom* room = Room({ 0, 0, 4000, 30000 }, "Room1");
+    m_model.AddRegion({ 0, 0, 4000, 30000 }, &carpet, room)->SetCuts({ { 0, 0, 4000, 30000 } });
+    m_estimator.EstimateAll(nullptr);
+    ASSERT_NE(RecordOf(&carpet), nullptr);
+    EXPECT_EQ(m_estimator.GetLastRollSettings().patterned, 1);
+    EXPECT_GE(carpet.GetLength(), 4000 + 1000);
+    EXPECT_GE(m_estimator.GetLastRollSettings().rollLength, 4000.0 + 1000.0);
+}
+
 TEST_F(LayoutEstimatorTest, RollGoodsWithoutDropsStoreNothing)
 {
     CMaterial vinyl;
