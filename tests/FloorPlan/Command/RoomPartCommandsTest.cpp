@@ -574,20 +574,20 @@ INSTANTIATE_TEST_SUITE_P(RoomPartCommands, NotchHistoryTest,
 
 namespace {
 
-// Real rooms side by side, with doors, windows, holes, notches, corner
-// moves, wall deletions and moves with and without joining, undone and
-// redone at random: every shape a kept command names must still exist
+// Real rooms side by side, with doors, windows, holes, notches, outline
+// edits, wall and ceiling deletions, merges and moves with and without
+// joining, undone and redone at random: every shape a kept command names must still exist
 // whenever the command runs (checked under a memory checker).
 TEST_F(RoomPartCommandsTest, LongRandomEditSequenceOnRealRoomsStaysSound)
 {
     std::mt19937 random(6);
     auto pick = [&random](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
-    for (int step = 0; step < 300; ++step) {
+    for (int step = 0; step < 400; ++step) {
         std::vector<CRoomShape*> rooms;
         for (int i = 0; i < m_model->GetRoomCount(nullptr); ++i)
             if (auto* room = dynamic_cast<CRoomShape*>(m_model->GetRoomAt(i, nullptr)))
                 rooms.push_back(room);
-        const int roll = pick(14);
+        const int roll = pick(21);
         GetSystemSetting()->SetAutoAlign(pick(2));
         m_model->ClearSelection();
         if (rooms.empty() || roll == 0) {
@@ -654,8 +654,45 @@ TEST_F(RoomPartCommandsTest, LongRandomEditSequenceOnRealRoomsStaysSound)
             Delete({ room });
         } else if (roll < 12) {
             GetCommandManager()->Undo();
-        } else {
+        } else if (roll < 14) {
             GetCommandManager()->Redo();
+        } else if (roll == 14 && floor != nullptr) {
+            CPolygonShape* outline = floor->GetFloorRegion();
+            const int count = outline->GetSideCount();
+            const int i = pick(count);
+            CLineShape* side = outline->GetSideAt(i);
+            Run("Move Side",
+                { pick(3) * 300 - 300, pick(3) * 300 - 300, Arg(side),
+                    Arg(outline->GetSideAt((i + count - 1) % count)),
+                    Arg(outline->GetSideAt((i + 1) % count)) });
+        } else if (roll == 15 && floor != nullptr) {
+            CPolygonShape* outline = floor->GetFloorRegion();
+            double height = pick(3) * 400.0 - 400.0;
+            Run("Arc Side", { Arg(outline->GetSideAt(pick(outline->GetSideCount()))), Arg(&height) });
+        } else if (roll == 16 && room->GetCeiling() != nullptr) {
+            Delete({ room->GetCeiling() });
+        } else if (roll == 17 && rooms.size() >= 2) {
+            CObjectList out;
+            out.Add(rooms[0]);
+            out.Add(rooms[1]);
+            CObjectList in;
+            in.Add(MakeRoom(box.left, 0, box.left + 12000, 8000));
+            Run("Merge Rooms", { Arg(&out), Arg(&in) });
+        } else if (roll == 18) {
+            m_model->SetCurrentLayerObject(pick(2) == 0 ? m_a : m_b);
+        } else if (roll == 19) {
+            std::vector<CShape*> shapes;
+            for (CRoomShape* r : rooms) {
+                for (int i = 0; i < r->GetWallCount(); ++i) {
+                    CWallShape* w = r->GetWallAt(i);
+                    for (int d = 0; d < w->GetDoorCount(); ++d)
+                        if (pick(2) == 0)
+                            shapes.push_back(w->GetDoorAt(d));
+                }
+            }
+            Delete(shapes);
+        } else if (roll == 20) {
+            GetCommandManager()->EndGroup();
         }
     }
     m_model->ClearSelection();
