@@ -305,6 +305,38 @@ INSTANTIATE_TEST_SUITE_P(Directions, TileDirectionTest,
         DirectionCase { "QuarterTurn", 3 }, DirectionCase { "Diagonal315", 7 }),
     [](const auto& info) { return info.param.name; });
 
+// A stairway's floor is laid at the stairway's own angle whatever its
+// direction code; a room's floor keeps to its code.
+TEST_F(LayoutEstimatorTest, AStairwayFloorIsTiledAtTheStairwaysAngle)
+{
+    CMaterial tile;
+    tile.SetType(CMaterial::kTile);
+    tile.SetLengthText("100MM");
+    tile.SetWidthText("25MM");
+    CMaterial same;
+    same.SetType(CMaterial::kTile);
+    same.SetLengthText("100MM");
+    same.SetWidthText("25MM");
+    CFakeRoom* stairs = Room({ 0, 0, 1000, 500 }, "Stairs");
+    stairs->m_type = 29;
+    stairs->m_freeAngle = kTslPi / 2.0;
+    CFakeRoom* hall = Room({ 0, 0, 1000, 500 }, "Hall");
+    hall->m_freeAngle = kTslPi / 2.0;
+    CFakeSurface stairsFloor(15, stairs);
+    CFakeSurface hallFloor(15, hall);
+    m_model.AddRegion({ 0, 0, 1000, 500 }, &tile, stairs, &stairsFloor);
+    m_model.AddRegion({ 0, 0, 1000, 500 }, &same, hall, &hallFloor);
+    m_estimator.EstimateAll(nullptr);
+    // Turned a quarter, the 1000-long tiles lie across the 500-wide floor:
+    // four half pieces, two tiles.
+    ASSERT_NE(RecordOf(&tile), nullptr);
+    EXPECT_EQ(RecordOf(&tile)->m_wholeTiles, 0);
+    EXPECT_EQ(RecordOf(&tile)->m_tileCount, 2);
+    ASSERT_NE(RecordOf(&same), nullptr);
+    EXPECT_EQ(RecordOf(&same)->m_wholeTiles, 2);
+    EXPECT_EQ(RecordOf(&same)->m_tileCount, 2);
+}
+
 TEST_F(LayoutEstimatorTest, ReestimatesOnlyTheTouchedMaterialAndKeepsTheCarriedOverWord)
 {
     CMaterial laminate;
