@@ -21,6 +21,12 @@ public:
         , m_type(type)
     {
     }
+    CFakeRoom(const std::vector<TslPoint>& outline, std::string name)
+        : CRegionShape(*Keep(MakePolygon(outline)), nullptr, nullptr)
+        , m_name(std::move(name))
+        , m_type(26)
+    {
+    }
     int GetType() override { return m_type; }
 
     std::string m_name;
@@ -32,10 +38,15 @@ public:
 private:
     static CPolygonShape* Outline(const TslRect& r)
     {
+        return Keep(MakeRect(r.left, r.top, r.right, r.bottom));
+    }
+    // The outline a room was copied from, kept until the next room is made.
+    static CPolygonShape* Keep(CPolygonShape* made)
+    {
         static CPolygonShape* last = nullptr;
         if (last != nullptr)
             last->Destroy();
-        last = MakeRect(r.left, r.top, r.right, r.bottom);
+        last = made;
         return last;
     }
 };

@@ -93,6 +93,27 @@ TEST_F(LayoutEstimatorTest, LaminateByAreaWithWasteAndBoxes)
 // 32 bits of area end at about 21 square metres: a 10 m x 5 m room and a
 // second room of the same material still give their whole floor area, and
 // line items priced by the room area follow it.
+// A room with a long outline (here a staircase of 60 steps, 122 corners)
+// adds all of its area.
+TEST_F(LayoutEstimatorTest, RoomAreaTakesEveryPointOfALongOutline)
+{
+    constexpr int kSteps = 60;
+    constexpr int kStep = 1000;
+    std::vector<TslPoint> outline { { 0, 0 }, { kSteps * kStep, 0 } };
+    for (int i = kSteps; i >= 1; --i) {
+        outline.push_back({ i * kStep, (kSteps - i + 1) * kStep });
+        outline.push_back({ (i - 1) * kStep, (kSteps - i + 1) * kStep });
+    }
+    ASSERT_GT(outline.size(), 100u);
+    m_rooms.push_back(new CFakeRoom(outline, "Stairs"));
+    CMaterial laminate;
+    laminate.SetType(CMaterial::kLaminate);
+    m_model.AddRegion({ 0, 0, 1000, 1000 }, &laminate, m_rooms.back());
+    m_estimator.EstimateAll(nullptr);
+    ASSERT_NE(RecordOf(&laminate), nullptr);
+    EXPECT_EQ(RecordOf(&laminate)->m_roomArea, int64_t { kStep } * kStep * kSteps * (kSteps + 1) / 2);
+}
+
 TEST_F(LayoutEstimatorTest, RoomAreaOfLargeRoomsIsNotCutOff)
 {
     CMaterial laminate;
