@@ -590,6 +590,12 @@ TEST_F(LayoutEstimatorTest, MovingAPieceToTheNextLaneAndARefusedMove)
     // Above the lanes: no lane takes it.
     EXPECT_EQ(m_estimator.MovePiece(cache, second, 0, -300), 0);
     EXPECT_EQ(m_estimator.MovePiece(cache, nullptr, 0, 0), 0);
+
+    // Overlaps allowed: the move onto the first piece is taken.
+    GetSystemSetting()->SetLayoutOverlap(1);
+    EXPECT_EQ(m_estimator.MovePiece(cache, second, -2000, 0), 1);
+    EXPECT_EQ(second->m_lane, 1);
+    EXPECT_EQ(m_estimator.GetLaneCount(), 1);
 }
 
 // After a full estimate the last roll goods are on display; the user may
