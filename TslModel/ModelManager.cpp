@@ -8,6 +8,7 @@
 #include "TslModel/ModelingLayer.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/RegionShape.h"
+#include "TslModel/RoomGroupShape.h"
 #include "TslModel/ShapeTypes.h"
 #include "core/SystemSetting.h"
 #include "core/ViewMapperBase.h"
@@ -1146,7 +1147,7 @@ int CModelManager::RemoveFromClipboard(CShape* shape)
 {
     if (shape == nullptr || m_clipboard.Remove(shape) == 0)
         return 0;
-    shape->Destroy();
+    DestroyOwnedShape(shape);
     return 1;
 }
 
@@ -1154,8 +1155,7 @@ void CModelManager::ClearClipboard()
 {
     const int count = m_clipboard.GetCount();
     for (int i = 0; i < count; ++i) {
-        if (auto* shape = static_cast<CShape*>(m_clipboard.GetAt(i)))
-            shape->Destroy();
+        DestroyOwnedShape(static_cast<CShape*>(m_clipboard.GetAt(i)));
     }
     m_clipboard.RemoveAll();
 }
@@ -1245,7 +1245,7 @@ void CModelManager::DestroyLayerShapes(CModelingLayer* layer)
             }
             m_selection.RemoveFromLayer(shape, layer);
             m_allShapes.RemoveFromLayer(shape, layer);
-            shape->Destroy();
+            DestroyOwnedShape(shape);
         }
     };
     destroyAll(TSL_SHAPE_ROOMGROUP, 0);

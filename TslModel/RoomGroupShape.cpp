@@ -125,3 +125,11 @@ CRoomGroupShape* CRoomGroupShape::Duplicate()
             copy->m_rooms.Add(room->Clone(nullptr, nullptr));
     return copy;
 }
+
+void DestroyOwnedShape(CShape* shape)
+{
+    if (auto* group = dynamic_cast<CRoomGroupShape*>(shape))
+        delete group;
+    else if (shape != nullptr)
+        shape->Destroy();
+}

@@ -51,3 +51,8 @@ public:
 private:
     CObjectList m_rooms;
 };
+
+// Frees a top-level shape its holder owns: a room group is deleted, since
+// its Destroy does nothing (a group is deleted by its owner); any other
+// shape is given up through Destroy. Null does nothing.
+void DestroyOwnedShape(CShape* shape);

@@ -329,11 +329,7 @@ void ReadModelingXml(const CTagList* node, CModelingStore* store)
                 continue;
             }
             if (!store->AddShape(index, shape)) {
-                // A group is deleted, not given up: it owns nothing.
-                if (type == TSL_SHAPE_ROOMGROUP)
-                    delete static_cast<CRoomGroupShape*>(shape);
-                else
-                    shape->Destroy();
+                DestroyOwnedShape(shape);
                 continue;
             }
             ReadShapes().back() = shape;

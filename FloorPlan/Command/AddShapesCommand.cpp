@@ -3,6 +3,7 @@
 #include "FloorPlan/Command/CommandSupport.h"
 #include "FloorPlan/Command/ShapeSet.h"
 #include "TslModel/ModelManager.h"
+#include "TslModel/RoomGroupShape.h"
 #include "TslModel/Shape.h"
 
 #include <new>
@@ -28,7 +29,7 @@ CAddShapesCommand::~CAddShapesCommand()
     for (int i = 0; i < m_shapes.GetCount(); ++i) {
         auto* shape = static_cast<CShape*>(m_shapes.GetAt(i));
         if (shape != nullptr && IsTopLevelType(shape->GetType()) != 0)
-            shape->Destroy();
+            DestroyOwnedShape(shape);
     }
 }
 

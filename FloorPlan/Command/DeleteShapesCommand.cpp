@@ -10,6 +10,7 @@
 #include "TslModel/LayoutEstimator.h"
 #include "TslModel/ModelManager.h"
 #include "TslModel/ModelParts.h"
+#include "TslModel/RoomGroupShape.h"
 #include "TslModel/Shape.h"
 #include "TslModel/ShapeTypes.h"
 #include "TslModel/ViewFlags.h"
@@ -65,7 +66,7 @@ CDeleteShapesCommand::~CDeleteShapesCommand()
     if (m_done == 0)
         return;
     for (auto& [shape, layer] : m_removed)
-        shape->Destroy();
+        DestroyOwnedShape(shape);
     // Doors and windows that this command took off a wall are its own too.
     for (auto& [opening, host] : m_openings) {
         if (host != nullptr)

@@ -6,6 +6,7 @@
 #include "TslModel/ModelListener.h"
 #include "TslModel/ModelManager.h"
 #include "TslModel/ModelingLayer.h"
+#include "TslModel/RoomGroupShape.h"
 #include "TslModel/ShapeTypes.h"
 #include "core/SystemSetting.h"
 
@@ -29,6 +30,18 @@ public:
 
 // A model with the floors "Main Floor" and "Upper", the first current; the
 // model destroys what the tests add when it goes.
+class CCountedGroup : public CRoomGroupShape {
+public:
+    explicit CCountedGroup(int* deleted)
+        : m_deleted(deleted)
+    {
+    }
+    ~CCountedGroup() override { ++*m_deleted; }
+
+private:
+    int* m_deleted;
+};
+
 class ModelManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -395,6 +408,10 @@ TEST_F(ModelManagerTest, ClearModelDestroysEveryKindAndLeavesNothingAtTheHub)
             m_model.AddComment(shape);
         shapes.push_back(shape);
     }
+    // A real group does nothing on Destroy: the model, its owner, deletes it.
+    auto* group = new CCountedGroup(&m_destroyed);
+    m_model.AddRoomGroup(group);
+    shapes.push_back(group);
     auto* image = new CTestImage({}, &m_destroyed);
     m_model.AddBackgroundImage(image);
     shapes.push_back(image);
