@@ -575,8 +575,8 @@ INSTANTIATE_TEST_SUITE_P(RoomPartCommands, NotchHistoryTest,
 namespace {
 
 // Real rooms side by side, with doors, windows, holes, notches, outline
-// edits, wall and ceiling deletions, merges and moves with and without
-// joining, undone and redone at random: every shape a kept command names must still exist
+// edits, wall, section and ceiling deletions, merges, turns and moves with
+// and without joining, undone and redone at random: every shape a kept command names must still exist
 // whenever the command runs (checked under a memory checker).
 TEST_F(RoomPartCommandsTest, LongRandomEditSequenceOnRealRoomsStaysSound)
 {
@@ -587,7 +587,7 @@ TEST_F(RoomPartCommandsTest, LongRandomEditSequenceOnRealRoomsStaysSound)
         for (int i = 0; i < m_model->GetRoomCount(nullptr); ++i)
             if (auto* room = dynamic_cast<CRoomShape*>(m_model->GetRoomAt(i, nullptr)))
                 rooms.push_back(room);
-        const int roll = pick(21);
+        const int roll = pick(26);
         GetSystemSetting()->SetAutoAlign(pick(2));
         m_model->ClearSelection();
         if (rooms.empty() || roll == 0) {
@@ -693,6 +693,35 @@ TEST_F(RoomPartCommandsTest, LongRandomEditSequenceOnRealRoomsStaysSound)
             Delete(shapes);
         } else if (roll == 20) {
             GetCommandManager()->EndGroup();
+        } else if (roll == 21 && wall != nullptr && wall->GetWallSection() != nullptr) {
+            Delete({ wall->GetWallSection(), wall });
+        } else if (roll == 22) {
+            std::vector<CShape*> shapes = { room };
+            if (wall != nullptr && wall->GetDoorCount() > 0)
+                shapes.push_back(wall->GetDoorAt(0));
+            Delete(shapes);
+        } else if (roll == 23) {
+            // Doors of several rooms, copies among them, turned or dragged.
+            for (CRoomShape* r : rooms)
+                for (int i = 0; i < r->GetWallCount(); ++i)
+                    for (int d = 0; d < r->GetWallAt(i)->GetDoorCount(); ++d)
+                        if (pick(3) == 0)
+                            m_model->Select(r->GetWallAt(i)->GetDoorAt(d));
+            if (pick(2) == 0) {
+                double angle = 0.3;
+                Run("Rotate Shapes", { pick(2), 0, Arg(&angle) });
+            } else {
+                int dock = 1;
+                Run("Move Shapes", { pick(3) * 300 - 300, pick(3) * 200, Arg(&dock) }, 1);
+            }
+        } else if (roll == 24) {
+            m_model->Select(room);
+            Run("Center Pattern", {});
+        } else if (roll == 25 && floor != nullptr && floor->GetHoleCount() > 0) {
+            double height = 300.0;
+            Run("Arc Side",
+                { Arg(static_cast<CHoleShape*>(floor->GetHoleAt(0))->GetOutline()->GetSideAt(0)),
+                    Arg(&height) });
         }
     }
     m_model->ClearSelection();
