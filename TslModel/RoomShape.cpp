@@ -311,22 +311,14 @@ void CRoomShape::MirrorChildren(int x, int y, int horizontal)
     if (m_ceiling == nullptr)
         return;
     m_ceiling->NotifyChanged();
-    // Each ceiling hole turns over with the floor under it and is moved
-    // beside the room as the ceiling now is, so it keeps its place on the
-    // ceiling (see RotateCeilingHoles).
-    const int shift = GetCeilingShift();
-    for (int i = 0; i < m_ceiling->GetHoleCount(); ++i) {
-        CShape* hole = m_ceiling->GetHoleAt(i);
-        if (hole == nullptr)
-            continue;
-        hole->Offset(-previousShift, 0);
+    // Each ceiling hole turns over with the floor under it, so it keeps its
+    // place on the ceiling (see RotateCeilingHoles).
+    MoveCeilingHolesWithFloor(previousShift, [=](CShape* hole) {
         if (horizontal != 0)
             hole->MirrorX(x, y);
         else
             hole->MirrorY(x, y);
-        hole->Offset(shift, 0);
-    }
-    m_ceiling->RebuildHoles();
+    });
 }
 
 void CRoomShape::MirrorX(int x, int)
@@ -714,13 +706,18 @@ void CRoomShape::RotateCeilingHoles(double angle, int previousShift)
     // of the ceiling instead would shift every hole of a room that is not
     // square.
     const TslPoint at = GetAbsolutePosition();
+    MoveCeilingHolesWithFloor(previousShift, [&](CShape* hole) { hole->Rotate(angle, at.x, at.y); });
+}
+
+void CRoomShape::MoveCeilingHolesWithFloor(int previousShift, const std::function<void(CShape*)>& turn)
+{
     const int shift = GetCeilingShift();
     for (int i = 0; i < m_ceiling->GetHoleCount(); ++i) {
         CShape* hole = m_ceiling->GetHoleAt(i);
         if (hole == nullptr)
             continue;
         hole->Offset(-previousShift, 0);
-        hole->Rotate(angle, at.x, at.y);
+        turn(hole);
         hole->Offset(shift, 0);
     }
     m_ceiling->RebuildHoles();

@@ -6,6 +6,7 @@
 #include "TslModel/WallRoom.h"
 #include "core/ObjectList.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +114,10 @@ public:
     // position: `previousShift` is how far the ceiling lay beside the floor
     // before the turn.
     void RotateCeilingHoles(double angle, int previousShift);
+    // Takes each ceiling hole back onto the floor as it stood
+    // (`previousShift`), lets `turn` turn it with the floor, and moves it
+    // beside the room as the ceiling now is.
+    void MoveCeilingHolesWithFloor(int previousShift, const std::function<void(CShape*)>& turn);
 
     // CWatchedRoomParts
     CShape* GetWatchedFloor() override;
