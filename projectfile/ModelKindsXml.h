@@ -20,8 +20,9 @@ CShape* ReadCommentModel(const CTagList* model);
 void WriteRuleModel(CShape* shape, CTagList* model);
 CShape* ReadRuleModel(const CTagList* model);
 
-// room group (TSLSTROOMGROUP): one child "member" per room, its "index"
-//   the room's "model" element in the layer. The reader makes an empty
+// room group (TSLSTROOMGROUP), written as a "roomgroup" element in place of
+//   a "model" (one of type TSLSTROOMGROUP reads the same): one child "member"
+//   per room, its "index" the room's shape element in the layer. The reader makes an empty
 //   group; ReadRoomGroupMembers adds the rooms once the layer is read, and
 //   skips an index that names no room of the layer.
 void WriteRoomGroupModel(CShape* shape, CTagList* model);

@@ -234,6 +234,23 @@ void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node)
     polygon->SetCircle(IntOr(node->GetAttribute("circleflag"), 0));
 }
 
+namespace {
+
+constexpr const char* kRoomGroupElement = "roomgroup";
+
+// The shapes' elements of a layer in drawing order: the models and the room
+// groups among them.
+std::vector<const CTagList*> LayerShapeElements(const CTagList* layer)
+{
+    std::vector<const CTagList*> elements;
+    for (const CTagList* child : ChildrenNamed(layer, CAttrString()))
+        if (child->Name() == "model" || child->Name() == kRoomGroupElement)
+            elements.push_back(child);
+    return elements;
+}
+
+} // namespace
+
 CTagList* WriteModelingXml(CModelingStore* store)
 {
     CLayerNameList* layers = GetLayerNameList();
@@ -264,9 +281,13 @@ CTagList* WriteModelingXml(CModelingStore* store)
             auto kind = Kinds().find(shape->GetType());
             if (kind == Kinds().end())
                 continue;
-            auto* model = new CTagList(CAttrString("model"));
+            // A room group has an element of its own name; every other shape
+            // is a model of its kind.
+            const bool group = shape->GetType() == TSL_SHAPE_ROOMGROUP;
+            auto* model = new CTagList(CAttrString(group ? kRoomGroupElement : "model"));
             layer->AddChildNode(model);
-            model->SetAttribute("type", CAttrString(std::string(GetShapeTypeName(shape->GetType()))));
+            if (!group)
+                model->SetAttribute("type", CAttrString(std::string(GetShapeTypeName(shape->GetType()))));
             kind->second.writer(shape, model);
         }
         WrittenIndices().clear();
@@ -313,9 +334,11 @@ void ReadModelingXml(const CTagList* node, CModelingStore* store)
         }
         ReadShapes().clear();
         std::vector<std::pair<CShape*, const CTagList*>> linked;
-        for (const CTagList* model : ChildrenNamed(layerNodes[i], "model")) {
+        for (const CTagList* model : LayerShapeElements(layerNodes[i])) {
             ReadShapes().push_back(nullptr);
-            const int type = GetShapeTypeFromName(model->GetAttribute("type").str());
+            const int type = model->Name() == kRoomGroupElement
+                ? TSL_SHAPE_ROOMGROUP
+                : GetShapeTypeFromName(model->GetAttribute("type").str());
             auto kind = Kinds().find(type);
             if (kind == Kinds().end() || !store || index < 0) {
                 KeepModel(name, model);

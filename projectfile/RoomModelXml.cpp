@@ -17,6 +17,7 @@
 #include "TslModel/PlanRegionShape.h"
 #include "TslModel/PolygonShape.h"
 #include "TslModel/RegionShape.h"
+#include "TslModel/RoomGroupShape.h"
 #include "TslModel/RoomShape.h"
 #include "TslModel/SeamShape.h"
 #include "TslModel/ShapeFactory.h"
@@ -37,6 +38,7 @@
 #include "projectfile/xml/TagList.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <new>
@@ -502,6 +504,8 @@ CTagList* WriteDoorXml(CDoorShape* door)
     node->SetAttribute("doortype", CodeToName(kDoorTypes, door->GetStyle()));
     node->SetAttribute("ignoredoorareaattribue", IntText(door->GetIgnoreArea()));
     node->SetAttribute("leafside", IntText(door->GetLeafSide()));
+    // The user may drag a leaf open wider or narrower than the leaf side sets.
+    node->SetAttribute("swingangle", CAttrString::FromDouble(door->GetSwingAngle(), 9));
     WriteDoorLinkXml(door, node);
     WriteOpeningLineItemsXml(door->GetLineItems(), node);
     return node;
@@ -635,6 +639,11 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
             door->SetIgnoreArea(value);
         if (ReadInt(doorNode->GetAttribute("leafside"), &value))
             door->SetLeafSide(value);
+        // After the leaf side, which sets a swing of its own.
+        double swing = 0.0;
+        if (ReadDouble(doorNode->GetAttribute("swingangle"), &swing) && std::isfinite(swing)
+            && std::fabs(swing) <= 2.0 * kTslPi)
+            door->SetSwingAngle(swing);
         door->SetLineItems(ReadOpeningLineItemsXml(doorNode));
         wall->AddDoor(door, nullptr);
         PlaceOpeningOnWall(door, room->GetFloor());
@@ -1007,6 +1016,59 @@ CShape* ReadRoomModel(const CTagList* model)
     return room;
 }
 
+// A stairway is rebuilt from its measures at its position, then turned. A
+// mirror does more than a turn can: the stairway then lies as one mirrored
+// about its position (across, "1"; along, "2"; both, "3") before the turn.
+void MirrorStairway(CStairwayShape* stairway, int mirrors, TslPoint at)
+{
+    if (mirrors & 1)
+        stairway->MirrorX(at.x, at.y);
+    if (mirrors & 2)
+        stairway->MirrorY(at.x, at.y);
+}
+
+bool SameSides(CStairwayFloorShape* a, CStairwayFloorShape* b)
+{
+    // A turn rounds each point to whole units on its own path.
+    constexpr int kSlack = 2;
+    auto near = [](TslPoint p, TslPoint q) {
+        return std::abs(p.x - q.x) <= kSlack && std::abs(p.y - q.y) <= kSlack;
+    };
+    for (int i = 0; i < 2; ++i) {
+        CLineShape* mine = a->GetSideAt(i);
+        CLineShape* theirs = b->GetSideAt(i);
+        if (!mine || !theirs || !near(mine->GetHead(), theirs->GetHead())
+            || !near(mine->GetTail(), theirs->GetTail()))
+            return false;
+    }
+    return true;
+}
+
+// The mirrors that, before its turn, lay a new stairway where this one lies;
+// 0 when it is only turned (or nothing matches).
+int StairwayMirrors(CStairwayShape* stairway)
+{
+    CStairwayFloorShape* floor = stairway->GetStairFloor();
+    if (!floor)
+        return 0;
+    const TslPoint at = stairway->GetAbsolutePosition();
+    const double angle = stairway->GetAngle();
+    for (int mirrors = 0; mirrors < 4; ++mirrors) {
+        CStairwayShape* probe = GetShapeFactory()->CreateStairway(at.x, at.y, stairway->GetLength(),
+            stairway->GetWidth(), stairway->GetHeight(), stairway->GetStairs());
+        if (!probe)
+            return 0;
+        MirrorStairway(probe, mirrors, at);
+        if (angle != 0.0)
+            probe->Rotate(angle, at.x, at.y);
+        const bool same = probe->GetStairFloor() && SameSides(probe->GetStairFloor(), floor);
+        DestroyOwnedShape(probe);
+        if (same)
+            return mirrors;
+    }
+    return 0;
+}
+
 void WriteStairwayModel(CShape* shape, CTagList* model)
 {
     auto* stairway = dynamic_cast<CStairwayShape*>(shape);
@@ -1022,6 +1084,8 @@ void WriteStairwayModel(CShape* shape, CTagList* model)
     model->SetAttribute("width", IntText(stairway->GetWidth()));
     model->SetAttribute("height", IntText(stairway->GetHeight()));
     model->SetAttribute("stairs", IntText(stairway->GetStairs()));
+    if (const int mirrors = StairwayMirrors(stairway))
+        model->SetAttribute("mirrored", IntText(mirrors));
     WriteLabelPosition(stairway, model);
     CStairwayFloorShape* floor = stairway->GetStairFloor();
     auto* node = new CTagList(CAttrString("floor"));
@@ -1054,11 +1118,14 @@ CShape* ReadStairwayModel(const CTagList* model)
         = GetShapeFactory()->CreateStairway(position.x, position.y, length, width, height, stairs);
     if (!stairway)
         return nullptr;
+    int value = 0;
+    // Mirrored before it is turned: a mirror turns the other way after it.
+    if (ReadInt(model->GetAttribute("mirrored"), &value))
+        MirrorStairway(stairway, value & 3, position);
     double angle = 0.0;
     if (ReadTurn(model->GetAttribute("angle"), &angle) && angle != 0.0)
         stairway->Rotate(angle, position.x, position.y);
     stairway->Rename(model->GetAttribute("name").str());
-    int value = 0;
     if (ReadInt(model->GetAttribute("activeflag"), &value))
         stairway->SetActiveFlag(value);
     if (ReadDouble(model->GetAttribute("estimatedirection"), &angle))

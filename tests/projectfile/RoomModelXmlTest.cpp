@@ -126,7 +126,7 @@ std::string Describe(CRoomShape* room)
             out << "  door " << door->GetName() << ' ' << door->GetAbsolutePosition().x << ','
                 << door->GetAbsolutePosition().y << ' ' << door->GetWidth() << 'x' << door->GetHeight() << 'x'
                 << door->GetDepth() << " style " << door->GetStyle() << " leaf " << door->GetLeafSide()
-                << " ignore " << door->GetIgnoreArea() << '\n';
+                << " swing " << door->GetSwingAngle() << " ignore " << door->GetIgnoreArea() << '\n';
         }
         for (int j = 0; j < wall->GetHoleCount(); ++j) {
             const TslRect box = wall->GetHoleAt(j)->GetBoundingRect();
@@ -495,6 +495,47 @@ TEST_F(RoomModelTest, StairwayComesBackWithItsMeasures)
     EXPECT_NE(first.find("type=\"TSLSTSTAIRWAY\""), std::string::npos);
 }
 
+// A mirrored stairway runs the other way from its position than a turned
+// one can; it must not come back facing the way it was made.
+TEST_F(RoomModelTest, MirroredStairwayRunsTheSameWay)
+{
+    CMaterial* carpet = AddMaterial("CP-1", CMaterial::kCarpet);
+    CMaterial* vinyl = AddMaterial("VN-1", CMaterial::kVinyl);
+    CStairwayShape* plain = GetShapeFactory()->CreateStairway(60000, 0, 2540, 9144, 1778, 6);
+    GetModelManager()->AddStairway(plain);
+    // Mirrored across, along, both ways, and turned before or after.
+    for (int i = 0; i < 4; ++i) {
+        CStairwayShape* stairway
+            = GetShapeFactory()->CreateStairway(5000, 7000 + 40000 * i, 2540, 9144, 1778, 12);
+        GetModelManager()->AddStairway(stairway);
+        if (i % 2 == 0)
+            stairway->Rotate(0.75, 5000, 7000);
+        if (i != 1)
+            stairway->MirrorX(20000, 0);
+        if (i != 0)
+            stairway->MirrorY(0, 90000);
+        if (i % 2 == 1)
+            stairway->Rotate(0.4, 0, 0);
+        stairway->GetStairFloor()->SetMaterial(carpet);
+        stairway->GetStairFloor()->GetLeftBorder()->SetMaterial(vinyl);
+        stairway->GetStairFloor()->NotifyChanged();
+    }
+
+    const std::string before = DescribeModel();
+    std::string first;
+    std::string second;
+    RoundTrip(&first, &second);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(DescribeModel(), before);
+    // The plain one is only turned; the one mirrored both ways lies as if
+    // turned a half turn further.
+    std::size_t marked = 0;
+    for (std::size_t at = first.find("mirrored="); at != std::string::npos;
+         at = first.find("mirrored=", at + 1))
+        ++marked;
+    EXPECT_EQ(marked, 4u);
+}
+
 // A group holds the rooms of its layer, and a member index that names no
 // room of the layer joins nothing.
 TEST_F(RoomModelTest, RoomGroupTakesItsRoomsBack)
@@ -512,6 +553,8 @@ TEST_F(RoomModelTest, RoomGroupTakesItsRoomsBack)
     std::string second;
     RoundTrip(&first, &second);
     EXPECT_EQ(second, first);
+    EXPECT_NE(first.find("<roomgroup>"), std::string::npos);
+    EXPECT_EQ(first.find("TSLSTROOMGROUP"), std::string::npos);
     CModelingStore* store = GetModelingStore();
     ASSERT_EQ(store->GetShapeCount(0), 4);
     auto* loaded = dynamic_cast<CRoomGroupShape*>(store->GetShapeAt(0, 3));
@@ -519,6 +562,20 @@ TEST_F(RoomModelTest, RoomGroupTakesItsRoomsBack)
     ASSERT_EQ(loaded->GetRoomCount(), 2);
     EXPECT_EQ(loaded->GetRoomAt(0), store->GetShapeAt(0, 0));
     EXPECT_EQ(static_cast<CRoomShape*>(loaded->GetRoomAt(1))->GetName(), "Bath");
+
+    // A group written as a model of its kind, as earlier files have it, is
+    // the same group.
+    std::string older = first;
+    older.replace(older.find("<roomgroup>"), 11, "<model type=\"TSLSTROOMGROUP\">");
+    older.replace(older.find("</roomgroup>"), 12, "</model>");
+    const std::string olderPath = m_folder.File("Older.tsl");
+    WriteBytes(olderPath, older);
+    ASSERT_EQ(OpenProject(olderPath), 1);
+    loaded = dynamic_cast<CRoomGroupShape*>(store->GetShapeAt(0, 3));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetRoomCount(), 2);
+    ASSERT_EQ(SaveProject(olderPath), kSaveDone);
+    EXPECT_EQ(ReadBytes(olderPath).find("TSLSTROOMGROUP"), std::string::npos);
 
     ClearProject(0);
     ParsedSection parsed("<model type=\"TSLSTROOMGROUP\"><member index=\"0\"/><member index=\"7\"/>"
@@ -549,6 +606,8 @@ TEST_F(RoomModelTest, DoorsWindowsHolesAndWallLayersComeBackInTheirWalls)
     door->SetName("Front door");
     door->SetLeafSide(1);
     top->AddDoor(door, nullptr);
+    // A leaf dragged part-way open.
+    door->SetSwingAngle(-1.1);
     ASSERT_EQ(PlaceOpeningOnWall(door, den->GetFloor()), 1);
     CWindowShape* window = GetShapeFactory()->CreateWindow(25000, 0, 1524, 6096, 4572, 9144, 0, 1, top, den);
     window->SetName("Bay");
