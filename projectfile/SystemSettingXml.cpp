@@ -8,6 +8,7 @@
 #include "core/ObjectList.h"
 #include "core/StringList.h"
 #include "core/SystemSetting.h"
+#include "core/UnitService.h"
 #include "materials/Material.h"
 #include "materials/MaterialDatabase.h"
 #include "platform/MainFrameRefresh.h"
@@ -594,8 +595,18 @@ void ReadSystemSettingsXml(CSystemSetting* settings, const CTagList* node)
     ReadPageSetup(settings, children);
     ReadStrict(children, "layoutwithnotseamsflag", [&](int v) { settings->SetLayoutWithNotSeams(v); });
     ReadText(children, "projectnameprefix", [&](const std::string& v) { settings->SetProjectNamePrefix(v); });
-    ReadText(children, "taxrate", [&](const std::string& v) { settings->SetTaxRate(v); });
-    ReadText(children, "secondtaxrate", [&](const std::string& v) { settings->SetSecondTaxRate(v); });
+    // The file always writes the percent sign: a rate without it is not one
+    // this file wrote, and leaves the rate as it was (the store's setter
+    // would also take a bare number as typed in a dialog).
+    auto readRate = [&](const char* name, void (CSystemSetting::*set)(const std::string&)) {
+        ReadText(children, name, [&](const std::string& v) {
+            float rate = 0.0f;
+            if (GetUnitService()->ParsePercent(v, rate))
+                (settings->*set)(v);
+        });
+    };
+    readRate("taxrate", &CSystemSetting::SetTaxRate);
+    readRate("secondtaxrate", &CSystemSetting::SetSecondTaxRate);
     ReadStrict(children, "displaygridflag", [&](int v) { settings->SetDisplayGrid(v); });
     ReadStrict(children, "showwizardflag", [&](int v) { settings->SetShowWizard(v); });
 }

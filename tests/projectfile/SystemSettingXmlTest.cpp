@@ -217,6 +217,10 @@ TEST_F(SystemSettingFileTest, LenientStrictAndEnumReads)
     ReadChildren("<taxrate> 6 %</taxrate><secondtaxrate>abc</secondtaxrate>");
     EXPECT_FLOAT_EQ(Settings()->GetTaxRate(), 6.0f);
     EXPECT_FLOAT_EQ(Settings()->GetSecondTaxRate(), 0.0f);
+    // Without its percent sign a rate is no rate of this file.
+    ReadChildren("<taxrate>8.25</taxrate><secondtaxrate>7.5%</secondtaxrate>");
+    EXPECT_FLOAT_EQ(Settings()->GetTaxRate(), 6.0f);
+    EXPECT_FLOAT_EQ(Settings()->GetSecondTaxRate(), 7.5f);
 }
 
 TEST_F(SystemSettingFileTest, StrictFailureEndsTheLoadKeepingWhatCameBefore)
