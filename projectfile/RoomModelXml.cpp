@@ -1146,6 +1146,9 @@ CShape* ReadStairwayModel(const CTagList* model)
                 continue;
             if (ReadInt(ChildText(borders[i], "height"), &value))
                 sides[i]->SetHeight(value);
+            // A side's direction counts once it has a height, even if it has
+            // no strip now to carry it.
+            sides[i]->SetDirection(NameToDirection(ChildText(borders[i], "direction")));
             const CAttrString borderId = borders[i]->GetAttribute("id");
             if (!borderId.IsEmpty() && borderId.IsInteger())
                 sides[i]->SetMaterial(IdToMaterial(borderId));

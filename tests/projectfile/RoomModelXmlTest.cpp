@@ -148,8 +148,8 @@ std::string Describe(CRoomShape* room)
             << " per break " << stairway->GetStepsPerBreak() << " position "
             << stairway->GetAbsolutePosition().x << ',' << stairway->GetAbsolutePosition().y << '\n';
         for (CBorderShape* side : { stairs->GetLeftBorder(), stairs->GetRightBorder() })
-            out << " side border " << side->GetHeight() << ' ' << StyleOf(side->GetMaterial()) << " area "
-                << areas->GetBorderArea(side) << '\n';
+            out << " side border " << side->GetHeight() << " dir " << side->GetDirection() << ' '
+                << StyleOf(side->GetMaterial()) << " area " << areas->GetBorderArea(side) << '\n';
     }
     CCeilingShape* ceiling = room->GetCeiling();
     if (!ceiling)
@@ -481,6 +481,7 @@ TEST_F(RoomModelTest, StairwayComesBackWithItsMeasures)
     CStairwayFloorShape* floor = stairway->GetStairFloor();
     floor->SetMaterial(carpet);
     floor->GetLeftBorder()->SetMaterial(vinyl);
+    floor->GetLeftBorder()->SetDirection(0);
     floor->GetRightBorder()->SetHeight(600);
     floor->NotifyChanged();
     stairway->SetStepsPerBreak(4);
