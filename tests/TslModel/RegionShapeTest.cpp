@@ -233,7 +233,6 @@ TEST(RegionShapeTest, AnOutlineGivenEitherWayRoundIsStoredInOneOrder)
         CObjectList list;
         for (TslPoint& p : points)
             list.Add(&p);
-        region->RemoveSideAt(0);
         while (CLineShape* side = region->RemoveSideAt(0))
             side->Destroy();
         region->SetOutlinePoints(&list);

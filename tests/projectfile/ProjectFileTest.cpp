@@ -12,6 +12,7 @@
 #include "TslModel/ModelManager.h"
 #include "TslModel/ModelingLayer.h"
 #include "TslModel/PolygonShape.h"
+#include "TslModel/RoomGroupShape.h"
 #include "TslModel/RuleShape.h"
 #include "TslModel/ShapeFactory.h"
 #include "TslModel/ShapeTypes.h"
@@ -87,7 +88,7 @@ public:
     {
         for (auto& layer : m_layers)
             for (CShape* shape : layer)
-                shape->Destroy();
+                DestroyOwnedShape(shape);
         m_layers.clear();
     }
     CPolygonShape* Outline(int layer, int index)
