@@ -12,6 +12,7 @@
 #include "TslModel/ShapeTypes.h"
 #include "core/SystemSetting.h"
 #include "core/ViewMapperBase.h"
+#include "materials/MaterialDatabase.h"
 
 #include <algorithm>
 #include <charconv>
@@ -1389,6 +1390,10 @@ void InstallModelTreeListener(CChangeObserver* listener)
 
 CModelManager* GetModelManager()
 {
+    // Floors and borders hold uses of the database's materials and give them
+    // back when the model is cleared at exit; made first, the database is
+    // destroyed after the model and its materials outlive every shape.
+    GetMaterialDatabase();
     static CModelManager model;
     g_aliveModel = &model;
     static const bool linked = [] {

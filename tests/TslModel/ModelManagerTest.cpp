@@ -1,17 +1,24 @@
 #include "ModelTestShapes.h"
 #include "support/FakeMessageWindow.h"
+#include "support/FreshProcess.h"
 
 #include "TslModel/ChangeNotifier.h"
+#include "TslModel/FloorShape.h"
 #include "TslModel/LayerNameList.h"
 #include "TslModel/ModelListener.h"
 #include "TslModel/ModelManager.h"
 #include "TslModel/ModelingLayer.h"
 #include "TslModel/RoomGroupShape.h"
+#include "TslModel/RoomShape.h"
 #include "TslModel/ShapeTypes.h"
 #include "core/SystemSetting.h"
+#include "materials/Material.h"
+#include "materials/MaterialDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -649,6 +656,41 @@ TEST(ModelSingletonTest, LinksTheHubTheLayerNamesAndTheEstimator)
     EXPECT_EQ(model->GetLayerCount(), names->GetCount());
     EXPECT_EQ(model->GetAllShapes()->GetCount(), 0);
     GetFakeMessageWindows().FlushAll();
+}
+
+// Says so and ends the process when it is freed while a floor still uses it.
+class CWatchedMaterial : public CMaterial {
+public:
+    ~CWatchedMaterial() override
+    {
+        if (IsUsed()) {
+            std::fputs("a material was freed while a floor of the model still used it\n", stderr);
+            std::_Exit(1);
+        }
+    }
+};
+
+// The program makes the model before anything reads a material; at exit the
+// model still gives back its floors' uses before the database frees them.
+TEST(ModelManagerExitTest, MaterialsOutliveTheModelsFloorsAtExit)
+{
+    ExpectInFreshProcess([] {
+        CModelManager* model = GetModelManager();
+        model->AddLayer("Main Floor", 1, 1);
+        model->SetCurrentLayer(0);
+        auto* material = new CWatchedMaterial();
+        if (!GetMaterialDatabase()->Add(material))
+            return 2;
+        std::vector<TslPoint> corners = { { 0, 0 }, { 10000, 0 }, { 10000, 8000 }, { 0, 8000 } };
+        CObjectList points;
+        for (TslPoint& corner : corners)
+            points.Add(&corner);
+        CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &points);
+        points.RemoveAll();
+        room->GetFloor()->SetMaterial(material);
+        model->AddRoom(room);
+        return material->IsUsed() ? 0 : 3;
+    });
 }
 
 } // namespace
