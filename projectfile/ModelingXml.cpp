@@ -163,8 +163,15 @@ bool TextToPoint(const CAttrString& text, TslPoint* point)
     const CAttrString y(value.substr(comma + 1));
     if (x.IsEmpty() || y.IsEmpty() || !x.IsInteger() || !y.IsInteger())
         return false;
-    point->x = x.ToInt();
-    point->y = y.ToInt();
+    // The geometry adds and subtracts plan coordinates in 32 bits; a damaged
+    // file's far-off point would overflow it, while no plan comes near this.
+    const long px = x.ToLong();
+    const long py = y.ToLong();
+    if (px < -kPlanCoordinateLimit || px > kPlanCoordinateLimit || py < -kPlanCoordinateLimit
+        || py > kPlanCoordinateLimit)
+        return false;
+    point->x = static_cast<int>(px);
+    point->y = static_cast<int>(py);
     return true;
 }
 

@@ -96,7 +96,9 @@ CTagList* WritePolygonXml(const char* name, CPolygonShape* polygon);
 void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node);
 
 // A point as the text "x,y" (decimal world units) and back; false, with the
-// point unchanged, for any other text.
+// point unchanged, for any other text and for a coordinate beyond
+// kPlanCoordinateLimit (10 km either way) on reading.
+inline constexpr long kPlanCoordinateLimit = 100000000;
 CAttrString PointToText(TslPoint point);
 bool TextToPoint(const CAttrString& text, TslPoint* point);
 

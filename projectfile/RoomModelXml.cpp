@@ -79,6 +79,17 @@ bool ReadInt(const CAttrString& text, int* value)
     return true;
 }
 
+// A length of an opening, held to the plan's reach like its points: a
+// damaged file's huge size would overflow the symbol's corners.
+bool ReadOpeningLength(const CAttrString& text, int* value)
+{
+    int read = 0;
+    if (!ReadInt(text, &read) || read < -kPlanCoordinateLimit || read > kPlanCoordinateLimit)
+        return false;
+    *value = read;
+    return true;
+}
+
 bool ReadDouble(const CAttrString& text, double* value)
 {
     if (text.IsEmpty() || !text.IsNumber())
@@ -625,9 +636,9 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
         int height = 0;
         int depth = 0;
         if (!TextToPoint(doorNode->GetAttribute("abstractposition"), &at)
-            || !ReadInt(doorNode->GetAttribute("width"), &width)
-            || !ReadInt(doorNode->GetAttribute("height"), &height)
-            || !ReadInt(doorNode->GetAttribute("depth"), &depth) || width <= 0)
+            || !ReadOpeningLength(doorNode->GetAttribute("width"), &width)
+            || !ReadOpeningLength(doorNode->GetAttribute("height"), &height)
+            || !ReadOpeningLength(doorNode->GetAttribute("depth"), &depth) || width <= 0)
             continue;
         CDoorShape* door = GetShapeFactory()->CreateDoor(at.x, at.y, depth, width, height,
             NameToCode(kDoorTypes, doorNode->GetAttribute("doortype")), room, wall);
@@ -664,12 +675,12 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
         int distance = 0;
         int toFloor = 0;
         if (!TextToPoint(windowNode->GetAttribute("abstractposition"), &at)
-            || !ReadInt(windowNode->GetAttribute("width"), &width)
-            || !ReadInt(windowNode->GetAttribute("height"), &height)
-            || !ReadInt(windowNode->GetAttribute("depth"), &depth) || width <= 0)
+            || !ReadOpeningLength(windowNode->GetAttribute("width"), &width)
+            || !ReadOpeningLength(windowNode->GetAttribute("height"), &height)
+            || !ReadOpeningLength(windowNode->GetAttribute("depth"), &depth) || width <= 0)
             continue;
-        ReadInt(windowNode->GetAttribute("distance"), &distance);
-        ReadInt(windowNode->GetAttribute("tofloordistance"), &toFloor);
+        ReadOpeningLength(windowNode->GetAttribute("distance"), &distance);
+        ReadOpeningLength(windowNode->GetAttribute("tofloordistance"), &toFloor);
         CWindowShape* window = GetShapeFactory()->CreateWindow(at.x, at.y, depth, width, height, toFloor,
             distance, NameToCode(kWindowTypes, windowNode->GetAttribute("windowtype")), wall, room);
         if (!window)

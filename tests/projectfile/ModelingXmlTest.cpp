@@ -36,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(ModelingXml, PointTextTest,
         PointCase { "Negative", "-5,-30480", true, { -5, -30480 } },
         PointCase { "OneNumber", "10", false, {} }, PointCase { "Letters", "a,b", false, {} },
         PointCase { "Fraction", "1.5,2", false, {} }, PointCase { "MissingX", ",3", false, {} },
-        PointCase { "MissingY", "3,", false, {} }),
+        PointCase { "MissingY", "3,", false, {} },
+        PointCase { "AtTheLimit", "100000000,-100000000", true, { 100000000, -100000000 } },
+        PointCase { "BeyondTheLimit", "100000001,0", false, {} },
+        PointCase { "MostNegative", "0,-2147483648", false, {} },
+        PointCase { "WiderThan32Bits", "99999999999,0", false, {} }),
     [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
 
 TEST(ModelingXmlTest, SideKeepsWhatABadValueWouldBreak)

@@ -788,6 +788,31 @@ TEST_F(RoomModelTest, DoorLinkNumbersThatNameNoPairLinkNothing)
         EXPECT_EQ(wall->GetDoorAt(i)->GetLink()->GetEnd(0), nullptr) << i;
 }
 
+// An opening whose size reaches beyond any plan, as a damaged file may hold,
+// is left out of its wall; the sound ones beside it stay, and a window's far
+// off floor distance reads as none.
+TEST_F(RoomModelTest, OpeningsSizedBeyondThePlanAreLeftOut)
+{
+    ParsedSection parsed(
+        "<model type=\"TSLSTROOM\" position=\"0,0\"><floor><fpregion><regionpolygon>"
+        "<side headpoint=\"0,0\"/><side headpoint=\"40000,0\"/><side headpoint=\"40000,30000\"/>"
+        "<side headpoint=\"0,30000\"/></regionpolygon></fpregion></floor>"
+        "<wall usedflag=\"1\" visibleflag=\"0\" height=\"29972\" thickness=\"1524\">"
+        "<door abstractposition=\"3048,0\" width=\"6096\" height=\"20320\" depth=\"1524\"/>"
+        "<door abstractposition=\"12000,0\" width=\"2147483647\" height=\"20320\" depth=\"1524\"/>"
+        "<window abstractposition=\"20000,0\" width=\"6096\" height=\"2147483647\" depth=\"1524\"/>"
+        "<window abstractposition=\"30000,0\" width=\"6096\" height=\"4572\" depth=\"1524\" "
+        "tofloordistance=\"-2147483648\"/></wall></model>");
+    auto* room = static_cast<CRoomShape*>(ReadRoomModel(parsed.Root()));
+    ASSERT_NE(room, nullptr);
+    CWallShape* wall = WallOn(room, { 0, 0 }, { 40000, 0 });
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->GetDoorCount(), 1);
+    ASSERT_EQ(wall->GetWindowCount(), 1);
+    EXPECT_EQ(wall->GetWindowAt(0)->GetDistanceToFloor(), 0);
+    room->Destroy();
+}
+
 // A turn far out of range, as a damaged file may hold, is brought into
 // range at once rather than turned down step by step.
 TEST(RoomModelXml, HugeTurnsAreBroughtIntoRange)
@@ -837,6 +862,14 @@ INSTANTIATE_TEST_SUITE_P(RoomModelXml, DamagedRoomTest,
         DamagedRoomCase { "BadCorner",
             "<model type=\"TSLSTROOM\" position=\"0,0\"><floor><fpregion><regionpolygon>"
             "<side headpoint=\"0,0\"/><side headpoint=\"9,x\"/><side headpoint=\"9,9\"/>"
+            "</regionpolygon></fpregion></floor></model>" },
+        DamagedRoomCase { "FarCorner",
+            "<model type=\"TSLSTROOM\" position=\"0,0\"><floor><fpregion><regionpolygon>"
+            "<side headpoint=\"0,0\"/><side headpoint=\"2147483647,0\"/><side headpoint=\"9,9\"/>"
+            "</regionpolygon></fpregion></floor></model>" },
+        DamagedRoomCase { "FarPosition",
+            "<model type=\"TSLSTROOM\" position=\"-2147483648,0\"><floor><fpregion><regionpolygon>"
+            "<side headpoint=\"0,0\"/><side headpoint=\"9,0\"/><side headpoint=\"9,9\"/>"
             "</regionpolygon></fpregion></floor></model>" },
         DamagedRoomCase { "NotARoom",
             "<model type=\"TSLRULE\" position=\"0,0\"><floor><fpregion><regionpolygon>"
