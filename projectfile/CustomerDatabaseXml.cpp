@@ -6,6 +6,7 @@
 #include "projectfile/CustomerDatabase.h"
 #include "projectfile/CustomerFactory.h"
 #include "projectfile/CustomerXml.h"
+#include "projectfile/DamagedFiles.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/XMLFormatList.h"
 #include "projectfile/xml/XMLReader.h"
@@ -54,13 +55,15 @@ bool LoadCustomerDatabaseFile(const std::string& path)
         // Read whole before any record is taken, so a damaged file adds none.
         LoadCustomerDatabase(document.FindByName("customerdatabase"), GetCustomerDatabase());
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& caught) {
+        NoteDamagedFile(path, caught.what());
         return false;
     }
 }
 
 void SaveCustomerDatabaseFile(const std::string& path)
 {
+    SetAsideDamagedFile(path);
     CXMLFormatList document;
     document.AddTail(SaveCustomerDatabase(GetCustomerDatabase()));
     CXMLWriter writer(path);

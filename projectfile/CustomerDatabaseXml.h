@@ -18,9 +18,11 @@ void LoadCustomerDatabase(const CTagList* node, CCustomerDatabase* database);
 
 std::string GetCustomerDatabaseFilePath();
 // Reads the file into the process-wide database. No file: true, nothing
-// changes. A file that cannot be read: false, nothing changes.
+// changes. A file that cannot be read: false, nothing changes, and the
+// failure is logged (see DamagedFiles.h).
 bool LoadCustomerDatabaseFile(const std::string& path);
-// Writes the process-wide database through a temporary file and a rename;
+// Writes the process-wide database through a temporary file and a rename,
+// first keeping a file that failed to load as "CustomerDatabase.xml.damaged";
 // throws CTextException or CFileException on failure, leaving the previous
 // file whole.
 void SaveCustomerDatabaseFile(const std::string& path);

@@ -6,6 +6,7 @@
 #include "materials/TilePattern.h"
 #include "materials/TilePatternRegistry.h"
 #include "projectfile/ChildNodes.h"
+#include "projectfile/DamagedFiles.h"
 #include "projectfile/MaterialIds.h"
 #include "projectfile/XmlValues.h"
 #include "projectfile/xml/TagList.h"
@@ -185,17 +186,21 @@ bool LoadTilePatternFile(const std::string& path)
         CXMLFormatList document;
         CXMLReader reader(path, document);
         const CTagList* project = document.FindByName("project");
-        if (!project || !project->GetChildList())
+        if (!project || !project->GetChildList()) {
+            NoteDamagedFile(path, "no tile patterns in the file");
             return false;
+        }
         ReadTileEditorXml(GetTilePatternRegistry(), project->FindChild("tile_editor"), 1);
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& caught) {
+        NoteDamagedFile(path, caught.what());
         return false;
     }
 }
 
 void SaveTilePatternFile(const std::string& path)
 {
+    SetAsideDamagedFile(path);
     CTagList* section = WriteTileEditorXml(GetTilePatternRegistry(), 1);
     // Without the section the file would lose the user's whole library.
     if (!section)

@@ -44,8 +44,9 @@ void ClearTilePatternMaps();
 
 // "TilePattern.xml": the registry's named patterns in a document with the
 // header. Load reads the file when it exists and takes its patterns; a file
-// that cannot be read is dropped without a message (false), the patterns read
-// before the failure staying. Save throws what the writer throws, so that the
-// caller can tell the user.
+// that cannot be read gives no message (false), the patterns read before the
+// failure staying; the failure is logged and the next save first keeps the
+// file as "TilePattern.xml.damaged" (DamagedFiles.h). Save throws what the
+// writer throws, so that the caller can tell the user.
 bool LoadTilePatternFile(const std::string& path);
 void SaveTilePatternFile(const std::string& path);

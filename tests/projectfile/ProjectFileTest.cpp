@@ -618,9 +618,15 @@ TEST(CustomerDatabaseFileTest, RecordsComeBackInNameOrder)
     EXPECT_EQ(database->GetAt(0)->GetLastName(), "Adams");
     EXPECT_EQ(database->GetAt(1)->GetEmail(), "Young@example.com");
 
-    WriteBytes(path, "<customerdatabase><customer><firstname>Half");
+    // A damaged file is not written over unseen by the records the program
+    // holds: the next save keeps it beside the new one.
+    const std::string damaged = "<customerdatabase><customer><firstname>Half";
+    WriteBytes(path, damaged);
     EXPECT_FALSE(LoadCustomerDatabaseFile(path));
     EXPECT_EQ(database->GetCount(), 2);
+    SaveCustomerDatabaseFile(path);
+    EXPECT_EQ(ReadBytes(path + ".damaged"), damaged);
+    EXPECT_TRUE(LoadCustomerDatabaseFile(path));
     while (database->GetCount() > 0)
         database->RemoveAt(0);
 }

@@ -248,6 +248,10 @@ TEST_F(TileEditorXmlTest, TheTilePatternFileKeepsTheLibraryBetweenRuns)
     EXPECT_FALSE(LoadTilePatternFile(path));
     EXPECT_FALSE(LoadTilePatternFile(folder.File("missing.xml")));
     EXPECT_EQ(Registry()->GetPatternCount(1), 1);
+    // What the damaged file still held is kept beside the next save.
+    SaveTilePatternFile(path);
+    EXPECT_EQ(ReadBytes(path + ".damaged"), "<project><tile_editor>");
+    EXPECT_TRUE(LoadTilePatternFile(path));
 }
 
 // A library write that stops part-way leaves the user's previous library.
