@@ -79,9 +79,10 @@ bool ReadInt(const CAttrString& text, int* value)
     return true;
 }
 
-// A length of an opening, held to the plan's reach like its points: a
-// damaged file's huge size would overflow the symbol's corners.
-bool ReadOpeningLength(const CAttrString& text, int* value)
+// A length (a size, a height, a thickness), held to the plan's reach like
+// its points: a damaged file's huge length would overflow the geometry built
+// from it. False, with the value unchanged, for any other text.
+bool ReadPlanLength(const CAttrString& text, int* value)
 {
     int read = 0;
     if (!ReadInt(text, &read) || read < -kPlanCoordinateLimit || read > kPlanCoordinateLimit)
@@ -188,7 +189,7 @@ CTagList* WriteBorderXml(CBorderShape* border)
 void AddBorderXml(CFloorShape* floor, const CTagList* node)
 {
     int height = 0;
-    if (!ReadInt(ChildText(node, "height"), &height))
+    if (!ReadPlanLength(ChildText(node, "height"), &height))
         return;
     CBorderShape* border = floor->AddBorder(height, NameToBorderType(ChildText(node, "floorbordertype")),
         NameToCutStyle(ChildText(node, "cutstyle")));
@@ -589,7 +590,7 @@ void ReadLayersXml(CWallShape* wall, const CTagList* node)
         CWallLayer* layer = layers->GetLayerAt(i);
         const CTagList* child = saved[static_cast<std::size_t>(i)];
         int height = 0;
-        if (ReadInt(child->GetAttribute("height"), &height))
+        if (ReadPlanLength(child->GetAttribute("height"), &height))
             layer->SetHeight(height);
         const CAttrString id = child->GetAttribute("id");
         if (!id.IsEmpty() && id.IsInteger())
@@ -636,9 +637,9 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
         int height = 0;
         int depth = 0;
         if (!TextToPoint(doorNode->GetAttribute("abstractposition"), &at)
-            || !ReadOpeningLength(doorNode->GetAttribute("width"), &width)
-            || !ReadOpeningLength(doorNode->GetAttribute("height"), &height)
-            || !ReadOpeningLength(doorNode->GetAttribute("depth"), &depth) || width <= 0)
+            || !ReadPlanLength(doorNode->GetAttribute("width"), &width)
+            || !ReadPlanLength(doorNode->GetAttribute("height"), &height)
+            || !ReadPlanLength(doorNode->GetAttribute("depth"), &depth) || width <= 0)
             continue;
         CDoorShape* door = GetShapeFactory()->CreateDoor(at.x, at.y, depth, width, height,
             NameToCode(kDoorTypes, doorNode->GetAttribute("doortype")), room, wall);
@@ -675,12 +676,12 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
         int distance = 0;
         int toFloor = 0;
         if (!TextToPoint(windowNode->GetAttribute("abstractposition"), &at)
-            || !ReadOpeningLength(windowNode->GetAttribute("width"), &width)
-            || !ReadOpeningLength(windowNode->GetAttribute("height"), &height)
-            || !ReadOpeningLength(windowNode->GetAttribute("depth"), &depth) || width <= 0)
+            || !ReadPlanLength(windowNode->GetAttribute("width"), &width)
+            || !ReadPlanLength(windowNode->GetAttribute("height"), &height)
+            || !ReadPlanLength(windowNode->GetAttribute("depth"), &depth) || width <= 0)
             continue;
-        ReadOpeningLength(windowNode->GetAttribute("distance"), &distance);
-        ReadOpeningLength(windowNode->GetAttribute("tofloordistance"), &toFloor);
+        ReadPlanLength(windowNode->GetAttribute("distance"), &distance);
+        ReadPlanLength(windowNode->GetAttribute("tofloordistance"), &toFloor);
         CWindowShape* window = GetShapeFactory()->CreateWindow(at.x, at.y, depth, width, height, toFloor,
             distance, NameToCode(kWindowTypes, windowNode->GetAttribute("windowtype")), wall, room);
         if (!window)
@@ -941,13 +942,13 @@ void ReadRoomWallsXml(CRoomShape* room, const CTagList* model)
             continue;
         const CTagList* node = walls[static_cast<std::size_t>(i)];
         int value = 0;
-        if (ReadInt(node->GetAttribute("thickness"), &value))
+        if (ReadPlanLength(node->GetAttribute("thickness"), &value))
             wall->SetThickness(value);
         if (ReadInt(node->GetAttribute("usedflag"), &value))
             wall->SetUsed(value);
         if (ReadInt(node->GetAttribute("visibleflag"), &value))
             wall->SetVisible(value);
-        if (ReadInt(node->GetAttribute("height"), &value))
+        if (ReadPlanLength(node->GetAttribute("height"), &value))
             wall->SetHeight(value);
         if (const CTagList* layers = node->FindChild("layermanager"))
             ReadLayersXml(wall, layers);
@@ -1011,7 +1012,7 @@ CShape* ReadRoomModel(const CTagList* model)
     if (ReadInt(model->GetAttribute("activeflag"), &value))
         room->SetActiveFlag(value);
     room->SetAdditionMessage(model->GetAttribute("additionmessage").str());
-    if (ReadInt(model->GetAttribute("wallheight"), &value))
+    if (ReadPlanLength(model->GetAttribute("wallheight"), &value))
         room->SetWallHeight(value);
     double angle = 0.0;
     if (ReadDouble(model->GetAttribute("estimatedirection"), &angle))
@@ -1121,8 +1122,9 @@ CShape* ReadStairwayModel(const CTagList* model)
     int height = 0;
     int stairs = 0;
     if (!TextToPoint(model->GetAttribute("position"), &position)
-        || !ReadInt(model->GetAttribute("length"), &length) || !ReadInt(model->GetAttribute("width"), &width)
-        || !ReadInt(model->GetAttribute("height"), &height)
+        || !ReadPlanLength(model->GetAttribute("length"), &length)
+        || !ReadPlanLength(model->GetAttribute("width"), &width)
+        || !ReadPlanLength(model->GetAttribute("height"), &height)
         || !ReadInt(model->GetAttribute("stairs"), &stairs) || length <= 0 || width <= 0 || stairs <= 0)
         return nullptr;
     CStairwayShape* stairway
@@ -1155,7 +1157,7 @@ CShape* ReadStairwayModel(const CTagList* model)
         for (std::size_t i = 0; i < 2 && i < borders.size(); ++i) {
             if (!sides[i])
                 continue;
-            if (ReadInt(ChildText(borders[i], "height"), &value))
+            if (ReadPlanLength(ChildText(borders[i], "height"), &value))
                 sides[i]->SetHeight(value);
             // A side's direction counts once it has a height, even if it has
             // no strip now to carry it.

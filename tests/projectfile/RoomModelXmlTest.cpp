@@ -788,16 +788,17 @@ TEST_F(RoomModelTest, DoorLinkNumbersThatNameNoPairLinkNothing)
         EXPECT_EQ(wall->GetDoorAt(i)->GetLink()->GetEnd(0), nullptr) << i;
 }
 
-// An opening whose size reaches beyond any plan, as a damaged file may hold,
-// is left out of its wall; the sound ones beside it stay, and a window's far
-// off floor distance reads as none.
-TEST_F(RoomModelTest, OpeningsSizedBeyondThePlanAreLeftOut)
+// Lengths beyond any plan, as a damaged file may hold, are not taken: an
+// opening sized so is left out of its wall while the sound ones beside it
+// stay, a window's far-off floor distance reads as none, and a wall keeps
+// the height and thickness of a wall the file says nothing about.
+TEST_F(RoomModelTest, LengthsBeyondThePlanAreNotTaken)
 {
     ParsedSection parsed(
         "<model type=\"TSLSTROOM\" position=\"0,0\"><floor><fpregion><regionpolygon>"
         "<side headpoint=\"0,0\"/><side headpoint=\"40000,0\"/><side headpoint=\"40000,30000\"/>"
         "<side headpoint=\"0,30000\"/></regionpolygon></fpregion></floor>"
-        "<wall usedflag=\"1\" visibleflag=\"0\" height=\"29972\" thickness=\"1524\">"
+        "<wall usedflag=\"1\" visibleflag=\"0\" height=\"2147483647\" thickness=\"-2147483648\">"
         "<door abstractposition=\"3048,0\" width=\"6096\" height=\"20320\" depth=\"1524\"/>"
         "<door abstractposition=\"12000,0\" width=\"2147483647\" height=\"20320\" depth=\"1524\"/>"
         "<window abstractposition=\"20000,0\" width=\"6096\" height=\"2147483647\" depth=\"1524\"/>"
@@ -810,6 +811,10 @@ TEST_F(RoomModelTest, OpeningsSizedBeyondThePlanAreLeftOut)
     EXPECT_EQ(wall->GetDoorCount(), 1);
     ASSERT_EQ(wall->GetWindowCount(), 1);
     EXPECT_EQ(wall->GetWindowAt(0)->GetDistanceToFloor(), 0);
+    CWallShape* unsaid = WallOn(room, { 40000, 0 }, { 40000, 30000 });
+    ASSERT_NE(unsaid, nullptr);
+    EXPECT_EQ(wall->GetHeight(), unsaid->GetHeight());
+    EXPECT_EQ(wall->GetThickness(), unsaid->GetThickness());
     room->Destroy();
 }
 
