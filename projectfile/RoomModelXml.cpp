@@ -1127,6 +1127,11 @@ CShape* ReadStairwayModel(const CTagList* model)
         || !ReadPlanLength(model->GetAttribute("height"), &height)
         || !ReadInt(model->GetAttribute("stairs"), &stairs) || length <= 0 || width <= 0 || stairs <= 0)
         return nullptr;
+    // The covered run, treads and risers of every step, stays within the
+    // plan's reach as well, or laying it out would overflow.
+    const long long run = (static_cast<long long>(length) + (height > 0 ? height : 0)) * stairs;
+    if (run > kPlanCoordinateLimit)
+        return nullptr;
     CStairwayShape* stairway
         = GetShapeFactory()->CreateStairway(position.x, position.y, length, width, height, stairs);
     if (!stairway)

@@ -839,6 +839,18 @@ TEST(RoomModelXml, HugeTurnsAreBroughtIntoRange)
     stairway->Destroy();
 }
 
+// A stairway whose steps, or their count, would run beyond any plan is left
+// out rather than laid out past what the geometry holds.
+TEST(RoomModelXml, StairwaysRunningBeyondThePlanGiveNone)
+{
+    for (const char* measures : { "length=\"2540\" width=\"9144\" height=\"1778\" stairs=\"900000\"",
+             "length=\"2147483647\" width=\"9144\" height=\"1778\" stairs=\"4\"" }) {
+        ParsedSection stairs(
+            std::string("<model type=\"TSLSTSTAIRWAY\" position=\"0,0\" ") + measures + "/>");
+        EXPECT_EQ(ReadStairwayModel(stairs.Root()), nullptr) << measures;
+    }
+}
+
 struct DamagedRoomCase {
     const char* name;
     const char* model;
