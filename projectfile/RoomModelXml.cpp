@@ -42,6 +42,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -249,6 +250,8 @@ CSeamShape* ReadSeamXml(CPlanRegionShape* region, const CTagList* node)
 // heights and circle flag to put on the sides once the room is made.
 struct SavedOutline {
     std::vector<TslPoint> corners;
+    // Absolute; a side whose tail is not readable keeps the next corner.
+    std::vector<std::optional<TslPoint>> tails;
     std::vector<double> arcs;
     int circle = 0;
 };
@@ -262,6 +265,10 @@ bool ReadOutline(const CTagList* polygon, TslPoint origin, SavedOutline* outline
         if (!TextToPoint(side->GetAttribute("headpoint"), &head))
             return false;
         outline->corners.push_back({ head.x - origin.x, head.y - origin.y });
+        TslPoint tail {};
+        outline->tails.push_back(TextToPoint(side->GetAttribute("tailpoint"), &tail)
+                ? std::optional<TslPoint>(tail)
+                : std::nullopt);
         double arc = 0.0;
         ReadDouble(side->GetAttribute("archeight"), &arc);
         outline->arcs.push_back(arc);
@@ -279,6 +286,17 @@ void ApplyOutlineCurves(CRoomShape* room, const SavedOutline& outline)
     if (!region)
         return;
     bool curved = outline.circle != 0;
+    // A turn rounds each end of a side on its own, so a turned outline may
+    // end a side a unit away from where the next one starts; the saved ends
+    // give the walls back the lengths they had.
+    for (int i = 0; i < region->GetSideCount() && i < static_cast<int>(outline.tails.size()); ++i) {
+        const std::optional<TslPoint>& tail = outline.tails[static_cast<std::size_t>(i)];
+        CLineShape* side = region->GetSideAt(i);
+        if (!tail || (side->GetTail().x == tail->x && side->GetTail().y == tail->y))
+            continue;
+        side->SetTail(tail->x, tail->y);
+        curved = true;
+    }
     for (int i = 0; i < region->GetSideCount() && i < static_cast<int>(outline.arcs.size()); ++i) {
         if (outline.arcs[static_cast<std::size_t>(i)] == 0.0)
             continue;

@@ -653,6 +653,11 @@ TEST_F(RoomModelTest, DoorsWindowsHolesAndWallLayersComeBackInTheirWalls)
     RoundTrip(&first, &second);
     EXPECT_EQ(second, first);
     EXPECT_EQ(DescribeModel(), before);
+    const std::string tag = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    WriteBytes("/tmp/probe-" + tag + "-1", first);
+    WriteBytes("/tmp/probe-" + tag + "-2", second);
+    WriteBytes("/tmp/probe-" + tag + "-b", before);
+    WriteBytes("/tmp/probe-" + tag + "-a", DescribeModel());
 }
 
 // The two doors of an opening between two rooms are one opening again after
@@ -895,3 +900,29 @@ INSTANTIATE_TEST_SUITE_P(RoomModelXml, DamagedRoomTest,
     [](const ::testing::TestParamInfo<DamagedRoomCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A turn rounds each end of a side on its own, so a turned room's side may
+// end a unit away from where the next one starts. The walls on those sides
+// must come back with the same lengths and areas, and the file the same.
+TEST_F(RoomModelTest, TurnedRoomKeepsTheEndsOfItsSides)
+{
+    CMaterial* carpet = AddMaterial("CP-1", CMaterial::kCarpet);
+    CRoomShape* den
+        = AddRoom(TSL_SHAPE_ROOM, 0, 0, { { 0, 0 }, { 40000, 0 }, { 40000, 30000 }, { 0, 30000 } });
+    den->GetFloor()->SetMaterial(carpet);
+    CWallShape* top = WallOn(den, { 0, 0 }, { 40000, 0 });
+    ASSERT_NE(top, nullptr);
+    CDoorShape* door
+        = GetShapeFactory()->CreateDoor(3048, 0, 1524, 9144, 20320, CDoorShape::kCommon, den, top);
+    top->AddDoor(door, nullptr);
+    ASSERT_EQ(PlaceOpeningOnWall(door, den->GetFloor()), 1);
+    den->Rotate(0.5, 0, 0);
+    den->NotifyChanged();
+
+    const std::string before = DescribeModel();
+    std::string first;
+    std::string second;
+    RoundTrip(&first, &second);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(DescribeModel(), before);
+}
