@@ -10,6 +10,12 @@
 
 namespace {
 
+// A side bulging so little that its centre lies beyond anything a plan point
+// holds (a hair over many metres, as a damaged file or a rescale may leave)
+// is straight for every purpose: its centre would not fit the integers the
+// geometry works in.
+constexpr double kMaxArcRadius = 1.0e9;
+
 // Distance from the arc's ends within which a candidate crossing still
 // counts as lying on the arc.
 constexpr double kArcHitTolerance = 20.0;
@@ -97,6 +103,8 @@ bool GetArcCentre(const TslPoint& a, const TslPoint& b, double h, TslPoint& cent
         || IsGreater(2.0 * h, chord, kLengthTolerance))
         return false;
     const double r = GetArcRadius(chord, h);
+    if (r > kMaxArcRadius)
+        return false;
     double sine = 0.0;
     double cosine = 0.0;
     GetUnitVector(a, b, sine, cosine);
@@ -116,6 +124,8 @@ bool GetArcCentreD(const TslDPoint& a, const TslDPoint& b, double h, TslDPoint& 
         || IsGreater(2.0 * h, chord, kLengthTolerance))
         return false;
     const double r = GetArcRadius(chord, h);
+    if (r > kMaxArcRadius)
+        return false;
     double sine = 0.0;
     double cosine = 0.0;
     GetUnitVectorD(a, b, sine, cosine);

@@ -28,7 +28,8 @@ struct TslSide {
 // ((chord / 2)^2 + h^2) / |2h|; 0 for h = 0.
 double GetArcRadius(double chord, double h);
 // Centre of the arc, truncated to integers. False for a straight side, a
-// chord shorter than 0.0005 or a positive height beyond half the chord.
+// chord shorter than 0.0005, a positive height beyond half the chord or a
+// radius beyond 1e9 (an arc too flat for its centre to be a plan point).
 bool GetArcCentre(const TslPoint& a, const TslPoint& b, double h, TslPoint& centre);
 bool GetArcCentreD(const TslDPoint& a, const TslDPoint& b, double h, TslDPoint& centre);
 // The radius, or 0 for a degenerate chord, a straight side or a chord

@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcCentreTest,
         CentreCase { "NegativeShallowArc", kA, kB, -50.0, true, { 100, 75 } },
         CentreCase { "VerticalChord", { 0, 0 }, { 0, 200 }, 100.0, true, { 0, 100 } },
         CentreCase { "StraightRefused", kA, kB, 0.0004, false, {} },
+        CentreCase { "TooFlatForAPlanRefused", { 0, 0 }, { 42672, 0 }, 0.01, false, {} },
         CentreCase { "ZeroChordRefused", kA, kA, 10.0, false, {} }),
     [](const auto& info) { return std::string(info.param.name); });
 
