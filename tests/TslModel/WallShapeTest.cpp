@@ -480,12 +480,10 @@ std::vector<std::vector<TslPoint>> CutOutsOf(CWallShape* wall, TslPoint by = { 0
     return out;
 }
 
-// A copied room's openings stand on its walls where the source's stand on
-// the source's, and keep doing so when the copy is moved (a move offsets the
-// room only; nothing is rebuilt).
-TEST(RoomWalls, ACopiedRoomsOpeningsStandWhereTheSourcesDoAndFollowItsMove)
+// A 30480 square room at (6096, 3048) whose first wall holds a door near
+// its start, a window in its middle and a hole in the face's last quarter.
+CRoomShape* MakeRoomWithOpenings()
 {
-    CMaterialPool link;
     CornerList corners = CornerList::Rect(30480, 30480);
     CRoomShape* room = GetShapeFactory()->CreateRoom(6096, 3048, &corners.list);
     CWallShape* wall = room->GetWallAt(0);
@@ -500,8 +498,20 @@ TEST(RoomWalls, ACopiedRoomsOpeningsStandWhereTheSourcesDoAndFollowItsMove)
     const int cy = (face.top + face.bottom) / 2;
     CornerList holeCorners(
         { { cx - 500, cy - 500 }, { cx + 500, cy - 500 }, { cx + 500, cy + 500 }, { cx - 500, cy + 500 } });
-    CHoleShape* hole = GetShapeFactory()->CreateHole(0, 0, &holeCorners.list, wall, room);
-    ASSERT_EQ(wall->AddHole(hole), 1);
+    EXPECT_EQ(wall->AddHole(GetShapeFactory()->CreateHole(0, 0, &holeCorners.list, wall, room)), 1);
+    return room;
+}
+
+// A copied room's openings stand on its walls where the source's stand on
+// the source's, and keep doing so when the copy is moved (a move offsets the
+// room only; nothing is rebuilt).
+TEST(RoomWalls, ACopiedRoomsOpeningsStandWhereTheSourcesDoAndFollowItsMove)
+{
+    CMaterialPool link;
+    CRoomShape* room = MakeRoomWithOpenings();
+    CWallShape* wall = room->GetWallAt(0);
+    ASSERT_EQ(wall->GetHoleCount(), 1);
+    CShape* hole = wall->GetHoleAt(0);
 
     auto* copy = static_cast<CRoomShape*>(room->Clone(nullptr, nullptr));
     ASSERT_NE(copy, nullptr);
@@ -599,21 +609,8 @@ class RoomMirror : public ::testing::TestWithParam<MirrorCase> { };
 TEST_P(RoomMirror, OpeningsAndCutOutsAreTheMirrorImage)
 {
     CMaterialPool link;
-    CornerList corners = CornerList::Rect(30480, 30480);
-    CRoomShape* room = GetShapeFactory()->CreateRoom(6096, 3048, &corners.list);
+    CRoomShape* room = MakeRoomWithOpenings();
     CWallShape* wall = room->GetWallAt(0);
-    const TslPoint head = wall->GetBaseSide()->GetHead();
-    const TslPoint tail = wall->GetBaseSide()->GetTail();
-    const TslPoint at { head.x + (tail.x - head.x) / 10, head.y + (tail.y - head.y) / 10 };
-    wall->AddDoor(GetShapeFactory()->CreateDoor(at.x, at.y, 1524, 914, 20320, 0, room, wall), nullptr);
-    const TslPoint mid { (head.x + tail.x) / 2, (head.y + tail.y) / 2 };
-    wall->AddWindow(GetShapeFactory()->CreateWindow(mid.x, mid.y, 1524, 3048, 9144, 9144, 0, 0, wall, room));
-    const TslRect face = wall->GetPlanRegion()->GetBoundingRect();
-    const int cx = face.left + (face.right - face.left) * 3 / 4;
-    const int cy = (face.top + face.bottom) / 2;
-    CornerList holeCorners(
-        { { cx - 500, cy - 500 }, { cx + 500, cy - 500 }, { cx + 500, cy + 500 }, { cx - 500, cy + 500 } });
-    ASSERT_EQ(wall->AddHole(GetShapeFactory()->CreateHole(0, 0, &holeCorners.list, wall, room)), 1);
 
     const int axis = 20000;
     const bool horizontal = GetParam().horizontal != 0;
