@@ -281,6 +281,18 @@ protected:
         *second = ReadBytes(path);
     }
 
+    // A round trip that must give the same bytes twice and a model that
+    // reads as `before` did. Answers the first file.
+    std::string RoundTripKeeping(const std::string& before)
+    {
+        std::string first;
+        std::string second;
+        RoundTrip(&first, &second);
+        EXPECT_EQ(second, first);
+        EXPECT_EQ(DescribeModel(), before);
+        return first;
+    }
+
     TempFolder m_folder;
     CFakeMessageBox m_boxes;
 };
@@ -372,11 +384,7 @@ TEST_F(RoomModelTest, EveryRoomKindComesBackAsTheSameRoom)
     const std::string before = DescribeModel();
     const std::vector<EstimateLine> estimates = EstimateAll();
     ASSERT_EQ(estimates.size(), 4u);
-    std::string first;
-    std::string second;
-    RoundTrip(&first, &second);
-    EXPECT_EQ(second, first);
-    EXPECT_EQ(DescribeModel(), before);
+    const std::string first = RoundTripKeeping(before);
     ExpectSameEstimates(EstimateAll(), estimates);
     EXPECT_EQ(GetKeptModelCount(), 0);
     for (const char* type :
@@ -399,11 +407,7 @@ TEST_F(RoomModelTest, SavedSeamsReplaceTheRegionsOwnLayout)
     plan->MoveSeam(plan->GetSeamAt(0), 0, plan->GetSeamAt(0)->GetHead().y - 3000);
 
     const std::string before = DescribeModel();
-    std::string first;
-    std::string second;
-    RoundTrip(&first, &second);
-    EXPECT_EQ(second, first);
-    EXPECT_EQ(DescribeModel(), before);
+    const std::string first = RoundTripKeeping(before);
     EXPECT_NE(first.find("<seam tseam=\"0\">"), std::string::npos);
 }
 
@@ -488,11 +492,7 @@ TEST_F(RoomModelTest, StairwayComesBackWithItsMeasures)
     stairway->GetWallAt(0)->SetVisible(1);
 
     const std::string before = DescribeModel();
-    std::string first;
-    std::string second;
-    RoundTrip(&first, &second);
-    EXPECT_EQ(second, first);
-    EXPECT_EQ(DescribeModel(), before);
+    const std::string first = RoundTripKeeping(before);
     EXPECT_NE(first.find("type=\"TSLSTSTAIRWAY\""), std::string::npos);
 }
 
@@ -523,11 +523,7 @@ TEST_F(RoomModelTest, MirroredStairwayRunsTheSameWay)
     }
 
     const std::string before = DescribeModel();
-    std::string first;
-    std::string second;
-    RoundTrip(&first, &second);
-    EXPECT_EQ(second, first);
-    EXPECT_EQ(DescribeModel(), before);
+    const std::string first = RoundTripKeeping(before);
     // The plain one is only turned; the one mirrored both ways lies as if
     // turned a half turn further.
     std::size_t marked = 0;
@@ -648,16 +644,7 @@ TEST_F(RoomModelTest, DoorsWindowsHolesAndWallLayersComeBackInTheirWalls)
     ASSERT_NE(before.find("door Front door"), std::string::npos);
     ASSERT_NE(before.find("window Bay"), std::string::npos);
     ASSERT_NE(before.find("wall hole"), std::string::npos);
-    std::string first;
-    std::string second;
-    RoundTrip(&first, &second);
-    EXPECT_EQ(second, first);
-    EXPECT_EQ(DescribeModel(), before);
-    const std::string tag = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    WriteBytes("/tmp/probe-" + tag + "-1", first);
-    WriteBytes("/tmp/probe-" + tag + "-2", second);
-    WriteBytes("/tmp/probe-" + tag + "-b", before);
-    WriteBytes("/tmp/probe-" + tag + "-a", DescribeModel());
+    RoundTripKeeping(before);
 }
 
 // The two doors of an opening between two rooms are one opening again after
@@ -719,11 +706,7 @@ TEST_F(RoomModelTest, LinkedDoorsAndOpeningLineItemsComeBack)
     const double casingLength = model->GetLineItemQuantity(casing.get());
     ASSERT_GT(casingLength, 0.0);
     const std::string before = DescribeModel();
-    std::string first;
-    std::string second;
-    RoundTrip(&first, &second);
-    EXPECT_EQ(second, first);
-    EXPECT_EQ(DescribeModel(), before);
+    RoundTripKeeping(before);
 
     CModelingStore* store = GetModelingStore();
     auto* loadedDen = dynamic_cast<CRoomShape*>(store->GetShapeAt(0, 0));
@@ -920,9 +903,5 @@ TEST_F(RoomModelTest, TurnedRoomKeepsTheEndsOfItsSides)
     den->NotifyChanged();
 
     const std::string before = DescribeModel();
-    std::string first;
-    std::string second;
-    RoundTrip(&first, &second);
-    EXPECT_EQ(second, first);
-    EXPECT_EQ(DescribeModel(), before);
+    RoundTripKeeping(before);
 }
