@@ -19,6 +19,17 @@
 
 namespace {
 
+// The wall along the room's side at y 0, or null.
+CWallShape* TopWallOf(CRoomShape* room)
+{
+    for (int i = 0; i < room->GetWallCount(); ++i) {
+        CWallShape* wall = room->GetWallAt(i);
+        if (wall->GetBaseSide()->GetHead().y == 0 && wall->GetBaseSide()->GetTail().y == 0)
+            return wall;
+    }
+    return nullptr;
+}
+
 std::vector<TslPoint> Sorted(std::vector<TslPoint> points)
 {
     std::sort(points.begin(), points.end(),
@@ -73,12 +84,7 @@ TEST(DoorThreshold, ADoorPlacedInARoomsWallWidensTheFloorUnderIt)
     CornerList corners = CornerList::Rect(30480, 30480);
     CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
     ASSERT_NE(room, nullptr);
-    CWallShape* top = nullptr;
-    for (int i = 0; i < room->GetWallCount(); ++i) {
-        CWallShape* wall = room->GetWallAt(i);
-        if (wall->GetBaseSide()->GetHead().y == 0 && wall->GetBaseSide()->GetTail().y == 0)
-            top = wall;
-    }
+    CWallShape* top = TopWallOf(room);
     ASSERT_NE(top, nullptr);
     CPlanRegionShape* region = room->GetFloor()->GetPlanRegion();
     ASSERT_NE(region, nullptr);
@@ -98,12 +104,7 @@ TEST(DoorThreshold, TheFloorHearsOfItsDoorsAndKeepsTheirThresholdsThroughARebuil
     CornerList corners = CornerList::Rect(30480, 30480);
     CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
     ASSERT_NE(room, nullptr);
-    CWallShape* top = nullptr;
-    for (int i = 0; i < room->GetWallCount(); ++i) {
-        CWallShape* wall = room->GetWallAt(i);
-        if (wall->GetBaseSide()->GetHead().y == 0 && wall->GetBaseSide()->GetTail().y == 0)
-            top = wall;
-    }
+    CWallShape* top = TopWallOf(room);
     ASSERT_NE(top, nullptr);
     CPlanRegionShape* region = room->GetFloor()->GetPlanRegion();
     // The hub passes on reports of the parts of rooms in the model only,
@@ -153,12 +154,7 @@ TEST_P(DoorThresholdBorder, JoinsTheFirstBordersStripNotThePlanRegion)
     room->GetFloor()->NotifyChanged();
     ASSERT_NE(border, nullptr);
     ASSERT_GT(border->GetStripCount(), 0);
-    CWallShape* top = nullptr;
-    for (int i = 0; i < room->GetWallCount(); ++i) {
-        CWallShape* wall = room->GetWallAt(i);
-        if (wall->GetBaseSide()->GetHead().y == 0 && wall->GetBaseSide()->GetTail().y == 0)
-            top = wall;
-    }
+    CWallShape* top = TopWallOf(room);
     ASSERT_NE(top, nullptr);
     const TslRect inner = room->GetFloor()->GetPlanRegion()->GetBoundingRect();
 
