@@ -2,9 +2,11 @@
 
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/ShapeSet.h"
+#include "TslModel/LineShape.h"
 #include "TslModel/ModelManager.h"
 #include "TslModel/ModelParts.h"
 #include "TslModel/ModelingLayer.h"
+#include "TslModel/PolygonShape.h"
 #include "TslModel/RegionShape.h"
 #include "TslModel/Shape.h"
 #include "core/ObjectList.h"
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // Counts every test shape that is deleted, so that a test can tell a leak or
@@ -108,6 +111,21 @@ inline CShapeSet MakeSet(const std::vector<std::intptr_t>& values)
 template <typename T> std::intptr_t Arg(T* pointer)
 {
     return reinterpret_cast<std::intptr_t>(pointer);
+}
+
+// The two sides of an outline that meet at `corner`: the one ending there
+// and the one starting there, as "Move Point" takes them; null when missing.
+inline std::pair<CLineShape*, CLineShape*> SidesMeetingAt(CPolygonShape* outline, TslPoint corner)
+{
+    std::pair<CLineShape*, CLineShape*> sides { nullptr, nullptr };
+    for (int i = 0; i < outline->GetSideCount(); ++i) {
+        CLineShape* side = outline->GetSideAt(i);
+        if (side->GetTail() == corner)
+            sides.first = side;
+        if (side->GetHead() == corner)
+            sides.second = side;
+    }
+    return sides;
 }
 
 // The process-wide model with two floor layers "A" (current) and "B", and

@@ -189,15 +189,7 @@ TEST_F(HoleCommandsTest, MovingACornerReCutsTheFloorsHoles)
     CPolygonShape* outline = m_floor->GetFloorRegion();
     // The corner (10000, 0) pulled in to (9000, 0): the hole now crosses the
     // right side and becomes a notch.
-    CLineShape* top = nullptr;
-    CLineShape* right = nullptr;
-    for (int i = 0; i < outline->GetSideCount(); ++i) {
-        CLineShape* side = outline->GetSideAt(i);
-        if (side->GetTail().x == 10000 && side->GetTail().y == 0)
-            top = side;
-        if (side->GetHead().x == 10000 && side->GetHead().y == 0)
-            right = side;
-    }
+    const auto [top, right] = SidesMeetingAt(outline, { 10000, 0 });
     ASSERT_NE(top, nullptr);
     ASSERT_NE(right, nullptr);
     Run("Move Point", { 9000, 0, 0, Arg(top), 1, Arg(right) });

@@ -472,15 +472,7 @@ TEST_F(RoomPartCommandsTest, AddedWindowHasTheRoomBringItsFloorUpToDate)
 TEST_F(RoomPartCommandsTest, UndoneCornerMoveLeavesFloorAndCeilingDueForAnUpdate)
 {
     CPolygonShape* outline = m_room->GetFloor()->GetFloorRegion();
-    CLineShape* top = nullptr;
-    CLineShape* right = nullptr;
-    for (int i = 0; i < outline->GetSideCount(); ++i) {
-        CLineShape* side = outline->GetSideAt(i);
-        if (side->GetTail().x == 10000 && side->GetTail().y == 0)
-            top = side;
-        if (side->GetHead().x == 10000 && side->GetHead().y == 0)
-            right = side;
-    }
+    const auto [top, right] = SidesMeetingAt(outline, { 10000, 0 });
     ASSERT_NE(top, nullptr);
     ASSERT_NE(right, nullptr);
     m_room->SetSpareFlag(5);
