@@ -416,14 +416,7 @@ TslRect TurnedBounds(CShape* shape, double angle)
 {
     std::vector<TslPoint> points = OutlineOf(shape);
     RotatePointsByAngle(0, 0, angle, points.data(), static_cast<int>(points.size()));
-    TslRect r { points[0].x, points[0].y, points[0].x, points[0].y };
-    for (const TslPoint& p : points) {
-        r.left = std::min(r.left, p.x);
-        r.top = std::min(r.top, p.y);
-        r.right = std::max(r.right, p.x);
-        r.bottom = std::max(r.bottom, p.y);
-    }
-    return r;
+    return BoundsOfPoints(points.data(), static_cast<int>(points.size()));
 }
 
 bool NearlyEqual(const TslRect& a, const TslRect& b)
