@@ -11,6 +11,10 @@ constexpr double kSquareFoot = 9290304.0;
 constexpr double kSquareYard = 83612736.0;
 constexpr double kSquareMetre = 100000000.0;
 
+// No material measures anywhere near this (10 km); a damaged file's larger
+// length would overflow the layouts laid with it.
+constexpr int32_t kMaxMaterialLength = 100000000;
+
 bool IsRollGoods(int type)
 {
     return type == 0 || type == 1;
@@ -27,7 +31,8 @@ bool ParseMaterialLength(const std::string& text, int32_t& length)
 {
     length = 0;
     int32_t parsed = 0;
-    if (!GetUnitService()->ParseLength(text, parsed))
+    if (!GetUnitService()->ParseLength(text, parsed) || parsed > kMaxMaterialLength
+        || parsed < -kMaxMaterialLength)
         return false;
     length = parsed;
     return true;

@@ -17,7 +17,7 @@ bool IsMetricMeasurement();
 
 // Parses a length text in the current units (the unit service's rules:
 // feet-and-inch marks or metric unit letters choose the system). False and 0
-// when the text is not a length.
+// when the text is not a length or one beyond 10 km either way.
 bool ParseMaterialLength(const std::string& text, int32_t& length);
 
 // Keeps text and length together: the empty text gives 0 and succeeds, any

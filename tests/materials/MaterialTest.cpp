@@ -129,6 +129,9 @@ TEST(Material, LengthTextsKeepTextAndNumber)
     EXPECT_FALSE(m->SetCutMarginText("wide"));
     EXPECT_EQ(m->GetCutMarginText(), "wide");
     EXPECT_EQ(m->GetCutMargin(), 0);
+    // A damaged file's width beyond any roll is no length either.
+    EXPECT_FALSE(m->SetWidthText("99999999999'0\""));
+    EXPECT_EQ(m->GetWidth(), 0);
 }
 
 TEST(Material, MetricPresentsSquareYardCarpetInMetresOfRoll)
