@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr double kSquareMetreArea = 100000000.0;
-constexpr double kSquareFootArea = 9290304.0;
-constexpr double kSquareYardArea = 83612736.0;
-
 bool IsRollGoods(int type)
 {
     return type == 0 || type == 1;

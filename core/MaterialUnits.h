@@ -2,6 +2,12 @@
 
 class CMaterialBase;
 
+// One square metre, foot and yard in the plan's area unit (hundredths of a
+// square millimetre).
+inline constexpr double kSquareMetreArea = 100000000.0;
+inline constexpr double kSquareFootArea = 9290304.0;
+inline constexpr double kSquareYardArea = 83612736.0;
+
 // Converts between the plan's measures (areas in hundredths of a square
 // millimetre, lengths in tenths of a millimetre) and a material's own sales
 // unit. Holds no data; make one on the stack.

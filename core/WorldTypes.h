@@ -6,6 +6,10 @@
 // the drawing extent is 4,000,000 (400 m).
 constexpr int32_t kWorldUnitsPerFoot = 3048;
 constexpr int32_t kDrawingExtent = 4000000;
+// The farthest a length or coordinate read from a file may reach (10 km
+// either way): far beyond any floor plan, and low enough that the sums and
+// products the layouts make of such values stay inside 32 bits.
+constexpr int32_t kPlanLengthLimit = 100000000;
 
 struct TslPoint {
     int32_t x = 0;

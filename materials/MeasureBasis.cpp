@@ -1,19 +1,11 @@
 #include "materials/MeasureBasis.h"
 
+#include "core/MaterialUnits.h"
 #include "core/SystemSetting.h"
 #include "core/UnitService.h"
+#include "core/WorldTypes.h"
 
 namespace {
-
-// Hundredths of a square millimetre in one square foot and one square yard,
-// and tenths of a millimetre in one foot.
-constexpr double kSquareFoot = 9290304.0;
-constexpr double kSquareYard = 83612736.0;
-constexpr double kSquareMetre = 100000000.0;
-
-// No material measures anywhere near this (10 km); a damaged file's larger
-// length would overflow the layouts laid with it.
-constexpr int32_t kMaxMaterialLength = 100000000;
 
 bool IsRollGoods(int type)
 {
@@ -31,8 +23,8 @@ bool ParseMaterialLength(const std::string& text, int32_t& length)
 {
     length = 0;
     int32_t parsed = 0;
-    if (!GetUnitService()->ParseLength(text, parsed) || parsed > kMaxMaterialLength
-        || parsed < -kMaxMaterialLength)
+    if (!GetUnitService()->ParseLength(text, parsed) || parsed > kPlanLengthLimit
+        || parsed < -kPlanLengthLimit)
         return false;
     length = parsed;
     return true;
@@ -52,7 +44,7 @@ UnitPresentation PresentMaterialUnit(const std::string& storedUnit, int type, in
 {
     if (!metric || (storedUnit != "SF" && storedUnit != "SY"))
         return { storedUnit, 1.0 };
-    const double area = storedUnit == "SF" ? kSquareFoot : kSquareYard;
+    const double area = storedUnit == "SF" ? kSquareFootArea : kSquareYardArea;
     if (IsRollGoods(type)) {
         // Roll goods are sold by the metre of roll in metric; without a roll
         // width there is no such metre, so the unit stays as it is.
@@ -60,16 +52,16 @@ UnitPresentation PresentMaterialUnit(const std::string& storedUnit, int type, in
             return { storedUnit, 1.0 };
         return { "MR", area / (static_cast<double>(rollWidth) * 10000.0) };
     }
-    return { "SM", area / kSquareMetre };
+    return { "SM", area / kSquareMetreArea };
 }
 
 UnitPresentation PresentLineItemUnit(const std::string& storedUnit, bool metric)
 {
     if (metric) {
         if (storedUnit == "SF")
-            return { "SM", kSquareFoot / kSquareMetre };
+            return { "SM", kSquareFootArea / kSquareMetreArea };
         if (storedUnit == "SY")
-            return { "SM", kSquareYard / kSquareMetre };
+            return { "SM", kSquareYardArea / kSquareMetreArea };
         if (storedUnit == "LF")
             return { "MR", 0.3048 };
     }

@@ -167,8 +167,7 @@ bool TextToPoint(const CAttrString& text, TslPoint* point)
     // file's far-off point would overflow it, while no plan comes near this.
     const long px = x.ToLong();
     const long py = y.ToLong();
-    if (px < -kPlanCoordinateLimit || px > kPlanCoordinateLimit || py < -kPlanCoordinateLimit
-        || py > kPlanCoordinateLimit)
+    if (px < -kPlanLengthLimit || px > kPlanLengthLimit || py < -kPlanLengthLimit || py > kPlanLengthLimit)
         return false;
     point->x = static_cast<int>(px);
     point->y = static_cast<int>(py);

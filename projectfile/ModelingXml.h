@@ -97,8 +97,7 @@ void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node);
 
 // A point as the text "x,y" (decimal world units) and back; false, with the
 // point unchanged, for any other text and for a coordinate beyond
-// kPlanCoordinateLimit (10 km either way) on reading.
-inline constexpr long kPlanCoordinateLimit = 100000000;
+// kPlanLengthLimit (core/WorldTypes.h) on reading.
 CAttrString PointToText(TslPoint point);
 bool TextToPoint(const CAttrString& text, TslPoint* point);
 

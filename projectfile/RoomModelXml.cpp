@@ -86,7 +86,7 @@ bool ReadInt(const CAttrString& text, int* value)
 bool ReadPlanLength(const CAttrString& text, int* value)
 {
     int read = 0;
-    if (!ReadInt(text, &read) || read < -kPlanCoordinateLimit || read > kPlanCoordinateLimit)
+    if (!ReadInt(text, &read) || read < -kPlanLengthLimit || read > kPlanLengthLimit)
         return false;
     *value = read;
     return true;
@@ -1148,7 +1148,7 @@ CShape* ReadStairwayModel(const CTagList* model)
     // The covered run, treads and risers of every step, stays within the
     // plan's reach as well, or laying it out would overflow.
     const long long run = (static_cast<long long>(length) + (height > 0 ? height : 0)) * stairs;
-    if (run > kPlanCoordinateLimit)
+    if (run > kPlanLengthLimit)
         return nullptr;
     CStairwayShape* stairway
         = GetShapeFactory()->CreateStairway(position.x, position.y, length, width, height, stairs);
