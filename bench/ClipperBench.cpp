@@ -3,7 +3,7 @@
 // integer paths and options, so that the adapter's own cost (conversion,
 // scaling, normalising and ordering the result) stays visible.
 
-#include "TslModel/PolygonClipper.h"
+#include "TslModel/geometry/PolygonClipper.h"
 
 #include <benchmark/benchmark.h>
 #include <clipper.hpp>

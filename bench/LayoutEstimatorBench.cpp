@@ -5,9 +5,9 @@
 // 5.5 m, carpet rooms cut into roll-width drops.
 
 #include "TslModel/FakeLayoutModel.h"
-#include "TslModel/LayoutCache.h"
-#include "TslModel/LayoutEstimator.h"
-#include "TslModel/ViewFlags.h"
+#include "TslModel/estimate/LayoutCache.h"
+#include "TslModel/estimate/LayoutEstimator.h"
+#include "TslModel/document/ViewFlags.h"
 #include "materials/Material.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "projectfile/ModelManagerStore.h"
 
-#include "TslModel/ModelManager.h"
+#include "TslModel/document/ModelManager.h"
 
 CModelManagerStore::CModelManagerStore(CModelManager* model)
     : m_model(model)

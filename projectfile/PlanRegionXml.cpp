@@ -1,7 +1,7 @@
 #include "projectfile/PlanRegionXml.h"
 
-#include "TslModel/AreaCalculator.h"
-#include "TslModel/PlanRegionShape.h"
+#include "TslModel/document/AreaCalculator.h"
+#include "TslModel/plan/PlanRegionShape.h"
 #include "projectfile/MaterialIds.h"
 #include "projectfile/ModelingXml.h"
 #include "projectfile/xml/TagList.h"

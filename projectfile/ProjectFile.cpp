@@ -1,8 +1,8 @@
 #include "projectfile/ProjectFile.h"
 
-#include "TslModel/ChangeNotifier.h"
-#include "TslModel/LayerNameList.h"
-#include "TslModel/ViewFlags.h"
+#include "TslModel/notify/ChangeNotifier.h"
+#include "TslModel/document/LayerNameList.h"
+#include "TslModel/document/ViewFlags.h"
 #include "core/StringTable.h"
 #include "core/SystemSetting.h"
 #include "materials/MaterialDatabase.h"

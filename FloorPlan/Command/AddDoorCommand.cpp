@@ -1,8 +1,8 @@
 #include "FloorPlan/Command/AddDoorCommand.h"
 
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/DoorShape.h"
-#include "TslModel/WallShapeBase.h"
+#include "TslModel/plan/walls/DoorShape.h"
+#include "TslModel/plan/walls/WallShapeBase.h"
 
 #include <new>
 

@@ -2,9 +2,9 @@
 
 #include "FloorPlan/Command/CommandSupport.h"
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/ModelManager.h"
-#include "TslModel/RoomGroupShape.h"
-#include "TslModel/Shape.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/plan/RoomGroupShape.h"
+#include "TslModel/shapes/Shape.h"
 
 #include <new>
 

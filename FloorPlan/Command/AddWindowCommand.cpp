@@ -1,9 +1,9 @@
 #include "FloorPlan/Command/AddWindowCommand.h"
 
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/RoomShape.h"
-#include "TslModel/WallShapeBase.h"
-#include "TslModel/WindowShape.h"
+#include "TslModel/plan/RoomShape.h"
+#include "TslModel/plan/walls/WallShapeBase.h"
+#include "TslModel/plan/walls/WindowShape.h"
 
 #include <new>
 

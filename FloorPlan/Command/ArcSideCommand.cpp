@@ -3,10 +3,10 @@
 #include "FloorPlan/Command/HoleOwners.h"
 #include "FloorPlan/Command/HoleRecutter.h"
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/FloorShape.h"
-#include "TslModel/LineShape.h"
-#include "TslModel/PolygonShape.h"
-#include "TslModel/RoomShape.h"
+#include "TslModel/plan/FloorShape.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/plan/RoomShape.h"
 
 #include <new>
 

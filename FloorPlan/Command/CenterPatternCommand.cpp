@@ -1,10 +1,10 @@
 #include "FloorPlan/Command/CenterPatternCommand.h"
 
 #include "FloorPlan/Command/CommandSupport.h"
-#include "TslModel/ModelParts.h"
-#include "TslModel/PlanRegionShape.h"
-#include "TslModel/Shape.h"
-#include "TslModel/ShapeTypes.h"
+#include "TslModel/document/ModelParts.h"
+#include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/shapes/Shape.h"
+#include "TslModel/shapes/ShapeTypes.h"
 
 #include <new>
 

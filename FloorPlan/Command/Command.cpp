@@ -1,7 +1,7 @@
 #include "FloorPlan/Command/Command.h"
 
-#include "TslModel/ModelManager.h"
-#include "TslModel/Shape.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/shapes/Shape.h"
 
 #include <vector>
 

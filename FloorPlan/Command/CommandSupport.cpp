@@ -3,13 +3,13 @@
 #include "FloorPlan/Command/Command.h"
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/DoorLink.h"
-#include "TslModel/DoorShape.h"
-#include "TslModel/ModelManager.h"
-#include "TslModel/ModelingLayer.h"
-#include "TslModel/Shape.h"
-#include "TslModel/ShapeTypes.h"
-#include "TslModel/WallShape.h"
+#include "TslModel/plan/walls/DoorLink.h"
+#include "TslModel/plan/walls/DoorShape.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/document/ModelingLayer.h"
+#include "TslModel/shapes/Shape.h"
+#include "TslModel/shapes/ShapeTypes.h"
+#include "TslModel/plan/walls/WallShape.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "FloorPlan/Command/DeleteCeilingCommand.h"
 
-#include "TslModel/CeilingShape.h"
-#include "TslModel/ModelManager.h"
+#include "TslModel/plan/CeilingShape.h"
+#include "TslModel/document/ModelManager.h"
 
 #include <vector>
 

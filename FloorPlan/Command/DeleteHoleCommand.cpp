@@ -2,8 +2,8 @@
 
 #include "FloorPlan/Command/HoleOwners.h"
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/HoleCutter.h"
-#include "TslModel/Shape.h"
+#include "TslModel/geometry/HoleCutter.h"
+#include "TslModel/shapes/Shape.h"
 
 #include <new>
 

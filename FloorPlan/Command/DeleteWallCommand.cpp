@@ -1,14 +1,14 @@
 #include "FloorPlan/Command/DeleteWallCommand.h"
 
-#include "TslModel/ChangeNotifier.h"
-#include "TslModel/DoorShape.h"
-#include "TslModel/FloorShape.h"
-#include "TslModel/HoleShape.h"
-#include "TslModel/ModelManager.h"
-#include "TslModel/PlanRegionShape.h"
-#include "TslModel/RoomShape.h"
-#include "TslModel/WallSectionShape.h"
-#include "TslModel/WallShape.h"
+#include "TslModel/notify/ChangeNotifier.h"
+#include "TslModel/plan/walls/DoorShape.h"
+#include "TslModel/plan/FloorShape.h"
+#include "TslModel/plan/HoleShape.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/plan/RoomShape.h"
+#include "TslModel/plan/walls/WallSectionShape.h"
+#include "TslModel/plan/walls/WallShape.h"
 
 #include <vector>
 

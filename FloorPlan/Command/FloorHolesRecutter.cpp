@@ -3,9 +3,9 @@
 #include "FloorPlan/Command/AddHoleCommand.h"
 #include "FloorPlan/Command/HoleOwners.h"
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/FloorShape.h"
-#include "TslModel/LineShape.h"
-#include "TslModel/RoomShape.h"
+#include "TslModel/plan/FloorShape.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/plan/RoomShape.h"
 
 CFloorHolesRecutter::~CFloorHolesRecutter()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TslModel/EditHandleHost.h"
+#include "TslModel/handles/EditHandleHost.h"
 
 // Hands the commands that the model's edit handles end in to the command
 // manager, as argument sets, never appending to an open group. The edit-mode

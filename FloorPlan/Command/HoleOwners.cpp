@@ -2,11 +2,11 @@
 
 #include "FloorPlan/Command/FloorHolesRecutter.h"
 #include "FloorPlan/Command/SingleHoleRecutter.h"
-#include "TslModel/CeilingShape.h"
-#include "TslModel/FloorShape.h"
-#include "TslModel/HoleShape.h"
-#include "TslModel/ShapeTypes.h"
-#include "TslModel/WallShapeBase.h"
+#include "TslModel/plan/CeilingShape.h"
+#include "TslModel/plan/FloorShape.h"
+#include "TslModel/plan/HoleShape.h"
+#include "TslModel/shapes/ShapeTypes.h"
+#include "TslModel/plan/walls/WallShapeBase.h"
 
 CShape* FindHoleOrFloor(CShape* shape)
 {

@@ -2,11 +2,11 @@
 
 #include "FloorPlan/Command/CommandSupport.h"
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/FloorShape.h"
-#include "TslModel/ModelManager.h"
-#include "TslModel/PlanRegionShape.h"
-#include "TslModel/RoomShape.h"
-#include "TslModel/Shape.h"
+#include "TslModel/plan/FloorShape.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/plan/RoomShape.h"
+#include "TslModel/shapes/Shape.h"
 
 #include <cstddef>
 #include <new>

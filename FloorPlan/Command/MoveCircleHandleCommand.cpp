@@ -3,9 +3,9 @@
 #include "FloorPlan/Command/HoleOwners.h"
 #include "FloorPlan/Command/HoleRecutter.h"
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/LineShape.h"
-#include "TslModel/PolygonShape.h"
-#include "TslModel/ShapeTypes.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/shapes/ShapeTypes.h"
 
 #include <cmath>
 #include <new>

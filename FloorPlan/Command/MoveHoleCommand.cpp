@@ -3,7 +3,7 @@
 #include "FloorPlan/Command/HoleOwners.h"
 #include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/Command/SingleHoleRecutter.h"
-#include "TslModel/Shape.h"
+#include "TslModel/shapes/Shape.h"
 #include "core/WorldTypes.h"
 
 #include <new>

@@ -4,10 +4,10 @@
 #include "FloorPlan/Command/HoleOwners.h"
 #include "FloorPlan/Command/HoleRecutter.h"
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/LineShape.h"
-#include "TslModel/ModelManager.h"
-#include "TslModel/RoomShape.h"
-#include "TslModel/ShapeTypes.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/plan/RoomShape.h"
+#include "TslModel/shapes/ShapeTypes.h"
 
 #include <new>
 

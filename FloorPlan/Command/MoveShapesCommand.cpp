@@ -2,8 +2,8 @@
 
 #include "FloorPlan/Command/CommandSupport.h"
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/Shape.h"
-#include "TslModel/ShapeTypes.h"
+#include "TslModel/shapes/Shape.h"
+#include "TslModel/shapes/ShapeTypes.h"
 
 #include <new>
 #include <vector>

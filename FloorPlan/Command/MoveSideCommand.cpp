@@ -3,7 +3,7 @@
 #include "FloorPlan/Command/HoleOwners.h"
 #include "FloorPlan/Command/HoleRecutter.h"
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/LineShape.h"
+#include "TslModel/shapes/LineShape.h"
 
 #include <new>
 

@@ -2,9 +2,9 @@
 
 #include "FloorPlan/Command/CommandSupport.h"
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/ModelParts.h"
-#include "TslModel/Shape.h"
-#include "TslModel/ShapeTypes.h"
+#include "TslModel/document/ModelParts.h"
+#include "TslModel/shapes/Shape.h"
+#include "TslModel/shapes/ShapeTypes.h"
 
 #include <algorithm>
 #include <cmath>

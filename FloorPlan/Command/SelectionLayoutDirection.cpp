@@ -1,11 +1,11 @@
 #include "FloorPlan/Command/SelectionLayoutDirection.h"
 
 #include "FloorPlan/Command/CommandSupport.h"
-#include "TslModel/CeilingShape.h"
-#include "TslModel/FloorShape.h"
-#include "TslModel/RoomShape.h"
-#include "TslModel/ShapeTypes.h"
-#include "TslModel/WallLayer.h"
+#include "TslModel/plan/CeilingShape.h"
+#include "TslModel/plan/FloorShape.h"
+#include "TslModel/plan/RoomShape.h"
+#include "TslModel/shapes/ShapeTypes.h"
+#include "TslModel/plan/walls/WallLayer.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "FloorPlan/Command/SideSnapshot.h"
 
-#include "TslModel/LineShape.h"
+#include "TslModel/shapes/LineShape.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "FloorPlan/Command/AddHoleCommand.h"
 #include "FloorPlan/Command/HoleOwners.h"
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/Shape.h"
-#include "TslModel/ShapeTypes.h"
+#include "TslModel/shapes/Shape.h"
+#include "TslModel/shapes/ShapeTypes.h"
 
 CSingleHoleRecutter::~CSingleHoleRecutter() = default;
 

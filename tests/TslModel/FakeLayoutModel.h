@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RegionTestSupport.h"
-#include "TslModel/LayoutEngine.h"
-#include "TslModel/RegionShape.h"
+#include "TslModel/RegionTestSupport.h"
+#include "TslModel/estimate/LayoutEngine.h"
+#include "TslModel/shapes/RegionShape.h"
 #include "core/ObjectList.h"
 
 #include <functional>

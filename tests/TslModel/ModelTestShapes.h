@@ -1,11 +1,11 @@
 #pragma once
 
-#include "TslModel/LineShape.h"
-#include "TslModel/ModelParts.h"
-#include "TslModel/PolygonShape.h"
-#include "TslModel/RegionShape.h"
-#include "TslModel/Shape.h"
-#include "TslModel/ShapeFactory.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/document/ModelParts.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/shapes/RegionShape.h"
+#include "TslModel/shapes/Shape.h"
+#include "TslModel/plan/ShapeFactory.h"
 #include "core/ObjectList.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "TslModel/LineShape.h"
-#include "TslModel/PolygonShape.h"
-#include "TslModel/ShapeFactory.h"
-#include "TslModel/WallShapeBase.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/plan/ShapeFactory.h"
+#include "TslModel/plan/walls/WallShapeBase.h"
 #include "core/ObjectList.h"
 
 #include <memory>

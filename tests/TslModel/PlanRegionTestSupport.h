@@ -1,11 +1,11 @@
 #pragma once
 
-#include "RegionTestSupport.h"
+#include "TslModel/RegionTestSupport.h"
 
-#include "TslModel/PlanRegionCutShape.h"
-#include "TslModel/PlanRegionShape.h"
-#include "TslModel/SeamShape.h"
-#include "TslModel/ViewFlags.h"
+#include "TslModel/plan/PlanRegionCutShape.h"
+#include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/plan/SeamShape.h"
+#include "TslModel/document/ViewFlags.h"
 #include "materials/Material.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TslModel/PolygonShape.h"
-#include "TslModel/RegionShape.h"
-#include "TslModel/ShapeFactory.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/shapes/RegionShape.h"
+#include "TslModel/plan/ShapeFactory.h"
 #include "core/ObjectList.h"
 
 #include <memory>

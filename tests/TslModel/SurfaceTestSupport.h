@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TslModel/PolygonShape.h"
-#include "TslModel/ShapeFactory.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/plan/ShapeFactory.h"
 #include "core/ObjectList.h"
 #include "materials/Material.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TslModel/LineShape.h"
-#include "TslModel/Shape.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/shapes/Shape.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "TslModel/ModelTestShapes.h"
 
-#include "TslModel/ModelManager.h"
-#include "TslModel/ModelingLayer.h"
-#include "TslModel/ShapeTypes.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/document/ModelingLayer.h"
+#include "TslModel/shapes/ShapeTypes.h"
 #include "projectfile/ModelManagerStore.h"
 
 #include <gtest/gtest.h>

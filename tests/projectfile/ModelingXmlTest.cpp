@@ -2,10 +2,10 @@
 
 #include "SectionTestSupport.h"
 
-#include "TslModel/LayerNameList.h"
-#include "TslModel/LineShape.h"
-#include "TslModel/PolygonShape.h"
-#include "TslModel/ShapeFactory.h"
+#include "TslModel/document/LayerNameList.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/plan/ShapeFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "MaterialSectionFixture.h"
 #include "SectionTestSupport.h"
 
-#include "TslModel/PlanRegionShape.h"
-#include "TslModel/PolygonShape.h"
-#include "TslModel/ShapeFactory.h"
+#include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/plan/ShapeFactory.h"
 #include "core/ObjectList.h"
 #include "projectfile/MaterialXml.h"
 

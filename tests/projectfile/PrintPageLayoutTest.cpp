@@ -1,4 +1,4 @@
-#include "TslModel/ViewFlags.h"
+#include "TslModel/document/ViewFlags.h"
 #include "core/FontDesc.h"
 #include "core/FontFactory.h"
 #include "core/StringTable.h"

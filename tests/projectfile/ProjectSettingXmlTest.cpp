@@ -1,6 +1,6 @@
 #include "projectfile/ProjectSettingXml.h"
 
-#include "TslModel/ViewFlags.h"
+#include "TslModel/document/ViewFlags.h"
 #include "core/SystemSetting.h"
 #include "core/ViewMapperBase.h"
 #include "platform/MainFrameRefresh.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TslModel/EditHandleHost.h"
+#include "TslModel/handles/EditHandleHost.h"
 #include "core/ViewMapperBase.h"
 
 #include <functional>

@@ -2,13 +2,13 @@
 
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/LineShape.h"
-#include "TslModel/ModelManager.h"
-#include "TslModel/ModelParts.h"
-#include "TslModel/ModelingLayer.h"
-#include "TslModel/PolygonShape.h"
-#include "TslModel/RegionShape.h"
-#include "TslModel/Shape.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/document/ModelParts.h"
+#include "TslModel/document/ModelingLayer.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/shapes/RegionShape.h"
+#include "TslModel/shapes/Shape.h"
 #include "core/ObjectList.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "CommandTestSupport.h"
 
-#include "TslModel/LineShape.h"
-#include "TslModel/PlanRegionShape.h"
-#include "TslModel/PolygonShape.h"
-#include "TslModel/ShapeFactory.h"
-#include "TslModel/ShapeTypes.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/plan/ShapeFactory.h"
+#include "TslModel/shapes/ShapeTypes.h"
 
 #include <cmath>
 #include <memory>

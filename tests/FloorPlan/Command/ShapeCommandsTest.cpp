@@ -3,9 +3,9 @@
 #include "FloorPlan/Command/Command.h"
 #include "FloorPlan/Command/CommandGroup.h"
 #include "FloorPlan/Command/RotateShapesCommand.h"
-#include "TslModel/LineShape.h"
-#include "TslModel/ShapeTypes.h"
-#include "TslModel/ViewFlags.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/shapes/ShapeTypes.h"
+#include "TslModel/document/ViewFlags.h"
 
 #include <cmath>
 #include <random>

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "TslModel/CommentEndHandle.h"
-
-// Moves the start of a comment's arrow shaft, at the text.
-class CCommentHeadHandle : public CCommentEndHandle {
-public:
-    CCommentHeadHandle(CObjectList* sides, int x, int y, CCommentShape* comment);
-};

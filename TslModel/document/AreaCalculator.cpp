@@ -1,0 +1,225 @@
+#include "TslModel/document/AreaCalculator.h"
+
+#include "TslModel/geometry/GeometryBasics.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/document/ModelParts.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/shapes/RegionShape.h"
+#include "TslModel/shapes/ShapeTypes.h"
+
+#include <cmath>
+
+namespace {
+
+// The outline area less the hole areas; no absolute value.
+double RegionArea(CShape* shape)
+{
+    auto* region = dynamic_cast<CRegionShape*>(shape);
+    if (region == nullptr)
+        return 0.0;
+    CPolygonShape* outline = region->GetOutlinePolygon();
+    double area = outline != nullptr ? outline->GetArea() : 0.0;
+    for (int i = 0, n = region->GetHoleCount(); i < n; ++i) {
+        if (CPolygonShape* hole = GetShapeOutline(region->GetHoleAt(i)))
+            area -= hole->GetArea();
+    }
+    return area;
+}
+
+int OutlinePerimeter(CShape* shape)
+{
+    auto* region = dynamic_cast<CRegionShape*>(shape);
+    CPolygonShape* outline
+        = region != nullptr ? region->GetOutlinePolygon() : dynamic_cast<CPolygonShape*>(shape);
+    return outline != nullptr ? static_cast<int>(outline->GetPerimeter()) : 0;
+}
+
+template <typename Measure>
+auto SumOverSurface(CShape* surface, Measure measure) -> decltype(measure(nullptr))
+{
+    decltype(measure(nullptr)) total {};
+    auto* parts = dynamic_cast<CModelSurfaceParts*>(surface);
+    if (parts == nullptr)
+        return total;
+    for (int i = 0, n = parts->GetSurfacePlanRegionCount(); i < n; ++i)
+        total += measure(parts->GetSurfacePlanRegionAt(i));
+    return total;
+}
+
+template <typename Measure> auto SumOverWall(CShape* wall, Measure measure) -> decltype(measure(nullptr))
+{
+    decltype(measure(nullptr)) total {};
+    auto* parts = dynamic_cast<CModelWallParts*>(wall);
+    if (parts == nullptr)
+        return total;
+    for (int i = 0, n = parts->GetWallLayerCount(); i < n; ++i)
+        total += SumOverSurface(parts->GetWallLayerAt(i), measure);
+    return total;
+}
+
+int OpeningWidths(CModelWallParts* wall, bool doors, bool frenchWindows)
+{
+    int total = 0;
+    if (doors) {
+        for (int i = 0, n = wall->GetWallDoorCount(); i < n; ++i) {
+            if (auto* door = dynamic_cast<CModelOpeningParts*>(wall->GetWallDoorAt(i)))
+                total += door->GetOpeningWidth();
+        }
+    }
+    if (frenchWindows) {
+        for (int i = 0, n = wall->GetWallWindowCount(); i < n; ++i) {
+            auto* window = dynamic_cast<CModelOpeningParts*>(wall->GetWallWindowAt(i));
+            if (window != nullptr && window->GetOpeningStyle() == 1)
+                total += window->GetOpeningWidth();
+        }
+    }
+    return total;
+}
+
+// The side measured along its outline points when it is an arc.
+int SideLength(CLineShape* side)
+{
+    if (side == nullptr)
+        return 0;
+    if (std::fabs(side->GetArcHeight()) <= 0.5)
+        return static_cast<int>(side->GetLength());
+    TslPoint points[20];
+    int count = 0;
+    side->GetOutlinePoints(points, 20, &count);
+    if (count > 20)
+        count = 20;
+    int length = 0;
+    for (int i = 1; i < count; ++i)
+        length += static_cast<int>(GetDistance(points[i - 1], points[i]));
+    return length;
+}
+
+// Over every wall not in use: its side's length less its doors and French
+// windows.
+int OpenSideLength(CModelRoomParts* room)
+{
+    int total = 0;
+    for (int i = 0, n = room->GetRoomWallCount(); i < n; ++i) {
+        CShape* wall = room->GetRoomWallAt(i);
+        auto* parts = dynamic_cast<CModelWallParts*>(wall);
+        if (parts == nullptr || parts->IsWallUsed() != 0)
+            continue;
+        total += SideLength(room->GetRoomSideOfWall(wall)) - OpeningWidths(parts, true, true);
+    }
+    return total;
+}
+
+} // namespace
+
+double CAreaCalculator::GetCeilingArea(CShape* ceiling)
+{
+    return SumOverSurface(ceiling, RegionArea);
+}
+
+double CAreaCalculator::GetWallArea(CShape* wall)
+{
+    return std::fabs(SumOverWall(wall, RegionArea));
+}
+
+double CAreaCalculator::GetBorderArea(CShape* border)
+{
+    return SumOverSurface(border, RegionArea);
+}
+
+double CAreaCalculator::GetFloorArea(CShape* floor)
+{
+    auto* parts = dynamic_cast<CModelFloorParts*>(floor);
+    return parts != nullptr ? RegionArea(parts->GetFloorRegionShape()) : 0.0;
+}
+
+int CAreaCalculator::GetBorderPerimeter(CShape*)
+{
+    return 0;
+}
+
+int CAreaCalculator::GetWallPerimeter(CShape* wall)
+{
+    auto* parts = dynamic_cast<CModelWallParts*>(wall);
+    CPolygonShape* outline = parts != nullptr ? parts->GetWallOutlinePolygon() : nullptr;
+    return outline != nullptr ? static_cast<int>(outline->GetPerimeter()) : 0;
+}
+
+int CAreaCalculator::GetCeilingPerimeter(CShape* ceiling)
+{
+    return SumOverSurface(ceiling, OutlinePerimeter);
+}
+
+int CAreaCalculator::GetFloorPerimeter(CShape* floor)
+{
+    if (floor == nullptr || floor->GetParent() == nullptr)
+        return 0;
+    CShape* parent = floor->GetParent();
+    int total = 0;
+    auto* room = dynamic_cast<CModelRoomParts*>(parent);
+    const int type = parent->GetType();
+    // Every room kind: a hallway or closet must lose its doorways as a room
+    // does, or its cove base is overstated.
+    const bool isRoom = CModelManager::IsRoomOfAnyKind(type);
+    if (room != nullptr && (isRoom || type == TSL_SHAPE_STAIRWAY)) {
+        for (int i = 0, n = room->GetRoomWallCount(); i < n; ++i) {
+            if (auto* wall = dynamic_cast<CModelWallParts*>(room->GetRoomWallAt(i)))
+                total -= OpeningWidths(wall, true, isRoom);
+        }
+        total -= OpenSideLength(room);
+        if (room->GetRoomFloor() != nullptr)
+            floor = room->GetRoomFloor();
+    }
+    auto* parts = dynamic_cast<CModelFloorParts*>(floor);
+    return total + (parts != nullptr ? OutlinePerimeter(parts->GetFloorRegionShape()) : 0);
+}
+
+int CAreaCalculator::GetSeamLength(CShape* planRegion)
+{
+    auto* region = dynamic_cast<CModelPlanRegionParts*>(planRegion);
+    if (region == nullptr)
+        return 0;
+    int total = 0;
+    for (int i = 0, n = region->GetRegionSeamCount(); i < n; ++i) {
+        auto* seam = dynamic_cast<CModelSeamParts*>(region->GetRegionSeamAt(i));
+        if (seam == nullptr)
+            continue;
+        for (int p = 0, pieces = seam->GetSeamPieceCount(); p < pieces; ++p) {
+            if (CLineShape* piece = seam->GetSeamPieceAt(p))
+                total += static_cast<int>(piece->GetLength());
+        }
+    }
+    return total;
+}
+
+int CAreaCalculator::GetBorderSeamLength(CShape* border)
+{
+    return SumOverSurface(border, [this](CShape* region) { return GetSeamLength(region); });
+}
+
+int CAreaCalculator::GetCeilingSeamLength(CShape* ceiling)
+{
+    return SumOverSurface(ceiling, [this](CShape* region) { return GetSeamLength(region); });
+}
+
+int CAreaCalculator::GetWallSeamLength(CShape* wall)
+{
+    int total = SumOverWall(wall, [this](CShape* region) { return GetSeamLength(region); });
+    // A material on the face alone is laid out on the face, not on the bare
+    // layers over it. The wall's area stays the layers': they cover the face.
+    if (auto* parts = dynamic_cast<CModelWallParts*>(wall))
+        total += GetSeamLength(parts->GetWallCoveringFace());
+    return total;
+}
+
+int CAreaCalculator::GetFloorSeamLength(CShape* floor)
+{
+    auto* parts = dynamic_cast<CModelFloorParts*>(floor);
+    return parts != nullptr ? GetSeamLength(parts->GetFloorPlanRegionShape()) : 0;
+}
+
+CAreaCalculator* GetAreaCalculator()
+{
+    static CAreaCalculator calculator;
+    return &calculator;
+}

@@ -1,0 +1,1408 @@
+#include "TslModel/document/ModelManager.h"
+
+#include "TslModel/geometry/GeometryBasics.h"
+#include "TslModel/estimate/LayoutEstimator.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/document/ModelListener.h"
+#include "TslModel/document/ModelParts.h"
+#include "TslModel/document/ModelingLayer.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/shapes/RegionShape.h"
+#include "TslModel/plan/RoomGroupShape.h"
+#include "TslModel/shapes/ShapeTypes.h"
+#include "core/SystemSetting.h"
+#include "core/ViewMapperBase.h"
+#include "materials/MaterialDatabase.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <system_error>
+
+namespace {
+
+template <typename T> T* As(CShape* shape)
+{
+    return shape != nullptr ? dynamic_cast<T*>(shape) : nullptr;
+}
+
+bool IsSurface(int type)
+{
+    return type == TSL_SHAPE_WALL || type == TSL_SHAPE_CEILING || type == TSL_SHAPE_PLANREGION
+        || type == TSL_SHAPE_WALLSECTION;
+}
+
+// The platform's point-in-rectangle rule: left and top edges inside, right
+// and bottom edges outside.
+bool PointInRect(const TslRect& rect, TslPoint point)
+{
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
+CRegionShape* FloorRegion(CShape* room)
+{
+    auto* parts = As<CModelRoomParts>(room);
+    auto* floor = parts != nullptr ? As<CModelFloorParts>(parts->GetRoomFloor()) : nullptr;
+    return floor != nullptr ? As<CRegionShape>(floor->GetFloorRegionShape()) : nullptr;
+}
+
+// Calls visit(wall parts, wall shape) for every wall of the room in use.
+template <typename Visit> void ForEachUsedWall(CModelRoomParts* room, Visit visit)
+{
+    const int walls = room->GetRoomWallCount();
+    for (int i = 0; i < walls; ++i) {
+        CShape* wall = room->GetRoomWallAt(i);
+        auto* parts = As<CModelWallParts>(wall);
+        if (parts != nullptr && parts->IsWallUsed() != 0)
+            visit(parts, wall);
+    }
+}
+
+// Calls visit(opening, shape) for every door, then every window of the wall.
+template <typename Visit> void ForEachOpening(CModelWallParts* wall, Visit visit)
+{
+    const int doors = wall->GetWallDoorCount();
+    for (int i = 0; i < doors; ++i) {
+        CShape* door = wall->GetWallDoorAt(i);
+        if (auto* opening = As<CModelOpeningParts>(door))
+            visit(opening, door);
+    }
+    const int windows = wall->GetWallWindowCount();
+    for (int i = 0; i < windows; ++i) {
+        CShape* window = wall->GetWallWindowAt(i);
+        if (auto* opening = As<CModelOpeningParts>(window))
+            visit(opening, window);
+    }
+}
+
+// Calls visit(plan region shape) for every plan region of a border, ceiling
+// or wall layer.
+template <typename Visit> void ForEachSurfaceRegion(CShape* surface, Visit visit)
+{
+    auto* parts = As<CModelSurfaceParts>(surface);
+    if (parts == nullptr)
+        return;
+    const int count = parts->GetSurfacePlanRegionCount();
+    for (int i = 0; i < count; ++i) {
+        if (CShape* region = parts->GetSurfacePlanRegionAt(i))
+            visit(region);
+    }
+}
+
+CMaterial* MaterialOf(CShape* region)
+{
+    auto* parts = As<CModelPlanRegionParts>(region);
+    return parts != nullptr ? parts->GetRegionMaterial() : nullptr;
+}
+
+// Hands a plan region its cut placement: for a turned layout, the pattern
+// start turned back about the region's absolute position.
+void PlaceCuts(CShape* region, int flag, double angle)
+{
+    auto* parts = As<CModelPlanRegionParts>(region);
+    if (parts == nullptr)
+        return;
+    if (angle == 0.0) {
+        parts->TransformRegionCuts(flag, 0.0, 0, 0, 0, 0);
+        return;
+    }
+    const TslPoint centre = region->GetAbsolutePosition();
+    TslPoint start = parts->GetRegionPatternStart();
+    RotatePointsByAngle(centre.x, centre.y, -angle, &start, 1);
+    parts->TransformRegionCuts(flag, angle, start.x, start.y, centre.x, centre.y);
+}
+
+void AddOnce(CObjectList& list, void* element)
+{
+    if (element != nullptr && list.Find(element) < 0)
+        list.Add(element);
+}
+
+// The process-wide model while it lives.
+CModelManager* g_aliveModel = nullptr;
+
+} // namespace
+
+CModelManager::CModelManager() = default;
+
+CModelManager::~CModelManager()
+{
+    m_closing = true;
+    if (g_aliveModel == this)
+        g_aliveModel = nullptr;
+    if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive()) {
+        hub->UnregisterObject(&m_subject);
+        if (m_linked)
+            hub->SetModelMembership(nullptr);
+    }
+    ClearModel();
+    ClearClipboard();
+    m_clipboard.RemoveAll();
+}
+
+CChangeNotifier* CModelManager::Hub()
+{
+    // At exit the hub may be gone before the model; never remake it then.
+    return m_closing ? CChangeNotifier::GetIfAlive() : GetChangeNotifier();
+}
+
+int CModelManager::OnNotify(CShape*, int)
+{
+    return 1;
+}
+
+int CModelManager::GetSubjectKind()
+{
+    return 2;
+}
+
+bool CModelManager::IsRoomKind(int type)
+{
+    return type >= TSL_SHAPE_ROOM && type <= TSL_SHAPE_FREEDRAWROOM;
+}
+
+bool CModelManager::IsRoomOfAnyKind(int type)
+{
+    return IsRoomKind(type) && type != TSL_SHAPE_STAIRWAY;
+}
+
+// ---- layers ----------------------------------------------------------------
+
+int CModelManager::GetLayerCount()
+{
+    return m_layers.GetCount();
+}
+
+CModelingLayer* CModelManager::GetLayerAt(int index)
+{
+    return static_cast<CModelingLayer*>(m_layers.GetAt(index));
+}
+
+CModelingLayer* CModelManager::AddLayer(const std::string& name, int visible, int enabled)
+{
+    auto* layer = new CModelingLayer();
+    layer->SetEnabled(enabled);
+    layer->SetVisible(visible);
+    layer->SetName(name);
+    m_layers.Add(layer);
+    return layer;
+}
+
+int CModelManager::RemoveLayer(CModelingLayer* layer)
+{
+    const int index = GetLayerIndex(layer);
+    if (index < 0 || layer == m_current)
+        return 0;
+    DeleteLayerAt(index);
+    return 1;
+}
+
+void CModelManager::RemoveLayerAt(int index)
+{
+    RemoveLayer(GetLayerAt(index));
+}
+
+void CModelManager::DeleteLayerAt(int index)
+{
+    CModelingLayer* layer = GetLayerAt(index);
+    if (layer == nullptr)
+        return;
+    // Detaching alone would leave the layer's shapes in the all-layers list,
+    // tagged with a freed layer, drawn and counted on no floor and never
+    // destroyed.
+    DestroyLayerShapes(layer);
+    m_layers.RemoveAt(index);
+    if (m_current == layer)
+        m_current = nullptr;
+    delete layer;
+    if (CChangeNotifier* hub = Hub())
+        hub->Notify(&m_subject, 2, 1);
+}
+
+CModelingLayer* CModelManager::GetCurrentLayer()
+{
+    return m_current;
+}
+
+int CModelManager::GetCurrentLayerIndex()
+{
+    return m_current != nullptr ? m_layers.Find(m_current) : -1;
+}
+
+int CModelManager::GetLayerIndex(CModelingLayer* layer)
+{
+    return layer != nullptr ? m_layers.Find(layer) : -1;
+}
+
+int CModelManager::SetCurrentLayer(int index)
+{
+    CModelingLayer* layer = GetLayerAt(index);
+    if (layer == nullptr)
+        return 0;
+    m_current = layer;
+    return 1;
+}
+
+int CModelManager::SetCurrentLayerObject(CModelingLayer* layer)
+{
+    if (GetLayerIndex(layer) < 0)
+        return 0;
+    m_current = layer;
+    return 1;
+}
+
+void CModelManager::CLayerLink::AddLayer(const std::string& name, int visible, int enabled)
+{
+    m_model->AddLayer(name, visible, enabled);
+}
+
+int CModelManager::CLayerLink::SetCurrentLayer(int index)
+{
+    return m_model->SetCurrentLayer(index);
+}
+
+int CModelManager::CLayerLink::RemoveLayer(const std::string& name)
+{
+    const int count = m_model->GetLayerCount();
+    for (int i = 0; i < count; ++i) {
+        CModelingLayer* layer = m_model->GetLayerAt(i);
+        if (layer->GetName() != name)
+            continue;
+        const bool wasCurrent = layer == m_model->m_current;
+        m_model->DeleteLayerAt(i);
+        // The name list keeps its current index; the floor now at that index
+        // is the current one on both sides.
+        if (wasCurrent)
+            m_model->m_current = m_model->GetLayerAt(i);
+        return 1;
+    }
+    return 0;
+}
+
+int CModelManager::CLayerLink::CountLayerShapes(const std::string& name)
+{
+    int total = 0;
+    const int count = m_model->GetLayerCount();
+    for (int i = 0; i < count; ++i) {
+        CModelingLayer* layer = m_model->GetLayerAt(i);
+        if (layer->GetName() != name)
+            continue;
+        total += m_model->GetRoomGroupCount(layer) + m_model->GetRuleCount(layer)
+            + m_model->GetRoomCount(layer) + m_model->GetStairwayCount(layer)
+            + m_model->GetCommentCount(layer) + m_model->GetBackgroundImageCount(layer);
+    }
+    return total;
+}
+
+void CModelManager::CLayerLink::UpdateLayer(int index, const std::string& name, int visible, int enabled)
+{
+    CModelingLayer* layer = m_model->GetLayerAt(index);
+    if (layer == nullptr)
+        return;
+    layer->SetName(name);
+    layer->SetVisible(visible);
+    layer->SetEnabled(enabled);
+}
+
+// ---- listeners -------------------------------------------------------------
+
+int CModelManager::GetListenerCount()
+{
+    return m_listeners.GetCount();
+}
+
+CModelListener* CModelManager::GetListenerAt(int index)
+{
+    return static_cast<CModelListener*>(m_listeners.GetAt(index));
+}
+
+void CModelManager::AddListener(CModelListener* listener)
+{
+    m_listeners.Add(listener);
+}
+
+int CModelManager::RemoveListener(CModelListener* listener)
+{
+    return m_listeners.Remove(listener);
+}
+
+CModelListener* CModelManager::RemoveListenerAt(int index)
+{
+    return static_cast<CModelListener*>(m_listeners.RemoveAt(index));
+}
+
+CObjectList* CModelManager::CopyList(CObjectList* list)
+{
+    if (list == nullptr)
+        return nullptr;
+    CObjectList* copy = CreateObjectList();
+    if (copy != nullptr)
+        list->CopyTo(copy);
+    return copy;
+}
+
+// ---- shapes by type --------------------------------------------------------
+
+int CModelManager::GetShapeCountOfType(int type, CModelingLayer* layer)
+{
+    int found = 0;
+    const int count = m_allShapes.GetCountInLayer(layer);
+    for (int i = 0; i < count; ++i) {
+        CShape* shape = m_allShapes.GetAtInLayer(i, layer);
+        if (shape == nullptr)
+            continue;
+        const int shapeType = shape->GetType();
+        if (shapeType == type || (type == TSL_SHAPE_ROOM && IsRoomOfAnyKind(shapeType)))
+            ++found;
+    }
+    return found;
+}
+
+CShape* CModelManager::GetShapeOfType(int type, int index, CModelingLayer* layer)
+{
+    if (index < 0)
+        return nullptr;
+    int seen = 0;
+    const int count = m_allShapes.GetCountInLayer(layer);
+    for (int i = 0; i < count; ++i) {
+        CShape* shape = m_allShapes.GetAtInLayer(i, layer);
+        if (shape == nullptr)
+            continue;
+        const int shapeType = shape->GetType();
+        if (shapeType != type && !(type == TSL_SHAPE_ROOM && IsRoomOfAnyKind(shapeType)))
+            continue;
+        if (seen == index)
+            return shape;
+        ++seen;
+    }
+    return nullptr;
+}
+
+void CModelManager::AddToCurrent(CShape* shape)
+{
+    if (shape != nullptr)
+        m_allShapes.AddToLayer(shape, TSL_CURRENT_LAYER);
+}
+
+void CModelManager::Detach(CShape* shape)
+{
+    // From whichever layer holds it: detaching through the current layer only
+    // would leave a shape of another floor in that floor's part, where a
+    // later ClearModel would destroy it under its new owner.
+    const int count = GetLayerCount();
+    for (int i = 0; i < count; ++i) {
+        CModelingLayer* layer = GetLayerAt(i);
+        m_selection.RemoveFromLayer(shape, layer);
+        m_allShapes.RemoveFromLayer(shape, layer);
+    }
+}
+
+int CModelManager::GetRoomGroupCount(CModelingLayer* layer)
+{
+    return GetShapeCountOfType(TSL_SHAPE_ROOMGROUP, layer);
+}
+
+CShape* CModelManager::GetRoomGroupAt(int index, CModelingLayer* layer)
+{
+    return GetShapeOfType(TSL_SHAPE_ROOMGROUP, index, layer);
+}
+
+void CModelManager::AddRoomGroup(CShape* group)
+{
+    AddToCurrent(group);
+}
+
+void CModelManager::RemoveRoomGroup(CShape* group)
+{
+    Detach(group);
+}
+
+void CModelManager::AddBackgroundImage(CShape* image)
+{
+    if (image == nullptr)
+        return;
+    AddToCurrent(image);
+    Hub()->Notify(image, 1, 1);
+}
+
+int CModelManager::RemoveBackgroundImage(CShape* image)
+{
+    return RemoveRoom(image);
+}
+
+int CModelManager::GetBackgroundImageCount(CModelingLayer* layer)
+{
+    return GetShapeCountOfType(TSL_SHAPE_BACKGROUNDIMAGE, layer);
+}
+
+CShape* CModelManager::GetBackgroundImageAt(int index, CModelingLayer* layer)
+{
+    return GetShapeOfType(TSL_SHAPE_BACKGROUNDIMAGE, index, layer);
+}
+
+void CModelManager::AddRoom(CShape* room)
+{
+    if (room == nullptr)
+        return;
+    Hub()->WatchRoom(room);
+    AddToCurrent(room);
+    Hub()->Notify(room, 1, 1);
+}
+
+int CModelManager::RemoveRoom(CShape* room)
+{
+    if (room == nullptr)
+        return 0;
+    const int count = GetLayerCount();
+    for (int i = 0; i < count; ++i)
+        m_selection.RemoveFromLayer(room, GetLayerAt(i));
+    Hub()->Notify(room, 2, 1);
+    for (int i = 0; i < count; ++i)
+        m_allShapes.RemoveFromLayer(room, GetLayerAt(i));
+    return 0;
+}
+
+int CModelManager::GetRoomCount(CModelingLayer* layer)
+{
+    return GetShapeCountOfType(TSL_SHAPE_ROOM, layer);
+}
+
+CShape* CModelManager::GetRoomAt(int index, CModelingLayer* layer)
+{
+    return GetShapeOfType(TSL_SHAPE_ROOM, index, layer);
+}
+
+void CModelManager::AddStairway(CShape* stairway)
+{
+    if (stairway == nullptr)
+        return;
+    CChangeNotifier* hub = Hub();
+    if (m_estimator != nullptr)
+        hub->Subscribe(stairway, m_estimator, 7);
+    if (CChangeObserver* tree = GetModelTreeListener())
+        hub->Subscribe(stairway, tree, 7);
+    AddToCurrent(stairway);
+    hub->Notify(stairway, 1, 1);
+}
+
+void CModelManager::RemoveStairway(CShape* stairway)
+{
+    RemoveRoom(stairway);
+}
+
+int CModelManager::GetStairwayCount(CModelingLayer* layer)
+{
+    return GetShapeCountOfType(TSL_SHAPE_STAIRWAY, layer);
+}
+
+CShape* CModelManager::GetStairwayAt(int index, CModelingLayer* layer)
+{
+    return GetShapeOfType(TSL_SHAPE_STAIRWAY, index, layer);
+}
+
+void CModelManager::AddComment(CShape* comment)
+{
+    AddToCurrent(comment);
+}
+
+void CModelManager::RemoveCommentAt(int index)
+{
+    RemoveComment(GetCommentAt(index, TSL_CURRENT_LAYER));
+}
+
+void CModelManager::RemoveComment(CShape* comment)
+{
+    if (comment != nullptr)
+        Detach(comment);
+}
+
+int CModelManager::GetCommentCount(CModelingLayer* layer)
+{
+    return GetShapeCountOfType(TSL_SHAPE_COMMENT, layer);
+}
+
+CShape* CModelManager::GetCommentAt(int index, CModelingLayer* layer)
+{
+    return GetShapeOfType(TSL_SHAPE_COMMENT, index, layer);
+}
+
+void CModelManager::AddRule(CShape* rule)
+{
+    AddToCurrent(rule);
+}
+
+void CModelManager::RemoveRuleAt(int index)
+{
+    RemoveRule(GetRuleAt(index, TSL_CURRENT_LAYER));
+}
+
+void CModelManager::RemoveRule(CShape* rule)
+{
+    if (rule != nullptr)
+        Detach(rule);
+}
+
+int CModelManager::GetRuleCount(CModelingLayer* layer)
+{
+    return GetShapeCountOfType(TSL_SHAPE_RULE, layer);
+}
+
+CShape* CModelManager::GetRuleAt(int index, CModelingLayer* layer)
+{
+    return GetShapeOfType(TSL_SHAPE_RULE, index, layer);
+}
+
+int CModelManager::ContainsShape(int type, CShape* shape)
+{
+    if (shape == nullptr)
+        return 0;
+    const int shapeType = shape->GetType();
+    const bool sameList = shapeType == type || (IsRoomOfAnyKind(type) && IsRoomOfAnyKind(shapeType));
+    return sameList && m_allShapes.Find(shape) >= 0 ? 1 : 0;
+}
+
+// ---- hit tests -------------------------------------------------------------
+
+int CModelManager::HitTestAll(int x, int y, CObjectList* list)
+{
+    if (list == nullptr)
+        return 0;
+    list->RemoveAll();
+    for (int i = m_allShapes.GetCountInLayer(TSL_CURRENT_LAYER) - 1; i >= 0; --i) {
+        CShape* shape = m_allShapes.GetAtInLayer(i, TSL_CURRENT_LAYER);
+        if (shape != nullptr && shape->HitTest(x, y) != nullptr)
+            list->Add(shape);
+    }
+    return list->GetCount() > 0 ? 1 : 0;
+}
+
+CObjectList* CModelManager::HitTestAllScratch(int x, int y)
+{
+    HitTestAll(x, y, &m_scratch);
+    return &m_scratch;
+}
+
+int CModelManager::HitTestToArray(int x, int y, CShape** array, int capacity, int* count)
+{
+    if (count == nullptr)
+        return 0;
+    *count = 0;
+    if (array == nullptr || array[0] == nullptr)
+        return 0;
+    int found = 0;
+    for (int i = m_allShapes.GetCountInLayer(TSL_CURRENT_LAYER) - 1; i >= 0; --i) {
+        CShape* shape = m_allShapes.GetAtInLayer(i, TSL_CURRENT_LAYER);
+        if (shape == nullptr || shape->HitTest(x, y) == nullptr)
+            continue;
+        if (found < capacity)
+            array[found] = shape;
+        ++found;
+    }
+    *count = found;
+    return found > 0 ? 1 : 0;
+}
+
+CShape* CModelManager::HitTestRoom(CShape* room, int x, int y)
+{
+    auto* parts = As<CModelRoomParts>(room);
+    if (parts == nullptr)
+        return nullptr;
+    auto hit = [x, y](CShape* shape) { return shape != nullptr ? shape->HitTest(x, y) : nullptr; };
+    if (CShape* label = hit(parts->GetRoomLabel()))
+        return label;
+    const int walls = parts->GetRoomWallCount();
+    for (int i = 0; i < walls; ++i) {
+        CShape* wall = parts->GetRoomWallAt(i);
+        auto* wallParts = As<CModelWallParts>(wall);
+        if (wallParts == nullptr || wallParts->IsWallUsed() == 0)
+            continue;
+        CShape* found = nullptr;
+        ForEachOpening(wallParts, [&](CModelOpeningParts* opening, CShape* shape) {
+            if (found == nullptr)
+                found = hit(opening->GetOpeningLabel());
+            if (found == nullptr)
+                found = hit(shape);
+        });
+        if (found == nullptr)
+            found = hit(wallParts->GetWallSectionShape());
+        if (found == nullptr && wallParts->IsWallVisible() != 0)
+            found = hit(wall);
+        if (found != nullptr)
+            return found;
+    }
+    auto* floor = As<CModelFloorParts>(parts->GetRoomFloor());
+    if (floor != nullptr) {
+        const int borders = floor->GetFloorBorderCount();
+        for (int i = 0; i < borders; ++i) {
+            CShape* found = nullptr;
+            ForEachSurfaceRegion(floor->GetFloorBorderAt(i), [&](CShape* region) {
+                if (found == nullptr)
+                    found = hit(region);
+            });
+            if (found != nullptr)
+                return found;
+        }
+        if (hit(floor->GetFloorPlanRegionShape()) != nullptr)
+            return room;
+    }
+    CShape* ceiling = parts->GetRoomCeiling();
+    auto* ceilingParts = As<CModelCeilingParts>(ceiling);
+    if (ceilingParts != nullptr && ceilingParts->IsCeilingUsed() != 0 && ceilingParts->IsCeilingVisible() != 0
+        && hit(ceiling) != nullptr)
+        return ceiling;
+    return nullptr;
+}
+
+CShape* CModelManager::HitTest(CShape* shape, int x, int y)
+{
+    if (shape == nullptr) {
+        for (int i = m_allShapes.GetCountInLayer(TSL_CURRENT_LAYER) - 1; i >= 0; --i) {
+            CShape* candidate = m_allShapes.GetAtInLayer(i, TSL_CURRENT_LAYER);
+            if (candidate == nullptr)
+                continue;
+            const int type = candidate->GetType();
+            if (IsRoomKind(type)) {
+                if (CShape* part = HitTestRoom(candidate, x, y))
+                    return part;
+            }
+            if (type != TSL_SHAPE_BACKGROUNDIMAGE && candidate->HitTest(x, y) != nullptr)
+                return candidate;
+        }
+    } else {
+        const int type = shape->GetType();
+        if (IsRoomKind(type)) {
+            if (CShape* part = HitTestRoom(shape, x, y))
+                return part;
+        } else if (type != TSL_SHAPE_BACKGROUNDIMAGE) {
+            if (shape->HitTest(x, y) != nullptr)
+                return shape;
+        }
+    }
+    const int count = m_allShapes.GetCountInLayer(TSL_CURRENT_LAYER);
+    for (int i = 0; i < count; ++i) {
+        CShape* candidate = m_allShapes.GetAtInLayer(i, TSL_CURRENT_LAYER);
+        if (candidate != nullptr && candidate->GetType() == TSL_SHAPE_BACKGROUNDIMAGE
+            && candidate->HitTest(x, y) != nullptr)
+            return candidate;
+    }
+    return nullptr;
+}
+
+namespace {
+
+int CornerTolerance()
+{
+    CViewMapperBase* mapper = GetInstalledViewMapper();
+    return mapper != nullptr ? mapper->DeviceToWorldLength(2) : 2;
+}
+
+// Index of the first side of the outline matched by `match`, or -1.
+template <typename Match> int FindSide(CPolygonShape* outline, Match match)
+{
+    if (outline == nullptr)
+        return -1;
+    const int sides = outline->GetSideCount();
+    for (int i = 0; i < sides; ++i) {
+        CLineShape* side = outline->GetSideAt(i);
+        if (side != nullptr && match(side))
+            return i;
+    }
+    return -1;
+}
+
+// The outer outline of the room's floor region, then each hole; the first
+// outline with a matching side and that side's index. The outer outline must
+// be hit by the point first.
+template <typename Match> CPolygonShape* FindFloorSide(CShape* room, int x, int y, Match match, int* index)
+{
+    CRegionShape* region = FloorRegion(room);
+    CPolygonShape* outline = region != nullptr ? region->GetOutlinePolygon() : nullptr;
+    if (outline == nullptr || outline->HitTest(x, y) == nullptr)
+        return nullptr;
+    *index = FindSide(outline, match);
+    if (*index >= 0)
+        return outline;
+    const int holes = region->GetHoleCount();
+    for (int h = 0; h < holes; ++h) {
+        CPolygonShape* hole = GetShapeOutline(region->GetHoleAt(h));
+        *index = FindSide(hole, match);
+        if (*index >= 0)
+            return hole;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CShape* CModelManager::FindRoomCornerAt(int x, int y, CLineShape** previousSide, CLineShape** side)
+{
+    const int tolerance = CornerTolerance();
+    const TslRect square { x - tolerance, y - tolerance, x + tolerance, y + tolerance };
+    const int count = m_allShapes.GetCountInLayer(TSL_CURRENT_LAYER);
+    for (int i = 0; i < count; ++i) {
+        CShape* room = m_allShapes.GetAtInLayer(i, TSL_CURRENT_LAYER);
+        if (room == nullptr || !IsRoomKind(room->GetType()))
+            continue;
+        int index = -1;
+        CPolygonShape* outline = FindFloorSide(
+            room, x, y, [&](CLineShape* s) { return PointInRect(square, s->GetHead()); }, &index);
+        if (outline == nullptr)
+            continue;
+        const int n = outline->GetSideCount();
+        if (previousSide != nullptr)
+            *previousSide = outline->GetSideAt((index - 1 + n) % n);
+        if (side != nullptr)
+            *side = outline->GetSideAt(index);
+        return room;
+    }
+    return nullptr;
+}
+
+CShape* CModelManager::FindRoomSideAt(
+    int x, int y, CLineShape** side, CLineShape** previousSide, CLineShape** nextSide)
+{
+    const int count = m_allShapes.GetCountInLayer(TSL_CURRENT_LAYER);
+    for (int i = 0; i < count; ++i) {
+        CShape* room = m_allShapes.GetAtInLayer(i, TSL_CURRENT_LAYER);
+        if (room == nullptr || !IsRoomKind(room->GetType()))
+            continue;
+        int index = -1;
+        CPolygonShape* outline = FindFloorSide(
+            room, x, y, [&](CLineShape* s) { return s->HitTest(x, y) != nullptr; }, &index);
+        if (outline == nullptr)
+            continue;
+        const int n = outline->GetSideCount();
+        if (side != nullptr)
+            *side = outline->GetSideAt(index);
+        if (previousSide != nullptr)
+            *previousSide = outline->GetSideAt((index - 1 + n) % n);
+        if (nextSide != nullptr)
+            *nextSide = outline->GetSideAt((index + 1) % n);
+        return room;
+    }
+    return nullptr;
+}
+
+CShape* CModelManager::FindWallAt(int x, int y, CShape** wall)
+{
+    const int count = m_allShapes.GetCountInLayer(TSL_CURRENT_LAYER);
+    for (int i = 0; i < count; ++i) {
+        CShape* room = m_allShapes.GetAtInLayer(i, TSL_CURRENT_LAYER);
+        auto* parts = room != nullptr && IsRoomKind(room->GetType()) ? As<CModelRoomParts>(room) : nullptr;
+        if (parts == nullptr)
+            continue;
+        const int walls = parts->GetRoomWallCount();
+        for (int w = 0; w < walls; ++w) {
+            CShape* candidate = parts->GetRoomWallAt(w);
+            auto* wallParts = As<CModelWallParts>(candidate);
+            if (wallParts == nullptr || wallParts->IsWallVisible() == 0
+                || candidate->HitTest(x, y) == nullptr)
+                continue;
+            if (wall != nullptr)
+                *wall = candidate;
+            return room;
+        }
+    }
+    return nullptr;
+}
+
+int CModelManager::GetShapesInRect(const TslRect* rect, CObjectList* list)
+{
+    m_scratch.RemoveAll();
+    if (rect == nullptr)
+        return 0;
+    const int count = m_allShapes.GetCountInLayer(TSL_CURRENT_LAYER);
+    for (int i = 0; i < count; ++i) {
+        CShape* shape = m_allShapes.GetAtInLayer(i, TSL_CURRENT_LAYER);
+        if (shape == nullptr)
+            continue;
+        const TslRect bounds = shape->GetBoundingRect();
+        if (!PointInRect(*rect, { bounds.left, bounds.top })
+            || !PointInRect(*rect, { bounds.right, bounds.bottom }))
+            continue;
+        if (list != nullptr && list != &m_scratch)
+            list->Add(shape);
+        m_scratch.Add(shape);
+    }
+    return m_scratch.GetCount() > 0 ? 1 : 0;
+}
+
+CObjectList* CModelManager::GetShapesInRectScratch(const TslRect* rect)
+{
+    // Filling the scratch list as both targets would list each shape twice.
+    GetShapesInRect(rect, nullptr);
+    return &m_scratch;
+}
+
+int CModelManager::GetShapesInRectToArray(const TslRect* rect, CShape** array, int capacity, int* count)
+{
+    if (rect == nullptr || array == nullptr || count == nullptr)
+        return 0;
+    const int shapes = m_allShapes.GetCountInLayer(TSL_CURRENT_LAYER);
+    for (int i = 0; i < shapes; ++i) {
+        CShape* shape = m_allShapes.GetAtInLayer(i, TSL_CURRENT_LAYER);
+        if (shape == nullptr)
+            continue;
+        const TslRect bounds = shape->GetBoundingRect();
+        if (!PointInRect(*rect, { bounds.left, bounds.top })
+            || !PointInRect(*rect, { bounds.right, bounds.bottom }))
+            continue;
+        if (*count < capacity)
+            array[*count] = shape;
+        ++*count;
+    }
+    return *count > 0 ? 1 : 0;
+}
+
+// ---- selection -------------------------------------------------------------
+
+void CModelManager::ClearSelection()
+{
+    while (GetSelectionCount() > 0) {
+        const int before = GetSelectionCount();
+        Deselect(GetSelectedAt(0));
+        if (GetSelectionCount() == before)
+            break;
+    }
+    m_selection.RemoveAll();
+    m_selectedOwners.clear();
+}
+
+void CModelManager::Deselect(CShape* shape)
+{
+    m_selection.RemoveFromLayer(shape, TSL_CURRENT_LAYER);
+    if (m_selection.Find(shape) < 0)
+        m_selectedOwners.erase(shape);
+}
+
+int CModelManager::GetSelectionCount()
+{
+    return m_selection.GetCountInLayer(TSL_CURRENT_LAYER);
+}
+
+CShape* CModelManager::GetSelectedAt(int index)
+{
+    return m_selection.GetAtInLayer(index, TSL_CURRENT_LAYER);
+}
+
+void CModelManager::Select(CShape* shape)
+{
+    if (shape == nullptr || m_current == nullptr || m_selection.FindInLayer(shape, TSL_CURRENT_LAYER) >= 0)
+        return;
+    m_selection.AddToLayer(shape, TSL_CURRENT_LAYER);
+    m_selectedOwners[shape] = shape->GetOwner();
+}
+
+int CModelManager::GetOwnerShapeCount(CShape* owner)
+{
+    int count = 0;
+    for (int i = 0; i < m_selection.GetCount(); ++i) {
+        auto it = m_selectedOwners.find(static_cast<CShape*>(m_selection.GetAt(i)));
+        if (it != m_selectedOwners.end() && it->second == owner)
+            ++count;
+    }
+    for (CShape* regionOwner : m_regionOwners)
+        if (regionOwner == owner)
+            ++count;
+    return count;
+}
+
+CShape* CModelManager::GetOwnerShapeAt(CShape* owner, int index)
+{
+    if (owner == nullptr || index < 0)
+        return nullptr;
+    for (int i = 0; i < m_selection.GetCount(); ++i) {
+        auto* shape = static_cast<CShape*>(m_selection.GetAt(i));
+        auto it = m_selectedOwners.find(shape);
+        if (it != m_selectedOwners.end() && it->second == owner && index-- == 0)
+            return shape;
+    }
+    const int regions = std::min(m_regions.GetCount(), static_cast<int>(m_regionOwners.size()));
+    for (int i = 0; i < regions; ++i)
+        if (m_regionOwners[static_cast<size_t>(i)] == owner && index-- == 0)
+            return static_cast<CShape*>(m_regions.GetAt(i));
+    return nullptr;
+}
+
+int CModelManager::RemoveOwnerShape(CShape* owner, CShape* shape)
+{
+    if (owner == nullptr || shape == nullptr)
+        return 0;
+    int removed = 0;
+    auto it = m_selectedOwners.find(shape);
+    if (it != m_selectedOwners.end() && it->second == owner) {
+        // The selection's layer parts are kept in step: each entry leaves the
+        // layer that its tag names.
+        for (int at = m_selection.Find(shape); at >= 0; at = m_selection.Find(shape)) {
+            CModelingLayer* layer = m_selection.GetTagAt(at);
+            if (layer == nullptr || m_selection.RemoveFromLayer(shape, layer) == 0)
+                break;
+            removed = 1;
+        }
+        m_selectedOwners.erase(it);
+    }
+    for (int i = std::min(m_regions.GetCount(), static_cast<int>(m_regionOwners.size())) - 1; i >= 0; --i) {
+        if (m_regions.GetAt(i) == shape && m_regionOwners[static_cast<size_t>(i)] == owner) {
+            m_regions.RemoveAt(i);
+            m_regionOwners.erase(m_regionOwners.begin() + i);
+            removed = 1;
+        }
+    }
+    return removed;
+}
+
+CModelManager* CModelManager::GetIfAlive()
+{
+    return g_aliveModel;
+}
+
+void CModelManager::RemoveHandle(CShape*, CShape*)
+{
+}
+
+int CModelManager::GetHandleCount(CShape*)
+{
+    return 0;
+}
+
+CShape* CModelManager::GetHandleAt(CShape*, int)
+{
+    return nullptr;
+}
+
+// ---- materials and line items ---------------------------------------------
+
+template <typename Visit> void CModelManager::ForEachActiveRoom(Visit visit)
+{
+    const int count = m_allShapes.GetCount();
+    for (int i = 0; i < count; ++i) {
+        auto* shape = static_cast<CShape*>(m_allShapes.GetAt(i));
+        if (shape == nullptr)
+            continue;
+        const int type = shape->GetType();
+        if (IsRoomKind(type)) {
+            auto* parts = As<CModelRoomParts>(shape);
+            if (parts != nullptr && parts->GetRoomActiveFlag() != 0)
+                visit(shape, parts);
+        } else if (type == TSL_SHAPE_ROOMGROUP) {
+            auto* group = As<CModelRoomGroupParts>(shape);
+            const int rooms = group != nullptr ? group->GetGroupRoomCount() : 0;
+            for (int r = 0; r < rooms; ++r) {
+                CShape* room = group->GetGroupRoomAt(r);
+                auto* parts = As<CModelRoomParts>(room);
+                if (parts != nullptr && parts->GetRoomActiveFlag() != 0)
+                    visit(room, parts);
+            }
+        }
+    }
+}
+
+int CModelManager::CollectMaterialsInUse()
+{
+    m_materials.RemoveAll();
+    ForEachActiveRoom([this](CShape*, CModelRoomParts* room) {
+        auto add = [this](CShape* region) { AddOnce(m_materials, MaterialOf(region)); };
+        if (auto* floor = As<CModelFloorParts>(room->GetRoomFloor())) {
+            add(floor->GetFloorPlanRegionShape());
+            const int borders = floor->GetFloorBorderCount();
+            for (int b = 0; b < borders; ++b)
+                ForEachSurfaceRegion(floor->GetFloorBorderAt(b), add);
+        }
+        ForEachUsedWall(room, [&](CModelWallParts* wall, CShape*) {
+            const int layers = wall->GetWallLayerCount();
+            for (int l = 0; l < layers; ++l)
+                ForEachSurfaceRegion(wall->GetWallLayerAt(l), add);
+            add(wall->GetWallCoveringFace());
+        });
+        CShape* ceiling = room->GetRoomCeiling();
+        auto* ceilingParts = As<CModelCeilingParts>(ceiling);
+        if (ceilingParts != nullptr && ceilingParts->IsCeilingUsed() != 0)
+            ForEachSurfaceRegion(ceiling, add);
+    });
+    return m_materials.GetCount();
+}
+
+CMaterial* CModelManager::GetMaterialInUseAt(int index)
+{
+    return static_cast<CMaterial*>(m_materials.GetAt(index));
+}
+
+CObjectList* CModelManager::GetRegionsOfMaterial(CMaterial* material)
+{
+    m_regions.RemoveAll();
+    m_regionOwners.clear();
+    ForEachActiveRoom([this, material](CShape* shape, CModelRoomParts* room) {
+        auto take = [this, material](CShape* region, int flag, double angle) {
+            if (region == nullptr || MaterialOf(region) != material)
+                return;
+            m_regions.Add(region);
+            m_regionOwners.push_back(region->GetOwner());
+            PlaceCuts(region, flag, angle);
+        };
+        double floorAngle = 0.0;
+        if (auto* floor = As<CModelFloorParts>(room->GetRoomFloor())) {
+            if (shape->GetType() == TSL_SHAPE_STAIRWAY || floor->GetFloorLayoutDirection() == 8)
+                floorAngle = room->GetRoomLayoutAngle();
+            take(floor->GetFloorPlanRegionShape(), 1, floorAngle);
+            const int borders = floor->GetFloorBorderCount();
+            for (int b = 0; b < borders; ++b)
+                ForEachSurfaceRegion(
+                    floor->GetFloorBorderAt(b), [&](CShape* region) { take(region, 0, 0.0); });
+        }
+        ForEachUsedWall(room, [&](CModelWallParts* wall, CShape*) {
+            CLineShape* line = wall->GetWallSectionLine();
+            if (line == nullptr)
+                return;
+            const double wallAngle = GetVectorAngle(line->GetHead(), line->GetTail());
+            const int layers = wall->GetWallLayerCount();
+            for (int l = 0; l < layers; ++l) {
+                CShape* layer = wall->GetWallLayerAt(l);
+                auto* surface = As<CModelSurfaceParts>(layer);
+                if (surface == nullptr)
+                    continue;
+                const double angle
+                    = wallAngle + (surface->GetSurfaceDirection() == 8 ? surface->GetSurfaceAngle() : 0.0);
+                ForEachSurfaceRegion(layer, [&](CShape* region) { take(region, 1, angle); });
+            }
+            // A face material is laid along the wall as a bare layer's is.
+            take(wall->GetWallCoveringFace(), 1, wallAngle);
+        });
+        CShape* ceiling = room->GetRoomCeiling();
+        auto* ceilingParts = As<CModelCeilingParts>(ceiling);
+        auto* ceilingSurface = As<CModelSurfaceParts>(ceiling);
+        if (ceilingParts != nullptr && ceilingSurface != nullptr && ceilingParts->IsCeilingUsed() != 0) {
+            const double angle
+                = ceilingSurface->GetSurfaceDirection() == 8 ? ceilingSurface->GetSurfaceAngle() : floorAngle;
+            ForEachSurfaceRegion(ceiling, [&](CShape* region) { take(region, 1, angle); });
+        }
+    });
+    return &m_regions;
+}
+
+int CModelManager::CollectProjectLineItems()
+{
+    m_lineItems.RemoveAll();
+    ForEachActiveRoom([this](CShape* room, CModelRoomParts*) { CollectRoomLineItems(room); });
+    return m_lineItems.GetCount();
+}
+
+CLineItem* CModelManager::GetProjectLineItemAt(int index)
+{
+    return static_cast<CLineItem*>(m_lineItems.GetAt(index));
+}
+
+void CModelManager::CollectRoomLineItems(CShape* room)
+{
+    auto* parts = As<CModelRoomParts>(room);
+    if (parts == nullptr)
+        return;
+    ForEachUsedWall(parts, [this](CModelWallParts* wall, CShape*) {
+        ForEachOpening(wall, [this](CModelOpeningParts* opening, CShape*) {
+            AddOnce(m_lineItems, opening->GetOpeningLineItem());
+        });
+    });
+}
+
+void CModelManager::SumOpeningLineItem(CShape* room, CLineItem* item, double* quantity)
+{
+    auto* parts = As<CModelRoomParts>(room);
+    if (parts == nullptr || item == nullptr || quantity == nullptr)
+        return;
+    ForEachUsedWall(parts, [item, quantity](CModelWallParts* wall, CShape*) {
+        ForEachOpening(wall, [item, quantity](CModelOpeningParts* opening, CShape*) {
+            if (opening->GetOpeningLineItem() == item)
+                *quantity += static_cast<double>(opening->GetOpeningWidth());
+        });
+    });
+}
+
+double CModelManager::GetLineItemQuantity(CLineItem* item)
+{
+    if (item == nullptr || m_basisReader == nullptr || m_basisReader(item) != 2)
+        return 0.0;
+    double quantity = 0.0;
+    ForEachActiveRoom([&](CShape* room, CModelRoomParts*) { SumOpeningLineItem(room, item, &quantity); });
+    return quantity;
+}
+
+// ---- clipboard -------------------------------------------------------------
+
+void CModelManager::AddToClipboard(CShape* shape)
+{
+    if (shape == nullptr || IsSurface(shape->GetType()) || m_clipboard.Find(shape) >= 0)
+        return;
+    m_clipboard.Add(shape);
+}
+
+int CModelManager::GetClipboardCount()
+{
+    return m_clipboard.GetCount();
+}
+
+CShape* CModelManager::GetClipboardAt(int index)
+{
+    return static_cast<CShape*>(m_clipboard.GetAt(index));
+}
+
+int CModelManager::RemoveFromClipboard(CShape* shape)
+{
+    if (shape == nullptr || m_clipboard.Remove(shape) == 0)
+        return 0;
+    DestroyOwnedShape(shape);
+    return 1;
+}
+
+void CModelManager::ClearClipboard()
+{
+    const int count = m_clipboard.GetCount();
+    for (int i = 0; i < count; ++i) {
+        DestroyOwnedShape(static_cast<CShape*>(m_clipboard.GetAt(i)));
+    }
+    m_clipboard.RemoveAll();
+}
+
+void CModelManager::CutToClipboard(CShape* shape)
+{
+    if (shape == nullptr || m_allShapes.Find(shape) < 0)
+        return;
+    Detach(shape);
+    if (CShape* copy = shape->Clone(nullptr, nullptr))
+        m_clipboard.Add(copy);
+}
+
+int CModelManager::GetClipboardSize()
+{
+    return GetClipboardCount();
+}
+
+CShape* CModelManager::GetClipboardEntry(int index)
+{
+    return GetClipboardAt(index);
+}
+
+int CModelManager::DetachFromClipboard(CShape* shape)
+{
+    return shape != nullptr ? m_clipboard.Remove(shape) : 0;
+}
+
+void CModelManager::DetachAllFromClipboard()
+{
+    m_clipboard.RemoveAll();
+}
+
+// ---- the plan as a whole ---------------------------------------------------
+
+void CModelManager::GetExtent(TslRect* extent)
+{
+    if (extent == nullptr)
+        return;
+    *extent = { 0, 0, 0, 0 };
+    const int count = m_allShapes.GetCount();
+    bool first = true;
+    for (int i = 0; i < count; ++i) {
+        auto* shape = static_cast<CShape*>(m_allShapes.GetAt(i));
+        if (shape == nullptr)
+            continue;
+        TslRect bounds = shape->GetBoundingRect();
+        auto* parts = IsRoomKind(shape->GetType()) ? As<CModelRoomParts>(shape) : nullptr;
+        if (parts != nullptr) {
+            ForEachUsedWall(parts, [&bounds](CModelWallParts* wall, CShape* wallShape) {
+                if (wall->IsWallVisible() == 0)
+                    return;
+                const TslRect w = wallShape->GetBoundingRect();
+                bounds = { std::min(bounds.left, w.left), std::min(bounds.top, w.top),
+                    std::max(bounds.right, w.right), std::max(bounds.bottom, w.bottom) };
+            });
+        }
+        if (first) {
+            extent->left = bounds.left;
+            extent->top = bounds.top;
+            first = false;
+        }
+        extent->left = std::min(extent->left, bounds.left);
+        extent->top = std::min(extent->top, bounds.top);
+        extent->right = std::max(extent->right, bounds.right);
+        extent->bottom = std::max(extent->bottom, bounds.bottom);
+    }
+}
+
+void CModelManager::DestroyLayerShapes(CModelingLayer* layer)
+{
+    auto destroyAll = [this, layer](int type, int listenerOperation) {
+        const int passes = GetShapeCountOfType(type, layer);
+        for (int pass = 0; pass < passes; ++pass) {
+            CShape* shape = GetShapeOfType(type, 0, layer);
+            if (shape == nullptr)
+                break;
+            const int listeners = GetListenerCount();
+            for (int l = 0; l < listeners && listenerOperation != 0; ++l) {
+                CModelListener* listener = GetListenerAt(l);
+                if (listener == nullptr)
+                    continue;
+                if (listenerOperation == 5)
+                    listener->OnRoomRemoved(shape);
+                else
+                    listener->OnStairwayRemoved(shape);
+            }
+            m_selection.RemoveFromLayer(shape, layer);
+            m_allShapes.RemoveFromLayer(shape, layer);
+            DestroyOwnedShape(shape);
+        }
+    };
+    destroyAll(TSL_SHAPE_ROOMGROUP, 0);
+    // Every room kind: a hallway or closet left behind would outlive its
+    // floor, still tagged with a freed layer.
+    destroyAll(TSL_SHAPE_ROOM, 5);
+    destroyAll(TSL_SHAPE_STAIRWAY, 7);
+    destroyAll(TSL_SHAPE_COMMENT, 0);
+    destroyAll(TSL_SHAPE_RULE, 0);
+    destroyAll(TSL_SHAPE_BACKGROUNDIMAGE, 0);
+}
+
+void CModelManager::ClearModel()
+{
+    ClearSelection();
+    const int count = GetLayerCount();
+    for (int i = 0; i < count; ++i)
+        DestroyLayerShapes(GetLayerAt(i));
+    for (int i = 0; i < count; ++i)
+        delete GetLayerAt(i);
+    m_layers.RemoveAll();
+    m_current = nullptr;
+    // Nothing of another kind can be added, but a shape must never outlive
+    // the layers that tag it.
+    m_allShapes.RemoveAll();
+    m_selection.RemoveAll();
+    if (CChangeNotifier* hub = Hub())
+        hub->Notify(&m_subject, 2, 1);
+}
+
+bool CModelManager::AddShapeToLayer(CShape* shape, CModelingLayer* layer)
+{
+    if (shape == nullptr || GetLayerIndex(layer) < 0)
+        return false;
+    const int type = shape->GetType();
+    CModelingLayer* current = m_current;
+    m_current = layer;
+    bool added = true;
+    if (IsRoomOfAnyKind(type))
+        AddRoom(shape);
+    else if (type == TSL_SHAPE_STAIRWAY)
+        AddStairway(shape);
+    else if (type == TSL_SHAPE_ROOMGROUP)
+        AddRoomGroup(shape);
+    else if (type == TSL_SHAPE_RULE)
+        AddRule(shape);
+    else if (type == TSL_SHAPE_COMMENT)
+        AddComment(shape);
+    else if (type == TSL_SHAPE_BACKGROUNDIMAGE)
+        AddBackgroundImage(shape);
+    else
+        added = false;
+    m_current = current;
+    return added;
+}
+
+void CModelManager::ClearShapes()
+{
+    ClearSelection();
+    const int count = GetLayerCount();
+    for (int i = 0; i < count; ++i)
+        DestroyLayerShapes(GetLayerAt(i));
+    if (CChangeNotifier* hub = Hub())
+        hub->Notify(&m_subject, 2, 1);
+}
+
+std::string& CModelManager::MakeUniqueName(std::string& out, const std::string& name)
+{
+    out = name;
+    CSystemSetting* settings = GetSystemSetting();
+    if (settings != nullptr && settings->GetAllowDuplicateRoomLabel() != 0)
+        return out;
+    auto isTaken = [this](const std::string& candidate) {
+        const int layers = GetLayerCount();
+        for (int l = 0; l < layers; ++l) {
+            CModelingLayer* layer = GetLayerAt(l);
+            for (int type : { static_cast<int>(TSL_SHAPE_ROOM), static_cast<int>(TSL_SHAPE_STAIRWAY) }) {
+                const int shapes = GetShapeCountOfType(type, layer);
+                for (int i = 0; i < shapes; ++i) {
+                    auto* parts = As<CModelRoomParts>(GetShapeOfType(type, i, layer));
+                    if (parts != nullptr && parts->GetRoomName() == candidate)
+                        return true;
+                }
+            }
+        }
+        return false;
+    };
+    // The number climbs until no room or stairway bears the name; a loop, so
+    // a long run of taken names cannot exhaust the stack.
+    while (isTaken(out)) {
+        size_t digits = out.size();
+        while (digits > 0 && out[digits - 1] >= '0' && out[digits - 1] <= '9')
+            --digits;
+        long long number = 0;
+        const char* begin = out.data() + digits;
+        const char* end = out.data() + out.size();
+        std::string prefix = out.substr(0, digits);
+        if (begin != end && std::from_chars(begin, end, number).ec != std::errc()) {
+            // Too many digits for a number: count on from the whole name.
+            prefix = out;
+            number = 0;
+        }
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%lld", number + 1);
+        out = prefix + buffer;
+    }
+    return out;
+}
+
+void CModelManager::SetLayoutEstimator(CChangeObserver* estimator)
+{
+    if (estimator != nullptr && estimator != m_estimator) {
+        CChangeNotifier* hub = Hub();
+        const int previous = hub->EnableRegistration(1);
+        hub->Subscribe(&m_subject, estimator, 3);
+        hub->EnableRegistration(previous);
+    }
+    m_estimator = estimator;
+}
+
+namespace {
+
+CChangeObserver*& TreeListenerSlot()
+{
+    static CChangeObserver* listener = nullptr;
+    return listener;
+}
+
+} // namespace
+
+CChangeObserver* GetModelTreeListener()
+{
+    return TreeListenerSlot();
+}
+
+void InstallModelTreeListener(CChangeObserver* listener)
+{
+    TreeListenerSlot() = listener;
+    GetChangeNotifier()->SetWatchTreeListener(listener);
+}
+
+CModelManager* GetModelManager()
+{
+    // Floors and borders hold uses of the database's materials and give them
+    // back when the model is cleared at exit; made first, the database is
+    // destroyed after the model and its materials outlive every shape.
+    GetMaterialDatabase();
+    static CModelManager model;
+    g_aliveModel = &model;
+    static const bool linked = [] {
+        GetChangeNotifier()->SetModelMembership(&model);
+        GetLayerNameList()->SetLayerModel(model.GetLayerLink());
+        model.m_linked = true;
+        model.SetLayoutEstimator(GetLayoutEstimator());
+        return true;
+    }();
+    (void)linked;
+    return &model;
+}

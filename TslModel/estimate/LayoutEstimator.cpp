@@ -1,0 +1,1042 @@
+#include "TslModel/estimate/LayoutEstimator.h"
+
+#include "TslModel/notify/ChangeNotifier.h"
+#include "TslModel/geometry/GeometryBasics.h"
+#include "TslModel/estimate/LayoutCache.h"
+#include "TslModel/estimate/LayoutEngine.h"
+#include "TslModel/estimate/LayoutSolver.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/geometry/PolygonGeometry.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/shapes/RegionShape.h"
+#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeKinds.h"
+#include "TslModel/estimate/TileCounting.h"
+#include "TslModel/document/ViewFlags.h"
+#include "core/MaterialUnits.h"
+#include "core/ObjectList.h"
+#include "core/SystemSetting.h"
+#include "core/TslException.h"
+#include "core/UnitService.h"
+#include "materials/Material.h"
+#include "materials/PatternRepeat.h"
+#include "materials/TilePattern.h"
+#include "platform/ProgressReporter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+#include <unordered_set>
+
+namespace {
+
+constexpr int kFloor = 15;
+constexpr int kCeiling = 17;
+constexpr int kWall = 14;
+constexpr int kWallLayer = 35;
+constexpr int kBorder = 7;
+constexpr int kStairway = 29;
+constexpr int32_t kLaneGap = 10000;
+constexpr int32_t kDiagramMargin = 600;
+constexpr int32_t kLaneTop = 400;
+
+CLayoutModelLink* Link()
+{
+    return GetLayoutModelLink();
+}
+
+CMaterial* MaterialOfRegion(CShape* region)
+{
+    return Link() != nullptr && region != nullptr ? Link()->GetRegionMaterial(region) : nullptr;
+}
+
+// An area truncated towards zero; areas overflow 32 bits at about 21 square
+// metres, so they are whole numbers of 64 bits.
+int64_t TruncateArea(double area)
+{
+    return std::isfinite(area) ? static_cast<int64_t>(std::trunc(area)) : 0;
+}
+
+CShape* ShapeAt(CObjectList* list, int index)
+{
+    return static_cast<CShape*>(list->GetAt(index));
+}
+
+// The room that owns a region, by its kind alone: the estimator reads rooms
+// only through its link.
+CShape* RoomOwnerOf(CShape* region)
+{
+    CShape* owner = region != nullptr ? region->GetOwner() : nullptr;
+    return owner != nullptr && IsRoomKindType(owner->GetType()) ? owner : nullptr;
+}
+
+int32_t ParsedDefaultRollLength()
+{
+    int length = 0;
+    GetUnitService()->ParseLength(GetSystemSetting()->GetDefaultRollLength(), length);
+    return length;
+}
+
+// The roll length by the settings: the default roll length while roll
+// allocation is on, else the material's length (the default when it has
+// none).
+int32_t RollLengthOf(const CMaterial* material)
+{
+    const int32_t fallback = ParsedDefaultRollLength();
+    if (GetSystemSetting()->GetEnableRollAllocation() == 1 || material == nullptr
+        || material->GetLength() == 0)
+        return fallback;
+    return material->GetLength();
+}
+
+double OutlineArea(CShape* shape)
+{
+    CPolygonShape* outline = GetShapeOutline(shape);
+    return outline != nullptr ? outline->GetArea() : 0.0;
+}
+
+std::vector<TslPoint> AllOutlinePoints(CShape* shape)
+{
+    int count = 0;
+    shape->GetOutlinePoints(nullptr, 0, &count);
+    std::vector<TslPoint> points(static_cast<std::size_t>(std::max(count, 0)));
+    if (count > 0)
+        shape->GetOutlinePoints(points.data(), count, &count);
+    return points;
+}
+
+double FirstSideAngle(CShape* region)
+{
+    auto* polygon = dynamic_cast<CPolygonShape*>(region);
+    CLineShape* side = polygon != nullptr ? polygon->GetSideAt(0) : nullptr;
+    if (side == nullptr)
+        return 0.0;
+    return GetVectorAngle(side->GetHead(), side->GetTail());
+}
+
+// The angle (radians) by which the region is turned before the tile grid is
+// laid over it. A wall's or border side's direction is taken off, as the
+// roll layout's frame does, so that a turned room needs the tiles of the
+// room unturned.
+double TileLayoutAngle(CShape* region)
+{
+    CLayoutModelLink* link = Link();
+    CShape* parent = region->GetParent();
+    const int parentType = parent != nullptr ? parent->GetType() : 0;
+    double angle = DirectionCodeToDegrees(link->GetDirectionCode(region)) * kTslPi / 180.0;
+    if (parentType == kCeiling && link->GetDirectionCode(parent) == 8)
+        angle = -link->GetFreeAngle(parent);
+    else if (parentType == kFloor && link->GetDirectionCode(parent) == 8 && region->GetOwner() != nullptr)
+        angle = -link->GetFreeAngle(region->GetOwner());
+
+    if (parentType == kFloor) {
+        if (region->GetOwner() != nullptr && region->GetOwner()->GetType() == kStairway)
+            angle = -link->GetFreeAngle(region->GetOwner());
+    } else if (parentType == kWall || parentType == kWallLayer) {
+        CShape* wall = parentType == kWallLayer ? parent->GetParent() : parent;
+        TslPoint start;
+        TslPoint end;
+        if (wall != nullptr && link->GetWallBaseLine(wall, start, end))
+            angle -= GetVectorAngle(start, end);
+        if (parentType == kWallLayer && link->GetDirectionCode(parent) == 8)
+            angle -= link->GetFreeAngle(parent);
+    } else if (parentType == kBorder) {
+        const int kind = link->GetBorderKind(parent);
+        if (kind == 1 || kind == 2)
+            angle -= FirstSideAngle(region);
+    }
+    return angle;
+}
+
+// Turns the estimating flag on for a scope and holds the hub's deliveries.
+class CEstimateScope {
+public:
+    explicit CEstimateScope(bool& flag)
+        : m_flag(flag)
+        , m_previous(flag)
+    {
+        m_flag = true;
+        m_hold = GetChangeNotifier()->SetHoldNotifications(0);
+    }
+    ~CEstimateScope()
+    {
+        GetChangeNotifier()->SetHoldNotifications(m_hold);
+        m_flag = m_previous;
+    }
+    CEstimateScope(const CEstimateScope&) = delete;
+    CEstimateScope& operator=(const CEstimateScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_previous;
+    int m_hold = 1;
+};
+
+CObjectList* SingleRecordLayout(CEstimateRecord* record)
+{
+    CObjectList* layout = CreateObjectList();
+    if (layout != nullptr)
+        layout->Add(record);
+    return layout;
+}
+
+bool g_progressActive = false;
+
+} // namespace
+
+double DirectionCodeToDegrees(int code)
+{
+    switch (code) {
+    case 0:
+        return 270.0;
+    case 2:
+        return 45.0;
+    case 3:
+        return 90.0;
+    case 4:
+        return 135.0;
+    case 5:
+        return 180.0;
+    case 6:
+        return 225.0;
+    case 7:
+        return 315.0;
+    default:
+        return 0.0;
+    }
+}
+
+double AbsoluteNetArea(CShape* region)
+{
+    double net = std::fabs(OutlineArea(region));
+    if (auto* withHoles = dynamic_cast<CRegionShape*>(region)) {
+        for (int i = 0; i < withHoles->GetHoleCount(); ++i)
+            net -= std::fabs(OutlineArea(withHoles->GetHoleAt(i)));
+    }
+    return net;
+}
+
+double ComputeNetArea(CObjectList* regions)
+{
+    double net = 0.0;
+    for (int i = 0; regions != nullptr && i < regions->GetCount(); ++i) {
+        CShape* region = ShapeAt(regions, i);
+        if (region == nullptr)
+            continue;
+        net += OutlineArea(region);
+        if (auto* withHoles = dynamic_cast<CRegionShape*>(region)) {
+            for (int h = 0; h < withHoles->GetHoleCount(); ++h)
+                net -= OutlineArea(withHoles->GetHoleAt(h));
+        }
+    }
+    return net;
+}
+
+int64_t ComputeRoomArea(CObjectList* regions)
+{
+    int64_t area = 0;
+    std::unordered_set<CShape*> seen;
+    for (int i = 0; regions != nullptr && i < regions->GetCount(); ++i) {
+        CShape* region = ShapeAt(regions, i);
+        CShape* room = RoomOwnerOf(region);
+        if (room == nullptr || !seen.insert(room).second)
+            continue;
+        const std::vector<TslPoint> points = AllOutlinePoints(room);
+        area += TruncateArea(GetPolygonArea(points.data(), static_cast<int>(points.size())));
+        if (Link() != nullptr) {
+            std::vector<double> walls;
+            Link()->GetWallAreasInRoom(room, walls);
+            for (double wall : walls)
+                area -= TruncateArea(wall);
+        }
+    }
+    return area;
+}
+
+int32_t ComputePerimeterLessOpenings(CObjectList* regions)
+{
+    int32_t perimeter = 0;
+    CLayoutModelLink* link = Link();
+    std::unordered_set<CShape*> seen;
+    for (int i = 0; link != nullptr && regions != nullptr && i < regions->GetCount(); ++i) {
+        CShape* region = ShapeAt(regions, i);
+        CShape* room = RoomOwnerOf(region);
+        // A room with floor and border in the same material runs its base
+        // once.
+        if (room != nullptr && seen.insert(room).second)
+            perimeter += link->GetPerimeterLessOpenings(room);
+    }
+    return perimeter;
+}
+
+int32_t ComputeSeamLength(CObjectList* regions)
+{
+    int32_t length = 0;
+    CLayoutModelLink* link = Link();
+    for (int i = 0; link != nullptr && regions != nullptr && i < regions->GetCount(); ++i) {
+        CShape* region = ShapeAt(regions, i);
+        for (int s = 0; region != nullptr && s < link->GetSeamCount(region); ++s) {
+            TslPoint head;
+            TslPoint tail;
+            if (link->GetSeamEnds(region, s, head, tail))
+                length += TruncateToInt(GetDistance(head, tail));
+        }
+    }
+    return length;
+}
+
+double GrossWithWaste(double net, float wastePercent)
+{
+    const float hundredth = 0.01f;
+    const long double factor
+        = static_cast<long double>(wastePercent) * static_cast<long double>(hundredth) + 1.0L;
+    return static_cast<double>(factor * static_cast<long double>(net));
+}
+
+double RoundUpToContainers(double gross, const CMaterial* material)
+{
+    if (material == nullptr)
+        return gross;
+    const float box = material->GetSfBox();
+    if (box == 0.0f)
+        return gross;
+    const double containerArea = CMaterialUnits().QuantityToArea(box, material);
+    if (containerArea == 0.0 || !std::isfinite(containerArea))
+        return gross;
+    const double ratio = gross / containerArea;
+    double count = std::trunc(ratio);
+    if (ratio - count > 0.0)
+        count += 1.0;
+    return count * containerArea;
+}
+
+void ShowEstimatingProgress(int position)
+{
+    if (CProgressPlatform* pane = ProgressPlatformSlot::Get()) {
+        if (!g_progressActive) {
+            g_progressActive = true;
+            pane->Enable(true);
+        }
+        pane->SetRange(0, 500);
+        pane->SetText("Estimating...");
+        pane->SetPos(position);
+        if (position >= 500) {
+            pane->End();
+            g_progressActive = false;
+        }
+    }
+    // The solver runs on the user-interface thread: without this the bar
+    // would only repaint once the estimate is done.
+    GetLayoutEditorLink()->UpdateMainWindow();
+}
+
+int PieceFitsInRect(CShape* piece, int dx, int dy, const TslRect& rect)
+{
+    if (piece == nullptr)
+        return 0;
+    const TslRect box = piece->GetBoundingRect();
+    return box.left + dx >= rect.left && box.right + dx <= rect.right && box.top + dy >= rect.top
+            && box.bottom + dy <= rect.bottom
+        ? 1
+        : 0;
+}
+
+int32_t SumLaneLengths(CObjectList* lanes)
+{
+    int32_t sum = 0;
+    for (int i = 0; lanes != nullptr && i < lanes->GetCount(); ++i) {
+        if (auto* lane = static_cast<CLaneRecord*>(lanes->GetAt(i)))
+            sum += lane->GetUsedLength();
+    }
+    return sum;
+}
+
+CLayoutEstimator::CLayoutEstimator()
+    : m_cache(new CLayoutCache)
+{
+}
+
+CLayoutEstimator::~CLayoutEstimator()
+{
+    if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive()) {
+        hub->UnregisterObject(this);
+        hub->SetEstimatorLink(nullptr);
+        hub->SetWatchEstimator(nullptr);
+    }
+    delete m_cache;
+}
+
+void CLayoutEstimator::EnsureRegistered()
+{
+    if (m_registered)
+        return;
+    CChangeNotifier* hub = GetChangeNotifier();
+    const int previous = hub->EnableNotifications(1);
+    m_registered = hub->RegisterObserver(this, 0x77) == 1;
+    hub->EnableNotifications(previous);
+    if (m_registered) {
+        hub->SetEstimatorLink(this);
+        hub->SetWatchEstimator(this);
+    }
+}
+
+CLayoutCache* CLayoutEstimator::GetCache()
+{
+    if (m_cache == nullptr)
+        m_cache = new CLayoutCache;
+    return m_cache;
+}
+
+int CLayoutEstimator::OnNotify(CShape*, int)
+{
+    return 1;
+}
+
+void CLayoutEstimator::SetLayoutStateFlag(int flag)
+{
+    GetCache()->SetStateFlag(flag);
+}
+
+void CLayoutEstimator::OnModelChanged(CMaterial* material, int)
+{
+    // The estimate's own edits of regions and cut pieces must not start
+    // another estimate.
+    if (m_estimating)
+        return;
+    if (GetViewFlags()->GetEstimateState() == 0)
+        return;
+    if (GetSystemSetting()->GetAutomaticEstimate() == 0 && GetProjectOpenedFlag() == 0)
+        return;
+    SetProjectOpenedFlag(0);
+    CLayoutModelLink* link = Link();
+    if (link == nullptr)
+        return;
+    CObjectList* regions = material != nullptr ? link->GetRegionsOfMaterial(material) : nullptr;
+    if (regions != nullptr && regions->GetCount() > 0) {
+        EstimateAll(regions);
+    } else {
+        m_tileSummaries.clear();
+        EstimateAll(nullptr);
+    }
+    GetLayoutEditorLink()->RepaintActiveView();
+}
+
+void CLayoutEstimator::EstimateAll(CObjectList* regions, int)
+{
+    try {
+        if (regions != nullptr) {
+            EstimateMaterial(regions);
+            return;
+        }
+        CLayoutModelLink* link = Link();
+        const int count = link != nullptr ? link->GetMaterialInUseCount() : 0;
+        if (count == 0) {
+            GetViewFlags()->SetEstimateState(0);
+            GetCache()->RemoveAll();
+            return;
+        }
+        std::vector<CMaterial*> materials;
+        for (int i = 0; i < count; ++i)
+            materials.push_back(link->GetMaterialInUseAt(i));
+        for (CMaterial* material : materials) {
+            CObjectList* list = link->GetRegionsOfMaterial(material);
+            if (list != nullptr && list->GetCount() > 0)
+                EstimateMaterial(list);
+        }
+        DropLayoutsOutOfUse(materials);
+    } catch (CTslException& recorded) {
+        recorded.WriteToLog();
+    } catch (const std::exception& caught) {
+        GetTslException()->Fill(2, "TslModel\\TslLayoutEstimator", 1457, &caught, 41820u, 3)->WriteToLog();
+    } catch (...) {
+        GetTslException()->Fill(2, "TslModel\\TslLayoutEstimator", 1457, nullptr, 41820u, 3)->WriteToLog();
+    }
+}
+
+void CLayoutEstimator::DropLayoutsOutOfUse(const std::vector<CMaterial*>& inUse)
+{
+    // A pattern's tile materials carry its share of the estimate though no
+    // region of their own may lay them.
+    std::unordered_set<CMaterial*> kept(inUse.begin(), inUse.end());
+    for (CMaterial* material : inUse) {
+        const CTilePattern* pattern = material != nullptr && material->GetType() == CMaterial::kTilePattern
+            ? material->GetTilePattern()
+            : nullptr;
+        for (int i = 0; pattern != nullptr && i < pattern->GetTileCount(); ++i)
+            kept.insert(pattern->GetTileMaterial(i));
+    }
+    CLayoutCache* cache = GetCache();
+    std::vector<CMaterial*> gone;
+    for (int i = 0; i < cache->GetLayoutCount(); ++i) {
+        CObjectList* layout = cache->GetLayoutAt(i);
+        auto* record = layout != nullptr ? static_cast<CEstimateRecord*>(layout->GetAt(0)) : nullptr;
+        if (record != nullptr && kept.count(record->m_material) == 0)
+            gone.push_back(record->m_material);
+    }
+    for (CMaterial* material : gone)
+        cache->RemoveLayout(material);
+}
+
+CLayoutCache* CLayoutEstimator::EstimateMaterial(CObjectList* regions)
+{
+    if (regions == nullptr || regions->GetCount() == 0) {
+        GetViewFlags()->SetEstimateState(0);
+        return nullptr;
+    }
+    CMaterial* material = MaterialOfRegion(ShapeAt(regions, 0));
+    CLayoutCache* cache = GetCache();
+    if (material == nullptr)
+        return cache;
+
+    auto* record = new CEstimateRecord;
+    record->m_material = material;
+    if (CEstimateRecord* previous = cache->FindRecord(material))
+        record->m_carriedOver = previous->m_carriedOver;
+    cache->SelectLayout(material);
+    record->m_roomArea = ComputeRoomArea(regions);
+    record->m_perimeterLessOpenings = ComputePerimeterLessOpenings(regions);
+
+    {
+        CEstimateScope scope(m_estimating);
+        switch (material->GetType()) {
+        case CMaterial::kTile:
+            EstimateTiles(regions, record);
+            break;
+        case CMaterial::kLaminate:
+        case CMaterial::kHardwood:
+            EstimateByArea(regions, record);
+            break;
+        case CMaterial::kCarpet:
+        case CMaterial::kVinyl:
+            EstimateRollGoods(regions, record);
+            // Stored or freed: the cache tells which.
+            record = cache->FindRecord(material);
+            break;
+        case CMaterial::kTilePattern:
+            EstimatePatternTiles(regions, record);
+            record = nullptr;
+            break;
+        default:
+            delete record;
+            record = nullptr;
+            break;
+        }
+    }
+    // The seam length goes into the material's record only when that record
+    // was stored: a dropped record (no drops, a pattern material) is gone.
+    if (record != nullptr)
+        record->m_seamLength = ComputeSeamLength(regions);
+    GetLayoutEditorLink()->ArrangeLabels();
+    return cache;
+}
+
+void CLayoutEstimator::EstimateByArea(CObjectList* regions, CEstimateRecord* record)
+{
+    record->m_netArea = ComputeNetArea(regions);
+    record->m_grossQuantity = RoundUpToContainers(
+        GrossWithWaste(record->m_netArea, record->m_material->GetWasteMargin()), record->m_material);
+    record->m_usedRollLength = 0;
+    record->SetLanes(nullptr);
+    GetCache()->AddLayout(SingleRecordLayout(record));
+}
+
+void CLayoutEstimator::EstimateTiles(CObjectList* regions, CEstimateRecord* record)
+{
+    CMaterial* material = record->m_material;
+    m_tileSummaries.try_emplace(material);
+    for (int i = 0; i < regions->GetCount(); ++i) {
+        CShape* region = ShapeAt(regions, i);
+        if (region == nullptr)
+            continue;
+        // The tile grid is turned by the angle in radians whatever the
+        // direction, so that every layout direction counts its own grid.
+        const double angle = TileLayoutAngle(region);
+        const TslPoint start = Link()->GetPatternStart(region);
+        int whole = 0;
+        int count = 0;
+        DestroyObjectList(CountTilesInRegion(region, start.x, start.y, angle, material->GetLength(),
+            material->GetWidth(), 0, 0, material->GetGroutWidth(), 3, whole, count));
+        record->m_netArea += AbsoluteNetArea(region);
+        record->m_wholeTiles += whole;
+        record->m_tileCount += count;
+    }
+    const double tileArea
+        = static_cast<double>(static_cast<int64_t>(material->GetLength()) * material->GetWidth());
+    record->m_grossQuantity = material->GetAutoWaste() == 0
+        ? GrossWithWaste(record->m_netArea, material->GetWasteMargin())
+        : record->m_tileCount * tileArea;
+    record->m_grossQuantity = RoundUpToContainers(record->m_grossQuantity, material);
+    record->SetLanes(nullptr);
+    record->m_usedRollLength = 0;
+    record->m_patternShare = 0;
+    m_tileSummaries[material]
+        = { record->m_wholeTiles, record->m_tileCount, record->m_netArea, record->m_grossQuantity };
+    MergePatternTileCounts(record);
+    GetCache()->AddLayout(SingleRecordLayout(record));
+}
+
+void CLayoutEstimator::MergePatternTileCounts(CEstimateRecord* record)
+{
+    CMaterial* material = record->m_material;
+    CTileCountSummary totals;
+    if (auto own = m_tileSummaries.find(material); own != m_tileSummaries.end())
+        totals = own->second;
+    CLayoutModelLink* link = Link();
+    const int count = link != nullptr ? link->GetMaterialInUseCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        CMaterial* pattern = link->GetMaterialInUseAt(i);
+        if (pattern == nullptr || pattern->GetType() != CMaterial::kTilePattern)
+            continue;
+        auto shares = m_patternSummaries.find(pattern);
+        if (shares == m_patternSummaries.end())
+            continue;
+        // One pattern's share already holds every tile of this material it
+        // lays, however many of its tiles use the material: add it once.
+        auto share = shares->second.find(material);
+        if (share == shares->second.end())
+            continue;
+        totals.wholeTiles += share->second.wholeTiles;
+        totals.tileCount += share->second.tileCount;
+        totals.netArea += share->second.netArea;
+        totals.grossQuantity += share->second.grossQuantity;
+    }
+    record->m_netArea = totals.netArea;
+    record->m_tileCount = totals.tileCount;
+    record->m_grossQuantity = totals.grossQuantity;
+    record->m_wholeTiles = totals.wholeTiles;
+}
+
+void CLayoutEstimator::EstimatePatternTiles(CObjectList* regions, CEstimateRecord* record)
+{
+    CMaterial* patternMaterial = record->m_material;
+    const CTilePattern* pattern = patternMaterial->GetTilePattern();
+    // The pattern material's own record is never stored: the cache gets one
+    // layout per tile material of the pattern.
+    const int64_t roomArea = record->m_roomArea;
+    const int32_t perimeter = record->m_perimeterLessOpenings;
+    delete record;
+    if (pattern == nullptr || pattern->GetTileCount() == 0)
+        return;
+
+    // The regions are copied: estimating a tile material below refills the
+    // model's one shared region list.
+    std::vector<CShape*> laid;
+    for (int i = 0; i < regions->GetCount(); ++i)
+        laid.push_back(ShapeAt(regions, i));
+
+    CPatternCountMap counts;
+    double net = 0.0;
+    for (CShape* region : laid) {
+        if (region == nullptr)
+            continue;
+        const TslPoint start = Link()->GetPatternStart(region);
+        int unused1 = 0;
+        int unused2 = 0;
+        CountPatternTiles(region, pattern, start.x, start.y, 0, 0, 0, 0, 3, unused1, unused2, 0, 0, counts);
+        net += AbsoluteNetArea(region);
+    }
+
+    std::vector<CMaterial*> tiles;
+    for (int i = 0; i < pattern->GetTileCount(); ++i) {
+        CMaterial* tile = pattern->GetTileMaterial(i);
+        if (tile != nullptr && std::find(tiles.begin(), tiles.end(), tile) == tiles.end())
+            tiles.push_back(tile);
+    }
+    for (CMaterial* tile : tiles) {
+        auto found = counts.find(tile);
+        if (found == counts.end())
+            continue;
+        const CTilePieceCounts& c = found->second;
+        const int32_t needed = ((c.quarters + 1) / 2 + c.halves + 1) / 2 + c.cuts + c.wholes;
+        const double tileArea
+            = static_cast<double>(static_cast<int64_t>(tile->GetLength()) * tile->GetWidth());
+        CTileCountSummary share;
+        share.wholeTiles = c.wholes;
+        share.tileCount = needed;
+        share.netArea = net;
+        share.grossQuantity = RoundUpToContainers(needed * tileArea, tile);
+        m_patternSummaries[patternMaterial][tile] = share;
+
+        CObjectList* own = Link()->GetRegionsOfMaterial(tile);
+        if (own != nullptr && own->GetCount() > 0) {
+            // The tile material's own layout, estimated afresh, takes the
+            // pattern's share in through the merge.
+            EstimateMaterial(own);
+            continue;
+        }
+        CLayoutCache* cache = GetCache();
+        CEstimateRecord* tileRecord = cache->FindRecord(tile);
+        if (tileRecord == nullptr || tileRecord->m_patternShare != 0) {
+            tileRecord = new CEstimateRecord;
+            tileRecord->m_material = tile;
+            tileRecord->m_roomArea = roomArea;
+            tileRecord->m_perimeterLessOpenings = perimeter;
+        }
+        tileRecord->m_patternShare = 1;
+        // A taken-over record is laid out anew: what the painters measured
+        // of the old layout no longer holds.
+        tileRecord->m_estimateDataHeight = 0;
+        tileRecord->m_cutListHeight = 0;
+        tileRecord->m_bottomHeight = 0;
+        tileRecord->SetLanes(nullptr);
+        tileRecord->m_usedRollLength = 0;
+        // Only the pattern shares count for a tile material that no region
+        // of its own carries.
+        m_tileSummaries.erase(tile);
+        MergePatternTileCounts(tileRecord);
+        cache->AddLayout(SingleRecordLayout(tileRecord));
+    }
+}
+
+void CLayoutEstimator::ReadRollSettings(CObjectList*, CMaterial* material, CRollSettings& settings)
+{
+    settings = CRollSettings {};
+    settings.rollLength = RollLengthOf(material);
+    settings.maxTSeamCount = material->GetMaxTSeamCount();
+    settings.rollWidth = material->GetWidth();
+    settings.cutMargin = material->GetCutMargin();
+    const CPatternRepeat* repeat = material->GetPatternRepeat();
+    if (repeat != nullptr && repeat->GetHorizontalRepeatLength() != 0
+        && repeat->GetVerticalRepeatLength() != 0) {
+        settings.patterned = 1;
+        settings.verticalRepeat = repeat->GetVerticalRepeatLength();
+        settings.horizontalRepeat = repeat->GetHorizontalRepeatLength();
+        settings.horizontalDrop = repeat->GetHorizontalDropLength();
+        settings.verticalDrop = repeat->GetVerticalDropLength();
+        settings.horizontalDropCopy = repeat->GetHorizontalDropLength();
+    }
+}
+
+CObjectList* CLayoutEstimator::CutRollDrops(CObjectList* regions, double& netArea, double repeat)
+{
+    CObjectList* pieces = CreateObjectList();
+    m_drops.clear();
+    CLayoutModelLink* link = Link();
+    if (pieces == nullptr || link == nullptr)
+        return pieces;
+    CMaterial* material = MaterialOfRegion(ShapeAt(regions, 0));
+    const int32_t fallback = ParsedDefaultRollLength();
+    const int32_t materialLength
+        = material != nullptr && material->GetLength() != 0 ? material->GetLength() : fallback;
+    int32_t limit = std::min(fallback, materialLength);
+    const int32_t step = TruncateToInt(repeat);
+
+    for (int r = 0; r < regions->GetCount(); ++r) {
+        CShape* region = ShapeAt(regions, r);
+        if (region == nullptr)
+            continue;
+        double angle = link->GetLayoutAngle(region);
+        if (link->GetDirectionCode(region) == 0)
+            angle -= kTslPi / 2.0;
+        const int cuts = link->BuildCutRegions(region);
+        for (int j = 0; j < cuts; ++j) {
+            CShape* cut = link->GetCutRegionAt(region, j);
+            if (cut == nullptr)
+                continue;
+            // The layout owns its pieces and the region its cut regions: the
+            // roll diagram always lays a copy, so neither frees the other's.
+            CShape* piece = link->CopyPiece(cut);
+            if (piece == nullptr)
+                continue;
+            netArea += AbsoluteNetArea(piece);
+            const TslPoint at = piece->GetAbsolutePosition();
+            if (link->GetPieceFlag(cut) != 0) {
+                link->StorePlacement(cut, at, angle);
+                link->StorePlacement(piece, at, angle);
+            }
+            piece->Offset(-at.x, -at.y);
+            piece->Rotate(angle, 0, 0);
+            const TslRect box = piece->GetBoundingRect();
+            int32_t length = box.right - box.left;
+            if (length >= limit || (step > 0 && limit - step <= length)) {
+                if (step > 0)
+                    length += step;
+                if (length > fallback && GetSystemSetting()->GetEnableRollAllocation() == 1) {
+                    std::string text;
+                    GetSystemSetting()->SetDefaultRollLength(GetUnitService()->FormatLength(text, length));
+                } else if (length >= limit && GetSystemSetting()->GetEnableRollAllocation() == 0
+                    && material != nullptr) {
+                    std::string text;
+                    GetUnitService()->FormatLength(text, length);
+                    int back = 0;
+                    if (GetUnitService()->ParseLength(text, back) && back < length)
+                        GetUnitService()->FormatLength(text, back + 130);
+                    material->SetLengthText(text);
+                }
+                limit = length;
+            }
+            pieces->Add(piece);
+            m_drops.push_back({ region, cut, piece });
+        }
+    }
+    return pieces;
+}
+
+void CLayoutEstimator::FitRollLengthToPieces(
+    CObjectList* pieces, CMaterial* material, CRollSettings& settings)
+{
+    settings.rollLength = RollLengthOf(material);
+    const int32_t step = TruncateToInt(settings.verticalRepeat);
+    for (int i = 0; i < pieces->GetCount(); ++i) {
+        const TslRect box = ShapeAt(pieces, i)->GetBoundingRect();
+        const double length = box.right - box.left;
+        settings.rollLength = std::max(settings.rollLength, length);
+        if (settings.patterned != 0)
+            settings.rollLength = std::max(settings.rollLength, length + step);
+    }
+}
+
+void CLayoutEstimator::LabelRollPieces(CObjectList* regions, CObjectList*)
+{
+    CLayoutModelLink* link = Link();
+    for (int r = 0; r < regions->GetCount(); ++r) {
+        CShape* region = ShapeAt(regions, r);
+        CShape* owner = region != nullptr ? region->GetOwner() : nullptr;
+        if (owner == nullptr)
+            continue;
+        int n = link->GetPieceCounter(owner) + 1;
+        const std::string name = link->GetOwnerName(owner);
+        for (const Drop& drop : m_drops) {
+            if (drop.region != region)
+                continue;
+            const std::string label = name + "-" + std::to_string(n);
+            link->SetLabel(drop.cut, label);
+            link->SetLabel(drop.piece, label);
+            ++n;
+        }
+        link->SetPieceCounter(owner, n - 1);
+    }
+}
+
+void CLayoutEstimator::PlaceRollPiecesInLanes(
+    CObjectList* pieces, CEstimateRecord* record, CRollSettings& settings)
+{
+    CLayoutModelLink* link = Link();
+    const int32_t rollLength = TruncateToInt(settings.rollLength);
+    int32_t highest = 0;
+    for (int i = 0; i < pieces->GetCount(); ++i) {
+        CShape* piece = ShapeAt(pieces, i);
+        piece->Offset(kDiagramMargin, kDiagramMargin);
+        const int lane = link->GetLane(piece);
+        record->m_laneCount = std::max(record->m_laneCount, lane);
+        if (lane != 1)
+            piece->Offset((rollLength + kLaneGap) * (lane - 1), 0);
+        TslPoint kept;
+        int keptLane = 0;
+        if (GetCache()->GetKeepsMoves() != 0 && link->GetKeptPosition(piece, kept, keptLane)) {
+            const TslRect box = piece->GetBoundingRect();
+            piece->Offset(kept.x - box.left, kept.y - box.top);
+            link->SetLane(piece, keptLane);
+        }
+        highest = std::max(highest, link->GetLane(piece));
+    }
+    record->m_laneCount = std::max(record->m_laneCount, highest);
+    m_laneCount = highest;
+    m_lastRollSettings = settings;
+}
+
+CObjectList* CLayoutEstimator::BuildLaneList(CObjectList* pieces, int32_t rollLength, int keep)
+{
+    CLayoutModelLink* link = Link();
+    CObjectList* lanes = CreateObjectList();
+    if (lanes == nullptr || link == nullptr)
+        return lanes;
+    for (int k = 1; k <= m_laneCount; ++k) {
+        std::vector<CShape*> inLane;
+        for (int i = 0; i < pieces->GetCount(); ++i) {
+            CShape* piece = ShapeAt(pieces, i);
+            if (piece != nullptr && link->GetLane(piece) == k)
+                inLane.push_back(piece);
+        }
+        // 1. The right edges, each value once.
+        std::vector<int32_t> working;
+        for (CShape* piece : inLane) {
+            const int32_t right = piece->GetBoundingRect().right;
+            working.erase(std::remove(working.begin(), working.end(), right), working.end());
+            working.push_back(right);
+            TslPoint kept;
+            int keptLane = 0;
+            if (link->GetKeptPosition(piece, kept, keptLane))
+                keep = 0;
+        }
+        // 2. A position inside a piece is no cut.
+        for (CShape* piece : inLane) {
+            const TslRect box = piece->GetBoundingRect();
+            working.erase(std::remove_if(working.begin(), working.end(),
+                              [&](int32_t p) { return box.left + 3 <= p && p <= box.right - 3; }),
+                working.end());
+        }
+        // 3. Sorted, positions closer than 3 units to a kept one dropped.
+        std::vector<int32_t> sorted;
+        for (int32_t p : working) {
+            const bool near
+                = std::any_of(sorted.begin(), sorted.end(), [&](int32_t q) { return std::abs(p - q) < 3; });
+            if (!near)
+                sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), p), p);
+        }
+        // 4. One cut margin of roll before every piece of a single lane.
+        const int32_t margin = TruncateToInt(m_lastRollSettings.cutMargin);
+        const int64_t count = static_cast<int64_t>(sorted.size());
+        if (m_lastRollSettings.patterned == 0 && m_laneCount == 1 && keep != 0
+            && m_lastRollSettings.cutMargin > 0.0 && count > 0
+            && count * m_lastRollSettings.cutMargin + sorted[0] - kDiagramMargin <= rollLength) {
+            for (int i = 0; i < pieces->GetCount(); ++i)
+                ShapeAt(pieces, i)->Offset(margin, 0);
+            for (int32_t& p : sorted)
+                p += margin;
+            std::vector<bool> moved(static_cast<std::size_t>(pieces->GetCount()), false);
+            for (int64_t i = 1; i < count; ++i) {
+                for (int j = 0; j < pieces->GetCount(); ++j) {
+                    if (moved[static_cast<std::size_t>(j)])
+                        continue;
+                    CShape* piece = ShapeAt(pieces, j);
+                    const TslRect box = piece->GetBoundingRect();
+                    if (box.left >= sorted[static_cast<std::size_t>(i - 1)]
+                        && box.right <= sorted[static_cast<std::size_t>(i)] + 3) {
+                        piece->Offset(static_cast<int32_t>(i * margin), 0);
+                        moved[static_cast<std::size_t>(j)] = true;
+                    }
+                }
+            }
+            if (count != 1) {
+                for (int64_t i = 0; i < count; ++i)
+                    sorted[static_cast<std::size_t>(i)] += static_cast<int32_t>(i * margin);
+            }
+        }
+        // 5. A last position that repeats the one before is dropped.
+        if (sorted.size() > 1 && std::abs(sorted.back() - sorted[sorted.size() - 2]) < 3)
+            sorted.pop_back();
+        // 6. The lane's start first.
+        auto* lane = new CLaneRecord;
+        lane->positions.push_back(kDiagramMargin + (k - 1) * (rollLength + kLaneGap));
+        lane->positions.insert(lane->positions.end(), sorted.begin(), sorted.end());
+        lanes->Add(lane);
+    }
+    return lanes;
+}
+
+void CLayoutEstimator::EstimateRollGoods(CObjectList* regions, CEstimateRecord* record)
+{
+    CMaterial* material = record->m_material;
+    CRollSettings settings;
+    ReadRollSettings(regions, material, settings);
+    double net = 0.0;
+    CObjectList* pieces = CutRollDrops(regions, net, settings.patterned != 0 ? settings.verticalRepeat : 0.0);
+    if (pieces == nullptr || pieces->GetCount() == 0) {
+        DestroyObjectList(pieces);
+        m_drops.clear();
+        delete record;
+        // Nothing is laid now: the material's earlier layout would price
+        // drops that are gone.
+        GetCache()->RemoveLayout(material);
+        return;
+    }
+    FitRollLengthToPieces(pieces, material, settings);
+    CLayoutModelLink* link = Link();
+    for (int r = 0; r < regions->GetCount(); ++r) {
+        if (CShape* owner = ShapeAt(regions, r) != nullptr ? ShapeAt(regions, r)->GetOwner() : nullptr)
+            link->SetPieceCounter(owner, 0);
+    }
+    RunLayoutSolver(pieces, &settings, 0.0, &ShowEstimatingProgress);
+    LabelRollPieces(regions, pieces);
+    PlaceRollPiecesInLanes(pieces, record, settings);
+
+    record->m_netArea = net;
+    record->SetLanes(BuildLaneList(pieces, TruncateToInt(settings.rollLength), 1));
+    record->m_usedRollLength = SumLaneLengths(record->GetLanes());
+    record->m_rollGoods = 1;
+    record->m_grossQuantity = static_cast<double>(material->GetWidth()) * record->m_usedRollLength;
+    m_drops.clear();
+    pieces->AddHead(record);
+    GetCache()->AddLayout(pieces);
+}
+
+void CLayoutEstimator::RecountLanes()
+{
+    CLayoutCache* cache = GetCache();
+    int32_t highest = 0;
+    for (int i = 1; i < cache->GetCount(); ++i) {
+        if (auto* piece = static_cast<CShape*>(cache->GetAt(i)))
+            highest = std::max(highest, Link()->GetLane(piece));
+    }
+    m_laneCount = highest;
+}
+
+int CLayoutEstimator::MovePiece(CLayoutCache* cache, CShape* piece, int dx, int dy)
+{
+    if (piece == nullptr || cache == nullptr || Link() == nullptr)
+        return 0;
+    return TryMovePiece(cache, piece, dx, dy);
+}
+
+int CLayoutEstimator::TryMovePiece(CLayoutCache* cache, CShape* piece, int dx, int dy)
+{
+    CLayoutModelLink* link = Link();
+    CEstimateRecord* record = cache->GetCurrentRecord();
+    if (piece == nullptr || record == nullptr)
+        return 0;
+    CMaterial* material = cache->GetCurrentKey();
+    int32_t rollLength = ParsedDefaultRollLength();
+    if (GetSystemSetting()->GetEnableRollAllocation() == 0 && material != nullptr
+        && material->GetLength() != 0)
+        rollLength = material->GetLength();
+    // The lanes are those of the layout on display, which need not be the
+    // roll goods estimated last: its own lane count and roll width.
+    RecountLanes();
+    const int32_t rollWidth
+        = material != nullptr ? material->GetWidth() : TruncateToInt(m_lastRollSettings.rollWidth);
+
+    int chosen = -1;
+    for (int k = 0; k <= m_laneCount; ++k) {
+        const int32_t left = (rollLength + kLaneGap) * k + kDiagramMargin;
+        if (PieceFitsInRect(
+                piece, dx, dy, { left, kLaneTop, left + rollLength, rollWidth + kDiagramMargin })) {
+            chosen = k;
+            break;
+        }
+    }
+    if (chosen < 0)
+        return 0;
+
+    const int previousLane = link->GetLane(piece);
+    const int32_t previousCount = m_laneCount;
+    link->SetLane(piece, chosen + 1);
+    RecountLanes();
+    piece->Offset(dx, dy);
+    if (GetSystemSetting()->GetLayoutOverlap() == 0) {
+        for (int i = 1; i < cache->GetCount(); ++i) {
+            auto* other = static_cast<CShape*>(cache->GetAt(i));
+            if (other != nullptr && other != piece && ShapesOverlap(piece, other) != 0) {
+                // A refused move leaves everything as it was.
+                piece->Offset(-dx, -dy);
+                link->SetLane(piece, previousLane);
+                m_laneCount = previousCount;
+                return 0;
+            }
+        }
+    }
+    CObjectList* others = CreateObjectList();
+    for (int i = 1; others != nullptr && i < cache->GetCount(); ++i)
+        others->Add(cache->GetAt(i));
+    if (others != nullptr) {
+        if (CObjectList* lanes = BuildLaneList(others, rollLength, 0))
+            record->SetLanes(lanes);
+    }
+    record->m_usedRollLength = SumLaneLengths(record->GetLanes());
+    piece->Offset(-dx, -dy);
+    DestroyObjectList(others);
+    return 1;
+}
+
+CLayoutEstimator* GetLayoutEstimator()
+{
+    static CLayoutEstimator estimator;
+    estimator.EnsureRegistered();
+    return &estimator;
+}
+
+CLayoutCache* GetLayoutCache()
+{
+    return GetLayoutEstimator()->GetCache();
+}

@@ -1,0 +1,266 @@
+#include "TslModel/estimate/ModelLayoutLink.h"
+
+#include "TslModel/document/AreaCalculator.h"
+#include "TslModel/plan/BorderShape.h"
+#include "TslModel/shapes/LayoutDirected.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/document/ModelParts.h"
+#include "TslModel/plan/PlanRegionCutShape.h"
+#include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/plan/SeamShape.h"
+#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeKinds.h"
+#include "TslModel/shapes/ShapeTypes.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+CPlanRegionShape* AsPlanRegion(CShape* shape)
+{
+    return dynamic_cast<CPlanRegionShape*>(shape);
+}
+CPlanRegionCutShape* AsCut(CShape* shape)
+{
+    return dynamic_cast<CPlanRegionCutShape*>(shape);
+}
+
+} // namespace
+
+CModelManager* CModelLayoutLink::Model()
+{
+    CModelManager* model = GetLayoutEngineModel();
+    return model != nullptr ? model : GetModelManager();
+}
+
+int CModelLayoutLink::GetMaterialInUseCount()
+{
+    return Model()->CollectMaterialsInUse();
+}
+
+CMaterial* CModelLayoutLink::GetMaterialInUseAt(int index)
+{
+    return Model()->GetMaterialInUseAt(index);
+}
+
+CObjectList* CModelLayoutLink::GetRegionsOfMaterial(CMaterial* material)
+{
+    return Model()->GetRegionsOfMaterial(material);
+}
+
+CMaterial* CModelLayoutLink::GetRegionMaterial(CShape* region)
+{
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    return plan != nullptr ? plan->GetMaterial() : nullptr;
+}
+
+int CModelLayoutLink::GetDirectionCode(CShape* shape)
+{
+    if (auto* directed = dynamic_cast<CLayoutDirected*>(shape))
+        return directed->GetDirection();
+    if (auto* floor = dynamic_cast<CModelFloorParts*>(shape))
+        return floor->GetFloorLayoutDirection();
+    if (auto* surface = dynamic_cast<CModelSurfaceParts*>(shape))
+        return surface->GetSurfaceDirection();
+    return 1;
+}
+
+TslPoint CModelLayoutLink::GetPatternStart(CShape* region)
+{
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    return plan != nullptr ? plan->GetPatternStart() : TslPoint {};
+}
+
+double CModelLayoutLink::GetLayoutAngle(CShape* region)
+{
+    // The pieces lie turned with their region; the roll lays them as the
+    // frame had them.
+    return ::GetLayoutAngle(AsPlanRegion(region));
+}
+
+double CModelLayoutLink::GetFreeAngle(CShape* owner)
+{
+    if (auto* room = dynamic_cast<CModelRoomParts*>(owner))
+        return room->GetRoomLayoutAngle();
+    if (auto* surface = dynamic_cast<CModelSurfaceParts*>(owner))
+        return surface->GetSurfaceAngle();
+    return 0.0;
+}
+
+bool CModelLayoutLink::GetWallBaseLine(CShape* wall, TslPoint& start, TslPoint& end)
+{
+    auto* parts = dynamic_cast<CModelWallParts*>(wall);
+    CLineShape* line = parts != nullptr ? parts->GetWallSectionLine() : nullptr;
+    if (line == nullptr)
+        return false;
+    start = line->GetHead();
+    end = line->GetTail();
+    return true;
+}
+
+int CModelLayoutLink::GetBorderKind(CShape* border)
+{
+    // The kind that decides whether a border's regions run along a side is
+    // its cut style: only mitred (1) and inward (2) borders have one strip
+    // per side, so only their strips have a side to turn the tiles by. The
+    // layout frame of the strips reads it the same way.
+    auto* strip = dynamic_cast<CBorderShape*>(border);
+    return strip != nullptr ? strip->GetCutStyle() : 0;
+}
+
+int CModelLayoutLink::GetSeamCount(CShape* region)
+{
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    return plan != nullptr ? plan->GetSeamCount() : 0;
+}
+
+bool CModelLayoutLink::GetSeamEnds(CShape* region, int index, TslPoint& head, TslPoint& tail)
+{
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    CSeamShape* seam = plan != nullptr ? plan->GetSeamAt(index) : nullptr;
+    if (seam == nullptr)
+        return false;
+    head = seam->GetHead();
+    tail = seam->GetTail();
+    return true;
+}
+
+int CModelLayoutLink::BuildCutRegions(CShape* region)
+{
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    if (plan == nullptr)
+        return 0;
+    // A region whose layout was never laid out gets its cuts now; one that
+    // has them keeps the cuts the user edited.
+    int count = plan->TransformCuts(0, 0.0, 0, 0, 0, 0);
+    if (count == 0) {
+        plan->RebuildCuts();
+        count = plan->TransformCuts(0, 0.0, 0, 0, 0, 0);
+    }
+    return count;
+}
+
+CShape* CModelLayoutLink::GetCutRegionAt(CShape* region, int index)
+{
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    return plan != nullptr ? plan->GetCutAt(index) : nullptr;
+}
+
+int CModelLayoutLink::GetPieceFlag(CShape* piece)
+{
+    CPlanRegionCutShape* cut = AsCut(piece);
+    return cut != nullptr ? cut->GetRecordFlag() : 0;
+}
+
+CShape* CModelLayoutLink::CopyPiece(CShape* piece)
+{
+    CPlanRegionCutShape* cut = AsCut(piece);
+    if (cut == nullptr)
+        return nullptr;
+    CShape* copy = cut->Clone(nullptr, cut->GetOwner());
+    if (CPlanRegionCutShape* copied = AsCut(copy)) {
+        if (TslCutPlacement* kept = cut->GetSavedPlacement())
+            copied->SetSavedPlacement(new TslCutPlacement(*kept));
+    }
+    return copy;
+}
+
+int CModelLayoutLink::GetLane(CShape* piece)
+{
+    CPlanRegionCutShape* cut = AsCut(piece);
+    return cut != nullptr ? cut->GetRollId() : 0;
+}
+
+void CModelLayoutLink::SetLane(CShape* piece, int lane)
+{
+    if (CPlanRegionCutShape* cut = AsCut(piece))
+        cut->SetRollId(lane);
+}
+
+void CModelLayoutLink::SetLabel(CShape* piece, const std::string& label)
+{
+    if (CPlanRegionCutShape* cut = AsCut(piece))
+        cut->SetLabel(label);
+}
+
+std::string CModelLayoutLink::GetLabel(CShape* piece)
+{
+    CPlanRegionCutShape* cut = AsCut(piece);
+    return cut != nullptr ? cut->GetLabel() : std::string();
+}
+
+bool CModelLayoutLink::GetKeptPosition(CShape* piece, TslPoint& position, int& lane)
+{
+    CPlanRegionCutShape* cut = AsCut(piece);
+    TslCutPlacement* kept = cut != nullptr ? cut->GetSavedPlacement() : nullptr;
+    if (kept == nullptr)
+        return false;
+    position = { kept->x, kept->y };
+    lane = kept->rollId;
+    return true;
+}
+
+void CModelLayoutLink::StorePlacement(CShape* piece, TslPoint position, double angle)
+{
+    if (CPlanRegionCutShape* cut = AsCut(piece)) {
+        cut->SetRecordedPosition(position.x, position.y);
+        cut->SetRecordedAngle(angle);
+    }
+}
+
+std::string CModelLayoutLink::GetOwnerName(CShape* owner)
+{
+    auto* room = dynamic_cast<CModelRoomParts*>(owner);
+    return room != nullptr ? room->GetRoomName() : std::string();
+}
+
+int CModelLayoutLink::GetPieceCounter(CShape* owner)
+{
+    auto found = m_pieceCounters.find(owner);
+    return found != m_pieceCounters.end() ? found->second : 0;
+}
+
+void CModelLayoutLink::SetPieceCounter(CShape* owner, int counter)
+{
+    m_pieceCounters[owner] = counter;
+}
+
+void CModelLayoutLink::GetWallAreasInRoom(CShape* room, std::vector<double>& areas)
+{
+    auto* parts = dynamic_cast<CModelRoomParts*>(room);
+    for (int i = 0; parts != nullptr && i < parts->GetRoomWallCount(); ++i) {
+        auto* wall = dynamic_cast<CModelWallParts*>(parts->GetRoomWallAt(i));
+        CShape* section = wall != nullptr && wall->IsWallUsed() != 0 ? wall->GetWallSectionShape() : nullptr;
+        if (section == nullptr)
+            continue;
+        // Only the part of the footprint inside the outline is lost to the
+        // floor: walls normally stand outside it, and taking their whole
+        // footprint off would understate the room's area.
+        gpc_polygon footprint;
+        gpc_polygon outline;
+        ShapeToClipperPolygon(section, footprint);
+        ShapeToClipperPolygon(room, outline);
+        std::unique_ptr<gpc_polygon> inside = ClipPolygons(footprint, outline, 1);
+        const double area = inside != nullptr ? std::fabs(GetClipperPolygonArea(*inside)) : 0.0;
+        if (inside != nullptr)
+            gpc_free_polygon(inside.get());
+        if (area > 0.0)
+            areas.push_back(area);
+    }
+}
+
+int CModelLayoutLink::GetPerimeterLessOpenings(CShape* room)
+{
+    auto* parts = dynamic_cast<CModelRoomParts*>(room);
+    CShape* floor = parts != nullptr ? parts->GetRoomFloor() : nullptr;
+    return floor != nullptr ? GetAreaCalculator()->GetFloorPerimeter(floor) : 0;
+}
+
+CModelLayoutLink* GetModelLayoutLink()
+{
+    static CModelLayoutLink link;
+    return &link;
+}

@@ -1,0 +1,254 @@
+#include "TslModel/estimate/TileCounting.h"
+
+#include "TslModel/geometry/GeometryBasics.h"
+#include "TslModel/geometry/PolygonClipper.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/shapes/RegionShape.h"
+#include "TslModel/shapes/Shape.h"
+#include "TslModel/geometry/ShapeBooleans.h"
+#include "core/ObjectList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr double kAreaTolerance = 0.0005;
+
+// Largest k with base + k * step <= target (step > 0).
+int64_t StepsAtOrBelow(int64_t base, int64_t target, int64_t step)
+{
+    const int64_t diff = target - base;
+    return diff >= 0 ? diff / step : -((-diff + step - 1) / step);
+}
+
+double ContourArea(const gpc_vertex_list& contour)
+{
+    const std::vector<gpc_vertex>& v = contour.vertex;
+    double twice = 0.0;
+    for (std::size_t i = 0, n = v.size(); i < n; ++i) {
+        const gpc_vertex& a = v[i];
+        const gpc_vertex& b = v[(i + 1) % n];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) * 0.5;
+}
+
+void CountCell(
+    const gpc_polygon& subject, const TslRect& cell, double tileArea, int mode, CTilePieceCounts& counts)
+{
+    gpc_polygon rect;
+    RectToClipperPolygon(cell, rect);
+    gpc_polygon result;
+    if (!gpc_polygon_clip(GPC_INT, &subject, &rect, &result))
+        return;
+    for (int i = 0; i < result.num_contours(); ++i) {
+        if (i < static_cast<int>(result.hole.size()) && result.hole[static_cast<std::size_t>(i)] != 0)
+            continue;
+        ClassifyPieceArea(ContourArea(result.contour[static_cast<std::size_t>(i)]), tileArea, mode, counts);
+    }
+}
+
+TslRect BoundsOfOutline(const gpc_polygon& polygon)
+{
+    TslRect r { 0, 0, 0, 0 };
+    if (polygon.num_contours() == 0 || polygon.contour[0].vertex.empty())
+        return r;
+    double left = polygon.contour[0].vertex[0].x, right = left;
+    double top = polygon.contour[0].vertex[0].y, bottom = top;
+    for (const gpc_vertex& v : polygon.contour[0].vertex) {
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    return { static_cast<int32_t>(std::floor(left)), static_cast<int32_t>(std::floor(top)),
+        static_cast<int32_t>(std::ceil(right)), static_cast<int32_t>(std::ceil(bottom)) };
+}
+
+} // namespace
+
+void ClassifyPieceArea(double a, double tileArea, int mode, CTilePieceCounts& counts)
+{
+    if (mode < 1 || mode > 3)
+        return;
+    const double area = std::fabs(tileArea);
+    if (a + kAreaTolerance < area / 256.0)
+        return;
+    if (mode == 3 && a + kAreaTolerance < area * 0.25 + 1.0)
+        ++counts.quarters;
+    else if (mode >= 2 && a + kAreaTolerance < area * 0.5 + 1.0)
+        ++counts.halves;
+    else if (area - (area * 0.125 + 1.0) > a)
+        ++counts.cuts;
+    else
+        ++counts.wholes;
+}
+
+void ClassifyTilePieces(CObjectList* out, CObjectList* pieces, double tileArea, int mode, int& quarters,
+    int& halves, int& cuts, int& wholes)
+{
+    quarters = halves = cuts = wholes = 0;
+    if (mode < 1 || mode > 3 || pieces == nullptr)
+        return;
+    CTilePieceCounts counts;
+    for (int i = 0; i < pieces->GetCount(); ++i) {
+        auto* piece = static_cast<CShape*>(pieces->GetAt(i));
+        if (piece == nullptr)
+            break;
+        CPolygonShape* outline = GetShapeOutline(piece);
+        const double a = outline != nullptr ? std::fabs(outline->GetArea()) : 0.0;
+        const CTilePieceCounts before = counts;
+        ClassifyPieceArea(a, tileArea, mode, counts);
+        if (out != nullptr && (counts.cuts != before.cuts || counts.wholes != before.wholes))
+            out->Add(piece);
+    }
+    quarters = counts.quarters;
+    halves = counts.halves;
+    cuts = counts.cuts;
+    wholes = counts.wholes;
+}
+
+int32_t TilesNeeded(const CTilePieceCounts& counts)
+{
+    return ((counts.quarters + 1) / 2 + 1 + counts.halves) / 2 + counts.cuts + counts.wholes;
+}
+
+TslPoint AlignGridOrigin(int32_t x, int32_t y, int32_t left, int32_t top, int32_t, int32_t, int32_t stepX,
+    int32_t stepY, int32_t stagX, int32_t stagY)
+{
+    if (stepX <= 0 || stepY <= 0)
+        return { x, y };
+    // Whole steps at once: a start point far from the region costs nothing.
+    int64_t px = x;
+    int64_t py = y;
+    if (stagY <= 0) {
+        const int64_t k = StepsAtOrBelow(py, top, stepY);
+        py += k * stepY;
+        px += k * stagX;
+        px += StepsAtOrBelow(px, left, stepX) * stepX;
+    } else {
+        const int64_t k = StepsAtOrBelow(px, left, stepX);
+        px += k * stepX;
+        py += k * stagY;
+        py += StepsAtOrBelow(py, top, stepY) * stepY;
+    }
+    return { static_cast<int32_t>(px), static_cast<int32_t>(py) };
+}
+
+void CountTilesInPolygon(const gpc_polygon& polygon, TslPoint start, int32_t length, int32_t width,
+    int32_t stagX, int32_t stagY, int32_t grout, int mode, CTilePieceCounts& counts)
+{
+    const int32_t stepX = length + grout;
+    const int32_t stepY = width + grout;
+    if (length == 0 || width == 0 || stepX <= 0 || stepY <= 0 || polygon.num_contours() == 0)
+        return;
+    const TslRect r = BoundsOfOutline(polygon);
+    const TslPoint origin
+        = AlignGridOrigin(start.x, start.y, r.left, r.top, r.right, r.bottom, stepX, stepY, stagX, stagY);
+    const double tileArea = static_cast<double>(length) * static_cast<double>(width);
+    auto cellAt = [&](int64_t x, int64_t y) {
+        return TslRect { static_cast<int32_t>(x + grout), static_cast<int32_t>(y + grout),
+            static_cast<int32_t>(x + grout + length), static_cast<int32_t>(y + grout + width) };
+    };
+
+    if (stagY < 1) {
+        int64_t rowStart = origin.x;
+        for (int64_t y = origin.y; y < r.bottom; y += stepY) {
+            for (int64_t x = rowStart; x < r.right; x += stepX)
+                CountCell(polygon, cellAt(x, y), tileArea, mode, counts);
+            rowStart += stagX;
+            if (rowStart > r.left)
+                rowStart
+                    -= (StepsAtOrBelow(r.left, rowStart, stepX) + ((rowStart - r.left) % stepX != 0)) * stepX;
+        }
+    } else {
+        int64_t columnStart = origin.y;
+        for (int64_t x = origin.x; x < r.right; x += stepX) {
+            for (int64_t y = columnStart; y < r.bottom; y += stepY)
+                CountCell(polygon, cellAt(x, y), tileArea, mode, counts);
+            columnStart += stagY;
+            if (columnStart > r.top)
+                columnStart
+                    -= (StepsAtOrBelow(r.top, columnStart, stepY) + ((columnStart - r.top) % stepY != 0))
+                    * stepY;
+        }
+    }
+}
+
+CObjectList* CountTilesInRegion(CShape* shape, int32_t startX, int32_t startY, double angle, int32_t length,
+    int32_t width, int32_t stagX, int32_t stagY, int32_t grout, int mode, int& wholeTiles, int& tilesNeeded)
+{
+    wholeTiles = 0;
+    tilesNeeded = 0;
+    if (shape == nullptr || length == 0 || width == 0 || length + grout <= 0 || width + grout <= 0)
+        return nullptr;
+
+    gpc_polygon polygon;
+    ShapeToClipperPolygon(shape, polygon);
+    TslPoint start { startX, startY };
+    if (angle != 0.0) {
+        // The outline is turned point by point as the shape's own rotation
+        // would turn it, but on a copy: turning the region and back would
+        // leave it a unit off wherever rounding does not undo itself.
+        const TslPoint centre = shape->GetAbsolutePosition();
+        for (gpc_vertex_list& contour : polygon.contour) {
+            for (gpc_vertex& v : contour.vertex) {
+                TslPoint p { RoundHalfAway(v.x), RoundHalfAway(v.y) };
+                RotatePointsByAngle(centre.x, centre.y, angle, &p, 1);
+                v = { static_cast<double>(p.x), static_cast<double>(p.y) };
+            }
+        }
+        RotatePointsByAngle(centre.x, centre.y, angle, &start, 1);
+    }
+
+    CTilePieceCounts counts;
+    CountTilesInPolygon(polygon, start, length, width, stagX, stagY, grout, mode, counts);
+    wholeTiles = counts.wholes;
+    tilesNeeded = TilesNeeded(counts);
+    return CreateObjectList();
+}
+
+CObjectList* CutShapeIntoGrid(
+    CShape* shape, int32_t startX, int32_t startY, int32_t w, int32_t h, int n, int columnFlag)
+{
+    CObjectList* result = CreateObjectList();
+    if (result == nullptr || shape == nullptr || w <= 0 || h <= 0)
+        return result;
+    const int stagger = n <= 0 ? 1 : n;
+    const int64_t kx = columnFlag != 0 ? 1 : stagger;
+    const int64_t ky = columnFlag != 0 ? stagger : 1;
+    const TslRect r = shape->GetBoundingRect();
+    int64_t sx = startX;
+    int64_t sy = startY;
+    if (sx > r.left)
+        sx -= ((sx - r.left + kx * w - 1) / (kx * w)) * kx * w;
+    if (sy > r.top)
+        sy -= ((sy - r.top + ky * h - 1) / (ky * h)) * ky * h;
+
+    auto cut = [&](int64_t x, int64_t y) {
+        const TslRect cell { static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(x + w),
+            static_cast<int32_t>(y + h) };
+        CObjectList* pieces = ClipShapeToRect(shape, cell);
+        if (pieces == nullptr)
+            return;
+        pieces->CopyTo(result);
+        DestroyObjectList(pieces);
+    };
+    if (columnFlag == 0) {
+        for (int64_t i = 0; sy + i * h < r.bottom; ++i) {
+            const int64_t y = sy + i * h;
+            for (int64_t x = sx - (i % stagger) * (w / stagger); x < r.right; x += w)
+                cut(x, y);
+        }
+    } else {
+        for (int64_t j = 0; sx + j * w < r.right; ++j) {
+            const int64_t x = sx + j * w;
+            for (int64_t y = sy - (j % stagger) * (h / stagger); y < r.bottom; y += h)
+                cut(x, y);
+        }
+    }
+    return result;
+}

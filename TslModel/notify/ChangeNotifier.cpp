@@ -1,0 +1,430 @@
+#include "TslModel/notify/ChangeNotifier.h"
+
+#include "TslModel/notify/ChangeRecord.h"
+#include "TslModel/notify/NotifyEntry.h"
+#include "TslModel/notify/NotifyWnd.h"
+#include "TslModel/shapes/Shape.h"
+#include "TslModel/shapes/ShapeTypes.h"
+
+namespace {
+
+CChangeNotifier* g_aliveHub = nullptr;
+
+const void* Key(const CChangeObserver* object)
+{
+    return static_cast<const void*>(object);
+}
+
+} // namespace
+
+CChangeNotifier* GetChangeNotifier()
+{
+    static CChangeNotifier hub;
+    if (g_aliveHub == nullptr)
+        g_aliveHub = &hub;
+    return &hub;
+}
+
+CChangeNotifier* CChangeNotifier::GetIfAlive()
+{
+    return g_aliveHub;
+}
+
+CChangeNotifier::CChangeNotifier()
+    : m_window(nullptr)
+{
+    // The live-entry registry must outlive every hub that holds entries.
+    TouchLiveEntryRegistry();
+    m_window = std::make_unique<CNotifyWnd>(this);
+}
+
+CChangeNotifier::~CChangeNotifier()
+{
+    if (g_aliveHub == this)
+        g_aliveHub = nullptr;
+    for (auto& subject : m_subjects) {
+        for (CNotifyEntry* entry : subject.second.entries)
+            delete entry;
+    }
+    m_subjects.clear();
+    m_window.reset();
+    m_observers.clear();
+}
+
+CChangeObserver* CChangeNotifier::IsRegistered(CChangeObserver* object)
+{
+    return object != nullptr && m_ids.Lookup(Key(object)) != 0 ? object : nullptr;
+}
+
+int CChangeNotifier::RegisterObject(CShape* subject, int value)
+{
+    if (m_registrationGate == 0 || subject == nullptr || (value & 0xFF) == 0)
+        return 0;
+    value &= 0xFF;
+    const uint32_t id = m_ids.GetOrAssign(Key(subject));
+    std::vector<CNotifyEntry*>& entries = m_subjects[id].entries;
+    for (CNotifyEntry* entry : entries) {
+        if (entry->GetValue() == value)
+            return 1;
+    }
+    entries.push_back(new CNotifyEntry(subject, value));
+    return 1;
+}
+
+int CChangeNotifier::AttachObserver(CChangeObserver* observer, CShape* subject, int value)
+{
+    if (m_registrationGate == 0 || observer == nullptr || subject == nullptr)
+        return 0;
+    const uint32_t id = m_ids.Lookup(Key(subject));
+    const auto it = m_subjects.find(id);
+    if (id == 0 || it == m_subjects.end())
+        return 0;
+    const uint32_t observerId = m_ids.Lookup(Key(observer));
+    int took = 0;
+    for (CNotifyEntry* entry : it->second.entries) {
+        if ((entry->GetValue() & value) != 0) {
+            entry->Attach(observer, observerId);
+            took = 1;
+        }
+    }
+    return took;
+}
+
+int CChangeNotifier::RegisterObserver(CChangeObserver* observer, int mask)
+{
+    if (m_registrationGate == 0 || observer == nullptr || (mask & 0xFF) == 0)
+        return 0;
+    const uint32_t id = m_ids.GetOrAssign(Key(observer));
+    m_observers[id] = static_cast<uint8_t>(mask & 0xFF);
+    return 1;
+}
+
+int CChangeNotifier::Subscribe(CShape* subject, CChangeObserver* observer, int mask)
+{
+    if (m_registrationGate == 0 || subject == nullptr || observer == nullptr || (mask & 0xFF) == 0)
+        return 0;
+    const uint32_t observerId = m_ids.Lookup(Key(observer));
+    if (observerId == 0 || m_observers.find(observerId) == m_observers.end())
+        return 0;
+    for (int bit = 1; bit <= 0x80; bit <<= 1) {
+        if ((mask & bit) == 0)
+            continue;
+        RegisterObject(subject, bit);
+        AttachObserver(observer, subject, bit);
+    }
+    return 1;
+}
+
+int CChangeNotifier::Unsubscribe(CShape* subject, CChangeObserver* observer, int mask)
+{
+    if (subject == nullptr || observer == nullptr)
+        return 0;
+    const auto it = m_subjects.find(m_ids.Lookup(Key(subject)));
+    if (it == m_subjects.end())
+        return 0;
+    int removed = 0;
+    for (CNotifyEntry* entry : it->second.entries) {
+        if ((entry->GetValue() & mask) == 0)
+            continue;
+        std::vector<CNotifyEntry::CObserverRef>& observers = entry->GetObservers();
+        for (auto ref = observers.begin(); ref != observers.end(); ++ref) {
+            if (ref->observer == observer) {
+                observers.erase(ref);
+                removed = 1;
+                break;
+            }
+        }
+    }
+    return removed;
+}
+
+void CChangeNotifier::ReleaseEntries(uint32_t id)
+{
+    const auto it = m_subjects.find(id);
+    if (it == m_subjects.end())
+        return;
+    std::vector<CNotifyEntry*> entries = std::move(it->second.entries);
+    m_subjects.erase(it);
+    for (CNotifyEntry* entry : entries)
+        delete entry;
+}
+
+int CChangeNotifier::UnregisterObject(CChangeObserver* object)
+{
+    const uint32_t id = m_ids.Lookup(Key(object));
+    if (id == 0)
+        return 1;
+    ReleaseEntries(id);
+    m_observers.erase(id);
+    m_ids.Remove(Key(object));
+    return 1;
+}
+
+bool CChangeNotifier::IsInModel(CShape* subject)
+{
+    CShape* top = subject->GetOwner() != nullptr ? subject->GetOwner() : subject;
+    if (m_model == nullptr)
+        return false;
+    const int type = top->GetType();
+    switch (type) {
+    case TSL_SHAPE_ROOMGROUP:
+    case TSL_SHAPE_RULE:
+    case TSL_SHAPE_ROOM:
+    case TSL_SHAPE_HALLWAY:
+    case TSL_SHAPE_CLOSET:
+    case TSL_SHAPE_LANDING:
+    case TSL_SHAPE_FREEDRAWROOM:
+    case TSL_SHAPE_STAIRWAY:
+    case TSL_SHAPE_COMMENT:
+        return m_model->ContainsShape(type, top) != 0;
+    default:
+        return false;
+    }
+}
+
+bool CChangeNotifier::PassesGate(CShape* subject, int& mask)
+{
+    if (subject->IsTransient() != 0)
+        return true;
+    if (!IsInModel(subject) && mask != 2)
+        return false;
+    if (subject->GetType() == TSL_SHAPE_PLANREGION)
+        mask = 0x40;
+    return true;
+}
+
+std::unique_ptr<CChangeRecord> CChangeNotifier::MakeRecord(CShape* subject)
+{
+    auto record = std::make_unique<CChangeRecord>();
+    record->Init(subject);
+    switch (record->GetKind()) {
+    case 0: {
+        const auto it = m_collectors.find(record->GetType());
+        if (it != m_collectors.end() && it->second != nullptr) {
+            std::vector<CMaterial*> materials;
+            it->second(subject, materials);
+            for (CMaterial* material : materials)
+                record->AddAffected(material);
+        }
+        break;
+    }
+    case 2:
+        record->AddAffected(nullptr);
+        break;
+    default:
+        break;
+    }
+    return record;
+}
+
+int CChangeNotifier::Report(unsigned int message, CShape* subject, int mask)
+{
+    if (subject == nullptr)
+        return 0;
+    if (!PassesGate(subject, mask))
+        return 0;
+    const uint32_t id = m_ids.Lookup(Key(subject));
+    const auto it = m_subjects.find(id);
+    if (id == 0 || it == m_subjects.end())
+        return 0;
+    // Immediate delivery runs observers, which may register or unregister
+    // entries of this very subject: walk a copy and skip entries that died.
+    std::vector<std::pair<CNotifyEntry*, uint32_t>> entries;
+    for (CNotifyEntry* entry : it->second.entries)
+        entries.emplace_back(entry, entry->GetId());
+    int result = 0;
+    int remaining = mask;
+    for (const auto& [entry, entryId] : entries) {
+        if (remaining == 0)
+            break;
+        if (!CNotifyEntry::IsAlive(entry, entryId))
+            continue;
+        const int value = entry->GetValue();
+        if ((value & remaining) == 0)
+            continue;
+        if (m_deliveryGate == 1 && m_window->SendReport(message, entry, MakeRecord(subject)) != 0)
+            result = 1;
+        remaining &= ~value;
+    }
+    return result;
+}
+
+int CChangeNotifier::Notify(CShape* subject, int mask, int)
+{
+    return Report(CNotifyWnd::kQueueNotify, subject, mask);
+}
+
+int CChangeNotifier::NotifyNow(CShape* subject, int mask)
+{
+    return Report(CNotifyWnd::kDeliverNotify, subject, mask);
+}
+
+void CChangeNotifier::Deliver(CNotifyEntry* entry, uint32_t entryId, CChangeRecord* record)
+{
+    CChangeRecord* previous = m_currentRecord;
+    m_currentRecord = record;
+    CShape* subject = record != nullptr ? record->GetSubject() : nullptr;
+    if (subject == nullptr) {
+        m_currentRecord = previous;
+        return;
+    }
+    const int value = entry->GetValue();
+    // An observer may destroy the subject (and with it this entry), so the
+    // entry is checked before every step.
+    size_t i = 0;
+    while (CNotifyEntry::IsAlive(entry, entryId) && i < entry->GetObservers().size()) {
+        CNotifyEntry::CObserverRef& ref = entry->GetObservers()[i];
+        const uint32_t current = m_ids.Lookup(Key(ref.observer));
+        // An id that changed means the observer was unregistered and another
+        // object now lives at its address.
+        if (current == 0 || (ref.id != 0 && ref.id != current)) {
+            entry->GetObservers().erase(entry->GetObservers().begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        ref.id = current;
+        CChangeObserver* observer = ref.observer;
+        ++i;
+        if (observer->IsTransient() == 1)
+            continue;
+        try {
+            observer->OnNotify(subject, value);
+        } catch (...) {
+            UnregisterObject(observer);
+        }
+    }
+    m_currentRecord = previous;
+}
+
+void CChangeNotifier::HandBatchToEstimator(const std::vector<std::pair<CMaterial*, uint16_t>>& touched)
+{
+    if (m_estimatorLink == nullptr)
+        return;
+    for (const auto& item : touched)
+        m_estimatorLink->OnModelChanged(item.first, 255);
+    m_estimatorLink->SetLayoutStateFlag(0);
+}
+
+int CChangeNotifier::EnableRegistration(int flag)
+{
+    const int previous = m_registrationGate;
+    m_registrationGate = flag;
+    return previous;
+}
+
+int CChangeNotifier::EnableDelivery(int flag)
+{
+    const int previous = m_deliveryGate;
+    m_deliveryGate = flag;
+    return previous;
+}
+
+CChangeRecordBase* CChangeNotifier::GetCurrentRecord()
+{
+    return m_currentRecord;
+}
+
+void CChangeNotifier::SetMaterialCollector(int type, CMaterialCollector collector)
+{
+    if (collector == nullptr)
+        m_collectors.erase(type);
+    else
+        m_collectors[type] = collector;
+}
+
+int CChangeNotifier::GetPendingCount() const
+{
+    return m_window->GetPendingCount();
+}
+
+void CChangeNotifier::WatchRoom(CShape* room)
+{
+    if (room == nullptr)
+        return;
+    CChangeObserver* estimator = m_watchEstimator;
+    CChangeObserver* tree = m_watchTreeListener;
+    Subscribe(room, estimator, 7);
+    Subscribe(room, tree, 7);
+    auto* parts = dynamic_cast<CWatchedRoomParts*>(room);
+    if (parts == nullptr)
+        return;
+
+    CShape* floor = parts->GetWatchedFloor();
+    CShape* floorPlanRegion = parts->GetWatchedFloorPlanRegion();
+    RegisterObserver(floor, 3);
+    RegisterObserver(floorPlanRegion, 7);
+    Subscribe(floorPlanRegion, estimator, 0x60);
+    Subscribe(floorPlanRegion, tree, 0x40);
+
+    CShape* floorRegion = parts->GetWatchedFloorRegion();
+    RegisterObject(floorRegion, 4);
+    RegisterObject(floorRegion, 0x0C);
+    Subscribe(floorRegion, floorPlanRegion, 4);
+
+    for (int b = 0; b < parts->GetWatchedBorderCount(); ++b) {
+        CShape* border = parts->GetWatchedBorderAt(b);
+        Subscribe(border, floorPlanRegion, 4);
+        Subscribe(border, tree, 3);
+        AttachObserver(border, floorPlanRegion, 4);
+        AttachObserver(border, floorPlanRegion, 4);
+        for (int i = 0; i < parts->GetWatchedBorderPlanRegionCount(b); ++i) {
+            CShape* region = parts->GetWatchedBorderPlanRegionAt(b, i);
+            Subscribe(region, estimator, 0x60);
+            Subscribe(region, tree, 0x40);
+        }
+    }
+
+    if (CShape* ceiling = parts->GetWatchedCeiling()) {
+        Subscribe(ceiling, tree, 7);
+        Subscribe(ceiling, estimator, 7);
+        if (parts->IsWatchedCeilingInUse() != 0)
+            Notify(ceiling, 1, 1);
+        for (int i = 0; i < parts->GetWatchedCeilingPlanRegionCount(); ++i) {
+            CShape* region = parts->GetWatchedCeilingPlanRegionAt(i);
+            AttachObserver(region, floorRegion, 4);
+            Subscribe(region, estimator, 0x60);
+            Subscribe(region, tree, 0x40);
+        }
+    }
+
+    for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
+        CShape* wall = parts->GetWatchedWallAt(w);
+        Subscribe(wall, tree, 7);
+        Subscribe(wall, estimator, 7);
+        if (parts->IsWatchedWallInUse(w) != 0)
+            Notify(wall, 1, 1);
+        for (int i = 0; i < parts->GetWatchedWallPlanRegionCount(w); ++i) {
+            CShape* region = parts->GetWatchedWallPlanRegionAt(w, i);
+            Subscribe(region, estimator, 0x60);
+            Subscribe(region, tree, 0x40);
+        }
+    }
+}
+
+void CChangeNotifier::UnwatchRoom(CShape* room)
+{
+    if (room == nullptr)
+        return;
+    UnregisterObject(room);
+    auto* parts = dynamic_cast<CWatchedRoomParts*>(room);
+    if (parts == nullptr)
+        return;
+    auto forget = [this](CShape* shape) {
+        if (shape != nullptr)
+            UnregisterObject(shape);
+    };
+    forget(parts->GetWatchedFloorPlanRegion());
+    forget(parts->GetWatchedFloorRegion());
+    for (int b = 0; b < parts->GetWatchedBorderCount(); ++b) {
+        forget(parts->GetWatchedBorderAt(b));
+        for (int i = 0; i < parts->GetWatchedBorderPlanRegionCount(b); ++i)
+            forget(parts->GetWatchedBorderPlanRegionAt(b, i));
+    }
+    forget(parts->GetWatchedCeiling());
+    for (int i = 0; i < parts->GetWatchedCeilingPlanRegionCount(); ++i)
+        forget(parts->GetWatchedCeilingPlanRegionAt(i));
+    for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
+        forget(parts->GetWatchedWallAt(w));
+        for (int i = 0; i < parts->GetWatchedWallPlanRegionCount(w); ++i)
+            forget(parts->GetWatchedWallPlanRegionAt(w, i));
+    }
+}

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "TslModel/document/ObjectIdMap.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CChangeObserver;
+class CChangeRecord;
+class CChangeRecordBase;
+class CMaterial;
+class CNotifyEntry;
+class CNotifyWnd;
+class CShape;
+
+// What the hub needs of the model: whether a top-level shape is in one of
+// the model's shape lists. The model installs itself when it is made.
+class CModelMembership {
+public:
+    // Non-zero when the shape is in the model's list of the given type
+    // (16 room groups, 25 rules, 26 rooms of every kind, 29 stairways,
+    // 32 comments),
+    // compared by identity.
+    virtual int ContainsShape(int type, CShape* shape) = 0;
+
+protected:
+    ~CModelMembership() = default;
+};
+
+// What the hub hands to the layout estimator after every batch. The
+// estimator installs itself when it is made.
+class CEstimatorLink {
+public:
+    // Re-estimate the material (null: every material).
+    virtual void OnModelChanged(CMaterial* material, int bits) = 0;
+    // The layout cache's state word, set to 0 after every batch.
+    virtual void SetLayoutStateFlag(int flag) = 0;
+
+protected:
+    ~CEstimatorLink() = default;
+};
+
+// The parts of a room that WatchRoom subscribes and UnwatchRoom forgets,
+// as the room kinds expose them (rooms and stairways implement it). Counts
+// and indexed getters answer 0 and null where a room has no such part.
+class CWatchedRoomParts {
+public:
+    virtual CShape* GetWatchedFloor() = 0;
+    virtual CShape* GetWatchedFloorPlanRegion() = 0;
+    virtual CShape* GetWatchedFloorRegion() = 0;
+    virtual int GetWatchedBorderCount() = 0;
+    virtual CShape* GetWatchedBorderAt(int index) = 0;
+    virtual int GetWatchedBorderPlanRegionCount(int border) = 0;
+    virtual CShape* GetWatchedBorderPlanRegionAt(int border, int index) = 0;
+    virtual CShape* GetWatchedCeiling() = 0;
+    virtual int IsWatchedCeilingInUse() = 0;
+    virtual int GetWatchedCeilingPlanRegionCount() = 0;
+    virtual CShape* GetWatchedCeilingPlanRegionAt(int index) = 0;
+    virtual int GetWatchedWallCount() = 0;
+    virtual CShape* GetWatchedWallAt(int index) = 0;
+    virtual int IsWatchedWallInUse(int wall) = 0;
+    // The wall's face plan region (when it has one), then the plan regions
+    // of every layer of the wall, layer by layer.
+    virtual int GetWatchedWallPlanRegionCount(int wall) = 0;
+    virtual CShape* GetWatchedWallPlanRegionAt(int wall, int index) = 0;
+
+protected:
+    ~CWatchedRoomParts() = default;
+};
+
+// Adds the materials a change of the subject touches (null for all). One per
+// subject type; the kinds that carry materials install theirs.
+using CMaterialCollector = void (*)(CShape* subject, std::vector<CMaterial*>& materials);
+
+// The observer registry of the floor-plan model. Subjects report changes
+// with an event value (1 added, 2 removed or about to move, 4 changed, 0x10
+// material, 0x20 and 0x40 layout); observers subscribe per subject with an
+// 8-bit mask. Notify batches: reports are queued while the current
+// user-interface event runs and delivered together when the event loop comes
+// back, several reports of one subject and value folded into one carrying the
+// latest snapshot; after every batch the touched materials go to the layout
+// estimator. NotifyNow delivers at once. Reports about subjects that are
+// destroyed before delivery are dropped (their materials still reach the
+// estimator); observers that were unregistered are never called.
+//
+// Nothing is owned but the entries and records. User-interface thread only.
+class CChangeNotifier {
+public:
+    CChangeNotifier();
+    CChangeNotifier(const CChangeNotifier&) = delete;
+    CChangeNotifier& operator=(const CChangeNotifier&) = delete;
+
+    // The object when it has an id, else null.
+    virtual CChangeObserver* IsRegistered(CChangeObserver* object);
+    virtual int RegisterObject(CShape* subject, int value);
+    virtual int AttachObserver(CChangeObserver* observer, CShape* subject, int value);
+    virtual int RegisterObserver(CChangeObserver* observer, int mask);
+    virtual int Subscribe(CShape* subject, CChangeObserver* observer, int mask);
+    // Forgets the object as subject and observer; always 1.
+    virtual int UnregisterObject(CChangeObserver* object);
+    virtual int Notify(CShape* subject, int mask, int throttle);
+    virtual int NotifyNow(CShape* subject, int mask);
+    // Both answer the previous gate.
+    virtual int EnableRegistration(int flag);
+    virtual int EnableDelivery(int flag);
+    virtual void WatchRoom(CShape* room);
+    virtual void UnwatchRoom(CShape* room);
+    // The record being delivered; null outside an observer's callback.
+    virtual CChangeRecordBase* GetCurrentRecord();
+    virtual ~CChangeNotifier();
+
+    // Takes the observer off every entry of the subject that shares a bit
+    // with the mask; 1 when it was on at least one.
+    int Unsubscribe(CShape* subject, CChangeObserver* observer, int mask);
+    // The names the surface shapes and the estimate commands use for the two
+    // gates: notifications on/off is the registration gate, the hold flag
+    // the delivery gate (0 holds reports back).
+    int EnableNotifications(int flag) { return EnableRegistration(flag); }
+    int SetHoldNotifications(int flag) { return EnableDelivery(flag); }
+
+    // Links to the model, the estimator and the model tree, installed by
+    // them when they are made (null to remove).
+    void SetModelMembership(CModelMembership* model) { m_model = model; }
+    void SetEstimatorLink(CEstimatorLink* estimator) { m_estimatorLink = estimator; }
+    // The observers WatchRoom subscribes: the layout estimator and the model
+    // tree's listener, each installed by its owner when it registers.
+    void SetWatchEstimator(CChangeObserver* estimator) { m_watchEstimator = estimator; }
+    void SetWatchTreeListener(CChangeObserver* treeListener) { m_watchTreeListener = treeListener; }
+    // The same observers, for the shapes that subscribe them to themselves
+    // (plan regions); null until installed.
+    CChangeObserver* GetWatchEstimator() const { return m_watchEstimator; }
+    CChangeObserver* GetWatchTreeListener() const { return m_watchTreeListener; }
+    void SetMaterialCollector(int type, CMaterialCollector collector);
+
+    // The hub when it exists and has not been destroyed yet, without making
+    // it (for destructors that may run at exit).
+    static CChangeNotifier* GetIfAlive();
+
+    int GetPendingCount() const;
+
+private:
+    friend class CNotifyWnd;
+
+    struct CSubjectEntries {
+        std::vector<CNotifyEntry*> entries;
+    };
+
+    int Report(unsigned int message, CShape* subject, int mask);
+    bool PassesGate(CShape* subject, int& mask);
+    bool IsInModel(CShape* subject);
+    std::unique_ptr<CChangeRecord> MakeRecord(CShape* subject);
+    void Deliver(CNotifyEntry* entry, uint32_t entryId, CChangeRecord* record);
+    void HandBatchToEstimator(const std::vector<std::pair<CMaterial*, uint16_t>>& touched);
+    void ReleaseEntries(uint32_t id);
+
+    CObjectIdMap m_ids;
+    std::unordered_map<uint32_t, CSubjectEntries> m_subjects;
+    std::unordered_map<uint32_t, uint8_t> m_observers;
+    int32_t m_registrationGate = 1;
+    int32_t m_deliveryGate = 1;
+    CChangeRecord* m_currentRecord = nullptr;
+    std::unique_ptr<CNotifyWnd> m_window;
+
+    CModelMembership* m_model = nullptr;
+    CEstimatorLink* m_estimatorLink = nullptr;
+    CChangeObserver* m_watchEstimator = nullptr;
+    CChangeObserver* m_watchTreeListener = nullptr;
+    std::unordered_map<int, CMaterialCollector> m_collectors;
+};
+
+CChangeNotifier* GetChangeNotifier();

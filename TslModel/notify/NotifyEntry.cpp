@@ -1,0 +1,45 @@
+#include "TslModel/notify/NotifyEntry.h"
+
+#include "TslModel/document/ObjectIdMap.h"
+
+namespace {
+
+CObjectIdMap& LiveEntries()
+{
+    static CObjectIdMap entries;
+    return entries;
+}
+
+} // namespace
+
+void TouchLiveEntryRegistry()
+{
+    LiveEntries();
+}
+
+CNotifyEntry::CNotifyEntry(CShape* subject, int value)
+    : m_subject(subject)
+    , m_value(value)
+    , m_id(LiveEntries().GetOrAssign(this))
+{
+}
+
+CNotifyEntry::~CNotifyEntry()
+{
+    LiveEntries().Remove(this);
+}
+
+bool CNotifyEntry::Attach(CChangeObserver* observer, uint32_t observerId)
+{
+    for (const CObserverRef& ref : m_observers) {
+        if (ref.observer == observer)
+            return false;
+    }
+    m_observers.push_back({ observer, observerId });
+    return true;
+}
+
+bool CNotifyEntry::IsAlive(const CNotifyEntry* entry, uint32_t id)
+{
+    return entry != nullptr && id != 0 && LiveEntries().Find(id) == entry;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "TslModel/shapes/LayoutDirected.h"
+#include "TslModel/document/ModelParts.h"
+#include "TslModel/plan/PlanRegionContainer.h"
+#include "TslModel/shapes/Shape.h"
+#include "core/ObjectList.h"
+
+class CBorderShape;
+class CMaterial;
+class CPlanRegionCutShape;
+class CPlanRegionShape;
+class CRegionShape;
+
+// The floor of a room (FLOOR, type 15): the room's outline as a floor
+// region, the plan region that the floor's material is laid out over, the
+// borders laid along the outline and around the holes, the holes and the
+// edit handles of the outline.
+//
+// Shapes are rebuilt, not patched: NotifyChanged makes the border strips and
+// the plan region again from the outline, the border heights and the holes
+// (also after a border or a hole was added or removed). The plan region is
+// the floor region less the room borders, with the holes grown by the hole
+// borders as its holes.
+//
+// The floor owns its floor region, plan region, borders, holes and handles
+// and holds one use of its material. Its parent and owner are its room.
+class CFloorShape : public CShape,
+                    public CModelFloorParts,
+                    public CLayoutDirected,
+                    public CPlanRegionContainer {
+public:
+    // Outline corners (TslPoint*, relative to (x, y), absolute) for the
+    // floor region; takes the current material of the materials database.
+    CFloorShape(int x, int y, CObjectList* corners, CShape* parent, CShape* owner);
+    // The room copy's floor: floor region, plan region outline and holes,
+    // borders with their strips, holes and material of the source.
+    CFloorShape(CFloorShape& source, CShape* parent, CShape* owner);
+
+    int GetType() override;
+    CShape* HitTest(int x, int y) override;
+    void GetOutlinePoints(TslPoint* points, int capacity, int* count) override;
+    void MirrorX(int x, int y) override;
+    void MirrorY(int x, int y) override;
+    void Rotate(double angle, int cx, int cy) override;
+    // A door of a wall of the room reports its placing (1) or removal (2).
+    int OnNotify(CShape* subject, int event) override;
+    // The rebuild pipeline.
+    void NotifyChanged() override;
+    int GetChildCount() override;
+    CShape* GetChildAt(int index) override;
+    CShape* HitTestChild(int x, int y) override;
+    void RebuildHandles() override;
+
+    virtual CMaterial* GetMaterial();
+    virtual void SetMaterial(CMaterial* material);
+    int GetDirection() override;
+    virtual void SetDirection(int direction);
+    virtual CPlanRegionShape* GetPlanRegion();
+    virtual CRegionShape* GetFloorRegion();
+    virtual int GetBorderCount();
+    virtual CBorderShape* GetBorderAt(int index);
+    // A new border (direction 1) at the end of the list; the floor is not
+    // rebuilt: the caller sets the border's values and runs NotifyChanged.
+    virtual CBorderShape* AddBorder(int height, int borderType, int cutStyle);
+    // Destroys the border and rebuilds; 0 when it is not the floor's.
+    virtual int RemoveBorder(CBorderShape* border);
+    virtual int RemoveBorderAt(int index);
+    virtual int GetHoleCount();
+    virtual CShape* GetHoleAt(int index);
+    // Takes the hole over and rebuilds when its outline lies wholly inside
+    // the floor region (1); otherwise 0, and the hole stays the caller's.
+    virtual int AddHole(CShape* hole);
+    virtual int RemoveHole(CShape* hole);
+    // Hands the hole back to the caller, without a rebuild.
+    virtual CShape* RemoveHoleAt(int index);
+    virtual void Refresh();
+    ~CFloorShape() override;
+    virtual int GetReserved();
+    virtual void ClearBorderStrips();
+    virtual void MirrorChildren(int x, int y, int horizontal);
+    virtual void BuildRoomBorderStrips();
+
+    void UpdatePlanRegion();
+
+    // CModelFloorParts
+    CShape* GetFloorRegionShape() override;
+    CShape* GetFloorPlanRegionShape() override;
+    int GetFloorBorderCount() override { return GetBorderCount(); }
+    CShape* GetFloorBorderAt(int index) override;
+    int GetFloorHoleCount() override { return GetHoleCount(); }
+    CPolygonShape* GetFloorHoleOutlineAt(int index) override;
+    int GetFloorLayoutDirection() override { return m_direction; }
+    void BuildHoleBorderStrips();
+
+    // CPlanRegionContainer
+    int GetLayoutDirection() override { return m_direction; }
+    // A free angle (8) stays until the direction is set here.
+    void SetLayoutDirection(int direction) override { SetDirection(m_direction == 8 ? 8 : direction); }
+    int GetLayoutAngle(CPlanRegionShape* region, double& angle) override;
+
+protected:
+    // The stair floor's start: no floor region, no rebuild.
+    CFloorShape(int x, int y, CShape* parent, CShape* owner);
+    void CutHolesIntoStrips();
+    // Takes the strips of the borders out of every list of the model that
+    // still holds them (the selection, the regions of a material), before
+    // they are cleared or destroyed; the strips stay the borders'.
+    void DropStripsFromModel();
+
+    CMaterial* m_material = nullptr;
+    int32_t m_direction = 1;
+    CRegionShape* m_floorRegion = nullptr;
+    CPlanRegionShape* m_planRegion = nullptr;
+    CObjectList m_borders;
+    CObjectList m_holes;
+    CObjectList m_handles;
+};

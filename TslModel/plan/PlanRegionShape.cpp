@@ -1,0 +1,1356 @@
+#include "TslModel/plan/PlanRegionShape.h"
+
+#include "TslModel/notify/ChangeNotifier.h"
+#include "TslModel/geometry/GeometryBasics.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/plan/PlanRegionContainer.h"
+#include "TslModel/plan/PlanRegionCutShape.h"
+#include "TslModel/estimate/RollStripLayout.h"
+#include "TslModel/plan/SeamGeometry.h"
+#include "TslModel/plan/SeamShape.h"
+#include "TslModel/geometry/SegmentGeometry.h"
+#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/plan/ShapeFactory.h"
+#include "TslModel/shapes/ShapeTypes.h"
+#include "TslModel/estimate/TileCounting.h"
+#include "TslModel/document/ViewFlags.h"
+#include "TslModel/plan/walls/WallShape.h"
+#include "materials/Material.h"
+#include "platform/MessageHelper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+constexpr unsigned int kWiderThanRollMessage = 41451u;
+constexpr int kTSeamMark = 121;
+constexpr int kOneFoot = 3048;
+
+void CollectMaterial(CShape* subject, std::vector<CMaterial*>& materials)
+{
+    auto* region = dynamic_cast<CPlanRegionShape*>(subject);
+    if (region == nullptr)
+        return;
+    if (region->GetMaterial() != nullptr)
+        materials.push_back(region->GetMaterial());
+    // A wall's face material covers the wall only while no layer carries a
+    // material, so a layer taking or giving up one changes what the face's
+    // material needs although the face itself is untouched.
+    CShape* layer = region->GetParent();
+    if (layer == nullptr || layer->GetType() != TSL_SHAPE_WALLLAYER)
+        return;
+    auto* wall = dynamic_cast<CWallShape*>(layer->GetParent());
+    CPlanRegionShape* face = wall != nullptr ? wall->GetPlanRegion() : nullptr;
+    if (face != nullptr && face != region && face->GetMaterial() != nullptr)
+        materials.push_back(face->GetMaterial());
+}
+
+CPlanRegionContainer* ContainerOf(CShape* region)
+{
+    return dynamic_cast<CPlanRegionContainer*>(region->GetParent());
+}
+
+TslPoint Midpoint(const TslPoint& a, const TslPoint& b)
+{
+    return { (a.x + b.x) / 2, (a.y + b.y) / 2 };
+}
+
+// A real crossing strictly inside the first segment that lies on the second
+// one (its ends included).
+bool CrossesInsideFirst(const TslPoint& a, const TslPoint& b, const TslPoint& u, const TslPoint& v)
+{
+    TslPoint x {};
+    const uint8_t code = IntersectSegments(a, b, u, v, x);
+    if (code == kCrossNone || code == kCrossCollinear)
+        return false;
+    return (code & kCrossInsideFirst) != 0 && (code & (kCrossAtU | kCrossAtV | kCrossInsideSecond)) != 0;
+}
+
+void LengthenAxisParallel(TslPoint& a, TslPoint& b, int by)
+{
+    if (a.x == b.x && a.y != b.y) {
+        if (a.y < b.y) {
+            a.y -= by;
+            b.y += by;
+        } else {
+            a.y += by;
+            b.y -= by;
+        }
+    } else if (a.y == b.y && a.x != b.x) {
+        if (a.x < b.x) {
+            a.x -= by;
+            b.x += by;
+        } else {
+            a.x += by;
+            b.x -= by;
+        }
+    }
+}
+
+TslRect Normalised(TslRect r)
+{
+    if (r.left > r.right)
+        std::swap(r.left, r.right);
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    return r;
+}
+
+long long FloorDiv(long long a, long long b)
+{
+    return a / b;
+}
+
+long long CeilDiv(long long a, long long b)
+{
+    return (a + b - 1) / b;
+}
+
+} // namespace
+
+CPlanRegionShape::CPlanRegionShape(CPolygonShape& source, CShape* parent, CShape* owner)
+    : CRegionShape(source, parent, owner)
+{
+    static const bool collectorInstalled
+        = (GetChangeNotifier()->SetMaterialCollector(TSL_SHAPE_PLANREGION, &CollectMaterial), true);
+    (void)collectorInstalled;
+}
+
+CPlanRegionShape::CPlanRegionShape(
+    CPlanRegionShape& source, CShape* parent, CShape* owner, void* frameReference)
+    : CPlanRegionShape(static_cast<CPolygonShape&>(source), parent, owner)
+{
+    // The holes are the region layer's: copied as the region copies them.
+    for (int i = 0; i < source.GetHoleCount(); ++i) {
+        CShape* hole = source.GetHoleAt(i);
+        CShape* copy = hole != nullptr ? GetShapeFactory()->CloneShape(hole, this, owner) : nullptr;
+        if (copy == nullptr) {
+            if (CPolygonShape* outline = GetShapeOutline(hole))
+                copy = GetShapeFactory()->CopyPolygon(outline, this, owner);
+        }
+        if (copy != nullptr)
+            AppendHole(copy);
+    }
+    SetOutlineHandles(source.GetOutlineHandles());
+    SetHoleHandles(source.GetHoleHandles());
+    Initialize();
+    m_material = source.m_material;
+    // The copy gets seams and cuts of its own: a shared one would be
+    // destroyed by whichever region re-lays out first and dangle in the
+    // other.
+    for (int i = 0; i < source.GetSeamCount(); ++i) {
+        CSeamShape* seam = source.GetSeamAt(i);
+        if (auto* copy
+            = seam != nullptr ? dynamic_cast<CSeamShape*>(seam->Clone(this, seam->GetOwner())) : nullptr)
+            m_seams.Add(copy);
+    }
+    for (int i = 0; i < source.m_cuts.GetCount(); ++i) {
+        CPlanRegionCutShape* cut = source.GetCutAt(i);
+        if (auto* copy
+            = cut != nullptr ? dynamic_cast<CPlanRegionCutShape*>(cut->Clone(this, owner)) : nullptr)
+            m_cuts.Add(copy);
+    }
+    const TslPoint start = source.GetPatternStart();
+    SetPatternStartPoint(start.x, start.y);
+    m_frameReference = frameReference;
+    m_maxTSeamCount = source.m_maxTSeamCount;
+    m_seamFlag = source.m_seamFlag;
+}
+
+void CPlanRegionShape::Initialize()
+{
+    m_patternOffset = { 0, 0 };
+    m_maxTSeamCount = 3;
+    m_direction = 1;
+    m_material = nullptr;
+    m_footLength = kOneFoot;
+    m_inFrame = 0;
+    m_frameDepth = 0;
+    m_word1 = 0;
+    m_word2 = 0;
+    m_layoutDirty = 1;
+    m_seamFlag = 1;
+    const TslRect bounds = GetBoundingRect();
+    m_patternStart = { bounds.left, bounds.top };
+    CShape* parent = GetParent();
+    if (parent != nullptr && parent->GetType() == TSL_SHAPE_BORDER) {
+        EnterLayoutFrame();
+        const std::vector<TslPoint> points = GetShapePoints(this);
+        if (!points.empty())
+            SetPatternStartPoint(points.front().x, points.front().y);
+        LeaveLayoutFrame();
+    }
+    CChangeNotifier* hub = GetChangeNotifier();
+    if (CChangeObserver* estimator = hub->GetWatchEstimator())
+        hub->Subscribe(this, estimator, 0x60);
+    if (CChangeObserver* tree = hub->GetWatchTreeListener())
+        hub->Subscribe(this, tree, 0x40);
+}
+
+CPlanRegionShape::~CPlanRegionShape()
+{
+    // The region owns what its lists hold: seams, cuts and the extra shapes.
+    DestroyChildren(m_seams);
+    DestroyChildren(m_cuts);
+    DestroyChildren(m_extraShapes);
+}
+
+void CPlanRegionShape::Report(int event)
+{
+    GetChangeNotifier()->Notify(this, event, 1);
+}
+
+int CPlanRegionShape::OnNotify(CShape* subject, int event)
+{
+    if (subject == nullptr || subject->IsTransient() != 0)
+        return 0;
+    if (event == 1)
+        return 1;
+    CShape* parent = GetParent();
+    if (event == 4 && subject->GetType() == TSL_SHAPE_REGION && parent != nullptr
+        && parent->GetType() == TSL_SHAPE_FLOOR && subject->GetParent() == parent) {
+        // The floor's own region changed: follow its outline.
+        CopySidesFrom(static_cast<CPolygonShape*>(static_cast<CRegionShape*>(subject)));
+        Report(0x40);
+    }
+    return 1;
+}
+
+int CPlanRegionShape::GetType()
+{
+    return TSL_SHAPE_PLANREGION;
+}
+
+CShape* CPlanRegionShape::Clone(CShape* parent, CShape* owner)
+{
+    auto* copy = new (std::nothrow) CPlanRegionShape(*this, parent, owner, nullptr);
+    if (copy != nullptr)
+        copy->m_direction = m_direction;
+    return copy;
+}
+
+void CPlanRegionShape::MirrorX(int x, int y)
+{
+    CRegionShape::MirrorX(x, y);
+}
+
+void CPlanRegionShape::MirrorY(int x, int y)
+{
+    CRegionShape::MirrorY(x, y);
+}
+
+void CPlanRegionShape::Rotate(double angle, int cx, int cy)
+{
+    TslPoint start = GetPatternStart();
+    RotatePointsByAngle(cx, cy, angle, &start, 1);
+    CRegionShape::Rotate(angle, cx, cy);
+    if (IsRollLayout() != 0 && std::fabs(angle) >= 0.0005)
+        Report(0x40);
+    SetPatternStartPoint(start.x, start.y);
+}
+
+void CPlanRegionShape::NotifyChanged()
+{
+    m_layoutDirty = 1;
+    ClearSeams();
+    if (IsRollLayout() != 0)
+        InitLayout();
+    RebuildCuts();
+    Report(0x40);
+}
+
+void CPlanRegionShape::CopySidesFrom(CPolygonShape* other)
+{
+    CRegionShape::CopySidesFrom(other);
+    ClearSeams();
+    if (IsRollLayout() != 0) {
+        InitLayout();
+        RebuildCuts();
+    }
+    m_layoutDirty = 1;
+    if (GetViewFlags()->GetEstimateState() == 1)
+        Report(0x40);
+}
+
+int CPlanRegionShape::AddHole(CShape* hole)
+{
+    const int result = CRegionShape::AddHole(hole);
+    if (IsRollLayout() != 0) {
+        ClearSeams();
+        InitLayout();
+        RebuildCuts();
+        Report(0x40);
+    }
+    return result;
+}
+
+void CPlanRegionShape::RemoveAllHoles()
+{
+    CRegionShape::RemoveAllHoles();
+    if (IsRollLayout() != 0) {
+        ClearSeams();
+        InitLayout();
+        RebuildCuts();
+        Report(0x40);
+    }
+}
+
+CMaterial* CPlanRegionShape::GetMaterial()
+{
+    return m_material;
+}
+
+void CPlanRegionShape::SetMaterial(CMaterial* material)
+{
+    Report(0x40);
+    m_material = material;
+    ClearSeams();
+    if (material != nullptr) {
+        const int type = material->GetType();
+        if ((type == CMaterial::kCarpet || type == CMaterial::kVinyl) && m_direction != 0 && m_direction != 1)
+            m_direction = 1;
+        else if (type == CMaterial::kLaminate || type == CMaterial::kHardwood)
+            RebuildCuts();
+    }
+    Report(0x40);
+    if (material == nullptr || IsRollLayout() == 0)
+        return;
+    if (material->GetType() == CMaterial::kVinyl) {
+        m_maxTSeamCount = 0;
+        InitLayout();
+    } else if (material->GetType() == CMaterial::kCarpet) {
+        CShape* owner = GetOwner();
+        m_maxTSeamCount
+            = owner != nullptr && owner->GetType() == TSL_SHAPE_STAIRWAY ? 0 : material->GetMaxTSeamCount();
+        InitLayout();
+    }
+}
+
+void CPlanRegionShape::SetDirection(int direction)
+{
+    if (direction < 0 || direction > 8)
+        return;
+    if (CPlanRegionContainer* container = ContainerOf(this)) {
+        const int held = container->GetLayoutDirection();
+        if (held != CPlanRegionContainer::kOwnDirection && held != direction) {
+            // The direction is the container's; it lays its regions out
+            // again with the new code.
+            container->SetLayoutDirection(direction);
+            return;
+        }
+    }
+    m_direction = direction;
+    if (IsRollLayout() == 0) {
+        for (int i = 0; i < m_cuts.GetCount(); ++i) {
+            if (CPlanRegionCutShape* cut = GetCutAt(i))
+                cut->SetDirection(direction);
+        }
+        Report(0x20);
+        return;
+    }
+    ClearSeams();
+    InitLayout();
+    RebuildCuts();
+    Report(0x40);
+}
+
+int CPlanRegionShape::GetDirection()
+{
+    return m_direction;
+}
+
+void CPlanRegionShape::AddSeam(CSeamShape* seam)
+{
+    if (seam != nullptr)
+        m_seams.Add(seam);
+}
+
+void CPlanRegionShape::EnsureSeams()
+{
+    if (m_seams.GetCount() != 0)
+        return;
+    ClearSeams();
+    InitLayout();
+}
+
+int CPlanRegionShape::GetSeamCount()
+{
+    return m_seams.GetCount();
+}
+
+CSeamShape* CPlanRegionShape::GetSeamAt(int index)
+{
+    return static_cast<CSeamShape*>(m_seams.GetAt(index));
+}
+
+CObjectList* CPlanRegionShape::GetSeamList()
+{
+    return &m_seams;
+}
+
+void CPlanRegionShape::DestroySeam(CSeamShape* seam)
+{
+    if (seam == nullptr)
+        return;
+    m_seams.Remove(seam);
+    DestroyChild(seam);
+}
+
+void CPlanRegionShape::DeleteSeamAt(int index)
+{
+    CSeamShape* seam = GetSeamAt(index);
+    if (seam == nullptr)
+        return;
+    EnterLayoutFrame();
+    RemoveCrossingTSeams(seam);
+    DestroySeam(seam);
+    RebuildCuts();
+    LeaveLayoutFrame();
+    m_layoutDirty = 1;
+    Report(0x20);
+}
+
+void CPlanRegionShape::DeleteSeam(CSeamShape* seam)
+{
+    if (seam == nullptr || m_seams.Find(seam) < 0)
+        return;
+    EnterLayoutFrame();
+    if (CanRemoveSeam(seam) == 0) {
+        GetMessageHelper()->Warning(kWiderThanRollMessage);
+    } else {
+        RemoveCrossingTSeams(seam);
+        DestroySeam(seam);
+        RebuildCuts();
+        Report(0x20);
+    }
+    m_layoutDirty = 1;
+    LeaveLayoutFrame();
+}
+
+int CPlanRegionShape::AddTSeam(int x, int y)
+{
+    return AddUserSeam(x, y, &CPlanRegionShape::AddTSeamAtPoint);
+}
+
+int CPlanRegionShape::AddLengthSeam(int x, int y)
+{
+    return AddUserSeam(x, y, &CPlanRegionShape::AddSeamAtPoint);
+}
+
+int CPlanRegionShape::AddUserSeam(int x, int y, int (CPlanRegionShape::*addAtPoint)(int, int))
+{
+    if (IsRollLayout() == 0 || m_material->GetType() == CMaterial::kLaminate
+        || m_material->GetType() == CMaterial::kHardwood)
+        return 0;
+    EnterLayoutFrame();
+    TslPoint p { x, y };
+    ToLayoutFrame(p);
+    (this->*addAtPoint)(p.x, p.y);
+    LeaveLayoutFrame();
+    m_layoutDirty = 1;
+    Report(0x20);
+    return 0;
+}
+
+int CPlanRegionShape::MoveSeam(CSeamShape* seam, int x, int y)
+{
+    if (seam == nullptr || m_seams.Find(seam) < 0)
+        return 0;
+    EnterLayoutFrame();
+    TslPoint p { x, y };
+    ToLayoutFrame(p);
+    int moved = 0;
+    if (seam->IsTSeam() == 0) {
+        m_seamsReplaced = false;
+        moved = MoveLengthSeam(seam, p);
+        // A refused move may still have pulled following seams into new
+        // places: the cuts must follow them as well.
+        if (moved != 0 || m_seamsReplaced) {
+            RebuildCuts();
+            m_layoutDirty = 1;
+        }
+    } else {
+        moved = MoveTSeam(seam, p);
+    }
+    LeaveLayoutFrame();
+    if (moved != 0 || m_seamsReplaced)
+        Report(0x20);
+    m_seamsReplaced = false;
+    return moved;
+}
+
+int CPlanRegionShape::DragSeam(CSeamShape* seam, int x, int y)
+{
+    if (seam == nullptr || m_seams.Find(seam) < 0)
+        return 0;
+    return MoveSeam(seam, x, y);
+}
+
+void CPlanRegionShape::ToggleSeamFlag()
+{
+    ClearSeams();
+    m_seamFlag = m_seamFlag == 0 ? 1 : 0;
+    InitLayout();
+    m_layoutDirty = 1;
+    Report(0x20);
+}
+
+int CPlanRegionShape::SetPatternStartAt(int x, int y)
+{
+    return SetPatternStart(x, y);
+}
+
+int CPlanRegionShape::SetPatternStart(int x, int y)
+{
+    SetPatternStartPoint(x, y);
+    ClearSeams();
+    InitLayout();
+    Report(0x20);
+    return 1;
+}
+
+TslPoint CPlanRegionShape::GetPatternStart()
+{
+    const TslRect bounds = GetBoundingRect();
+    return { bounds.left + m_patternOffset.x, bounds.top + m_patternOffset.y };
+}
+
+void CPlanRegionShape::SetPatternStartPoint(int x, int y)
+{
+    const TslRect bounds = GetBoundingRect();
+    m_patternStart = { x, y };
+    m_patternOffset = { x - bounds.left, y - bounds.top };
+}
+
+double CPlanRegionShape::CountGridPieces()
+{
+    if (IsTileLayout() == 0)
+        return 0.0;
+    const TslPoint start = GetPatternStart();
+    CObjectList* pieces = CutShapeIntoGrid(this, start.x, start.y, 6096, 3048, 2, 1);
+    const double count = pieces != nullptr ? pieces->GetCount() : 0.0;
+    DeleteShapeList(pieces);
+    return count;
+}
+
+int CPlanRegionShape::GetMaxTSeamCount()
+{
+    return m_maxTSeamCount;
+}
+
+void CPlanRegionShape::SetMaxTSeamCount(int count)
+{
+    m_maxTSeamCount = count;
+}
+
+int CPlanRegionShape::TransformCuts(int flag, double angle, int x, int y, int cx, int cy)
+{
+    if (flag != 0) {
+        for (int i = 0; i < m_cuts.GetCount(); ++i) {
+            CPlanRegionCutShape* cut = GetCutAt(i);
+            if (cut == nullptr)
+                continue;
+            if (angle == 0.0) {
+                PlaceCutPattern(cut, x, y);
+                continue;
+            }
+            cut->Rotate(angle, cx, cy);
+            PlaceCutPattern(cut, x, y);
+            cut->Rotate(-angle, cx, cy);
+        }
+    }
+    return m_cuts.GetCount();
+}
+
+CPlanRegionCutShape* CPlanRegionShape::GetCutAt(int index)
+{
+    return static_cast<CPlanRegionCutShape*>(m_cuts.GetAt(index));
+}
+
+int CPlanRegionShape::RemoveCutAt(int index)
+{
+    auto* cut = static_cast<CShape*>(m_cuts.GetAt(index));
+    if (cut == nullptr)
+        return 1;
+    m_cuts.RemoveAt(index);
+    DestroyChild(cut);
+    return 1;
+}
+
+int CPlanRegionShape::AddCut(CPlanRegionCutShape* cut)
+{
+    if (cut == nullptr)
+        return 1;
+    m_cuts.Add(cut);
+    SortCuts();
+    return 1;
+}
+
+int CPlanRegionShape::GetSeamFlag()
+{
+    return m_seamFlag;
+}
+
+int CPlanRegionShape::IsRollLayout()
+{
+    if (GetViewFlags()->GetEstimateState() != 1 || m_material == nullptr)
+        return 0;
+    const int type = m_material->GetType();
+    return type == CMaterial::kCarpet || type == CMaterial::kVinyl || type == CMaterial::kLaminate
+            || type == CMaterial::kHardwood
+        ? 1
+        : 0;
+}
+
+int CPlanRegionShape::IsTileLayout()
+{
+    if (GetViewFlags()->GetEstimateState() != 1 || m_material == nullptr)
+        return 0;
+    const int type = m_material->GetType();
+    return type == CMaterial::kTile || type == CMaterial::kHardwood ? 1 : 0;
+}
+
+void CPlanRegionShape::InitLayout()
+{
+    if (m_seams.GetCount() != 0 || m_cuts.GetCount() != 0)
+        return;
+    if (m_material != nullptr
+        && (m_material->GetType() == CMaterial::kLaminate || m_material->GetType() == CMaterial::kHardwood)) {
+        AddCut(GetShapeFactory()->CreatePlanRegionCut(this, GetOwner(), this));
+        return;
+    }
+    GetRollStripLayout()->LayoutRegion(this);
+}
+
+void CPlanRegionShape::ClearSeams()
+{
+    DestroyChildren(m_seams);
+    m_seams.RemoveAll();
+    m_layoutDirty = 1;
+    ClearCuts();
+}
+
+void CPlanRegionShape::ClearCuts()
+{
+    m_markedCutCount = 0;
+    for (int i = 0; i < m_cuts.GetCount(); ++i) {
+        CPlanRegionCutShape* cut = GetCutAt(i);
+        if (cut != nullptr && cut->GetRecordFlag() != 0)
+            ++m_markedCutCount;
+    }
+    DestroyChildren(m_cuts);
+    m_cuts.RemoveAll();
+}
+
+int CPlanRegionShape::CrossIndex() const
+{
+    if (m_direction == 0)
+        return 0;
+    if (m_direction == 1 || m_direction == 8)
+        return 1;
+    return -1;
+}
+
+void CPlanRegionShape::RebuildCuts()
+{
+    ClearCuts();
+    // Everything is computed in the layout frame, where the strips lie along
+    // the axes; leaving it turns the new cuts back with the region.
+    EnterLayoutFrame();
+    CPlanRegionCutShape* whole = GetShapeFactory()->CreatePlanRegionCut(this, GetOwner(), this);
+    if (whole == nullptr) {
+        LeaveLayoutFrame();
+        return;
+    }
+    PlaceCutPattern(whole, 0, 0);
+    AddCut(whole);
+
+    // A seam is found by the points of its own pieces, not by its midpoint:
+    // a seam across a notch has its midpoint outside the region and would
+    // split nothing.
+    const int axis = CrossIndex();
+    auto collect = [&](int tSeam) {
+        std::vector<TslPoint> points;
+        for (int i = 0; i < m_seams.GetCount() && points.size() < 100; ++i) {
+            CSeamShape* seam = GetSeamAt(i);
+            if (seam == nullptr || seam->IsTSeam() != tSeam)
+                continue;
+            for (int j = 0; j < seam->GetPieceCount(); ++j) {
+                CLineShape* piece = seam->GetPiece(j);
+                if (piece != nullptr)
+                    points.push_back(Midpoint(piece->GetHead(), piece->GetTail()));
+            }
+        }
+        if (axis >= 0) {
+            std::stable_sort(points.begin(), points.end(),
+                [axis](const TslPoint& a, const TslPoint& b) { return axis == 0 ? a.x < b.x : a.y < b.y; });
+        }
+        return points;
+    };
+
+    for (const TslPoint& p : collect(0)) {
+        std::vector<CPlanRegionCutShape*> current;
+        for (int i = 0; i < m_cuts.GetCount(); ++i)
+            current.push_back(GetCutAt(i));
+        for (CPlanRegionCutShape* cut : current) {
+            if (cut == nullptr || IsPointInShapeArea(cut, p.x, p.y) == 0)
+                continue;
+            SplitCut(cut, p.x, p.y, 0);
+            m_cuts.Remove(cut);
+            DestroyChild(cut);
+        }
+    }
+    for (int i = 0; i < m_cuts.GetCount() && m_markedCutCount > 0; ++i) {
+        if (CPlanRegionCutShape* cut = GetCutAt(i)) {
+            cut->SetRecordFlag(1);
+            --m_markedCutCount;
+        }
+    }
+    for (const TslPoint& p : collect(1)) {
+        for (int i = 0; i < m_cuts.GetCount(); ++i) {
+            CPlanRegionCutShape* cut = GetCutAt(i);
+            if (cut == nullptr || IsPointInShapeArea(cut, p.x, p.y) == 0)
+                continue;
+            SplitCut(cut, p.x, p.y, 1);
+            m_cuts.Remove(cut);
+            DestroyChild(cut);
+            break;
+        }
+    }
+    LeaveLayoutFrame();
+}
+
+void CPlanRegionShape::SortCuts()
+{
+    struct Entry {
+        void* cut;
+        double net;
+        double box;
+        int left;
+        int top;
+    };
+    std::vector<Entry> entries;
+    for (int i = 0; i < m_cuts.GetCount(); ++i) {
+        auto* cut = static_cast<CShape*>(m_cuts.GetAt(i));
+        if (cut == nullptr)
+            continue;
+        const TslRect r = cut->GetBoundingRect();
+        entries.push_back({ cut, GetShapeNetArea(cut),
+            static_cast<double>(static_cast<long long>(r.right - r.left) * (r.bottom - r.top)), r.left,
+            r.top });
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.net != b.net)
+            return a.net < b.net;
+        if (a.box != b.box)
+            return a.box < b.box;
+        if (a.left != b.left)
+            return a.left > b.left;
+        return a.top > b.top;
+    });
+    m_cuts.RemoveAll();
+    for (const Entry& e : entries)
+        m_cuts.Add(e.cut);
+}
+
+void CPlanRegionShape::PlaceCutPattern(CPlanRegionCutShape* cut, int overrideX, int overrideY)
+{
+    if (m_material == nullptr || cut == nullptr)
+        return;
+    const bool known = m_direction == 0 || m_direction == 1 || m_direction == 8;
+    const CPatternRepeat* pattern = m_material->GetPatternRepeat();
+    const long long rv = known ? pattern->GetVerticalRepeatLength() : 0;
+    const long long rh = known ? pattern->GetHorizontalRepeatLength() : 0;
+    const long long dv = known ? pattern->GetVerticalDropLength() : 0;
+    const long long dh = known ? pattern->GetHorizontalDropLength() : 0;
+    const double quarter = Pi() / 2.0;
+    const bool vertical = m_direction == 0;
+
+    const TslRect box = Normalised(cut->GetBoundingRect());
+    const TslPoint centre { (box.left + box.right) / 2, (box.top + box.bottom) / 2 };
+    if (vertical)
+        cut->Rotate(-quarter, centre.x, centre.y);
+    TslPoint s = GetPatternStart();
+    if (overrideX != 0 && overrideY != 0 && overrideX != s.x && overrideY != s.y)
+        s = { overrideX, overrideY };
+    if (vertical)
+        RotatePointsByAngle(centre.x, centre.y, -quarter, &s, 1);
+    const TslRect r = Normalised(cut->GetBoundingRect());
+    const TslPoint s0 = s;
+    long long sx = s.x;
+    long long sy = s.y;
+    if (rv != 0 && rh != 0) {
+        if (!vertical) {
+            if (dh != 0)
+                sy += r.left < s0.x ? -CeilDiv(s0.x - r.left, rv) * dh : FloorDiv(r.left - s0.x, rv) * dh;
+            if (dv != 0)
+                sx += r.top < s0.y ? -(FloorDiv(s0.y - r.top, rh) + 1) * dv : FloorDiv(r.top - s0.y, rh) * dv;
+        } else {
+            if (dh != 0)
+                sy += r.left < s0.x ? -FloorDiv(s0.x - r.left, rv) * dh
+                                    : (FloorDiv(r.left - s0.x, rv) + 1) * dh;
+            if (dv != 0) {
+                if (r.top < s0.y) {
+                    long long k = FloorDiv(s0.y - r.top, rh);
+                    if ((s0.y - r.top) % rh == 0)
+                        --k;
+                    sx -= k * dv;
+                } else {
+                    sx += CeilDiv(r.top - s0.y, rh) * dv;
+                }
+            }
+        }
+    }
+    if (rv != 0)
+        sx = r.left < sx ? sx - (FloorDiv(sx - r.left, rv) + 1) * rv : sx + FloorDiv(r.left - sx, rv) * rv;
+    if (rh != 0)
+        sy = r.top < sy ? sy - (FloorDiv(sy - r.top, rh) + 1) * rh : sy + FloorDiv(r.top - sy, rh) * rh;
+    s = { static_cast<int32_t>(sx), static_cast<int32_t>(sy) };
+    if (vertical) {
+        cut->Rotate(quarter, centre.x, centre.y);
+        RotatePointsByAngle(centre.x, centre.y, quarter, &s, 1);
+    }
+    cut->SetPatternPos(s.x, s.y);
+}
+
+void CPlanRegionShape::SplitCut(CPlanRegionCutShape* cut, int x, int y, int kind)
+{
+    const int axis = CrossIndex();
+    if (cut == nullptr || axis < 0)
+        return;
+    const bool horizontal = (axis == 0) == (kind == 1);
+    const TslRect r = Normalised(cut->GetBoundingRect());
+    if (horizontal) {
+        AddCutPieces(cut, { r.left, r.top, r.right, y });
+        AddCutPieces(cut, { r.left, y, r.right, r.bottom });
+    } else {
+        AddCutPieces(cut, { r.left, r.top, x, r.bottom });
+        AddCutPieces(cut, { x, r.top, r.right, r.bottom });
+    }
+}
+
+void CPlanRegionShape::AddCutPieces(CPlanRegionCutShape* cut, const TslRect& rect)
+{
+    CObjectList* parts = ClipShapeToRect(cut, rect);
+    for (int i = 0; parts != nullptr && i < parts->GetCount(); ++i) {
+        auto* part = static_cast<CRegionShape*>(parts->GetAt(i));
+        if (part == nullptr)
+            continue;
+        CPlanRegionCutShape* piece = GetShapeFactory()->CreatePlanRegionCut(part, GetOwner(), this);
+        if (piece == nullptr)
+            continue;
+        PlaceCutPattern(piece, 0, 0);
+        AddCut(piece);
+    }
+    DeleteShapeList(parts);
+}
+
+double CPlanRegionShape::GetLayoutAngle()
+{
+    double angle = 0.0;
+    CPlanRegionContainer* container = ContainerOf(this);
+    return container != nullptr && container->GetLayoutAngle(this, angle) != 0 ? angle : 0.0;
+}
+
+CShape* CPlanRegionShape::GetRegionSeamAt(int index)
+{
+    return GetSeamAt(index);
+}
+
+void CPlanRegionShape::EnterLayoutFrame()
+{
+    if (m_inFrame != 0) {
+        ++m_frameDepth;
+        return;
+    }
+    m_frameAngle = GetLayoutAngle();
+    if (m_frameAngle != 0.0)
+        RotateLayout(-m_frameAngle, 0, 0);
+    m_inFrame = 1;
+}
+
+void CPlanRegionShape::LeaveLayoutFrame()
+{
+    if (m_inFrame == 0)
+        return;
+    if (m_frameDepth > 0) {
+        --m_frameDepth;
+        return;
+    }
+    if (m_frameAngle != 0.0)
+        RotateLayout(m_frameAngle, 0, 0);
+    m_frameAngle = 0.0;
+    m_inFrame = 0;
+}
+
+void CPlanRegionShape::ToLayoutFrame(TslPoint& point)
+{
+    const double angle = m_inFrame != 0 ? m_frameAngle : GetLayoutAngle();
+    if (angle != 0.0)
+        RotatePointsByAngle(0, 0, -angle, &point, 1);
+}
+
+void CPlanRegionShape::RotateLayout(double angle, int cx, int cy)
+{
+    TslPoint start = GetPatternStart();
+    RotatePointsByAngle(cx, cy, angle, &start, 1);
+    const TslPoint before = GetAbsolutePosition();
+    CRegionShape::Rotate(angle, cx, cy);
+    const TslPoint after = GetAbsolutePosition();
+    // Seam pieces are absolute: they turn about the same centre as the
+    // region.
+    for (int i = 0; i < m_seams.GetCount(); ++i) {
+        if (CSeamShape* seam = GetSeamAt(i))
+            seam->Rotate(angle, cx, cy);
+    }
+    // Cuts are placed relative to the region and have moved with it; their
+    // absolute pattern positions are carried along before the cuts turn
+    // about the region's new place.
+    for (int i = 0; i < m_cuts.GetCount(); ++i) {
+        CPlanRegionCutShape* cut = GetCutAt(i);
+        if (cut == nullptr)
+            continue;
+        const TslPoint o = cut->GetPatternPos();
+        cut->SetPatternPos(o.x + after.x - before.x, o.y + after.y - before.y);
+        cut->Rotate(angle, after.x, after.y);
+    }
+    SetPatternStartPoint(start.x, start.y);
+}
+
+int CPlanRegionShape::IsPointInAnyCut(int x, int y)
+{
+    for (int i = 0; i < m_cuts.GetCount(); ++i) {
+        if (IsPointInShapeArea(GetCutAt(i), x, y) != 0)
+            return 1;
+    }
+    return 0;
+}
+
+// Seam editing.
+
+int CPlanRegionShape::AddTSeamAtPoint(int x, int y)
+{
+    for (int i = 0; i < m_cuts.GetCount(); ++i) {
+        CPlanRegionCutShape* cut = GetCutAt(i);
+        if (cut == nullptr || IsPointInShapeArea(cut, x, y) == 0)
+            continue;
+        SplitCutWithSeam(cut, x, y, 1);
+        m_cuts.Remove(cut);
+        DestroyChild(cut);
+        return 1;
+    }
+    return 0;
+}
+
+int CPlanRegionShape::AddSeamAtPoint(int x, int y)
+{
+    // The second pass always splits: the first removed every seam that
+    // crossed the new seam line.
+    for (int pass = 0; pass < 2; ++pass) {
+        CPlanRegionCutShape* found = nullptr;
+        for (int i = 0; i < m_cuts.GetCount() && found == nullptr; ++i) {
+            CPlanRegionCutShape* cut = GetCutAt(i);
+            if (cut != nullptr && IsPointInShapeArea(cut, x, y) != 0)
+                found = cut;
+        }
+        if (found == nullptr)
+            return 0;
+        if (pass == 0 && RemoveSeamsCrossing(x, y) != 0) {
+            RebuildCuts();
+            continue;
+        }
+        SplitCutWithSeam(found, x, y, 0);
+        m_cuts.Remove(found);
+        DestroyChild(found);
+        return 1;
+    }
+    return 0;
+}
+
+void CPlanRegionShape::SplitCutWithSeam(CPlanRegionCutShape* cut, int x, int y, int kind)
+{
+    const int axis = CrossIndex();
+    if (cut == nullptr || axis < 0)
+        return;
+    const bool horizontal = (axis == 0) == (kind == 1);
+    const TslRect r = Normalised(cut->GetBoundingRect());
+    if (horizontal) {
+        AddCutPieces(cut, { r.left, r.top, r.right, y });
+        BuildSeam(cut, { r.left - 5, y }, { r.right + 5, y }, kind);
+        AddCutPieces(cut, { r.left, y, r.right, r.bottom });
+    } else {
+        AddCutPieces(cut, { r.left, r.top, x, r.bottom });
+        BuildSeam(cut, { x, r.top - 5 }, { x, r.bottom + 5 }, kind);
+        AddCutPieces(cut, { x, r.top, r.right, r.bottom });
+    }
+}
+
+CSeamShape* CPlanRegionShape::BuildSeam(CShape* shape, TslPoint p1, TslPoint p2, int kind)
+{
+    if (shape == nullptr)
+        return nullptr;
+    LengthenAxisParallel(p1, p2, 15);
+    std::vector<TslPoint> crossings = GetShapeCrossings(shape, p1, p2);
+    if (crossings.size() < 2)
+        return nullptr;
+    const double dx = p2.x - p1.x;
+    const double dy = p2.y - p1.y;
+    std::stable_sort(crossings.begin(), crossings.end(), [&](const TslPoint& a, const TslPoint& b) {
+        return (a.x - p1.x) * dx + (a.y - p1.y) * dy < (b.x - p1.x) * dx + (b.y - p1.y) * dy;
+    });
+    CObjectList pieces;
+    for (size_t i = 0; i + 1 < crossings.size(); ++i) {
+        const TslPoint a = crossings[i];
+        const TslPoint b = crossings[i + 1];
+        if (a.x == b.x && a.y == b.y)
+            continue;
+        if (!IsSpanInsideShape(shape, a, b))
+            continue;
+        // Pieces keep absolute ends and no parent, so that turning the seam
+        // turns them once.
+        if (CLineShape* line = GetShapeFactory()->CreateLine(a.x, a.y, b.x, b.y, 0.0, GetOwner(), nullptr))
+            pieces.Add(line);
+    }
+    if (pieces.GetCount() == 0)
+        return nullptr;
+    CSeamShape* seam = GetShapeFactory()->CreateSeam(&pieces, kind, GetOwner(), this);
+    if (seam == nullptr) {
+        DestroyChildren(pieces);
+        return nullptr;
+    }
+    AddSeam(seam);
+    return seam;
+}
+
+TslPoint CPlanRegionShape::SeamLineEnd(TslPoint through, bool start)
+{
+    const TslRect r = Normalised(GetBoundingRect());
+    if (m_direction == 0)
+        return { through.x, start ? r.top : r.bottom };
+    return { start ? r.left : r.right, through.y };
+}
+
+int CPlanRegionShape::RemoveSeamsCrossing(int x, int y)
+{
+    const TslPoint a = SeamLineEnd({ x, y }, true);
+    const TslPoint b = SeamLineEnd({ x, y }, false);
+    int removed = 0;
+    for (int i = m_seams.GetCount() - 1; i >= 0; --i) {
+        CSeamShape* seam = GetSeamAt(i);
+        if (seam == nullptr || seam->GetPieceCount() == 0)
+            continue;
+        if (CrossesInsideFirst(seam->GetStart(), seam->GetEnd(), a, b)) {
+            DestroySeam(seam);
+            removed = 1;
+        }
+    }
+    return removed;
+}
+
+int CPlanRegionShape::RemoveCrossingTSeams(CSeamShape* seam)
+{
+    if (seam == nullptr || seam->IsTSeam() != 0)
+        return 0;
+    TslPoint k[2] {};
+    if (ClipSegmentToRect(Normalised(GetBoundingRect()), seam->GetStart(), seam->GetEnd(), k) != 2)
+        return 1;
+    for (int i = 0; i < m_seams.GetCount(); ++i) {
+        CSeamShape* other = GetSeamAt(i);
+        if (other == nullptr || other == seam || other->GetPieceCount() == 0)
+            continue;
+        // A T-seam standing on the seam ends on it: the crossing lies at the
+        // T-seam's end, and strictly inside the seam's clipped line.
+        if (CrossesInsideFirst(k[0], k[1], other->GetStart(), other->GetEnd()))
+            other->SetData(kTSeamMark);
+    }
+    for (int i = m_seams.GetCount() - 1; i >= 0; --i) {
+        CSeamShape* other = GetSeamAt(i);
+        if (other != nullptr && other->GetData() == kTSeamMark)
+            DestroySeam(other);
+    }
+    return 1;
+}
+
+std::vector<TslPoint> CPlanRegionShape::GetSeamPositions(CSeamShape* leaveOut, const TslPoint* extra)
+{
+    std::vector<TslPoint> table;
+    const TslRect r = Normalised(GetBoundingRect());
+    const int cx = (r.left + r.right) / 2;
+    const int cy = (r.top + r.bottom) / 2;
+    const int axis = CrossIndex();
+    if (axis == 1) {
+        table.push_back({ cx, r.top });
+        table.push_back({ cx, r.bottom });
+    } else if (axis == 0) {
+        table.push_back({ r.left, cy });
+        table.push_back({ r.right, cy });
+    } else {
+        table.push_back({ 0, 0 });
+        table.push_back({ 0, 0 });
+    }
+    for (int i = 0; i < m_seams.GetCount() && table.size() < 99; ++i) {
+        CSeamShape* seam = GetSeamAt(i);
+        if (seam == nullptr || seam == leaveOut || seam->IsTSeam() != 0 || seam->GetPieceCount() == 0)
+            continue;
+        table.push_back(Midpoint(seam->GetStart(), seam->GetEnd()));
+    }
+    if (extra != nullptr)
+        table.push_back(*extra);
+    if (axis >= 0) {
+        std::stable_sort(table.begin(), table.end(),
+            [axis](const TslPoint& a, const TslPoint& b) { return axis == 0 ? a.x < b.x : a.y < b.y; });
+    }
+    return table;
+}
+
+int CPlanRegionShape::CanRemoveSeam(CSeamShape* seam)
+{
+    if (seam == nullptr || seam->IsTSeam() != 0)
+        return 1;
+    const int axis = CrossIndex();
+    if (axis < 0 || m_material == nullptr)
+        return 1;
+    const int width = m_material->GetWidth();
+    const std::vector<TslPoint> table = GetSeamPositions(seam, nullptr);
+    for (size_t i = 0; i + 1 < table.size(); ++i) {
+        const int gap = axis == 0 ? table[i + 1].x - table[i].x : table[i + 1].y - table[i].y;
+        if (gap > width)
+            return 0;
+    }
+    return 1;
+}
+
+int CPlanRegionShape::MoveLengthSeam(CSeamShape* seam, TslPoint target)
+{
+    const int axis = CrossIndex();
+    if (seam == nullptr || seam->GetPieceCount() == 0 || axis < 0)
+        return 0;
+    auto cross = [axis](const TslPoint& p) { return axis == 0 ? p.x : p.y; };
+    std::vector<TslPoint> table = GetSeamPositions(seam, nullptr);
+    const TslPoint s0 = seam->GetPiece(0)->GetHead();
+    const int c0 = cross(s0);
+    const int ct = cross(target);
+    const bool targetInside = IsPointInShapeArea(this, target.x, target.y) != 0;
+
+    // A seam with T-seams standing on it may not jump over another seam or
+    // leave the region.
+    for (int i = 0; i < m_seams.GetCount(); ++i) {
+        CSeamShape* other = GetSeamAt(i);
+        if (other == nullptr || other->IsTSeam() == 0)
+            continue;
+        for (int j = 0; j < other->GetPieceCount(); ++j) {
+            CLineShape* line = other->GetPiece(j);
+            if (line == nullptr)
+                continue;
+            if (std::abs(cross(line->GetHead()) - c0) >= 5 && std::abs(cross(line->GetTail()) - c0) >= 5)
+                continue;
+            if (!targetInside)
+                return 0;
+            for (const TslPoint& e : table) {
+                const int c = cross(e);
+                if ((c > std::min(c0, ct) && c < std::max(c0, ct)))
+                    return 0;
+            }
+        }
+    }
+    if (PullFollowingSeams(table, s0, target) == 0)
+        return 0;
+    if (!targetInside) {
+        const int width = m_material != nullptr ? m_material->GetWidth() : 0;
+        for (size_t i = 0; i + 1 < table.size(); ++i) {
+            if (cross(table[i + 1]) - cross(table[i]) > width)
+                return 0;
+        }
+        // A seam dragged out of the region goes.
+        DestroySeam(seam);
+        return 1;
+    }
+    DestroySeam(seam);
+    CSeamShape* moved = BuildSeam(this, SeamLineEnd(target, true), SeamLineEnd(target, false), 0);
+    if (moved != nullptr)
+        ReattachTSeams(moved, s0);
+    return 1;
+}
+
+int CPlanRegionShape::PullFollowingSeams(std::vector<TslPoint>& table, TslPoint s0, TslPoint target)
+{
+    if (m_material == nullptr)
+        return 0;
+    const int axis = CrossIndex();
+    if (axis < 0)
+        return 1;
+    auto cross = [axis](const TslPoint& p) { return axis == 0 ? p.x : p.y; };
+    const long long width = m_material->GetWidth();
+    const bool up = cross(s0) > cross(target);
+    const bool targetInside = IsPointInShapeArea(this, target.x, target.y) != 0;
+    long long ref = cross(target);
+    const int n = static_cast<int>(table.size());
+    for (int step = 0; step < n; ++step) {
+        const int index = up ? step : n - 1 - step;
+        TslPoint& e = table[static_cast<size_t>(index)];
+        const long long c = cross(e);
+        if (up ? c <= ref : c >= ref)
+            continue;
+        const long long gap = std::llabs(c - ref);
+        if (gap <= width) {
+            ref = c;
+            continue;
+        }
+        const bool lastOfWalk = step == n - 1;
+        long long position = 0;
+        if (lastOfWalk && gap <= width + kOneFoot)
+            position = up ? c - kOneFoot : c + kOneFoot;
+        else
+            position = up ? ref + width : ref - width;
+        if (!targetInside)
+            return 0;
+        TslPoint to = e;
+        (axis == 0 ? to.x : to.y) = static_cast<int32_t>(position);
+        ReplaceSeam(e, to);
+        m_seamsReplaced = true;
+        // The boundary stays where it is; a replaced seam has moved.
+        if (!lastOfWalk)
+            e = to;
+        ref = position;
+    }
+    return 1;
+}
+
+void CPlanRegionShape::ReplaceSeam(TslPoint at, TslPoint to)
+{
+    const int axis = CrossIndex();
+    auto cross = [axis](const TslPoint& p) { return axis == 0 ? p.x : p.y; };
+    TslPoint old = to;
+    for (int i = 0; i < m_seams.GetCount(); ++i) {
+        CSeamShape* seam = GetSeamAt(i);
+        if (seam == nullptr || seam->IsTSeam() != 0 || seam->GetPieceCount() == 0)
+            continue;
+        if (cross(seam->GetStart()) == cross(at)) {
+            old = seam->GetStart();
+            DestroySeam(seam);
+            break;
+        }
+    }
+    if (CSeamShape* seam = BuildSeam(this, SeamLineEnd(to, true), SeamLineEnd(to, false), 0))
+        ReattachTSeams(seam, old);
+}
+
+void CPlanRegionShape::ReattachTSeams(CSeamShape* seam, TslPoint oldPosition)
+{
+    for (int i = 0; i < m_seams.GetCount(); ++i) {
+        CSeamShape* other = GetSeamAt(i);
+        if (other == nullptr || other == seam)
+            continue;
+        SnapTSeam(seam, other, oldPosition);
+        ClipTSeamToOutline(other);
+    }
+}
+
+void CPlanRegionShape::SnapTSeam(CSeamShape* seam, CSeamShape* tSeam, TslPoint oldPosition)
+{
+    if (seam == nullptr || tSeam == nullptr || tSeam->IsTSeam() == 0 || tSeam->GetPieceCount() == 0)
+        return;
+    TslPoint k[2] {};
+    if (ClipSegmentToRect(Normalised(GetBoundingRect()), seam->GetStart(), seam->GetEnd(), k) != 2)
+        return;
+    const bool byX = m_direction == 0;
+    auto cross = [byX](const TslPoint& p) { return byX ? p.x : p.y; };
+    const bool crossesWhole = CrossesInsideFirst(tSeam->GetStart(), tSeam->GetEnd(), k[0], k[1]);
+    for (int i = 0; i < tSeam->GetPieceCount(); ++i) {
+        CLineShape* line = tSeam->GetPiece(i);
+        if (line == nullptr)
+            continue;
+        const TslPoint head = line->GetHead();
+        const TslPoint tail = line->GetTail();
+        TslPoint x {};
+        if (IntersectSegments(head, tail, k[0], k[1], x) == kCrossNone)
+            continue;
+        const int dS = std::abs(cross(head) - cross(oldPosition));
+        const int dE = std::abs(cross(tail) - cross(oldPosition));
+        if (crossesWhole) {
+            if (dS < dE)
+                line->SetHead(x.x, x.y);
+            else
+                line->SetTail(x.x, x.y);
+        } else if (dS < 4) {
+            line->SetHead(x.x, x.y);
+        } else if (dE < 4) {
+            line->SetTail(x.x, x.y);
+        }
+    }
+}
+
+void CPlanRegionShape::ClipTSeamToOutline(CSeamShape* tSeam)
+{
+    if (tSeam == nullptr || tSeam->IsTSeam() == 0)
+        return;
+    for (int i = 0; i < tSeam->GetPieceCount(); ++i) {
+        CLineShape* line = tSeam->GetPiece(i);
+        if (line == nullptr)
+            continue;
+        TslPoint a = line->GetHead();
+        TslPoint b = line->GetTail();
+        LengthenAxisParallel(a, b, 15);
+        const std::vector<TslPoint> crossings = GetShapeCrossings(this, a, b);
+        if (crossings.size() != 1)
+            continue;
+        const bool startInside = IsPointInShapeArea(this, a.x, a.y) != 0;
+        const bool endInside = IsPointInShapeArea(this, b.x, b.y) != 0;
+        if (startInside && !endInside)
+            line->SetTail(crossings[0].x, crossings[0].y);
+        else if (!startInside && endInside)
+            line->SetHead(crossings[0].x, crossings[0].y);
+    }
+}
+
+int CPlanRegionShape::MoveTSeam(CSeamShape* seam, TslPoint target)
+{
+    if (IsPointInShapeArea(this, target.x, target.y) == 0) {
+        DeleteSeam(seam);
+        m_layoutDirty = 1;
+        return 1;
+    }
+    if (IsPointInAnyCut(target.x, target.y) != 0) {
+        DeleteSeam(seam);
+        AddTSeamAtPoint(target.x, target.y);
+        m_layoutDirty = 1;
+        return 1;
+    }
+    return 0;
+}
+
+CLineShape* CPlanRegionShape::GetSeamGuideLine(CSeamShape* seam, int x, int y)
+{
+    if (seam == nullptr || m_seams.Find(seam) < 0)
+        return nullptr;
+    EnterLayoutFrame();
+    const TslRect r = Normalised(GetBoundingRect());
+    TslPoint p { x, y };
+    ToLayoutFrame(p);
+    if (p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom) {
+        LeaveLayoutFrame();
+        return nullptr;
+    }
+    // Across the direction for a length seam, along it for a T-seam.
+    const bool horizontal = (m_direction == 0) != (seam->IsTSeam() != 0);
+    TslPoint ends[2] = { horizontal ? TslPoint { r.left, p.y } : TslPoint { p.x, r.top },
+        horizontal ? TslPoint { r.right, p.y } : TslPoint { p.x, r.bottom } };
+    const double angle = m_inFrame != 0 ? m_frameAngle : 0.0;
+    if (angle != 0.0)
+        RotatePointsByAngle(0, 0, angle, ends, 2);
+    LeaveLayoutFrame();
+    static CLineShape* guides[2] = { nullptr, nullptr };
+    CLineShape*& guide = guides[seam->IsTSeam() != 0 ? 1 : 0];
+    if (guide == nullptr) {
+        guide = GetShapeFactory()->CreateLine(
+            ends[0].x, ends[0].y, ends[1].x, ends[1].y, 0.0, nullptr, nullptr);
+    } else {
+        guide->SetPosition(ends[0].x, ends[0].y);
+        guide->SetHead(ends[0].x, ends[0].y);
+        guide->SetTail(ends[1].x, ends[1].y);
+    }
+    return guide;
+}

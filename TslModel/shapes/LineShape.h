@@ -1,0 +1,79 @@
+#pragma once
+
+#include "TslModel/shapes/Shape.h"
+
+#include <array>
+
+// One side of an outline (LINE, type 2): a segment from head to tail, or a
+// circular arc over that chord when arcs are allowed and the arc height is
+// above 0.5 in magnitude. Head and tail are kept relative to the line's own
+// position; twelve interior points of an arc are computed whenever the
+// geometry changes so that outline queries, hit tests and painting need no
+// trigonometry. Reports nothing to the hub itself.
+class CLineShape : public CShape {
+public:
+    static constexpr int kArcPointCount = 12;
+
+    // Head and tail are absolute; the line is placed at its head.
+    CLineShape(int headX, int headY, int tailX, int tailY, CShape* parent, CShape* owner, double arcHeight,
+        int arcsAllowed);
+    // Copies every line field of the source.
+    CLineShape(CLineShape& source, CShape* parent, CShape* owner);
+
+    int GetType() override;
+    CShape* HitTest(int x, int y) override;
+    // 2 points for a straight line, 2 + 12 for an arc: head, interior points,
+    // tail. With a smaller capacity only the count is set.
+    void GetOutlinePoints(TslPoint* points, int capacity, int* count) override;
+    // A plain line of the same geometry: colour, width, line type and mode
+    // start at their defaults.
+    CShape* Clone(CShape* parent, CShape* owner) override;
+    void MirrorX(int x, int y) override;
+    void MirrorY(int x, int y) override;
+    void Rotate(double angle, int cx, int cy) override;
+    void NotifyChanged() override;
+
+    virtual TslPoint GetHead();
+    virtual TslPoint GetTail();
+    virtual TslPoint GetMidPoint();
+    virtual void SetHead(int x, int y);
+    virtual void SetTail(int x, int y);
+    virtual double GetArcHeight();
+    virtual void SetArcHeight(double height);
+    virtual int GetColor();
+    virtual void SetColor(int color);
+    virtual int GetWidth();
+    virtual void SetWidth(int width);
+    // 0 solid, 1 dotted.
+    virtual int GetLineType();
+    virtual void SetLineType(int lineType);
+    // The chord length.
+    virtual double GetLength();
+    virtual void Reverse();
+    virtual int IsArcAllowed();
+    // Takes the other line's place, geometry and drawing attributes; keeps
+    // this line's point mode and arcs-allowed flag.
+    virtual void CopyFrom(CLineShape* other);
+    ~CLineShape() override;
+    // 1: interior points circumscribe the arc; 0: they lie on it.
+    virtual void SetArcPointMode(int mode);
+    virtual void Reset();
+
+    bool IsArc() const;
+    void ClampArcHeight();
+    void RecomputeArcPoints();
+
+    int GetArcPointMode() const { return m_arcPointMode; }
+
+private:
+    TslPoint m_head;
+    TslPoint m_tail;
+    double m_arcHeight = 0.0;
+    int32_t m_color = 0;
+    int32_t m_width = 1;
+    int32_t m_lineType = 0;
+    int32_t m_arcPointMode = 1;
+    int32_t m_arcsAllowed = 1;
+    std::array<TslPoint, kArcPointCount> m_arcPoints {};
+    int32_t m_arcPointCount = kArcPointCount;
+};

@@ -1,0 +1,192 @@
+#include "TslModel/shapes/ShapeList.h"
+
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/document/ModelingLayer.h"
+
+CShapeList::CShapeList(CModelManager* model, int kind)
+    : m_kind(kind)
+    , m_model(model)
+{
+}
+
+CShapeList::~CShapeList() = default;
+
+CModelingLayer* CShapeList::Resolve(CModelingLayer* layer)
+{
+    if (layer == TSL_CURRENT_LAYER)
+        return m_model != nullptr ? m_model->GetCurrentLayer() : nullptr;
+    return layer;
+}
+
+CObjectList* CShapeList::PartOf(CModelingLayer* resolved)
+{
+    if (resolved == nullptr)
+        return nullptr;
+    return m_kind == 0 ? resolved->GetShapesPart() : resolved->GetSelectionPart();
+}
+
+void CShapeList::RemoveAll()
+{
+    CObjectList::RemoveAll();
+    m_tags.RemoveAll();
+    if (m_model == nullptr)
+        return;
+    const int count = m_model->GetLayerCount();
+    for (int i = 0; i < count; ++i) {
+        if (CObjectList* part = PartOf(m_model->GetLayerAt(i)))
+            part->RemoveAll();
+    }
+}
+
+void CShapeList::Reverse()
+{
+    m_tags.Reverse();
+    CObjectList::Reverse();
+}
+
+int CShapeList::GetCountInLayer(CModelingLayer* layer)
+{
+    if (layer == nullptr)
+        return GetCount();
+    CObjectList* part = PartOf(Resolve(layer));
+    return part != nullptr ? part->GetCount() : 0;
+}
+
+CShape* CShapeList::GetAtInLayer(int index, CModelingLayer* layer)
+{
+    if (layer == nullptr)
+        return static_cast<CShape*>(GetAt(index));
+    CObjectList* part = PartOf(Resolve(layer));
+    return part != nullptr ? static_cast<CShape*>(part->GetAt(index)) : nullptr;
+}
+
+void CShapeList::RemoveAtInLayer(int index, CModelingLayer* layer)
+{
+    CObjectList* part = PartOf(Resolve(layer));
+    if (part == nullptr || index < 0 || index >= part->GetCount())
+        return;
+    void* element = part->RemoveAt(index);
+    const int main = Find(element);
+    if (main < 0)
+        return;
+    CObjectList::RemoveAt(main);
+    m_tags.RemoveAt(main);
+}
+
+int CShapeList::RemoveFromLayer(CShape* shape, CModelingLayer* layer)
+{
+    CObjectList* part = PartOf(Resolve(layer));
+    if (part == nullptr)
+        return 0;
+    part->Remove(shape);
+    const int main = Find(shape);
+    if (main < 0)
+        return 0;
+    CObjectList::RemoveAt(main);
+    m_tags.RemoveAt(main);
+    return 1;
+}
+
+void CShapeList::InsertInLayer(int index, CShape* shape, CModelingLayer* layer)
+{
+    CModelingLayer* resolved = Resolve(layer);
+    CObjectList* part = PartOf(resolved);
+    if (part == nullptr)
+        return;
+    // Past the end the shape is appended to the part: padding it with nulls
+    // would give the part elements the main list does not have.
+    if (index < 0)
+        index = 0;
+    if (index > part->GetCount())
+        index = part->GetCount();
+    int main = Find(part->GetAt(index));
+    if (part->GetAt(index) == nullptr || main < 0)
+        main = 0;
+    part->InsertAt(shape, index);
+    m_tags.InsertAt(resolved, main);
+    CObjectList::InsertAt(shape, main);
+}
+
+void CShapeList::AddHeadToLayer(CShape* shape, CModelingLayer* layer)
+{
+    CModelingLayer* resolved = Resolve(layer);
+    CObjectList* part = PartOf(resolved);
+    if (part == nullptr)
+        return;
+    m_tags.AddHead(resolved);
+    part->AddHead(shape);
+    CObjectList::AddHead(shape);
+}
+
+void CShapeList::AddToLayer(CShape* shape, CModelingLayer* layer)
+{
+    CModelingLayer* resolved = Resolve(layer);
+    CObjectList* part = PartOf(resolved);
+    if (part == nullptr)
+        return;
+    m_tags.Add(resolved);
+    part->Add(shape);
+    CObjectList::Add(shape);
+}
+
+int CShapeList::ReplaceInLayer(CShape* oldShape, CShape* newShape, CModelingLayer* layer)
+{
+    CModelingLayer* resolved = Resolve(layer);
+    CObjectList* part = PartOf(resolved);
+    if (part == nullptr)
+        return 0;
+    part->Replace(oldShape, newShape);
+    // An old shape outside the main list leaves the main list and the tags
+    // as they are.
+    const int main = Find(oldShape);
+    if (main < 0)
+        return 0;
+    m_tags.SetAt(main, resolved);
+    CObjectList::SetAt(main, newShape);
+    return 1;
+}
+
+CShape* CShapeList::SetInLayer(int index, CShape* shape, CModelingLayer* layer)
+{
+    CModelingLayer* resolved = Resolve(layer);
+    CObjectList* part = PartOf(resolved);
+    if (part == nullptr)
+        return nullptr;
+    void* previous = part->GetAt(index);
+    part->SetAt(index, shape);
+    const int main = previous != nullptr ? Find(previous) : -1;
+    if (main < 0)
+        return nullptr;
+    m_tags.SetAt(main, resolved);
+    return static_cast<CShape*>(CObjectList::SetAt(main, shape));
+}
+
+int CShapeList::FindInLayer(CShape* shape, CModelingLayer* layer)
+{
+    if (layer == nullptr)
+        return Find(shape);
+    CObjectList* part = PartOf(Resolve(layer));
+    return part != nullptr ? part->Find(shape) : -1;
+}
+
+int CShapeList::GetMainIndexInLayer(int index, CModelingLayer* layer)
+{
+    if (layer == nullptr)
+        return index;
+    CModelingLayer* resolved = Resolve(layer);
+    const int count = m_tags.GetCount();
+    int seen = 0;
+    for (int i = 0; i < count; ++i) {
+        if (m_tags.GetAt(i) != resolved)
+            continue;
+        if (seen == index)
+            return i;
+        ++seen;
+    }
+    return -1;
+}
+
+CModelingLayer* CShapeList::GetTagAt(int index)
+{
+    return static_cast<CModelingLayer*>(m_tags.GetAt(index));
+}

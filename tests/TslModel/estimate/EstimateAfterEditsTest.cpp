@@ -1,0 +1,171 @@
+#include "TslModel/SurfaceTestSupport.h"
+#include "support/FakeMessageWindow.h"
+
+#include "TslModel/document/AreaCalculator.h"
+#include "TslModel/plan/CeilingShape.h"
+#include "TslModel/estimate/EstimateRecord.h"
+#include "TslModel/plan/FloorShape.h"
+#include "TslModel/estimate/LayoutCache.h"
+#include "TslModel/estimate/LayoutEstimator.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/plan/RoomShape.h"
+#include "TslModel/document/ViewFlags.h"
+#include "TslModel/plan/walls/WallLayer.h"
+#include "TslModel/plan/walls/WallLayerManager.h"
+#include "TslModel/plan/walls/WallShape.h"
+#include "core/SystemSetting.h"
+#include "materials/Material.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A real room in the program's model, with an estimate on display: every
+// edit reaches the estimator through the hub's batches, as in the program.
+class EstimateAfterEditsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Reports left by earlier work are delivered before the estimate is
+        // put on display: they would find an empty plan and end it.
+        GetFakeMessageWindows().FlushAll();
+        m_estimateState = GetViewFlags()->GetEstimateState();
+        GetViewFlags()->SetEstimateState(1);
+        m_automatic = GetSystemSetting()->GetAutomaticEstimate();
+        GetSystemSetting()->SetAutomaticEstimate(1);
+        model = GetModelManager();
+        estimator = GetLayoutEstimator();
+        cache = estimator->GetCache();
+        cache->RemoveAll();
+        model->SetCurrentLayerObject(model->AddLayer("Main Floor", 1, 1));
+        CornerList corners = CornerList::Rect(40000, 30000);
+        room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+        floor = room->GetFloor()->GetPlanRegion();
+        floor->SetMaterial(nullptr);
+        model->AddRoom(room);
+        wall = room->GetWallAt(1);
+        face = wall->GetPlanRegion();
+        layer = wall->GetLayerManager()->GetLayerAt(0);
+        ASSERT_NE(layer, nullptr);
+        floorArea = 40000.0 * 30000.0;
+        wallArea = GetAreaCalculator()->GetWallArea(wall);
+        ASSERT_GT(wallArea, 0.0);
+    }
+    void TearDown() override
+    {
+        GetFakeMessageWindows().FlushAll();
+        cache->RemoveAll();
+        model->RemoveRoom(room);
+        model->ClearModel();
+        room->Destroy();
+        GetFakeMessageWindows().FlushAll();
+        GetSystemSetting()->SetAutomaticEstimate(m_automatic);
+        GetViewFlags()->SetEstimateState(m_estimateState);
+    }
+
+    // What the estimate holds of a material after the batch: its net area,
+    // or -1 when the cache holds no layout of it.
+    double NetAfterBatch(CMaterial& material)
+    {
+        GetFakeMessageWindows().FlushAll();
+        CEstimateRecord* record = cache->FindRecord(&material);
+        return record != nullptr ? record->m_netArea : -1.0;
+    }
+
+    CMaterialPool pool;
+    CMaterial& laminate = pool.Make(CMaterial::kLaminate);
+    CMaterial& hardwood = pool.Make(CMaterial::kHardwood);
+    CModelManager* model = nullptr;
+    CLayoutEstimator* estimator = nullptr;
+    CLayoutCache* cache = nullptr;
+    CRoomShape* room = nullptr;
+    CPlanRegionShape* floor = nullptr;
+    CWallShape* wall = nullptr;
+    CPlanRegionShape* face = nullptr;
+    CWallLayer* layer = nullptr;
+    double floorArea = 0.0;
+    double wallArea = 0.0;
+
+private:
+    int m_automatic = 1;
+    int m_estimateState = 0;
+};
+
+// A material that no region carries any more is no longer bought: the
+// proposal and the plan must not find an estimate of it.
+TEST_F(EstimateAfterEditsTest, AMaterialNoRegionCarriesLeavesTheCache)
+{
+    floor->SetMaterial(&laminate);
+    estimator->EstimateAll(nullptr);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(laminate), floorArea);
+
+    floor->SetMaterial(&hardwood);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(hardwood), floorArea);
+    EXPECT_EQ(NetAfterBatch(laminate), -1.0);
+    EXPECT_EQ(cache->GetCurrentKey(), &hardwood);
+
+    // With nothing laid at all the estimate ends and keeps no layout.
+    floor->SetMaterial(nullptr);
+    EXPECT_EQ(NetAfterBatch(hardwood), -1.0);
+    EXPECT_EQ(cache->GetLayoutCount(), 0);
+    EXPECT_EQ(GetViewFlags()->GetEstimateState(), 0);
+}
+
+// A face material covers its wall only while no layer carries a material:
+// a layer taking one (or giving it up) changes what the face's material
+// needs, though the face itself was not edited.
+TEST_F(EstimateAfterEditsTest, AFaceMaterialFollowsTheLayerOverIt)
+{
+    floor->SetMaterial(&laminate);
+    face->SetMaterial(&laminate);
+    estimator->EstimateAll(nullptr);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(laminate), floorArea + wallArea);
+
+    layer->SetMaterial(&hardwood);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(laminate), floorArea);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(hardwood), wallArea);
+
+    layer->SetMaterial(nullptr);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(laminate), floorArea + wallArea);
+    EXPECT_EQ(NetAfterBatch(hardwood), -1.0);
+
+    // Laid on the face alone, the material goes once the layer covers it.
+    floor->SetMaterial(nullptr);
+    layer->SetMaterial(&hardwood);
+    EXPECT_EQ(NetAfterBatch(laminate), -1.0);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(hardwood), wallArea);
+}
+
+// A wall or ceiling taken out of use (deleted) no longer needs what lies on
+// it, and put back needs it again.
+TEST_F(EstimateAfterEditsTest, ASurfaceOutOfUseNeedsNothing)
+{
+    floor->SetMaterial(&laminate);
+    layer->SetMaterial(&hardwood);
+    estimator->EstimateAll(nullptr);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(hardwood), wallArea);
+    wall->SetUsed(0);
+    EXPECT_EQ(NetAfterBatch(hardwood), -1.0);
+    wall->SetUsed(1);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(hardwood), wallArea);
+
+    CCeilingShape* ceiling = room->GetCeiling();
+    ceiling->SetMaterial(&hardwood);
+    EXPECT_GT(NetAfterBatch(hardwood), wallArea);
+    ceiling->SetUsed(0);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(hardwood), wallArea);
+}
+
+// A room left out of the estimate takes what its walls carry along.
+TEST_F(EstimateAfterEditsTest, ARoomLeftOutTakesItsWallsAlong)
+{
+    layer->SetMaterial(&hardwood);
+    estimator->EstimateAll(nullptr);
+    EXPECT_DOUBLE_EQ(NetAfterBatch(hardwood), wallArea);
+    room->SetActiveFlag(0);
+    EXPECT_EQ(NetAfterBatch(hardwood), -1.0);
+    room->SetActiveFlag(1);
+}
+
+} // namespace

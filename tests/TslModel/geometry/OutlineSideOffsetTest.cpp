@@ -1,0 +1,293 @@
+#include "TslModel/RegionTestSupport.h"
+
+#include "TslModel/TestShapes.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/geometry/OutlineSideOffset.h"
+#include "TslModel/shapes/ShapeHolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+std::vector<TslPoint> CornersOf(CPolygonShape* polygon)
+{
+    std::vector<TslPoint> corners;
+    for (int i = 0; i < polygon->GetPointCount(); ++i)
+        corners.push_back(polygon->GetPointAt(i));
+    return corners;
+}
+
+// The outline's owner reference anchors the quad; a room stands in for it.
+class OffsetOutlineSideTest : public ::testing::Test {
+protected:
+    CPolygonShape* Outline(const std::vector<TslPoint>& points) { return MakePolygon(points, &m_room); }
+    CTestShape m_room { 26 };
+};
+
+TEST_F(OffsetOutlineSideTest, ARectangleSideGetsMitredCornersWithItsNeighbours)
+{
+    CPolygonShape* rect = Outline({ { 0, 0 }, { 3000, 0 }, { 3000, 2000 }, { 0, 2000 } });
+    CShapeHolder holder;
+    CPolygonShape* quad = holder.OffsetOutlineSide(rect, 0, 100, 100, 100);
+    ASSERT_NE(quad, nullptr);
+    EXPECT_EQ(holder.GetShape(), quad);
+    EXPECT_EQ(
+        CornersOf(quad), (std::vector<TslPoint> { { 0, 0 }, { 3000, 0 }, { 3100, -100 }, { -100, -100 } }));
+    // The neighbours' own distances set the mitre.
+    CShapeHolder other;
+    quad = other.OffsetOutlineSide(rect, 1, 100, 300, 0);
+    ASSERT_NE(quad, nullptr);
+    EXPECT_EQ(CornersOf(quad),
+        (std::vector<TslPoint> { { 3000, 0 }, { 3000, 2000 }, { 3100, 2000 }, { 3100, -300 } }));
+    rect->Destroy();
+}
+
+TEST_F(OffsetOutlineSideTest, AStraightContinuationFallsBackToTheMiddleCopysEnd)
+{
+    CPolygonShape* outline = Outline({ { 0, 0 }, { 1000, 0 }, { 2000, 0 }, { 2000, 1000 }, { 0, 1000 } });
+    for (const int dPrev : { 100, 250 }) {
+        CShapeHolder holder;
+        CPolygonShape* quad = holder.OffsetOutlineSide(outline, 1, 100, dPrev, 100);
+        ASSERT_NE(quad, nullptr);
+        EXPECT_EQ(quad->GetPointAt(3), (TslPoint { 1000, -100 })) << dPrev;
+    }
+    outline->Destroy();
+}
+
+TEST_F(OffsetOutlineSideTest, AShortSideGetsASliverToTheNextCorner)
+{
+    CPolygonShape* outline = Outline({ { 0, 0 }, { 1000, 0 }, { 1000, 0 }, { 1000, 1000 }, { 0, 1000 } });
+    CShapeHolder holder;
+    CPolygonShape* sliver = holder.OffsetOutlineSide(outline, 1, 100, 100, 100);
+    ASSERT_NE(sliver, nullptr);
+    EXPECT_EQ(sliver->GetSideCount(), 4);
+    EXPECT_EQ(CornersOf(sliver),
+        (std::vector<TslPoint> { { 1000, 0 }, { 1000, 0 }, { 1100, -100 }, { 1100, -100 } }));
+    outline->Destroy();
+}
+
+TEST_F(OffsetOutlineSideTest, RefusesWhatHasNoUsableSide)
+{
+    CShapeHolder holder;
+    EXPECT_EQ(holder.OffsetOutlineSide(nullptr, 0, 1, 1, 1), nullptr);
+    CPolygonShape* rect = Outline({ { 0, 0 }, { 3000, 0 }, { 3000, 2000 }, { 0, 2000 } });
+    EXPECT_EQ(holder.OffsetOutlineSide(rect, 4, 1, 1, 1), nullptr);
+    EXPECT_EQ(holder.OffsetOutlineSide(rect, -1, 1, 1, 1), nullptr);
+    rect->Destroy();
+    // Only the side at the index has a length: no neighbour to mitre with.
+    CLineShape* lines[3] = { GetShapeFactory()->CreateLine(0, 0, 1000, 0, 0.0, nullptr, nullptr),
+        GetShapeFactory()->CreateLine(1000, 0, 1000, 0, 0.0, nullptr, nullptr),
+        GetShapeFactory()->CreateLine(1000, 0, 1000, 0, 0.0, nullptr, nullptr) };
+    CObjectList sides;
+    for (CLineShape* line : lines)
+        sides.Add(line);
+    CPolygonShape* dots = GetShapeFactory()->CreatePolygon(0, 0, &sides, &m_room, nullptr, 1);
+    sides.RemoveAll();
+    for (CLineShape* line : lines)
+        line->Destroy();
+    EXPECT_EQ(holder.OffsetOutlineSide(dots, 0, 100, 100, 100), nullptr);
+    EXPECT_EQ(holder.GetShape(), nullptr);
+    dots->Destroy();
+}
+
+// The extreme y of a side's drawn points (the bulge of an arc).
+int FarthestY(CLineShape* side, bool lowest)
+{
+    TslPoint points[40];
+    int count = 0;
+    side->GetOutlinePoints(points, 40, &count);
+    int y = points[0].y;
+    for (int i = 1; i < count && i < 40; ++i)
+        y = lowest ? std::min(y, points[i].y) : std::max(y, points[i].y);
+    return y;
+}
+
+TEST_F(OffsetOutlineSideTest, AnArcSideBulgingOutwardGetsAFarSideOnTheGrownArc)
+{
+    CPolygonShape* rect = Outline({ { 0, 0 }, { 3000, 0 }, { 3000, 2000 }, { 0, 2000 } });
+    rect->GetSideAt(0)->SetArcHeight(-500.0);
+    ASSERT_LT(FarthestY(rect->GetSideAt(0), true), -490);
+    CShapeHolder holder;
+    CPolygonShape* quad = holder.OffsetOutlineSide(rect, 0, 100, 100, 100);
+    ASSERT_NE(quad, nullptr);
+    ASSERT_EQ(quad->GetSideCount(), 4);
+    // The copy's ends move apart along the chord and meet the neighbours'
+    // copies there; the far side runs back along the copy, its height
+    // turned.
+    EXPECT_EQ(CornersOf(quad), (std::vector<TslPoint> { { 0, 0 }, { 3000, 0 }, { 3100, 0 }, { -100, 0 } }));
+    EXPECT_EQ(quad->GetSideAt(0)->GetArcHeight(), -500.0);
+    EXPECT_DOUBLE_EQ(quad->GetSideAt(2)->GetArcHeight(), 600.0);
+    EXPECT_NEAR(FarthestY(quad->GetSideAt(2), true), FarthestY(rect->GetSideAt(0), true) - 100, 2);
+    rect->Destroy();
+}
+
+TEST_F(OffsetOutlineSideTest, AnArcNeighbourGivenNoDistanceIsMovedByTheSidesOwn)
+{
+    CPolygonShape* rect = Outline({ { 0, 0 }, { 3000, 0 }, { 3000, 2000 }, { 0, 2000 } });
+    rect->GetSideAt(1)->SetArcHeight(-300.0);
+    for (const int dNext : { 0, 100 }) {
+        CShapeHolder holder;
+        CPolygonShape* quad = holder.OffsetOutlineSide(rect, 0, 100, 100, dNext);
+        ASSERT_NE(quad, nullptr);
+        EXPECT_EQ(quad->GetPointAt(2), (TslPoint { 3000, -100 })) << dNext;
+        EXPECT_EQ(quad->GetPointAt(3), (TslPoint { -100, -100 })) << dNext;
+    }
+    rect->Destroy();
+}
+
+struct SideCopyCase {
+    std::string name;
+    TslPoint head;
+    TslPoint tail;
+    double height;
+    double distance;
+    int flag;
+    int answer;
+    TslPoint copyHead;
+    TslPoint copyTail;
+    double copyHeight;
+};
+
+class OffsetSideToLineTest : public ::testing::TestWithParam<SideCopyCase> { };
+
+TEST_P(OffsetSideToLineTest, MovesTheSideIntoTheLine)
+{
+    const SideCopyCase& c = GetParam();
+    CLineShape* side
+        = GetShapeFactory()->CreateLine(c.head.x, c.head.y, c.tail.x, c.tail.y, c.height, nullptr, nullptr);
+    CLineShape* line = GetShapeFactory()->CreateLine(7, 7, 9, 9, 0.0, nullptr, nullptr);
+    EXPECT_EQ(OffsetSideToLine(side, line, c.distance, c.flag), c.answer);
+    EXPECT_EQ(line->GetHead(), c.copyHead);
+    EXPECT_EQ(line->GetTail(), c.copyTail);
+    EXPECT_DOUBLE_EQ(line->GetArcHeight(), c.copyHeight);
+    side->Destroy();
+    line->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, OffsetSideToLineTest,
+    ::testing::Values(SideCopyCase { "StraightTruncatedTowardsMinusY", { 0, 0 }, { 1000, 0 }, 0.0, 100.7, 0,
+                          1, { 0, -100 }, { 1000, -100 }, 0.0 },
+        SideCopyCase { "StraightWithFlagTowardsPlusY", { 0, 0 }, { 1000, 0 }, 0.0, 100.0, 1, 1, { 0, 100 },
+            { 1000, 100 }, 0.0 },
+        SideCopyCase { "StraightInItsOwnFrame", { 0, 0 }, { 0, 1000 }, 0.0, 100.0, 0, 1, { 100, 0 },
+            { 100, 1000 }, 0.0 },
+        SideCopyCase { "ArcEndsAlongTheChordHeightGrown", { 0, 0 }, { 2000, 0 }, 500.0, 100.0, 1, 1,
+            { 100, 0 }, { 1900, 0 }, 600.0 },
+        SideCopyCase { "ArcWithoutFlagTheOtherWay", { 0, 0 }, { 2000, 0 }, -500.0, 100.0, 0, 1, { -100, 0 },
+            { 2100, 0 }, -600.0 },
+        SideCopyCase {
+            "ArcWhoseCopyIsFlat", { 0, 0 }, { 2000, 0 }, 100.0, 100.0, 0, 1, { -100, 0 }, { 2100, 0 }, 0.0 },
+        SideCopyCase {
+            "EndsTogetherLeaveTheLine", { 5, 5 }, { 5, 5 }, 0.0, 100.0, 0, 0, { 7, 7 }, { 9, 9 }, 0.0 }),
+    [](const ::testing::TestParamInfo<SideCopyCase>& info) { return info.param.name; });
+
+TEST(FindOffsetCornerTest, CopiesThatDoNotMeetFallBack)
+{
+    const auto line = [](TslPoint a, TslPoint b, double h) {
+        return GetShapeFactory()->CreateLine(a.x, a.y, b.x, b.y, h, nullptr, nullptr);
+    };
+    const TslPoint fallback { 5, 5 };
+    TslPoint x;
+    struct Pair {
+        CLineShape* a;
+        CLineShape* b;
+        int answer;
+        TslPoint corner;
+    } pairs[] = {
+        // Parallel and apart: the fallback, answer 0.
+        { line({ 0, 0 }, { 1000, 0 }, 0.0), line({ 1000, 100 }, { 2000, 100 }, 0.0), 0, fallback },
+        // One line: the first copy's tail.
+        { line({ 0, 0 }, { 1000, 0 }, 0.0), line({ 1500, 0 }, { 2000, 0 }, 0.0), 1, { 1000, 0 } },
+        // Crossing lines meet beyond both segments.
+        { line({ 0, 0 }, { 1000, 0 }, 0.0), line({ 1500, 500 }, { 1500, 1000 }, 0.0), 1, { 1500, 0 } },
+        // Two arcs of one circle: the fallback.
+        { line({ 0, 0 }, { 2000, 0 }, 1000.0), line({ 2000, 0 }, { 0, 0 }, 1000.0), 1, fallback },
+    };
+    for (const Pair& p : pairs) {
+        x = { -1, -1 };
+        EXPECT_EQ(FindOffsetCorner(p.a, p.b, x, fallback), p.answer);
+        EXPECT_EQ(x, p.corner);
+        p.a->Destroy();
+        p.b->Destroy();
+    }
+}
+
+TEST(ArcHeightForChordTest, TheNewChordsSagittaScaledByTheGivenHeight)
+{
+    // A half circle of radius 1000: the same chord gives the height back, a
+    // quarter chord (1414.2, taken as 1414) its own sagitta.
+    EXPECT_DOUBLE_EQ(ArcHeightForChord({ 0, 0 }, { 2000, 0 }, -1000.0, { 2000, 0 }, { 0, 0 }), -1000.0);
+    EXPECT_NEAR(ArcHeightForChord({ 0, 0 }, { 2000, 0 }, -1000.0, { 0, 0 }, { 1000, 1000 }),
+        -(1000.0 - std::sqrt(1000.0 * 1000.0 - 1414.0 * 1414.0 / 4)), 1e-9);
+    // A flat old arc has no sagitta to scale by.
+    EXPECT_EQ(ArcHeightForChord({ 0, 0 }, { 2000, 0 }, 0.0, { 0, 0 }, { 1000, 0 }), 0.0);
+}
+
+TEST(FindNonDegenerateSideTest, OneSideIsItsOwnNeighbourAndTwoSidesEachOthers)
+{
+    CPolygonShape* two = MakePolygon({ { 0, 0 }, { 1000, 0 } });
+    EXPECT_EQ(FindNonDegenerateSide(two, 0 - 1, 0, false), 1);
+    EXPECT_EQ(FindNonDegenerateSide(two, 1, 0, true), 1);
+    EXPECT_EQ(FindNonDegenerateSide(two, 2, 0, true), 0);
+    EXPECT_EQ(FindNonDegenerateSide(nullptr, 0, 0, true), -1);
+    two->Destroy();
+}
+
+struct HalfCase {
+    std::string name;
+    double value;
+    double expected;
+};
+
+class RoundToHalfTest : public ::testing::TestWithParam<HalfCase> { };
+
+TEST_P(RoundToHalfTest, RoundsDownToWholeOrHalf)
+{
+    EXPECT_EQ(RoundToHalf(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RoundToHalfTest,
+    ::testing::Values(HalfCase { "QuarterDown", 3.25, 3.0 }, HalfCase { "ThreeEighthsUp", 3.375, 3.5 },
+        HalfCase { "SevenEighthsStaysHalf", 3.875, 3.5 }, HalfCase { "Negative", -3.375, -3.5 },
+        HalfCase { "Small", 2.25, 2.0 }, HalfCase { "BelowOne", 0.75, 0.5 }),
+    [](const ::testing::TestParamInfo<HalfCase>& info) { return info.param.name; });
+
+TEST(IntersectLineWithArcCircleTest, TouchingGivesOnePointAndMissingLeavesThePoints)
+{
+    // A half circle about (1000, 0) of radius 1000.
+    const TslPoint head { 0, 0 };
+    const TslPoint tail { 2000, 0 };
+    TslPoint first { 7, 7 };
+    TslPoint second { 8, 8 };
+    EXPECT_EQ(
+        IntersectLineWithArcCircle({ -500, 3000 }, { 500, 3000 }, head, tail, 1000.0, first, second), 0);
+    EXPECT_EQ(first, (TslPoint { 7, 7 }));
+    const int touching
+        = IntersectLineWithArcCircle({ 2000, -500 }, { 2000, 500 }, head, tail, 1000.0, first, second);
+    EXPECT_EQ(touching, 1);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, (TslPoint { 2000, 0 }));
+    EXPECT_EQ(IntersectLineWithArcCircle({ -2000, 0 }, { 3000, 0 }, head, tail, 1000.0, first, second), 2);
+    EXPECT_EQ(first, (TslPoint { 0, 0 }));
+    EXPECT_EQ(second, (TslPoint { 2000, 0 }));
+}
+
+TEST(IntersectArcCirclesTest, TwoArcsOfOneCircleAnswerMinusOne)
+{
+    TslPoint first;
+    TslPoint second;
+    EXPECT_EQ(
+        IntersectArcCircles({ 0, 0 }, { 2000, 0 }, 1000.0, { 2000, 0 }, { 0, 0 }, 1000.0, first, second), -1);
+    // Two circles of radius 1000 whose centres lie 1000 apart.
+    EXPECT_EQ(
+        IntersectArcCircles({ 0, 0 }, { 2000, 0 }, 1000.0, { 1000, 0 }, { 3000, 0 }, 1000.0, first, second),
+        2);
+    EXPECT_EQ(first.x, 1500);
+    EXPECT_EQ(second.x, 1500);
+}
+
+} // namespace

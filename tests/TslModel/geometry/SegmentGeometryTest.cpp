@@ -1,0 +1,281 @@
+#include "TslModel/geometry/SegmentGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct CrossCase {
+    const char* name;
+    TslPoint a, b, u, v;
+    uint8_t code;
+    TslPoint crossing; // checked for real crossings only
+};
+
+class IntersectSegmentsTest : public testing::TestWithParam<CrossCase> { };
+
+uint8_t SwapHalves(uint8_t code)
+{
+    return static_cast<uint8_t>((code << 4) | (code >> 4));
+}
+
+TEST_P(IntersectSegmentsTest, ClassifiesTheCrossing)
+{
+    const auto& c = GetParam();
+    TslPoint p { -1, -1 };
+    EXPECT_EQ(IntersectSegments(c.a, c.b, c.u, c.v, p), c.code);
+    if (c.code == kCrossNone || c.code == kCrossCollinear) {
+        EXPECT_EQ(p, (TslPoint { -1, -1 })) << "point written without a crossing";
+        return;
+    }
+    EXPECT_EQ(p, c.crossing);
+
+    // Swapping the segments swaps the halves and finds the same point.
+    TslPoint q;
+    EXPECT_EQ(IntersectSegments(c.u, c.v, c.a, c.b, q), SwapHalves(c.code));
+    EXPECT_EQ(q, c.crossing);
+    EXPECT_EQ(SegmentsTouch(c.a, c.b, c.u, c.v), SegmentsTouch(c.u, c.v, c.a, c.b));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IntersectSegmentsTest,
+    testing::Values(
+        CrossCase { "SharedEndBAndU", { 0, 0 }, { 10, 0 }, { 10, 0 }, { 10, 10 }, 0x12, { 10, 0 } },
+        CrossCase { "MiddleOfBoth", { 0, 0 }, { 10, 0 }, { 5, -5 }, { 5, 5 }, 0x44, { 5, 0 } },
+        CrossCase { "TJunctionAtU", { 0, 0 }, { 10, 0 }, { 5, 0 }, { 5, 10 }, 0x14, { 5, 0 } },
+        CrossCase { "AtAAndAtV", { 0, 0 }, { 10, 0 }, { 0, -5 }, { 0, 0 }, 0x21, { 0, 0 } },
+        CrossCase { "BeyondBInsideSecond", { 0, 0 }, { 10, 0 }, { 15, -5 }, { 15, 5 }, 0x48, { 15, 0 } },
+        CrossCase { "TailTouchesBeyondB", { 0, 0 }, { 10, 0 }, { 15, -5 }, { 15, 0 }, 0x28, { 15, 0 } },
+        CrossCase { "OutsideBoth", { 0, 0 }, { 10, 0 }, { 20, 5 }, { 20, 10 }, 0x88, { 20, 0 } },
+        CrossCase { "DiagonalsCross", { 0, 0 }, { 100, 100 }, { 0, 100 }, { 100, 0 }, 0x44, { 50, 50 } },
+        CrossCase { "CollinearOverlapping", { 0, 0 }, { 10, 0 }, { 5, 0 }, { 20, 0 }, kCrossCollinear, {} },
+        CrossCase { "CollinearApart", { 0, 0 }, { 10, 0 }, { 20, 0 }, { 30, 0 }, kCrossCollinear, {} },
+        CrossCase { "ParallelTwoApart", { 0, 0 }, { 10, 0 }, { 0, 2 }, { 10, 2 }, kCrossNone, {} },
+        CrossCase {
+            "NearlyParallelWithinAUnit", { 0, 0 }, { 2000, 1 }, { 0, 5 }, { 1000, 5 }, kCrossNone, {} },
+        CrossCase { "ZeroLengthFirst", { 3, 3 }, { 3, 3 }, { 0, 0 }, { 10, 10 }, kCrossNone, {} },
+        CrossCase { "ZeroLengthSecond", { 0, 0 }, { 10, 10 }, { 4, 4 }, { 4, 4 }, kCrossNone, {} }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SegmentIntersectionTest, FlagDecidesWhetherFarCrossingsCount)
+{
+    const TslPoint a { 0, 0 }, b { 10, 0 }, u { 1000, 5 }, v { 1000, 50 };
+    TslPoint p { 7, 7 };
+    EXPECT_TRUE(GetSegmentIntersection(a, b, u, v, p, false));
+    EXPECT_EQ(p, (TslPoint { 1000, 0 }));
+    p = { 7, 7 };
+    EXPECT_FALSE(GetSegmentIntersection(a, b, u, v, p, true));
+    EXPECT_EQ(p, (TslPoint { 0, 0 }));
+    EXPECT_FALSE(GetSegmentIntersection(a, b, { 0, 3 }, { 10, 3 }, p, false));
+
+    EXPECT_TRUE(SegmentsTouch(a, b, { 5, 0 }, { 50, 0 }));
+    EXPECT_TRUE(SegmentsTouch(a, b, { 50, 0 }, { 60, 0 })) << "collinear counts as touching";
+    EXPECT_FALSE(SegmentsTouch(a, b, u, v));
+}
+
+TEST(IntersectLinesTest, CrossesInfiniteLinesAndRefusesParallels)
+{
+    TslPoint p;
+    ASSERT_TRUE(IntersectLines({ 0, 0 }, { 1000, 0 }, { 500, 100 }, { 500, 200 }, p));
+    EXPECT_EQ(p, (TslPoint { 500, 0 }));
+    // Parallel is judged by the cross product of the two directions, so
+    // short segments count as parallel although their lines cross.
+    EXPECT_FALSE(IntersectLines({ 0, 0 }, { 10, 0 }, { 5, 100 }, { 5, 200 }, p));
+    ASSERT_TRUE(IntersectLines({ 0, 0 }, { 1000, 1000 }, { 0, 1000 }, { 1000, 0 }, p));
+    EXPECT_EQ(p, (TslPoint { 500, 500 }));
+    EXPECT_FALSE(IntersectLines({ 0, 0 }, { 100, 0 }, { 0, 10 }, { 100, 10 }, p));
+}
+
+struct ClipCase {
+    const char* name;
+    TslPoint a, b;
+    int count;
+    TslPoint first, second;
+};
+
+class ClipSegmentToRectTest : public testing::TestWithParam<ClipCase> { };
+
+TEST_P(ClipSegmentToRectTest, ClipsTheWholeLine)
+{
+    const auto& c = GetParam();
+    const TslRect rect { 0, 0, 100, 100 };
+    TslPoint pts[2] = { { -1, -1 }, { -1, -1 } };
+    ASSERT_EQ(ClipSegmentToRect(rect, c.a, c.b, pts), c.count);
+    if (c.count >= 1) {
+        EXPECT_EQ(pts[0], c.first);
+    }
+    if (c.count == 2) {
+        EXPECT_EQ(pts[1], c.second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClipSegmentToRectTest,
+    testing::Values(ClipCase { "DiagonalThrough", { -10, 20 }, { 110, 80 }, 2, { 0, 25 }, { 100, 75 } },
+        ClipCase { "ShortSegmentInsideClipsItsLine", { 40, 45 }, { 60, 55 }, 2, { 0, 25 }, { 100, 75 } },
+        ClipCase { "Vertical", { 50, -10 }, { 50, 5 }, 2, { 50, 100 }, { 50, 0 } },
+        ClipCase { "AlongBottomEdge", { -50, 100 }, { 200, 100 }, 2, { 0, 100 }, { 100, 100 } },
+        ClipCase { "AlongLeftEdge", { 0, 30 }, { 0, 60 }, 2, { 0, 100 }, { 0, 0 } },
+        ClipCase { "GrazesACorner", { -10, 10 }, { 10, -10 }, 1, { 0, 0 }, {} },
+        ClipCase { "Misses", { 200, 0 }, { 300, 50 }, 0, {}, {} },
+        ClipCase { "ZeroLengthOutside", { 200, 200 }, { 200, 200 }, 0, {}, {} },
+        ClipCase { "ZeroLengthInside", { 50, 50 }, { 50, 50 }, 0, {}, {} }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SegmentIntersectsRectTest, TouchingCountsButLyingInsideDoesNot)
+{
+    const TslRect rect { 0, 0, 100, 100 };
+    EXPECT_FALSE(SegmentIntersectsRect({ 10, 10 }, { 90, 90 }, &rect));
+    EXPECT_TRUE(SegmentIntersectsRect({ 50, 50 }, { 50, 100 }, &rect));
+    EXPECT_TRUE(SegmentIntersectsRect({ -50, 50 }, { 150, 50 }, &rect));
+    EXPECT_FALSE(SegmentIntersectsRect({ 200, 0 }, { 300, 100 }, &rect));
+    EXPECT_FALSE(SegmentIntersectsRect({ -50, 50 }, { 150, 50 }, nullptr));
+}
+
+TEST(SegmentBoxTest, BoxesIncludeTheirBounds)
+{
+    EXPECT_TRUE(IsPointInSegmentBox({ 10, 0 }, { 0, 10 }, { 10, 10 }));
+    EXPECT_TRUE(IsPointInSegmentBox({ 10, 0 }, { 0, 10 }, { 5, 5 }));
+    EXPECT_FALSE(IsPointInSegmentBox({ 10, 0 }, { 0, 10 }, { 11, 5 }));
+    EXPECT_TRUE(CollinearSegmentsOverlap({ 0, 0 }, { 10, 0 }, { 10, 0 }, { 20, 0 }));
+    EXPECT_TRUE(CollinearSegmentsOverlap({ 0, 0 }, { 100, 0 }, { 20, 0 }, { 30, 0 }));
+    EXPECT_FALSE(CollinearSegmentsOverlap({ 0, 0 }, { 10, 0 }, { 11, 0 }, { 20, 0 }));
+}
+
+TEST(ProjectPointOnLineTest, FootOfThePerpendicular)
+{
+    TslPoint foot;
+    ASSERT_TRUE(ProjectPointOnLine({ 5, 0 }, { 5, 100 }, { 40, 30 }, foot));
+    EXPECT_EQ(foot, (TslPoint { 5, 30 }));
+    ASSERT_TRUE(ProjectPointOnLine({ 0, 7 }, { 100, 7 }, { 40, 30 }, foot));
+    EXPECT_EQ(foot, (TslPoint { 40, 7 }));
+    ASSERT_TRUE(ProjectPointOnLine({ 0, 0 }, { 100, 100 }, { 0, 100 }, foot));
+    EXPECT_EQ(foot, (TslPoint { 50, 50 }));
+    foot = { 1, 2 };
+    EXPECT_FALSE(ProjectPointOnLine({ 3, 3 }, { 3, 3 }, { 0, 100 }, foot));
+    EXPECT_EQ(foot, (TslPoint { 1, 2 }));
+}
+
+TEST(ParallelSegmentOverlapTest, MeasuresTheGapAndTheMoveTowardsTheFirstLine)
+{
+    int32_t distance = -1;
+    TslPoint offset { 9, 9 };
+    ASSERT_TRUE(ParallelSegmentOverlap({ 0, 0 }, { 100, 0 }, { 10, 30 }, { 50, 30 }, 50, distance, offset));
+    EXPECT_EQ(distance, 30);
+    EXPECT_EQ(offset, (TslPoint { 0, -20 }));
+
+    ASSERT_TRUE(ParallelSegmentOverlap({ 0, 0 }, { 100, 0 }, { 50, 0 }, { 150, 0 }, 50, distance, offset));
+    EXPECT_EQ(distance, 50);
+    EXPECT_EQ(offset, (TslPoint { 0, 0 }));
+
+    EXPECT_FALSE(
+        ParallelSegmentOverlap({ 0, 0 }, { 100, 0 }, { 200, 30 }, { 300, 30 }, 50, distance, offset));
+    EXPECT_FALSE(ParallelSegmentOverlap({ 0, 0 }, { 100, 0 }, { 50, -10 }, { 50, 10 }, 50, distance, offset));
+    EXPECT_EQ(distance, 0);
+    EXPECT_FALSE(ParallelSegmentOverlap({ 0, 0 }, { 100, 0 }, { 150, 0 }, { 250, 0 }, 50, distance, offset));
+}
+
+struct NearCase {
+    const char* name;
+    TslPoint a, b, p;
+    bool near;
+};
+
+class IsPointNearSegmentTest : public testing::TestWithParam<NearCase> { };
+
+TEST_P(IsPointNearSegmentTest, BandIncludesHeadAndMinusSide)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(IsPointNearSegment(c.a, c.b, c.p, 10), c.near);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IsPointNearSegmentTest,
+    testing::Values(NearCase { "AtHead", { 0, 0 }, { 100, 0 }, { 0, 0 }, true },
+        NearCase { "AtTailExcluded", { 0, 0 }, { 100, 0 }, { 100, 0 }, false },
+        NearCase { "MinusSideEdgeIncluded", { 0, 0 }, { 100, 0 }, { 50, -10 }, true },
+        NearCase { "PlusSideEdgeExcluded", { 0, 0 }, { 100, 0 }, { 50, 10 }, false },
+        NearCase { "InsideBand", { 0, 0 }, { 100, 0 }, { 50, 9 }, true },
+        NearCase { "BeforeHead", { 0, 0 }, { 100, 0 }, { -1, 0 }, false },
+        NearCase { "VerticalSegmentMinusSide", { 0, 0 }, { 0, 100 }, { 10, 50 }, true },
+        NearCase { "VerticalSegmentPlusSide", { 0, 0 }, { 0, 100 }, { -10, 50 }, false },
+        NearCase { "ReversedSegmentStillHasHead", { 100, 0 }, { 0, 0 }, { 100, 0 }, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OffsetSegmentTest, MovesTowardsTheNormalSide)
+{
+    TslPoint a { 0, 0 }, b { 100, 0 };
+    OffsetSegment(a, b, 10);
+    EXPECT_EQ(a, (TslPoint { 0, 10 }));
+    EXPECT_EQ(b, (TslPoint { 100, 10 }));
+
+    TslPoint c { 0, 0 }, d { 0, 100 };
+    OffsetSegment(c, d, 10);
+    EXPECT_EQ(c, (TslPoint { -10, 0 }));
+    EXPECT_EQ(d, (TslPoint { -10, 100 }));
+
+    TslPoint e { 5, 5 }, f { 5, 5 };
+    OffsetSegment(e, f, 10);
+    EXPECT_EQ(e, (TslPoint { 5, 5 }));
+    OffsetSegment(a, b, 0);
+    EXPECT_EQ(a, (TslPoint { 0, 10 }));
+}
+
+TEST(JoinStraightSidesTest, CornerOfTwoSides)
+{
+    TslPoint corner;
+    EXPECT_TRUE(JoinStraightSides({ 0, 0 }, { 100, 0 }, { 100, 0 }, { 100, 50 }, corner));
+    EXPECT_EQ(corner, (TslPoint { 100, 0 }));
+    EXPECT_TRUE(JoinStraightSides({ 0, 0 }, { 100, 0 }, { 50, -50 }, { 50, 50 }, corner));
+    EXPECT_EQ(corner, (TslPoint { 50, 0 }));
+    EXPECT_FALSE(JoinStraightSides({ 0, 0 }, { 100, 0 }, { 150, -50 }, { 150, 50 }, corner));
+    EXPECT_EQ(corner, (TslPoint { 150, 0 }));
+    EXPECT_FALSE(JoinStraightSides({ 0, 0 }, { 100, 0 }, { 120, 5 }, { 200, 5 }, corner));
+    EXPECT_EQ(corner, (TslPoint { 120, 5 }));
+    // Collinear sides have no crossing point; the corner is the second head.
+    EXPECT_FALSE(JoinStraightSides({ 0, 0 }, { 100, 0 }, { 120, 0 }, { 200, 0 }, corner));
+    EXPECT_EQ(corner, (TslPoint { 120, 0 }));
+}
+
+TEST(PointAtXOffsetTest, WalksAlongTheLineAndRefusesVerticals)
+{
+    TslPoint p;
+    ASSERT_TRUE(PointAtXOffset({ 10, 20 }, { 110, 20 }, 30, p));
+    EXPECT_EQ(p, (TslPoint { 40, 20 }));
+    ASSERT_TRUE(PointAtXOffset({ 0, 0 }, { 300, 400 }, 60, p));
+    EXPECT_EQ(p, (TslPoint { 60, 80 }));
+    EXPECT_FALSE(PointAtXOffset({ 10, 10 }, { 10, 100 }, 30, p));
+    EXPECT_FALSE(PointAtXOffset({ 10, 10 }, { 10, 10 }, 30, p));
+
+    TslPoint a { 0, 0 }, b { 100, 0 };
+    ASSERT_TRUE(CutSegmentAtXOffsets(a, b, 20, 60));
+    EXPECT_EQ(a, (TslPoint { 20, 0 }));
+    EXPECT_EQ(b, (TslPoint { 60, 0 }));
+    TslPoint c { 0, 0 }, d { 0, 100 };
+    EXPECT_FALSE(CutSegmentAtXOffsets(c, d, 20, 60));
+    EXPECT_EQ(d, (TslPoint { 0, 100 }));
+}
+
+TEST(SegmentBandTest, PointOverTheSegmentWithinTolerance)
+{
+    EXPECT_TRUE(IsPointOnSegmentBand({ 0, 0 }, { 100, 0 }, { 50, 5 }, 5.0));
+    EXPECT_TRUE(IsPointOnSegmentBand({ 0, 0 }, { 100, 0 }, { 100, -5 }, 5.0));
+    EXPECT_FALSE(IsPointOnSegmentBand({ 0, 0 }, { 100, 0 }, { 50, 6 }, 5.0));
+    EXPECT_FALSE(IsPointOnSegmentBand({ 0, 0 }, { 100, 0 }, { 101, 0 }, 5.0));
+    EXPECT_TRUE(IsPointOnSegmentBand({ 0, 0 }, { 0, 100 }, { 3, 50 }, 5.0));
+    EXPECT_FALSE(IsPointOnSegmentBand({ 4, 4 }, { 4, 4 }, { 4, 4 }, 5.0));
+}
+
+TEST(ExtendSegmentTest, GrowsBothEndsAlongTheDirection)
+{
+    TslPoint a { 10, 0 }, b { 20, 0 };
+    ASSERT_TRUE(ExtendSegment(a, b, 5));
+    EXPECT_EQ(a, (TslPoint { 5, 0 }));
+    EXPECT_EQ(b, (TslPoint { 25, 0 }));
+    TslPoint c { 0, 0 }, d { 30, 40 };
+    ASSERT_TRUE(ExtendSegment(c, d, 10));
+    EXPECT_EQ(c, (TslPoint { -6, -8 }));
+    EXPECT_EQ(d, (TslPoint { 36, 48 }));
+    TslPoint e { 1, 1 }, f { 1, 1 };
+    EXPECT_FALSE(ExtendSegment(e, f, 10));
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+#include "TslModel/plan/walls/WallLayer.h"
+#include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/plan/walls/WallLayerManager.h"
+
+#include "TslModel/OpeningTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FitCase {
+    std::string name;
+    std::vector<int32_t> sizes;
+    int32_t span;
+    std::vector<int32_t> fitted;
+};
+
+class FitLayerSizesTest : public ::testing::TestWithParam<FitCase> { };
+
+TEST_P(FitLayerSizesTest, CutsTheOverflowOrStretchesTheLast)
+{
+    FitCase c = GetParam();
+    std::vector<int32_t> sizes = c.sizes;
+    const int kept = FitLayerSizes(sizes.data(), static_cast<int>(sizes.size()), c.span);
+    sizes.resize(static_cast<size_t>(kept));
+    EXPECT_EQ(sizes, c.fitted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, FitLayerSizesTest,
+    ::testing::Values(FitCase { "LastCut", { 1000, 1500, 1000 }, 3000, { 1000, 1500, 500 } },
+        FitCase { "OverflowDropsTheRest", { 2000, 1500, 700 }, 3000, { 2000, 1000 } },
+        FitCase { "ShortLastStretched", { 1000, 1000 }, 3000, { 1000, 2000 } },
+        FitCase { "FourIntoTwentyFiveHundred", { 1000, 1000, 1000, 1000 }, 2500, { 1000, 1000, 500 } },
+        FitCase { "ExactFillLeavesANullLayer", { 1000, 1000, 1000 }, 2000, { 1000, 1000, 0 } }),
+    [](const auto& info) { return info.param.name; });
+
+TEST(WallLayerSpan, HeightAlongTheSideOrNothing)
+{
+    CFakeWall wall({ 0, 0 }, { 5000, 0 }, 0);
+    wall.m_height = 3000;
+    EXPECT_EQ(GetWallLayerSpan(kWallLayerFromFloor, &wall), 3000);
+    EXPECT_EQ(GetWallLayerSpan(kWallLayerFromCeiling, &wall), 3000);
+    EXPECT_EQ(GetWallLayerSpan(kWallLayerFromLeft, &wall), 5000);
+    EXPECT_EQ(GetWallLayerSpan(kWallLayerFromRight, &wall), 5000);
+    EXPECT_EQ(GetWallLayerSpan(4, &wall), 0);
+    EXPECT_EQ(GetWallLayerSpan(-1, &wall), 0);
+    EXPECT_EQ(DivideOrZero(0, 3000), 0);
+    EXPECT_EQ(DivideOrZero(4, 2500), 625);
+    EXPECT_STREQ(GetWallLayerAnchorName(kWallLayerFromRight), "fromRight");
+}
+
+// Bounds of a layer's band.
+TslRect Band(CWallLayer* layer)
+{
+    return layer != nullptr ? layer->GetBoundingRect() : TslRect {};
+}
+
+class WallLayers : public ::testing::Test {
+protected:
+    CFakeWall m_wall { { 0, 0 }, { 5000, 0 }, 0 };
+    std::unique_ptr<CWallLayerManager> m_manager;
+
+    void SetUp() override { m_wall.m_height = 3000; }
+    CWallLayerManager& Manager()
+    {
+        if (!m_manager)
+            m_manager = std::make_unique<CWallLayerManager>(nullptr, &m_wall);
+        return *m_manager;
+    }
+    std::vector<int> Heights()
+    {
+        std::vector<int> heights;
+        for (int i = 0; i < Manager().GetCount(); ++i)
+            heights.push_back(Manager().GetLayerAt(i)->GetHeight());
+        return heights;
+    }
+};
+
+TEST_F(WallLayers, ANewManagerFillsTheWallWithOneLayer)
+{
+    Manager().FitToWall();
+    EXPECT_EQ(Heights(), (std::vector<int> { 3000 }));
+    EXPECT_EQ(Band(Manager().GetLayerAt(0)), (TslRect { 0, -3000, 5000, 0 }));
+    EXPECT_EQ(Manager().GetLayerAt(0)->GetPlanRegionCount(), 1);
+    EXPECT_EQ(Manager().GetLayerAt(0)->GetType(), 35);
+}
+
+TEST_F(WallLayers, SetCountDividesTheSpanAndFitGivesTheRestToTheLast)
+{
+    m_wall.m_height = 2500;
+    Manager().SetCount(4);
+    EXPECT_EQ(Heights(), (std::vector<int> { 625, 625, 625, 625 }));
+
+    m_wall.m_height = 3001;
+    Manager().SetCount(3);
+    EXPECT_EQ(Heights(), (std::vector<int> { 1000, 1000, 1000 }));
+    Manager().FitToWall();
+    EXPECT_EQ(Heights(), (std::vector<int> { 1000, 1000, 1001 }));
+    Manager().SetCount(0);
+    EXPECT_EQ(Manager().GetCount(), 3);
+}
+
+TEST_F(WallLayers, OverflowingLayersAreDroppedButTheRequestStays)
+{
+    Manager().SetCount(3);
+    Manager().GetLayerAt(0)->SetHeight(2000);
+    Manager().GetLayerAt(1)->SetHeight(1500);
+    Manager().GetLayerAt(2)->SetHeight(700);
+    Manager().GetLayerAt(2)->SetHeight(-1);
+    EXPECT_EQ(Manager().GetLayerAt(2)->GetHeight(), 700);
+    Manager().FitToWall();
+    EXPECT_EQ(Heights(), (std::vector<int> { 2000, 1000 }));
+    EXPECT_EQ(Manager().GetRequestedCount(), 3);
+    EXPECT_EQ(Manager().GetLayerAt(2), nullptr);
+    EXPECT_EQ(Band(Manager().GetLayerAt(1)), (TslRect { 0, -3000, 5000, -2000 }));
+}
+
+struct StackCase {
+    std::string name;
+    int anchor;
+    std::vector<int> sizes;
+    std::vector<TslRect> bands;
+};
+
+class WallLayerStacking : public WallLayers, public ::testing::WithParamInterface<StackCase> { };
+
+TEST_P(WallLayerStacking, BandsFollowTheAnchor)
+{
+    const StackCase& c = GetParam();
+    Manager().SetAnchor(c.anchor);
+    Manager().SetCount(static_cast<int>(c.sizes.size()));
+    for (size_t i = 0; i < c.sizes.size(); ++i)
+        Manager().GetLayerAt(static_cast<int>(i))->SetHeight(c.sizes[i]);
+    Manager().FitToWall();
+    ASSERT_EQ(Manager().GetCount(), static_cast<int>(c.bands.size()));
+    for (size_t i = 0; i < c.bands.size(); ++i)
+        EXPECT_EQ(Band(Manager().GetLayerAt(static_cast<int>(i))), c.bands[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Anchors, WallLayerStacking,
+    ::testing::Values(StackCase { "FromFloor", kWallLayerFromFloor, { 1000, 2000 },
+                          { { 0, -1000, 5000, 0 }, { 0, -3000, 5000, -1000 } } },
+        StackCase { "FromCeiling", kWallLayerFromCeiling, { 1000, 2000 },
+            { { 0, -3000, 5000, -2000 }, { 0, -2000, 5000, 0 } } },
+        StackCase { "FromLeft", kWallLayerFromLeft, { 2000, 3000 },
+            { { 0, -3000, 2000, 0 }, { 2000, -3000, 5000, 0 } } },
+        StackCase { "FromRight", kWallLayerFromRight, { 2000, 3000 },
+            { { 3000, -3000, 5000, 0 }, { 0, -3000, 3000, 0 } } }),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(WallLayers, AWallWithoutHeightKeepsEveryLayerAtZero)
+{
+    m_wall.m_height = 0;
+    Manager().SetCount(2);
+    Manager().FitToWall();
+    EXPECT_EQ(Heights(), (std::vector<int> { 0, 0 }));
+}
+
+struct CutCase {
+    std::string name;
+    std::vector<TslPoint> opening;
+    int regions;
+    int holesInFirst;
+};
+
+class WallLayerCut : public WallLayers, public ::testing::WithParamInterface<CutCase> { };
+
+TEST_P(WallLayerCut, OpeningBecomesHoleSplitOrRemoval)
+{
+    const CutCase& c = GetParam();
+    Manager().FitToWall();
+    CWallLayer* layer = Manager().GetLayerAt(0);
+    layer->SetDirection(3);
+    ShapePtr<CPolygonShape> opening = MakePolygon(c.opening);
+    CObjectList openings;
+    openings.Add(opening.get());
+    Manager().CutOpenings(&openings);
+    ASSERT_EQ(layer->GetPlanRegionCount(), c.regions);
+    for (int i = 0; i < c.regions; ++i)
+        EXPECT_EQ(layer->GetPlanRegionAt(i)->GetDirection(), 3) << i;
+    if (c.regions > 0) {
+        EXPECT_EQ(layer->GetPlanRegionAt(0)->GetHoleCount(), c.holesInFirst);
+    }
+    EXPECT_EQ(layer->GetPlanRegionAt(c.regions), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, WallLayerCut,
+    ::testing::Values(CutCase { "InsideBecomesHole",
+                          { { 1000, -2000 }, { 2000, -2000 }, { 2000, -1000 }, { 1000, -1000 } }, 1, 1 },
+        CutCase {
+            "AcrossSplits", { { 2000, -4000 }, { 3000, -4000 }, { 3000, 1000 }, { 2000, 1000 } }, 2, 0 },
+        CutCase {
+            "CoveringRemoves", { { -100, -3100 }, { 5100, -3100 }, { 5100, 100 }, { -100, 100 } }, 0, 0 }),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
