@@ -27,7 +27,7 @@ function(tsl_add_test_executable name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   if(ARG_GUI)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} tsl_gui_test_main GTest::gtest Qt6::Widgets)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} tsl_gui_test_main GTest::gtest Qt6::Widgets Qt6::Test)
     gtest_discover_tests(${name}
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       DISCOVERY_TIMEOUT 60)
