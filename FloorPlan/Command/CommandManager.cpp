@@ -19,6 +19,7 @@
 #include "FloorPlan/Command/MoveSideCommand.h"
 #include "FloorPlan/Command/RotateShapesCommand.h"
 #include "FloorPlan/Command/ShapeSet.h"
+#include "TslModel/notify/ChangeNotifier.h"
 #include "core/TslException.h"
 #include "projectfile/ProjectState.h"
 
@@ -30,6 +31,14 @@ namespace {
 // Where the log says a factory failed, as every earlier release wrote it.
 constexpr const char* kSourcePath = "FloorPlan\\Command\\CommandManager";
 constexpr int kCatchLine = 265;
+
+// The windows' undo and redo buttons and the plan follow the history. At
+// exit the hub may be gone before the manager; it is never remade then.
+void ReportHistory()
+{
+    if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive())
+        hub->GetPlanChannel()->ReportUndoHistoryChanged();
+}
 
 } // namespace
 
@@ -115,16 +124,18 @@ void CommandManager::Execute(CCommand* command, int appendToGroup)
         return;
     try {
         if (command->IsUndoable() != 0)
-            ClearRedo();
+            ClearStack(m_redo, true);
         command->Execute();
         SetProjectModified(1);
         if (command->IsUndoable() == 0) {
             delete command;
+            ReportHistory();
             return;
         }
     } catch (...) {
         // A command that fails while it runs is not kept.
         delete command;
+        ReportHistory();
         return;
     }
     if (appendToGroup != 0) {
@@ -142,6 +153,7 @@ void CommandManager::Execute(CCommand* command, int appendToGroup)
         delete m_undo.back();
         m_undo.pop_back();
     }
+    ReportHistory();
 }
 
 void CommandManager::EndGroup()
@@ -178,9 +190,11 @@ void CommandManager::Undo()
     } catch (...) {
         // Half undone, the group can be neither redone nor undone again.
         delete group;
+        ReportHistory();
         return;
     }
     m_redo.push_front(group);
+    ReportHistory();
 }
 
 void CommandManager::Redo()
@@ -194,9 +208,11 @@ void CommandManager::Redo()
             group->GetAt(i)->Execute();
     } catch (...) {
         delete group;
+        ReportHistory();
         return;
     }
     m_undo.push_front(group);
+    ReportHistory();
 }
 
 void CommandManager::ClearStack(std::deque<CCommandGroup*>& stack, bool undone)
@@ -215,18 +231,21 @@ void CommandManager::ClearStack(std::deque<CCommandGroup*>& stack, bool undone)
 
 void CommandManager::Clear()
 {
-    ClearRedo();
-    ClearUndo();
+    ClearStack(m_redo, true);
+    ClearStack(m_undo, false);
+    ReportHistory();
 }
 
 void CommandManager::ClearUndo()
 {
     ClearStack(m_undo, false);
+    ReportHistory();
 }
 
 void CommandManager::ClearRedo()
 {
     ClearStack(m_redo, true);
+    ReportHistory();
 }
 
 CCommandGroup* CommandManager::GetUndoGroupAt(int index) const

@@ -15,9 +15,10 @@ using CommandFactory = CCommand* (*)(CShapeSet* arguments);
 // groups: a run of commands issued with appendToGroup set forms one group
 // until EndGroup or a command issued without it. At most 500 groups are kept;
 // a new undoable command ends the redo history. Every command run marks the
-// project modified. The manager owns the groups and their commands; nothing
-// it runs is reported to the user (exceptions are swallowed, those of the
-// factories logged). One process-wide object (GetCommandManager); user-
+// project modified, and every change of the history is reported on the
+// plan-wide change channel. The manager owns the groups and their commands;
+// nothing it runs is reported to the user (exceptions are swallowed, those of
+// the factories logged). One process-wide object (GetCommandManager); user-
 // interface thread only.
 class CommandManager {
 public:

@@ -146,6 +146,40 @@ CChangeNotifier* CModelManager::Hub()
     return m_closing ? CChangeNotifier::GetIfAlive() : GetChangeNotifier();
 }
 
+CPlanChangeChannel* CModelManager::Channel()
+{
+    CChangeNotifier* hub = Hub();
+    return hub != nullptr ? hub->GetPlanChannel() : nullptr;
+}
+
+void CModelManager::ReportAdded(CShape* shape)
+{
+    CPlanChangeChannel* channel = Channel();
+    if (channel != nullptr && shape != nullptr && m_allShapes.Find(shape) >= 0)
+        channel->ReportShapeAdded(shape);
+}
+
+bool CModelManager::ReportRemoving(CShape* shape)
+{
+    if (shape == nullptr || m_allShapes.Find(shape) < 0)
+        return false;
+    if (CPlanChangeChannel* channel = Channel())
+        channel->ReportShapeRemoving(shape);
+    return m_selection.Find(shape) >= 0;
+}
+
+void CModelManager::ReportLayers()
+{
+    if (CPlanChangeChannel* channel = Channel())
+        channel->ReportLayersChanged();
+}
+
+void CModelManager::ReportSelection()
+{
+    if (CPlanChangeChannel* channel = Channel())
+        channel->ReportSelectionChanged();
+}
+
 int CModelManager::OnNotify(CShape*, int)
 {
     return 1;
@@ -185,6 +219,7 @@ CModelingLayer* CModelManager::AddLayer(const std::string& name, int visible, in
     layer->SetVisible(visible);
     layer->SetName(name);
     m_layers.Add(layer);
+    ReportLayers();
     return layer;
 }
 
@@ -217,6 +252,7 @@ void CModelManager::DeleteLayerAt(int index)
     delete layer;
     if (CChangeNotifier* hub = Hub())
         hub->Notify(&m_subject, 2, 1);
+    ReportLayers();
 }
 
 CModelingLayer* CModelManager::GetCurrentLayer()
@@ -236,18 +272,17 @@ int CModelManager::GetLayerIndex(CModelingLayer* layer)
 
 int CModelManager::SetCurrentLayer(int index)
 {
-    CModelingLayer* layer = GetLayerAt(index);
-    if (layer == nullptr)
-        return 0;
-    m_current = layer;
-    return 1;
+    return SetCurrentLayerObject(GetLayerAt(index));
 }
 
 int CModelManager::SetCurrentLayerObject(CModelingLayer* layer)
 {
     if (GetLayerIndex(layer) < 0)
         return 0;
-    m_current = layer;
+    if (layer != m_current) {
+        m_current = layer;
+        ReportLayers();
+    }
     return 1;
 }
 
@@ -272,8 +307,10 @@ int CModelManager::CLayerLink::RemoveLayer(const std::string& name)
         m_model->DeleteLayerAt(i);
         // The name list keeps its current index; the floor now at that index
         // is the current one on both sides.
-        if (wasCurrent)
+        if (wasCurrent) {
             m_model->m_current = m_model->GetLayerAt(i);
+            m_model->ReportLayers();
+        }
         return 1;
     }
     return 0;
@@ -302,6 +339,7 @@ void CModelManager::CLayerLink::UpdateLayer(int index, const std::string& name, 
     layer->SetName(name);
     layer->SetVisible(visible);
     layer->SetEnabled(enabled);
+    m_model->ReportLayers();
 }
 
 // ---- listeners -------------------------------------------------------------
@@ -386,6 +424,7 @@ void CModelManager::AddToCurrent(CShape* shape)
 
 void CModelManager::Detach(CShape* shape)
 {
+    const bool selected = ReportRemoving(shape);
     // From whichever layer holds it: detaching through the current layer only
     // would leave a shape of another floor in that floor's part, where a
     // later ClearModel would destroy it under its new owner.
@@ -395,6 +434,8 @@ void CModelManager::Detach(CShape* shape)
         m_selection.RemoveFromLayer(shape, layer);
         m_allShapes.RemoveFromLayer(shape, layer);
     }
+    if (selected)
+        ReportSelection();
 }
 
 int CModelManager::GetRoomGroupCount(CModelingLayer* layer)
@@ -410,6 +451,7 @@ CShape* CModelManager::GetRoomGroupAt(int index, CModelingLayer* layer)
 void CModelManager::AddRoomGroup(CShape* group)
 {
     AddToCurrent(group);
+    ReportAdded(group);
 }
 
 void CModelManager::RemoveRoomGroup(CShape* group)
@@ -423,6 +465,7 @@ void CModelManager::AddBackgroundImage(CShape* image)
         return;
     AddToCurrent(image);
     Hub()->Notify(image, 1, 1);
+    ReportAdded(image);
 }
 
 int CModelManager::RemoveBackgroundImage(CShape* image)
@@ -447,15 +490,19 @@ void CModelManager::AddRoom(CShape* room)
     Hub()->WatchRoom(room);
     AddToCurrent(room);
     Hub()->Notify(room, 1, 1);
+    ReportAdded(room);
 }
 
 int CModelManager::RemoveRoom(CShape* room)
 {
     if (room == nullptr)
         return 0;
+    const bool selected = ReportRemoving(room);
     const int count = GetLayerCount();
     for (int i = 0; i < count; ++i)
         m_selection.RemoveFromLayer(room, GetLayerAt(i));
+    if (selected)
+        ReportSelection();
     Hub()->Notify(room, 2, 1);
     for (int i = 0; i < count; ++i)
         m_allShapes.RemoveFromLayer(room, GetLayerAt(i));
@@ -483,6 +530,7 @@ void CModelManager::AddStairway(CShape* stairway)
         hub->Subscribe(stairway, tree, 7);
     AddToCurrent(stairway);
     hub->Notify(stairway, 1, 1);
+    ReportAdded(stairway);
 }
 
 void CModelManager::RemoveStairway(CShape* stairway)
@@ -503,6 +551,7 @@ CShape* CModelManager::GetStairwayAt(int index, CModelingLayer* layer)
 void CModelManager::AddComment(CShape* comment)
 {
     AddToCurrent(comment);
+    ReportAdded(comment);
 }
 
 void CModelManager::RemoveCommentAt(int index)
@@ -529,6 +578,7 @@ CShape* CModelManager::GetCommentAt(int index, CModelingLayer* layer)
 void CModelManager::AddRule(CShape* rule)
 {
     AddToCurrent(rule);
+    ReportAdded(rule);
 }
 
 void CModelManager::RemoveRuleAt(int index)
@@ -858,21 +908,32 @@ int CModelManager::GetShapesInRectToArray(const TslRect* rect, CShape** array, i
 
 void CModelManager::ClearSelection()
 {
+    const bool had = m_selection.GetCount() > 0;
     while (GetSelectionCount() > 0) {
         const int before = GetSelectionCount();
-        Deselect(GetSelectedAt(0));
+        DeselectQuietly(GetSelectedAt(0));
         if (GetSelectionCount() == before)
             break;
     }
     m_selection.RemoveAll();
     m_selectedOwners.clear();
+    if (had)
+        ReportSelection();
+}
+
+bool CModelManager::DeselectQuietly(CShape* shape)
+{
+    const int before = m_selection.GetCount();
+    m_selection.RemoveFromLayer(shape, TSL_CURRENT_LAYER);
+    if (m_selection.Find(shape) < 0)
+        m_selectedOwners.erase(shape);
+    return m_selection.GetCount() != before;
 }
 
 void CModelManager::Deselect(CShape* shape)
 {
-    m_selection.RemoveFromLayer(shape, TSL_CURRENT_LAYER);
-    if (m_selection.Find(shape) < 0)
-        m_selectedOwners.erase(shape);
+    if (DeselectQuietly(shape))
+        ReportSelection();
 }
 
 int CModelManager::GetSelectionCount()
@@ -891,6 +952,7 @@ void CModelManager::Select(CShape* shape)
         return;
     m_selection.AddToLayer(shape, TSL_CURRENT_LAYER);
     m_selectedOwners[shape] = shape->GetOwner();
+    ReportSelection();
 }
 
 int CModelManager::GetOwnerShapeCount(CShape* owner)
@@ -940,6 +1002,8 @@ int CModelManager::RemoveOwnerShape(CShape* owner, CShape* shape)
             removed = 1;
         }
         m_selectedOwners.erase(it);
+        if (removed != 0)
+            ReportSelection();
     }
     for (int i = std::min(m_regions.GetCount(), static_cast<int>(m_regionOwners.size())) - 1; i >= 0; --i) {
         if (m_regions.GetAt(i) == shape && m_regionOwners[static_cast<size_t>(i)] == owner) {
@@ -1244,8 +1308,11 @@ void CModelManager::DestroyLayerShapes(CModelingLayer* layer)
                 else
                     listener->OnStairwayRemoved(shape);
             }
+            const bool selected = ReportRemoving(shape);
             m_selection.RemoveFromLayer(shape, layer);
             m_allShapes.RemoveFromLayer(shape, layer);
+            if (selected)
+                ReportSelection();
             DestroyOwnedShape(shape);
         }
     };
@@ -1275,6 +1342,8 @@ void CModelManager::ClearModel()
     m_selection.RemoveAll();
     if (CChangeNotifier* hub = Hub())
         hub->Notify(&m_subject, 2, 1);
+    if (count > 0)
+        ReportLayers();
 }
 
 bool CModelManager::AddShapeToLayer(CShape* shape, CModelingLayer* layer)

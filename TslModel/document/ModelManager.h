@@ -258,6 +258,16 @@ private:
     };
 
     CChangeNotifier* Hub();
+    // The plan-wide channel's reports; null channel (at exit) reports nothing.
+    CPlanChangeChannel* Channel();
+    // Only for a shape the model holds; ReportRemoving answers whether the
+    // selection holds it as well.
+    void ReportAdded(CShape* shape);
+    bool ReportRemoving(CShape* shape);
+    void ReportLayers();
+    void ReportSelection();
+    // True when the shape left the selection.
+    bool DeselectQuietly(CShape* shape);
     void AddToCurrent(CShape* shape);
     void Detach(CShape* shape);
     void DestroyLayerShapes(CModelingLayer* layer);

@@ -221,6 +221,11 @@ int CChangeNotifier::Report(unsigned int message, CShape* subject, int mask)
 {
     if (subject == nullptr)
         return 0;
+    // A top-level shape reporting itself added or removed is the model's
+    // report, already on the channel as such.
+    const bool ownReport = (mask & ~3) == 0 && subject->GetOwner() == nullptr;
+    if (!ownReport && subject->IsTransient() == 0 && IsInModel(subject))
+        m_planChannel.ReportShapeChanged(subject);
     if (!PassesGate(subject, mask))
         return 0;
     const uint32_t id = m_ids.Lookup(Key(subject));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TslModel/document/ObjectIdMap.h"
+#include "TslModel/notify/PlanChangeChannel.h"
 
 #include <cstdint>
 #include <memory>
@@ -140,6 +141,12 @@ public:
 
     int GetPendingCount() const;
 
+    // The plan-wide channel the windows listen to. Every report about a
+    // shape of the model reaches it as a shape change, at once and whatever
+    // the gates say, except the model's own reports of shapes added and
+    // removed, which the model makes on the channel itself.
+    CPlanChangeChannel* GetPlanChannel() { return &m_planChannel; }
+
 private:
     friend class CNotifyWnd;
 
@@ -168,6 +175,7 @@ private:
     CChangeObserver* m_watchEstimator = nullptr;
     CChangeObserver* m_watchTreeListener = nullptr;
     std::unordered_map<int, CMaterialCollector> m_collectors;
+    CPlanChangeChannel m_planChannel;
 };
 
 CChangeNotifier* GetChangeNotifier();

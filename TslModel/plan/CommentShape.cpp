@@ -131,11 +131,34 @@ const std::string& CCommentShape::GetText()
     return m_text;
 }
 
+void CCommentShape::SetPosition(int x, int y)
+{
+    CShape::SetPosition(x, y);
+    ReportChanged();
+}
+
+void CCommentShape::Offset(int dx, int dy)
+{
+    CShape::Offset(dx, dy);
+    ReportChanged();
+}
+
+void CCommentShape::ReportChanged()
+{
+    // Nothing subscribes to a comment: the report is for the windows, which
+    // hear every report about a shape of the model.
+    if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive())
+        hub->Notify(this, 4, 1);
+}
+
 void CCommentShape::SetText(const std::string& text)
 {
     if (text != m_text && GetOwner() != nullptr)
         GetChangeNotifier()->Notify(GetOwner(), 4, 1);
+    const bool changed = text != m_text;
     m_text = text;
+    if (changed)
+        ReportChanged();
 }
 
 CFontDesc* CCommentShape::GetFont()
@@ -157,16 +180,19 @@ void CCommentShape::SetFont(CFontDesc* font)
     if (m_font != nullptr)
         GetFontFactory()->ReleaseFont(m_font);
     m_font = font;
+    ReportChanged();
 }
 
 void CCommentShape::SetHasArrow(int flag)
 {
     m_hasArrow = flag;
+    ReportChanged();
 }
 
 void CCommentShape::SetArrowHasHead(int flag)
 {
     m_arrowHasHead = flag;
+    ReportChanged();
 }
 
 int CCommentShape::GetArrowHasHead()
@@ -185,6 +211,7 @@ void CCommentShape::SetArrowPoints(int startX, int startY, int tipX, int tipY)
         m_arrowLines[0]->SetTail(at.x + tipX, at.y + tipY);
         RebuildArrow();
     }
+    ReportChanged();
 }
 
 void CCommentShape::GetArrowPoints(TslPoint* start, TslPoint* tip)

@@ -44,6 +44,9 @@ public:
     int GetChildCount() override;
     CShape* GetChildAt(int index) override;
     CShape* HitTestChild(int x, int y) override;
+    // Moving the anchor, directly or by mirroring and turning, is reported.
+    void SetPosition(int x, int y) override;
+    void Offset(int dx, int dy) override;
 
     virtual const std::string& GetText();
     // A different text (byte for byte) reports the owner's change (event 4).
@@ -81,6 +84,7 @@ public:
 
 private:
     void DestroyHandles();
+    void ReportChanged();
     void SetHeadStrokes();
 
     CObjectList m_children;

@@ -1,6 +1,7 @@
 #include "TslModel/plan/RuleShape.h"
 
 #include "TslModel/geometry/GeometryBasics.h"
+#include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/handles/RuleEndHandle.h"
 #include "TslModel/shapes/ShapeBounds.h"
@@ -103,9 +104,30 @@ void CRuleShape::Rotate(double angle, int cx, int cy)
             line->Rotate(angle, at.x, at.y);
 }
 
+void CRuleShape::SetPosition(int x, int y)
+{
+    CShape::SetPosition(x, y);
+    ReportChanged();
+}
+
+void CRuleShape::Offset(int dx, int dy)
+{
+    CShape::Offset(dx, dy);
+    ReportChanged();
+}
+
+void CRuleShape::ReportChanged()
+{
+    // Nothing subscribes to a rule: the report is for the windows, which
+    // hear every report about a shape of the model.
+    if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive())
+        hub->Notify(this, 4, 1);
+}
+
 void CRuleShape::NotifyChanged()
 {
     RebuildLines();
+    ReportChanged();
 }
 
 int CRuleShape::GetChildCount()
@@ -130,6 +152,7 @@ void CRuleShape::SetEnds(int x1, int y1, int x2, int y2)
         m_lines[0]->SetTail(x2, y2);
     }
     RebuildLines();
+    ReportChanged();
 }
 
 void CRuleShape::GetEnds(TslPoint* start, TslPoint* end)

@@ -32,6 +32,9 @@ public:
     CShape* HitTest(int x, int y) override;
     CShape* Clone(CShape* parent, CShape* owner) override;
     void Rotate(double angle, int cx, int cy) override;
+    // Moving the anchor, directly or by mirroring and turning, is reported.
+    void SetPosition(int x, int y) override;
+    void Offset(int dx, int dy) override;
     // Rebuilds the five lines from the line's ends.
     void NotifyChanged() override;
     int GetChildCount() override;
@@ -54,6 +57,8 @@ public:
     void BuildHandles();
 
 private:
+    void ReportChanged();
+
     CLineShape* m_lines[5] = { nullptr, nullptr, nullptr, nullptr, nullptr };
     CObjectList m_children;
 };

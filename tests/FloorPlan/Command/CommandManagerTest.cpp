@@ -6,6 +6,8 @@
 #include "TslModel/handles/HandleSet.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/handles/PointHandle.h"
+#include "TslModel/notify/ChangeNotifier.h"
+#include "TslModel/notify/PlanChangeListener.h"
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/plan/RuleShape.h"
 #include "TslModel/plan/ShapeFactory.h"
@@ -215,6 +217,32 @@ TEST_F(CommandManagerTest, ClearDeletesEveryKeptCommand)
     m_manager.Clear();
     EXPECT_EQ(g_deleted, 2);
     EXPECT_EQ(m_manager.CanUndo() + m_manager.CanRedo(), 0);
+}
+
+class CHistoryListener : public CPlanChangeListener {
+public:
+    void OnUndoHistoryChanged() override { ++m_reports; }
+    int m_reports = 0;
+};
+
+TEST_F(CommandManagerTest, EveryChangeOfTheHistoryIsReportedOnThePlanChannel)
+{
+    CHistoryListener listener;
+    GetChangeNotifier()->GetPlanChannel()->AddListener(&listener);
+    Run("kept", 0);
+    Run("dropped", 0, 0);
+    m_manager.Undo();
+    m_manager.Redo();
+    m_manager.Undo();
+    Run("ends the redo", 0);
+    EXPECT_EQ(listener.m_reports, 6);
+    m_manager.Undo();
+    // Nothing is left to undo: nothing changes.
+    m_manager.Undo();
+    m_manager.ClearRedo();
+    m_manager.Clear();
+    EXPECT_EQ(listener.m_reports, 9);
+    GetChangeNotifier()->GetPlanChannel()->RemoveListener(&listener);
 }
 
 // The side handle of a rectangle's top side, released 800 below, moves the
