@@ -53,9 +53,10 @@ inline bool SameXmlTrees(const CXMLFormatList& a, const CXMLFormatList& b)
 }
 
 // What must hold for any bytes handed to the XML reader: it either refuses
-// them with its text exception or gives a tree that the writer writes and the
-// reader reads back as the same tree. Returns false, with the reason, when that
-// does not hold; other exceptions (a crash in the making) pass out.
+// them with its text exception or gives a tree that the writer writes, without
+// a byte 0, and the reader reads back as the same tree. Returns false, with the
+// reason, when that does not hold; other exceptions (a crash in the making)
+// pass out.
 inline bool CheckXmlReaderInput(std::string_view bytes, std::string& problem)
 {
     CXMLFormatList first;
@@ -67,10 +68,15 @@ inline bool CheckXmlReaderInput(std::string_view bytes, std::string& problem)
     std::string written;
     try {
         written = CXMLWriter::Format(first);
-    } catch (const CTextException&) {
-        // A stray end tag may carry blanks in its name, which the writer
-        // refuses to put in a file; refusing is the safe answer.
-        return true;
+    } catch (const CTextException& error) {
+        // A tree the reader accepted but the writer refuses would make every
+        // later save of that project fail.
+        problem = "the writer refuses what the reader read (" + error.GetText() + ")";
+        return false;
+    }
+    if (written.find('\0') != std::string::npos) {
+        problem = "a byte 0 reached the written text";
+        return false;
     }
     CXMLFormatList second;
     try {

@@ -54,14 +54,19 @@ template <typename T> T LeadingInteger(const std::string& text)
         negative = true;
         ++i;
     }
+    // Checked before each step, so that a long run of digits saturates
+    // instead of overflowing.
+    constexpr long long kMax = static_cast<long long>(std::numeric_limits<T>::max());
     long long value = 0;
     bool overflow = false;
     for (; i < text.size() && IsDigit(text[i]); ++i) {
         if (overflow)
             continue;
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(std::numeric_limits<T>::max()))
+        const int digit = text[i] - '0';
+        if (value > (kMax - digit) / 10)
             overflow = true;
+        else
+            value = value * 10 + digit;
     }
     if (overflow)
         return negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
@@ -305,6 +310,16 @@ bool CAttrString::IsValidName(std::string_view name)
             return false;
     }
     return true;
+}
+
+bool CAttrString::IsStrictName(std::string_view name)
+{
+    if (name.empty() || name.size() > kMaxNameLength)
+        return false;
+    const std::size_t first = name.find_first_not_of(" \t\r\n");
+    if (first != 0 || name.find_last_not_of(" \t\r\n") != name.size() - 1)
+        return false;
+    return IsValidName(name);
 }
 
 CAttrString CAttrString::Escape() const

@@ -39,6 +39,12 @@ public:
     static CAttrString FromEscaped(std::string_view text);
     // The name check below, on a text that is not yet a CAttrString.
     static bool IsValidName(std::string_view text);
+    // The one rule for names in a file, which the reader and the writer share:
+    // a valid name as it stands (no blanks at either end) of at most
+    // kMaxNameLength bytes. What the reader accepts under it the writer can
+    // write, and the reader reads that again.
+    static constexpr std::size_t kMaxNameLength = 199;
+    static bool IsStrictName(std::string_view text);
 
     const std::string& str() const { return m_text; }
     // Moves the bytes out, leaving this text empty.

@@ -11,15 +11,17 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr unsigned int kDamaged = 41448u;
+constexpr unsigned int kInvalidName = 41447u;
 constexpr std::size_t npos = std::string::npos;
 // End-tag names longer than this are refused.
-constexpr std::size_t kMaxEndTagName = 199;
+constexpr std::size_t kMaxEndTagName = CAttrString::kMaxNameLength;
 
 [[noreturn]] void Damaged()
 {
@@ -42,6 +44,28 @@ bool IsAsciiLetter(char c)
 bool IsNameChar(char c)
 {
     return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Every name read must be one the writer can write back: the writer's rule,
+// not only the lenient check of SetName, which allows blanks at the ends.
+CAttrString CheckedName(std::string_view escaped)
+{
+    CAttrString name = CAttrString::FromEscaped(escaped);
+    if (!CAttrString::IsStrictName(name.str()))
+        ThrowTextException(kInvalidName);
+    return name;
+}
+
+// A byte 0 of a damaged file is no character of a text; it is dropped so that
+// it never reaches a saved file.
+CAttrString ValueText(std::string_view escaped)
+{
+    CAttrString value = CAttrString::FromEscaped(escaped);
+    if (value.str().find('\0') == std::string::npos)
+        return value;
+    std::string text = std::move(value).Release();
+    std::erase(text, '\0');
+    return CAttrString(std::move(text));
 }
 
 std::size_t FindIn(const std::string& text, char c, std::size_t from, std::size_t end)
@@ -244,10 +268,7 @@ CXMLReader::TagKind CXMLReader::ReadTag(std::size_t& position, CTagList& node)
             ++start;
         if (start >= gt || gt - start > kMaxEndTagName)
             Damaged();
-        CAttrString name = CAttrString::FromEscaped(View(start, gt));
-        if (name.IsEmpty())
-            Damaged();
-        node.SetName(std::move(name));
+        node.SetName(CheckedName(View(start, gt)));
         position = afterTag();
         return TagKind::End;
     }
@@ -265,7 +286,7 @@ CXMLReader::TagKind CXMLReader::ReadTag(std::size_t& position, CTagList& node)
     if (next == npos)
         Damaged();
     if (SkipBlanks(gt + 1, next) != next)
-        node.AppendValue(CAttrString::FromEscaped(Trimmed(gt + 1, next)));
+        node.AppendValue(ValueText(Trimmed(gt + 1, next)));
     position = next;
     return TagKind::Start;
 }
@@ -295,7 +316,7 @@ bool CXMLReader::ReadTagBody(std::size_t lt, std::size_t gt, CTagList& node)
         end = FindIn(m_text, '/', start, gt);
     if (end == npos)
         end = gt;
-    node.SetName(CAttrString::FromEscaped(View(start, end)));
+    node.SetName(CheckedName(View(start, end)));
     if (end < gt)
         ReadAttributes(end + 1, gt, node);
     return true;
@@ -326,13 +347,10 @@ void CXMLReader::ReadAttributes(std::size_t from, std::size_t gt, CTagList& node
             close = after;
         }
 
-        // The checks of CXMLAttribute::SetName, without building one.
-        CAttrString name = CAttrString::FromEscaped(Trimmed(start, equals));
-        if (name.IsEmpty())
+        const std::string_view escaped = Trimmed(start, equals);
+        if (escaped.empty())
             return;
-        if (!name.IsValidName())
-            ThrowTextException(41447u);
-        node.SetAttribute(std::move(name), CAttrString::FromEscaped(Trimmed(open + 1, valueEnd)));
+        node.SetAttribute(CheckedName(escaped), ValueText(Trimmed(open + 1, valueEnd)));
         from = close + 1;
     }
 }

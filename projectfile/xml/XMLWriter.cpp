@@ -12,8 +12,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -21,13 +23,16 @@
 namespace {
 
 constexpr unsigned int kDamaged = 41448u;
+constexpr unsigned int kInvalidName = 41447u;
 constexpr unsigned int kReadOnly = 32888u;
 
 // Escaped text for a value or attribute; blanks at either end are written as
-// character references, since the reader trims plain ones away.
+// character references, since the reader trims plain ones away. A byte 0 is no
+// character of a text and is left out, as the reader leaves it out.
 std::string EscapeForFile(const CAttrString& value)
 {
     std::string text = value.Escape().str();
+    std::erase(text, '\0');
     const auto reference = [](char c) { return c == ' ' ? "&#x20;" : "&#x9;"; };
     if (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
         const char last = text.back();
@@ -43,12 +48,12 @@ std::string EscapeForFile(const CAttrString& value)
 }
 
 // A name is written as it is; one the reader would refuse or read differently
-// must not reach the file.
+// must not reach the file. The reader refuses such a name with the same
+// message, so a tree read from a file is always written back.
 const std::string& CheckedName(const CAttrString& name)
 {
-    CAttrString trimmed(name);
-    if (!name.IsValidName() || !(trimmed.Trim() == name))
-        ThrowTextException(kDamaged);
+    if (!CAttrString::IsStrictName(name.str()))
+        ThrowTextException(kInvalidName);
     return name.str();
 }
 
@@ -178,6 +183,8 @@ CXMLWriter::CXMLWriter(const std::string& path)
     }
     struct stat info { };
     if (::stat(m_path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            throw CFileException(m_path, EISDIR);
         if (!S_ISREG(info.st_mode))
             ThrowTextException(kDamaged);
         // Read-only here means no write permission for the owner, which holds
@@ -188,8 +195,12 @@ CXMLWriter::CXMLWriter(const std::string& path)
         m_mode = info.st_mode & 07777;
         m_keepMode = true;
     } else if (errno != ENOENT) {
-        ThrowTextException(kDamaged);
+        throw CFileException(m_path, errno);
     }
+    const std::size_t slash = m_path.rfind('/');
+    m_folder = slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1);
+    m_fileName = slash == std::string::npos ? m_path : m_path.substr(slash + 1);
+    RemoveStaleTemporaries();
     CreateTemporary();
 }
 
@@ -198,16 +209,65 @@ CXMLWriter::~CXMLWriter()
     DiscardTemporary();
 }
 
+std::string CXMLWriter::TemporaryName(unsigned int suffix) const
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), ".%08X", suffix);
+    return m_folder + "." + m_fileName + text + ".tmp";
+}
+
+bool CXMLWriter::IsTemporaryName(const std::string& name) const
+{
+    // "." + target + "." + eight upper-case hexadecimal digits + ".tmp"
+    const std::string prefix = "." + m_fileName + ".";
+    if (name.size() != prefix.size() + 8 + 4 || name.compare(0, prefix.size(), prefix) != 0
+        || name.compare(name.size() - 4, 4, ".tmp") != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < prefix.size() + 8; ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+void CXMLWriter::RemoveStaleTemporaries() const
+{
+    // Left by a save of this target that was killed before it could clean up.
+    DIR* folder = ::opendir(m_folder.empty() ? "." : m_folder.c_str());
+    if (!folder)
+        return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (IsTemporaryName(entry->d_name))
+            stale.emplace_back(entry->d_name);
+    }
+    ::closedir(folder);
+    for (const std::string& name : stale) {
+        const std::string path = m_folder + name;
+        struct stat info { };
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(path.c_str());
+    }
+}
+
 void CXMLWriter::CreateTemporary()
 {
-    const std::size_t slash = m_path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? m_path : m_path.substr(slash + 1);
+    // An unnamed file in the target's folder: a save killed before it is
+    // linked into place leaves nothing behind.
+    const int anonymous
+        = ::open(m_folder.empty() ? "." : m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, m_mode);
+    if (anonymous >= 0) {
+        if (m_keepMode)
+            ::fchmod(anonymous, m_mode);
+        m_fd = anonymous;
+        return;
+    }
+    // File systems without unnamed files get a named one.
     std::random_device source;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof(suffix), ".%08X", static_cast<unsigned>(source()));
-        const std::string candidate = folder + "." + name + suffix + ".tmp";
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        const std::string candidate = TemporaryName(static_cast<unsigned>(source()));
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, m_mode);
         if (fd >= 0) {
             if (m_keepMode)
@@ -216,10 +276,30 @@ void CXMLWriter::CreateTemporary()
             m_temporaryPath = candidate;
             return;
         }
-        if (errno != EEXIST)
-            break;
+        error = errno;
     }
-    ThrowTextException(kDamaged);
+    throw CFileException(m_path, error);
+}
+
+void CXMLWriter::LinkTemporary()
+{
+    if (!m_temporaryPath.empty())
+        return;
+    // The unnamed file gets a temporary name first, since linking cannot
+    // replace the target; the rename then does so in one step.
+    const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+    std::random_device source;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = TemporaryName(static_cast<unsigned>(source()));
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0
+            || ::linkat(m_fd, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH) == 0) {
+            m_temporaryPath = candidate;
+            return;
+        }
+        if (errno != EEXIST)
+            throw CFileException(m_path, errno);
+    }
+    throw CFileException(m_path, EEXIST);
 }
 
 void CXMLWriter::DiscardTemporary()
@@ -284,6 +364,7 @@ int CXMLWriter::WriteDocument(CXMLFormatList& list, bool withHeader)
     }
     if (::fsync(m_fd) != 0)
         throw CFileException(m_path, errno);
+    LinkTemporary();
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0)

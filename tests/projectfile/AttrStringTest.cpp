@@ -92,6 +92,10 @@ TEST(AttrString, CheckedConversionsRefuseTextsThatFailTheirTest)
     EXPECT_EQ(CAttrString("").ToInt(), 0);
     EXPECT_EQ(CAttrString("-17").ToInt(), -17);
     EXPECT_EQ(CAttrString("99999999999").ToInt(), std::numeric_limits<std::int32_t>::max());
+    // A run of digits longer than any integer saturates without overflowing.
+    EXPECT_EQ(CAttrString(std::string(30, '9')).ToLong(), std::numeric_limits<long>::max());
+    EXPECT_EQ(CAttrString("-" + std::string(30, '9')).ToLong(), std::numeric_limits<long>::min());
+    EXPECT_EQ(CAttrString("9223372036854775807").ToLong(), std::numeric_limits<long>::max());
     EXPECT_DOUBLE_EQ(CAttrString("-3.75").ToDouble(), -3.75);
     EXPECT_DOUBLE_EQ(CAttrString("").ToDouble(), 0.0);
 

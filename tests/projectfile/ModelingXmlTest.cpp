@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(ModelingXml, PointTextTest,
         PointCase { "AtTheLimit", "100000000,-100000000", true, { 100000000, -100000000 } },
         PointCase { "BeyondTheLimit", "100000001,0", false, {} },
         PointCase { "MostNegative", "0,-2147483648", false, {} },
-        PointCase { "WiderThan32Bits", "99999999999,0", false, {} }),
+        PointCase { "WiderThan32Bits", "99999999999,0", false, {} },
+        PointCase { "LongerThanAnyInteger", "1,-99999999999999999999999999", false, {} }),
     [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
 
 TEST(ModelingXmlTest, SideKeepsWhatABadValueWouldBreak)

@@ -156,6 +156,16 @@ TEST_F(XMLReaderTest, NestingIsCapped)
     EXPECT_EQ(ErrorOf(nested(100000)), 41448u);
 }
 
+TEST_F(XMLReaderTest, AByteZeroIsNoPartOfAText)
+{
+    using namespace std::string_literals;
+    Read("<a v=\"x\0y\">t\0\0u</a>"s);
+    const CTagList* a = m_list.FindByName("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetAttribute("v").str(), "xy");
+    EXPECT_EQ(a->GetValue().str(), "tu");
+}
+
 TEST_F(XMLReaderTest, EndTagNamesAreBounded)
 {
     const std::string longest(199, 'n');
@@ -199,7 +209,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, XMLReaderRefuses,
         RefusedCase { "TabBeforeTheFirstAttribute", "<a\tk=\"v\"/>", 41447u },
         RefusedCase { "CdataSection", "<a><![CDATA[x]]></a>", 41447u },
         RefusedCase { "InvalidAttributeName", "<a k:x=\"v\"/>", 41447u },
-        RefusedCase { "NonAsciiName", "<caf\xC3\xA9/>", 41447u }),
+        RefusedCase { "NonAsciiName", "<caf\xC3\xA9/>", 41447u },
+        // Names the writer could not write back: one longer than an end tag
+        // may be, one that a reference gives a blank, a stray end tag's.
+        RefusedCase { "NameLongerThanItsEndTag", "<a><nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn/></a>", 41447u },
+        RefusedCase { "ReferenceInAnAttributeName", "<a w&#xD;=\"1\"/>", 41447u },
+        RefusedCase { "ReferenceInAnElementName", "<a&#x20;/>", 41447u },
+        RefusedCase { "StrayEndTagWithABlank", "<a></b ></a>", 41447u }),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 } // namespace

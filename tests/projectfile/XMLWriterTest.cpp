@@ -1,4 +1,5 @@
 #include "projectfile/xml/XMLWriter.h"
+#include "projectfile/xml/FileException.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/TextException.h"
 #include "projectfile/xml/XMLFormatList.h"
@@ -9,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <regex>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -174,22 +177,80 @@ TEST(XMLWriter, AFailedWriteLeavesThePreviousFile)
         writer.WriteDocument(list, true);
         ADD_FAILURE() << "accepted";
     } catch (const CTextException& error) {
-        EXPECT_EQ(error.GetId(), 41448u);
+        EXPECT_EQ(error.GetId(), 41447u);
     }
     EXPECT_EQ(ReadBytes(path), "previous");
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string> { "project.tsl" });
 }
 
-TEST(XMLWriter, ATargetThatCannotBeCreatedIsRefused)
+// A target that cannot be written says why, in the system's words, instead
+// of calling the file damaged.
+TEST(XMLWriter, ATargetThatCannotBeCreatedSaysWhy)
 {
     TempFolder folder;
-    try {
-        CXMLWriter writer(folder.File("no/such/folder/x.tsl"));
-        ADD_FAILURE() << "accepted";
-    } catch (const CTextException& error) {
-        EXPECT_EQ(error.GetId(), 41448u);
+    const auto errorOf = [](const std::string& path) {
+        try {
+            CXMLWriter writer(path);
+        } catch (const CFileException& error) {
+            return error.GetError();
+        }
+        return 0;
+    };
+    EXPECT_EQ(errorOf(folder.File("no/such/folder/x.tsl")), ENOENT);
+    EXPECT_EQ(errorOf(folder.Path().string()), EISDIR);
+    WriteBytes(folder.File("plain"), "x");
+    EXPECT_EQ(errorOf(folder.File("plain/x.tsl")), ENOTDIR);
+}
+
+// Root may write anywhere: the check runs as an ordinary user where it can.
+TEST(XMLWriter, AFolderTheUserCannotWriteSaysSo)
+{
+    TempFolder folder;
+    const std::string locked = folder.File("locked");
+    ASSERT_EQ(::mkdir(locked.c_str(), 0555), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        int code = 1;
+        try {
+            CXMLWriter writer(locked + "/x.tsl");
+        } catch (const CFileException& error) {
+            code = error.GetError() == EACCES ? 0 : 3;
+        } catch (...) {
+            code = 4;
+        }
+        ::_exit(code);
     }
-    EXPECT_THROW(CXMLWriter(folder.Path().string()), CTextException);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1 accepted, 3 another reason, 4 another exception";
+    EXPECT_TRUE(std::filesystem::is_empty(locked));
+}
+
+// The new file has no name until it is complete, so a save killed half-way
+// leaves nothing beside the target; what an older, killed save left under a
+// temporary name of this target goes with the next save.
+TEST(XMLWriter, ASaveUnderWayLeavesNothingBesideTheTarget)
+{
+    TempFolder folder;
+    const std::string path = folder.File("project.tsl");
+    WriteBytes(path, "old");
+    WriteBytes(folder.File(".project.tsl.0123ABCD.tmp"), "stale");
+    WriteBytes(folder.File(".other.tsl.0123ABCD.tmp"), "another target's");
+    WriteBytes(folder.File(".project.tsl.mine.tmp"), "not ours");
+    const std::vector<std::string> others { ".other.tsl.0123ABCD.tmp", ".project.tsl.mine.tmp", "project.tsl" };
+    CXMLFormatList list;
+    list.AddTail(new CTagList(CAttrString("a")));
+    {
+        CXMLWriter writer(path);
+        EXPECT_EQ(FolderEntries(folder), others);
+        writer.WriteDocument(list, false);
+    }
+    EXPECT_EQ(FolderEntries(folder), others);
+    EXPECT_EQ(ReadBytes(path), "<a></a>");
 }
 
 TEST(XMLWriter, ReplacingAFileKeepsItsPermissions)

@@ -24,4 +24,24 @@ TEST(XmlCorpus, EveryInputIsRefusedOrSurvivesARoundTrip)
     EXPECT_GT(replayed, 10) << "the corpus is missing";
 }
 
+// Damaged files that once opened but could not be saved, or saved what the
+// reader then refused.
+class DamagedXmlFixture : public testing::TestWithParam<const char*> { };
+
+TEST_P(DamagedXmlFixture, IsRefusedOrSurvivesARoundTrip)
+{
+    std::string problem;
+    EXPECT_TRUE(CheckXmlReaderInput(ReadBytes(std::string(TSL_DAMAGED_DIR "/") + GetParam()), problem))
+        << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedXmlFixture,
+    testing::Values("xml-long-element-name.xml", "xml-reference-in-attribute-name.xml", "xml-byte-zero.xml"),
+    [](const testing::TestParamInfo<const char*>& info) {
+        std::string name;
+        for (const char* c = info.param; *c && *c != '.'; ++c)
+            name += (*c == '-') ? '_' : *c;
+        return name;
+    });
+
 } // namespace
