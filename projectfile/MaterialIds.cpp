@@ -28,6 +28,11 @@ std::int32_t MaterialToId(const CMaterial* material)
     return it->second;
 }
 
+bool HasMaterialId(const CMaterial* material)
+{
+    return material && Written().ids.count(material) != 0;
+}
+
 void ResetMaterialToId()
 {
     Written().ids.clear();

@@ -22,6 +22,9 @@ using MaterialIdTable = std::unordered_map<std::int32_t, CMaterial*>;
 std::int32_t MaterialToId(const CMaterial* material);
 // Starts a new save: ids are counted from 1 again.
 void ResetMaterialToId();
+// True when the save in progress has given the material an id, so that the
+// file refers to it.
+bool HasMaterialId(const CMaterial* material);
 
 // File id -> material, filled by the material section (and the settings
 // file's default material).

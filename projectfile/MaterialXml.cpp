@@ -58,7 +58,10 @@ CTagList* WriteMaterialListXml(CMaterialDatabase* database)
         auto node = std::make_unique<CTagList>(CAttrString("material"));
         for (int i = 0; i < database->GetCount(); ++i) {
             const CMaterial* material = database->GetAt(i);
-            if (!material || !material->IsUsed())
+            // The sections written before this one may refer to a material
+            // that no shape counts as a user (a border's strip holds its own
+            // from the file): every material the file refers to is written.
+            if (!material || !(material->IsUsed() || HasMaterialId(material)))
                 continue;
             std::unique_ptr<CTagList> item(WriteMaterialXml(material));
             item->SetName("item");

@@ -1,6 +1,7 @@
 #include "projectfile/PlanRegionXml.h"
 
 #include "TslModel/document/AreaCalculator.h"
+#include "TslModel/plan/PlanRegionContainer.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "projectfile/MaterialIds.h"
 #include "projectfile/ModelingXml.h"
@@ -48,7 +49,14 @@ void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node)
     const CAttrString id = node->GetAttribute("id");
     if (!id.IsEmpty() && id.IsInteger())
         region->SetMaterial(IdToMaterial(id));
-    region->SetDirection(NameToDirection(node->GetAttribute("direction")));
+    // Where the container holds the direction (a border, a floor, a wall
+    // layer), its own saved direction, read before its regions, is the one:
+    // a region saved with another would otherwise turn the whole container.
+    // A container at a free angle (8) leaves the code to its regions.
+    auto* container = dynamic_cast<CPlanRegionContainer*>(region->GetParent());
+    const int held = container ? container->GetLayoutDirection() : CPlanRegionContainer::kOwnDirection;
+    if (held == CPlanRegionContainer::kOwnDirection || held == 8)
+        region->SetDirection(NameToDirection(node->GetAttribute("direction")));
     TslPoint start {};
     if (TextToPoint(node->GetAttribute("patternstartposition"), &start))
         region->SetPatternStart(start.x, start.y);

@@ -124,9 +124,13 @@ void ReadProposalItemXml(CProposalItem* item, const CTagList* node, float propos
     item->SetManufacturer(node->GetAttribute("manufacturer").str());
     if (const auto cost = FloatIfNumber(node->GetAttribute("unit_cost")))
         item->SetUnitCost(*cost);
-    // After the cost: setting the price recomputes the markup from both.
-    if (const auto price = FloatIfNumber(node->GetAttribute("unit_price")))
-        item->SetUnitPrice(*price);
+    // After the cost: setting the price recomputes the markup from both. A
+    // price that cannot be read, or that the line refuses, leaves the line's
+    // own price, and the markup follows from that one too, as it will when
+    // the saved file is read again.
+    const auto price = FloatIfNumber(node->GetAttribute("unit_price"));
+    if (!price || !item->SetUnitPrice(*price))
+        item->SetUnitPrice(item->GetUnitPrice());
     if (const auto taxable = IntIfInteger(node->GetAttribute("taxable")))
         item->SetTaxRate(*taxable != 0 ? proposalTaxRate : 0.0f);
     if (const auto quantity = FloatIfNumber(node->GetAttribute("qty")))

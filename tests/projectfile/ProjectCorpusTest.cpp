@@ -1,0 +1,140 @@
+#include "fuzz/ProjectOpenCheck.h"
+
+#include "TempFolder.h"
+
+#include "TslModel/plan/BorderShape.h"
+#include "TslModel/plan/FloorShape.h"
+#include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/plan/RoomShape.h"
+#include "materials/Material.h"
+#include "projectfile/ModelingXml.h"
+#include "projectfile/Proposal.h"
+#include "projectfile/ProposalItem.h"
+#include "support/FakeMessageBox.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class ProjectCorpusTest : public testing::Test {
+protected:
+    void TearDown() override { ResetProjectForCheck(m_folder.Path().string()); }
+
+    bool Check(const std::string& bytes, std::string& problem)
+    {
+        return CheckProjectOpenInput(bytes, m_folder.Path().string(), problem);
+    }
+
+    // Opens the fixture as the program opens a file.
+    void Open(const char* fixture)
+    {
+        ResetProjectForCheck(m_folder.Path().string());
+        const std::string path = m_folder.File("Fixture.tsl");
+        WriteBytes(path, ReadBytes(std::string(TSL_DAMAGED_DIR "/") + fixture));
+        ASSERT_EQ(OpenProject(path), 1);
+    }
+
+    // Saves what is open and opens that file again.
+    void SaveAndReopen()
+    {
+        const std::string path = m_folder.File("Again.tsl");
+        ASSERT_EQ(SaveProject(path), kSaveDone);
+        ResetProjectForCheck(m_folder.Path().string());
+        ASSERT_EQ(OpenProject(path), 1);
+    }
+
+    static CBorderShape* FirstBorder()
+    {
+        CModelingStore* store = GetModelingStore();
+        if (!store || store->GetShapeCount(0) == 0)
+            return nullptr;
+        auto* room = dynamic_cast<CRoomShape*>(store->GetShapeAt(0, 0));
+        CFloorShape* floor = room ? room->GetFloor() : nullptr;
+        return floor && floor->GetBorderCount() > 0 ? floor->GetBorderAt(0) : nullptr;
+    }
+
+    CTempHome m_home;
+    CFakeMessageBox m_boxes;
+    TempFolder m_folder;
+};
+
+// Replays the project fuzzer's saved corpus.
+TEST_F(ProjectCorpusTest, EveryInputIsRefusedOrSavesTheSameTwice)
+{
+    int replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TSL_PROJECT_CORPUS_DIR)) {
+        if (!entry.is_regular_file())
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::string problem;
+        EXPECT_TRUE(Check(ReadBytes(entry.path().string()), problem)) << problem;
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0) << "the corpus is missing";
+}
+
+class DamagedProjectFixture : public ProjectCorpusTest, public testing::WithParamInterface<const char*> { };
+
+TEST_P(DamagedProjectFixture, SavesTheSameTwice)
+{
+    std::string problem;
+    EXPECT_TRUE(Check(ReadBytes(std::string(TSL_DAMAGED_DIR "/") + GetParam()), problem)) << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedProjectFixture,
+    testing::Values("project-unreadable-unit-price.tsl", "project-border-strip-material.tsl",
+        "project-border-direction.tsl", "project-long-digit-run.tsl"),
+    [](const testing::TestParamInfo<const char*>& info) {
+        std::string name;
+        for (const char* c = info.param; *c && *c != '.'; ++c)
+            name += (*c == '-') ? '_' : *c;
+        return name;
+    });
+
+// The unit price could not be read: the line keeps the default price, and
+// its markup is the one of that price and the cost, at every open.
+TEST_F(ProjectCorpusTest, AnUnreadableUnitPriceGivesTheSameLineAtEveryOpen)
+{
+    Open("project-unreadable-unit-price.tsl");
+    ASSERT_EQ(GetCurrentProposal()->GetItemCount(), 1);
+    const CProposalItem* item = GetCurrentProposal()->GetItem(0);
+    EXPECT_FLOAT_EQ(item->GetUnitCost(), 10.0f);
+    EXPECT_FLOAT_EQ(item->GetUnitPrice(), 0.0f);
+    EXPECT_FLOAT_EQ(item->GetMarkup(), -100.0f);
+    SaveAndReopen();
+    ASSERT_EQ(GetCurrentProposal()->GetItemCount(), 1);
+    EXPECT_FLOAT_EQ(GetCurrentProposal()->GetItem(0)->GetUnitPrice(), 0.0f);
+    EXPECT_FLOAT_EQ(GetCurrentProposal()->GetItem(0)->GetMarkup(), -100.0f);
+}
+
+// A strip of a border may hold another material than the border; the save
+// keeps that material with it.
+TEST_F(ProjectCorpusTest, ABorderStripKeepsItsOwnMaterial)
+{
+    Open("project-border-strip-material.tsl");
+    ASSERT_NE(FirstBorder(), nullptr);
+    ASSERT_GT(FirstBorder()->GetStripCount(), 0);
+    ASSERT_NE(FirstBorder()->GetStripAt(0)->GetMaterial(), nullptr);
+    EXPECT_EQ(FirstBorder()->GetStripAt(0)->GetMaterial()->GetStyleCode(), "TL-2");
+    SaveAndReopen();
+    ASSERT_NE(FirstBorder(), nullptr);
+    ASSERT_NE(FirstBorder()->GetStripAt(0)->GetMaterial(), nullptr);
+    EXPECT_EQ(FirstBorder()->GetStripAt(0)->GetMaterial()->GetStyleCode(), "TL-2");
+}
+
+// The border holds the direction of its strips: strips saved with another
+// direction do not turn it.
+TEST_F(ProjectCorpusTest, ABorderComesBackWithItsDirection)
+{
+    Open("project-border-direction.tsl");
+    ASSERT_NE(FirstBorder(), nullptr);
+    EXPECT_EQ(FirstBorder()->GetDirection(), 0);
+    SaveAndReopen();
+    ASSERT_NE(FirstBorder(), nullptr);
+    EXPECT_EQ(FirstBorder()->GetDirection(), 0);
+}
+
+} // namespace
