@@ -18,6 +18,7 @@
 #include "projectfile/ResourceTable.h"
 #include "projectfile/SystemSettingXml.h"
 #include "projectfile/TileEditorXml.h"
+#include "reports/proposal/ProposalBuilder.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -53,6 +54,9 @@ int main(int argc, char** argv)
     // The first change after a project was opened re-estimates it even while
     // automatic estimating is off; the estimator clears the flag itself, so
     // the end of the open (which arrives before the first change) leaves it.
+    // A loaded proposal with lines is kept; a save rebuilds one that is not.
+    hooks.setProposalPresent = [](int present) { SetKeepProposalFlag(present); };
+    hooks.refreshProposal = [] { RefreshCurrentProposal(); };
     hooks.setOpening = [](int flag) {
         if (flag != 0)
             SetProjectOpenedFlag(1);

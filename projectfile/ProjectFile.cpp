@@ -397,6 +397,8 @@ void WriteProjectSections(CXMLFormatList* list)
     };
     append(WriteProjectInfoXml(GetProjectInfo()));
     append(WriteModelingXml(GetModelingStore()));
+    if (GetProjectFileHooks().refreshProposal)
+        GetProjectFileHooks().refreshProposal();
     append(WriteProposalXml(GetCurrentProposal()));
     {
         CReportSectionWriter report;

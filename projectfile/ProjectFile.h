@@ -27,6 +27,9 @@ struct CProjectFileHooks {
     std::function<void()> wholeModelChanged; // tells the hub the whole plan changed
     std::function<void(int)> setOpening; // the application's "opening" flag
     std::function<void(int)> setProposalPresent;
+    // Brings the project's proposal up to date with the estimate before it
+    // is written, as opening the proposal would.
+    std::function<void()> refreshProposal;
 };
 CProjectFileHooks& GetProjectFileHooks();
 
