@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     frame.show();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1)
-        OpenProject(arguments.at(1).toStdString());
+        frame.OpenProjectFile(arguments.at(1).toStdString());
     const int result = QApplication::exec();
 
     SaveSystemSettingFile(GetSystemSettingFilePath());

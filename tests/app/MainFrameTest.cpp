@@ -1,3 +1,4 @@
+#include "FloorPlan/TslBaseView.h"
 #include "app/MainFrame.h"
 
 #include <QApplication>
@@ -13,4 +14,11 @@ TEST(MainFrame, ClosingTheWindowEndsTheEventLoopCleanly)
     QTimer::singleShot(0, &frame, [&frame] { frame.close(); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(frame.isVisible());
+}
+
+TEST(MainFrame, ThePlanViewFillsTheWindow)
+{
+    CMainFrame frame;
+    EXPECT_EQ(frame.centralWidget(), frame.GetPlanView());
+    EXPECT_NE(frame.GetPlanView(), nullptr);
 }

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "core/WorldTypes.h"
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+#include <QTimer>
+
+#include <memory>
+
+class CMemDC;
+class CViewTransform;
+class QScrollBar;
+
+// Command ids of the view's tool and zoom commands.
+constexpr int kCmdInsertRoom = 32802;
+constexpr int kCmdInsertHallway = 32803;
+constexpr int kCmdInsertCloset = 32804;
+constexpr int kCmdInsertLanding = 32806;
+constexpr int kCmdInsertStairway = 32805;
+constexpr int kCmdInsertFreeDraw = 32807;
+constexpr int kCmdInsertComment = 32808;
+constexpr int kCmdInsertCircleRoom = 32926;
+constexpr int kCmdAttachDoorway = 32810;
+constexpr int kCmdAttachWindow = 32809;
+constexpr int kCmdInsertDimension = 41798;
+constexpr int kCmdUndo = 57643;
+constexpr int kCmdRedo = 57644;
+constexpr int kCmdArcWall = 32823;
+constexpr int kCmdArcWallToolbar = 32913;
+constexpr int kCmdZoomIn = 32824;
+constexpr int kCmdZoomOut = 32825;
+constexpr int kCmdZoomToFit = 32826;
+constexpr int kCmdZoomToVertical = 32827;
+constexpr int kCmdZoomToHorizontal = 32828;
+
+// Mouse flags handed to the drawing states with every mouse event.
+constexpr unsigned MK_LBUTTON = 0x0001u;
+constexpr unsigned MK_RBUTTON = 0x0002u;
+constexpr unsigned MK_SHIFT = 0x0004u;
+constexpr unsigned MK_CONTROL = 0x0008u;
+constexpr unsigned MK_MBUTTON = 0x0010u;
+
+// The floor-plan view: the window in which the plan is drawn and edited. It
+// keeps the shared world-to-window mapping (zoom and scroll position),
+// converts every mouse and key event to world units for the drawing-state
+// manager, turns the tool commands into tool codes, and paints the grid, the
+// plan, the north arrow and the tools' feedback through one canvas.
+//
+// The transform is shared and outlives the view; the view installs the view
+// mapper and itself as the active floor-plan view while it exists.
+class CTslBaseView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit CTslBaseView(QWidget* parent = nullptr);
+    ~CTslBaseView() override;
+
+    CViewTransform* GetTransform() const { return m_transform; }
+    TslSize GetExtent() const { return { m_extentX, m_extentY }; }
+    int GetGridSpacing() const { return m_gridSpacing; }
+
+    void SetZoom(float zoom);
+    double GetZoom() const;
+    // The scroll layout, then a full repaint.
+    void UpdateScrollSizes();
+    void UpdateScrollLayout();
+
+    void ZoomIn();
+    void ZoomOut();
+    // Fits the plan (moved into the positive quadrant first); nothing for an
+    // empty plan.
+    void ZoomToFit();
+    void ZoomToVertical();
+    void ZoomToHorizontal();
+    void ZoomToRect(const TslRect& rect);
+    // Whether the fit commands have anything to fit.
+    bool CanZoomToFit() const;
+
+    // Runs one of the view's commands by id (the tool, undo, redo, arc-wall
+    // and zoom commands); false for an id that is not the view's.
+    bool RunCommand(int commandId);
+    // Whether the command can run now, and whether its menu entry is checked.
+    bool IsCommandEnabled(int commandId) const;
+    bool IsCommandChecked(int commandId) const;
+
+    // The right and bottom edge scroll while the focused view has the
+    // pointer resting inside it.
+    void AutoScrollAtEdges();
+
+    // Draws the plan (the model, as the view does between grid and arrow)
+    // with the view scrolled by the device offset, for printing and image
+    // export; the scroll position is put back and returned.
+    TslPoint DrawModelAt(CMemDC* dc, const TslPoint& deviceOffset);
+    // One paint pass onto the canvas over the client area.
+    void PaintPlan(CMemDC& dc);
+
+signals:
+    // The pointer's world position as length texts ("X: ...", "Y: ...").
+    void CursorPositionChanged(const QString& x, const QString& y);
+    // Control+wheel: the frame's zoom box zooms by the notches.
+    void WheelZoomRequested(int notches);
+    void ZoomChanged(int percent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    class CViewSource;
+    class CPlanWatcher;
+
+    void DrawGrid(CMemDC& dc);
+    void DrawNorthArrow(CMemDC& dc);
+    void LogPaintFailure(const std::exception* error);
+    void AfterZoom(int percent);
+    void RefreshScaledLabels();
+    void LayoutAxis(QScrollBar* bar, int client, int32_t& extent, bool horizontal);
+    void ScrollBarTo(QScrollBar* bar, int position, bool horizontal);
+    void ShowCursorPosition(const QPoint& pixel);
+    bool PlanExtent(TslRect& rect) const;
+    TslPoint ToWorld(const QPoint& pixel) const;
+
+    CViewTransform* m_transform = nullptr;
+    int32_t m_extentX = kDrawingExtent;
+    int32_t m_extentY = kDrawingExtent;
+    int m_pendingDeltaX = 0;
+    int m_pendingDeltaY = 0;
+    int m_gridSpacing = 10000;
+    int m_minZoomPercent = 10;
+    bool m_inLayout = false;
+    QPoint m_lastPointer;
+    bool m_pointerInside = false;
+    QTimer m_hoverTimer;
+    std::unique_ptr<CViewSource> m_viewSource;
+    std::unique_ptr<CPlanWatcher> m_planWatcher;
+};
