@@ -53,6 +53,10 @@ public:
     double m_netArea = 0.0;
     // Roll goods: the summed length of every lane.
     int32_t m_usedRollLength = 0;
+    // Roll goods: the least roll length that could hold the drops, however
+    // they were placed (the larger of their area over the roll width and the
+    // longest drop), so that the used length can be judged against it.
+    int32_t m_rollLengthBound = 0;
     // The floor area of the rooms that own the regions. Wider than a 32-bit
     // word: that would end at about 21 square metres, smaller than many
     // rooms.

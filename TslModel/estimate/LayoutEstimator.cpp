@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 #include <unordered_set>
 
@@ -938,6 +939,7 @@ void CLayoutEstimator::EstimateRollGoods(CObjectList* regions, CEstimateRecord* 
         if (CShape* owner = ShapeAt(regions, r) != nullptr ? ShapeAt(regions, r)->GetOwner() : nullptr)
             link->SetPieceCounter(owner, 0);
     }
+    const int64_t bound = RollLengthLowerBound(RollPieceSizes(pieces), TruncateToInt(settings.rollWidth));
     RunLayoutSolver(pieces, &settings, 0.0, &ShowEstimatingProgress);
     LabelRollPieces(regions, pieces);
     PlaceRollPiecesInLanes(pieces, record, settings);
@@ -945,6 +947,7 @@ void CLayoutEstimator::EstimateRollGoods(CObjectList* regions, CEstimateRecord* 
     record->m_netArea = net;
     record->SetLanes(BuildLaneList(pieces, TruncateToInt(settings.rollLength), 1));
     record->m_usedRollLength = SumLaneLengths(record->GetLanes());
+    record->m_rollLengthBound = static_cast<int32_t>(std::min<int64_t>(bound, std::numeric_limits<int32_t>::max()));
     record->m_rollGoods = 1;
     record->m_grossQuantity = static_cast<double>(material->GetWidth()) * record->m_usedRollLength;
     m_drops.clear();

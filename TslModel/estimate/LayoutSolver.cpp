@@ -1,19 +1,31 @@
 #include "TslModel/estimate/LayoutSolver.h"
 
-#include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/estimate/LayoutEngine.h"
+#include "TslModel/estimate/RollExactPacker.h"
+#include "TslModel/estimate/RollPacker.h"
+#include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/Shape.h"
 #include "core/ObjectList.h"
 
 #include <algorithm>
 
-int SolveRollLanes(
-    const std::vector<TslSize>& sizes, const CRollSettings& settings, std::vector<CLanePlacement>& placements)
-{
-    const int32_t width = TruncateToInt(settings.rollWidth);
-    const int32_t length = TruncateToInt(settings.rollLength);
-    const int32_t repeat = settings.patterned != 0 ? std::max(0, TruncateToInt(settings.verticalRepeat)) : 0;
+namespace {
 
+// The search's bounds, in steps (drops looked at) and nodes, so that the
+// same plan gives the same placement on every machine: a few milliseconds
+// for thirty drops and a few tenths of a second for a thousand on a current
+// core. Up to kExactDrops drops the best placement is searched for outright.
+constexpr int64_t kPackSteps = 2000000;
+constexpr std::size_t kExactDrops = 8;
+constexpr int64_t kExactNodes = 100000;
+
+// The drawing order's placement: pieces stacked across the roll in columns,
+// each column starting where the one before ends (on the pattern repeat for
+// a patterned roll). Kept whenever packing saves no roll, so that a plan
+// whose drops already lie tight keeps the diagram it always had.
+int PlaceInDrawingOrder(const std::vector<TslSize>& sizes, int32_t width, int32_t length, int32_t repeat,
+    std::vector<CLanePlacement>& placements)
+{
     placements.assign(sizes.size(), CLanePlacement {});
     int solved = 1;
     int lane = 1;
@@ -72,18 +84,115 @@ int SolveRollLanes(
     return solved;
 }
 
+// Packs the pieces that fit the roll as tightly as the packers find; a piece
+// with no length or no width takes no roll and lies at the start of the
+// first lane; a piece that fits no lane gets one of its own after the rest.
+void PlaceTightly(
+    const std::vector<TslSize>& sizes, const CRollStrip& strip, std::vector<CLanePlacement>& placements)
+{
+    placements.assign(sizes.size(), CLanePlacement {});
+    std::vector<std::size_t> packable;
+    std::vector<std::size_t> refused;
+    std::vector<TslSize> packSizes;
+    bool flat = false;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const TslSize size { std::max(0, sizes[i].cx), std::max(0, sizes[i].cy) };
+        if (size.cx > strip.length || size.cy > strip.width) {
+            refused.push_back(i);
+        } else if (size.cx == 0 || size.cy == 0) {
+            flat = true;
+        } else {
+            packable.push_back(i);
+            packSizes.push_back(size);
+        }
+    }
+
+    std::vector<CLanePlacement> packed;
+    CRollPacker packer(packSizes, strip);
+    const CPackScore score = packer.Pack(kPackSteps, packed);
+    const bool oneLane
+        = std::all_of(packed.begin(), packed.end(), [](const CLanePlacement& p) { return p.lane == 1; });
+    if (packSizes.size() <= kExactDrops && oneLane
+        && score.used > RollLengthLowerBound(packSizes, strip.width)) {
+        CRollExactPacker exact(packSizes, strip);
+        exact.Improve(score.used, kExactNodes, packed);
+    }
+
+    int lanes = flat ? 1 : 0;
+    for (std::size_t k = 0; k < packable.size(); ++k) {
+        placements[packable[k]] = packed[k];
+        lanes = std::max(lanes, packed[k].lane);
+    }
+    for (std::size_t i : refused)
+        placements[i] = { ++lanes, 0, 0 };
+}
+
+} // namespace
+
+int SolveRollLanes(
+    const std::vector<TslSize>& sizes, const CRollSettings& settings, std::vector<CLanePlacement>& placements)
+{
+    const int32_t width = TruncateToInt(settings.rollWidth);
+    const int32_t length = TruncateToInt(settings.rollLength);
+    const int32_t repeat = settings.patterned != 0 ? std::max(0, TruncateToInt(settings.verticalRepeat)) : 0;
+
+    const int solved = PlaceInDrawingOrder(sizes, width, length, repeat, placements);
+    std::vector<CLanePlacement> tight;
+    PlaceTightly(sizes, { width, length, std::max(1, repeat) }, tight);
+    if (UsedRollLength(sizes, tight) < UsedRollLength(sizes, placements))
+        placements.swap(tight);
+    return solved;
+}
+
+int64_t UsedRollLength(const std::vector<TslSize>& sizes, const std::vector<CLanePlacement>& placements)
+{
+    std::vector<int64_t> ends;
+    for (std::size_t i = 0; i < sizes.size() && i < placements.size(); ++i) {
+        const std::size_t lane = static_cast<std::size_t>(std::max(1, placements[i].lane));
+        if (ends.size() < lane)
+            ends.resize(lane, 0);
+        ends[lane - 1]
+            = std::max(ends[lane - 1], static_cast<int64_t>(placements[i].x) + std::max(0, sizes[i].cx));
+    }
+    int64_t used = 0;
+    for (int64_t end : ends)
+        used += end;
+    return used;
+}
+
+int64_t RollLengthLowerBound(const std::vector<TslSize>& sizes, int32_t rollWidth)
+{
+    int64_t area = 0;
+    int64_t longest = 0;
+    for (const TslSize& s : sizes) {
+        area += static_cast<int64_t>(std::max(0, s.cx)) * std::max(0, s.cy);
+        longest = std::max<int64_t>(longest, s.cx);
+    }
+    if (rollWidth <= 0)
+        return longest;
+    return std::max(longest, (area + rollWidth - 1) / rollWidth);
+}
+
+std::vector<TslSize> RollPieceSizes(CObjectList* pieces)
+{
+    std::vector<TslSize> sizes;
+    for (int i = 0; pieces != nullptr && i < pieces->GetCount(); ++i) {
+        TslSize size;
+        if (auto* piece = static_cast<CShape*>(pieces->GetAt(i))) {
+            const TslRect box = piece->GetBoundingRect();
+            size = { box.right - box.left, box.bottom - box.top };
+        }
+        sizes.push_back(size);
+    }
+    return sizes;
+}
+
 int RunLayoutSolver(CObjectList* pieces, CRollSettings* settings, double, TslSolverProgress progress)
 {
     if (pieces == nullptr || settings == nullptr)
         return 0;
     const int count = pieces->GetCount();
-    std::vector<TslSize> sizes(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        if (auto* piece = static_cast<CShape*>(pieces->GetAt(i))) {
-            const TslRect box = piece->GetBoundingRect();
-            sizes[static_cast<std::size_t>(i)] = { box.right - box.left, box.bottom - box.top };
-        }
-    }
+    const std::vector<TslSize> sizes = RollPieceSizes(pieces);
     std::vector<CLanePlacement> placements;
     const int solved = SolveRollLanes(sizes, *settings, placements);
 

@@ -7,8 +7,10 @@
 
 class CObjectList;
 
-// Places roll pieces on lanes of the roll, deterministically, in the order
-// the pieces are handed over. The rules are in docs/layout-solver.md.
+// Places roll pieces on lanes of the roll so that they take as little roll
+// as it can find: side by side across the width where they fit, short
+// pieces beside long ones, in an order it chooses itself. Deterministic and
+// bounded by counts of steps. The rules are in docs/layout-solver.md.
 //
 // Lane frame: x runs along the roll from 0 to the roll length, y across it
 // from 0 to the roll width; a piece's size is (length along the roll, width
@@ -27,10 +29,22 @@ using TslSolverProgress = void (*)(int position);
 
 // Fills one placement per size. 1 when every piece lies inside its lane; 0
 // when a piece is longer than the roll or wider than the roll width: such a
-// piece gets a lane of its own at (0, 0) and the pieces after it go on in the
-// next lane.
+// piece gets a lane of its own at (0, 0), after the lanes of the others.
 int SolveRollLanes(const std::vector<TslSize>& sizes, const CRollSettings& settings,
     std::vector<CLanePlacement>& placements);
+
+// The roll the placements take: over the lanes, the sum of each lane's
+// farthest piece end.
+int64_t UsedRollLength(const std::vector<TslSize>& sizes, const std::vector<CLanePlacement>& placements);
+
+// The least roll length the pieces can take, however they are placed: the
+// larger of their area over the roll width (rounded up) and the longest
+// piece. 0 for no pieces; the longest piece alone for a roll of no width.
+int64_t RollLengthLowerBound(const std::vector<TslSize>& sizes, int32_t rollWidth);
+
+// The pieces' sizes (CShape*; bounding rectangles' width and height) as the
+// solver sees them; a null entry has no size.
+std::vector<TslSize> RollPieceSizes(CObjectList* pieces);
 
 // Places the pieces (CShape*, already turned to the roll) of the list: each
 // is moved so that its bounding rectangle's top-left lies on its place in

@@ -195,6 +195,53 @@ TEST_F(LayoutEstimatorTest, CutMarginBeforeEveryPieceOfOneLane)
     EXPECT_EQ(static_cast<CFakeCut*>(m_estimator.GetCache()->GetAt(3))->m_label, "Hall-3");
 }
 
+// Drawn long, short, short: the short drops share the stretch beside the
+// long one, where laying them in drawing order took half as much roll again.
+TEST_F(LayoutEstimatorTest, ShortDropsLieBesideALongOneAndTheBoundIsKept)
+{
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    m_model.AddRegion({ 0, 0, 60000, 20000 }, &carpet, Room({ 0, 0, 60000, 20000 }, "Hall"))
+        ->SetCuts({ { 0, 0, 60000, 20000 } });
+    m_model.AddRegion({ 0, 30000, 30000, 46000 }, &carpet, Room({ 0, 30000, 30000, 46000 }, "Den"))
+        ->SetCuts({ { 0, 30000, 30000, 46000 } });
+    m_model.AddRegion({ 0, 50000, 30000, 66000 }, &carpet, Room({ 0, 50000, 30000, 66000 }, "Bath"))
+        ->SetCuts({ { 0, 50000, 30000, 66000 } });
+    m_estimator.EstimateAll(nullptr);
+    CEstimateRecord* record = RecordOf(&carpet);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_usedRollLength, 60000);
+    EXPECT_EQ(record->m_rollLengthBound, 60000);
+    EXPECT_DOUBLE_EQ(record->m_grossQuantity, 36576.0 * 60000);
+    EXPECT_EQ(record->m_laneCount, 1);
+    CLayoutCache* cache = m_estimator.GetCache();
+    ASSERT_EQ(cache->GetCount(), 4);
+    std::vector<std::string> labels;
+    for (int i = 1; i < cache->GetCount(); ++i) {
+        auto* piece = static_cast<CFakeCut*>(cache->GetAt(i));
+        labels.push_back(piece->m_label);
+        EXPECT_EQ(piece->m_lane, 1);
+        const TslRect box = piece->GetBoundingRect();
+        EXPECT_GE(box.left, 600);
+        EXPECT_GE(box.top, 600);
+        EXPECT_LE(box.bottom, 600 + 36576);
+        for (int j = 1; j < i; ++j) {
+            const TslRect other = static_cast<CShape*>(cache->GetAt(j))->GetBoundingRect();
+            EXPECT_FALSE(box.left < other.right && other.left < box.right && box.top < other.bottom
+                && other.top < box.bottom)
+                << labels.back() << " overlaps piece " << j;
+        }
+    }
+    EXPECT_EQ(labels, (std::vector<std::string> { "Hall-1", "Den-1", "Bath-1" }));
+
+    // One cut across the roll, so one cut margin.
+    carpet.SetCutMarginText("10MM");
+    m_estimator.EstimateAll(nullptr);
+    record = RecordOf(&carpet);
+    EXPECT_EQ(record->m_usedRollLength, 60000 + 100);
+    EXPECT_EQ(record->m_rollLengthBound, 60000) << "the bound is the drops' own";
+}
+
 // Two regions of one room number their drops on from each other; a
 // material without a length of its own runs on the default roll.
 TEST_F(LayoutEstimatorTest, DropsOfOneRoomNumberOnAcrossItsRegions)

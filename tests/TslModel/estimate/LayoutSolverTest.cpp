@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +29,49 @@ bool Overlap(const TslSize& a, const CLanePlacement& pa, const TslSize& b, const
         && pb.y < pa.y + a.cy;
 }
 
+// Every piece inside its lane (a refused piece alone at the start of its
+// own), no two pieces of a lane overlapping, a patterned piece starting on
+// the repeat, and no lane left empty below the last one.
+::testing::AssertionResult IsValidPlacement(const std::vector<TslSize>& sizes, const CRollSettings& settings,
+    const std::vector<CLanePlacement>& placements)
+{
+    if (placements.size() != sizes.size())
+        return ::testing::AssertionFailure() << placements.size() << " placements for " << sizes.size();
+    const int32_t width = static_cast<int32_t>(settings.rollWidth);
+    const int32_t length = static_cast<int32_t>(settings.rollLength);
+    const int32_t repeat = settings.patterned != 0 ? static_cast<int32_t>(settings.verticalRepeat) : 0;
+    int lanes = 0;
+    for (const CLanePlacement& p : placements)
+        lanes = std::max(lanes, p.lane);
+    std::vector<int> perLane(static_cast<std::size_t>(lanes) + 1, 0);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const CLanePlacement& p = placements[i];
+        const TslSize& s = sizes[i];
+        if (p.lane < 1)
+            return ::testing::AssertionFailure() << "piece " << i << " on lane " << p.lane;
+        ++perLane[static_cast<std::size_t>(p.lane)];
+        if (s.cx > length || s.cy > width) {
+            if (p.x != 0 || p.y != 0)
+                return ::testing::AssertionFailure() << "refused piece " << i << " not at the lane's start";
+            continue;
+        }
+        if (p.x < 0 || p.y < 0 || p.x + s.cx > length || p.y + s.cy > width)
+            return ::testing::AssertionFailure()
+                << "piece " << i << " leaves the roll at " << p.x << ',' << p.y;
+        if (repeat > 0 && p.x % repeat != 0)
+            return ::testing::AssertionFailure() << "piece " << i << " starts off the repeat at " << p.x;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (Overlap(s, p, sizes[j], placements[j]))
+                return ::testing::AssertionFailure() << "pieces " << j << " and " << i << " overlap";
+        }
+    }
+    for (int lane = 1; lane <= lanes; ++lane) {
+        if (perLane[static_cast<std::size_t>(lane)] == 0)
+            return ::testing::AssertionFailure() << "lane " << lane << " is empty";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 struct SolverCase {
     std::string name;
     CRollSettings settings;
@@ -40,6 +87,7 @@ TEST_P(SolveRollLanesTest, PlacesInOrderWithinTheRoll)
     const SolverCase& c = GetParam();
     std::vector<CLanePlacement> placements;
     EXPECT_EQ(SolveRollLanes(c.sizes, c.settings, placements), c.solved);
+    EXPECT_TRUE(IsValidPlacement(c.sizes, c.settings, placements));
     ASSERT_EQ(placements.size(), c.expected.size());
     for (std::size_t i = 0; i < placements.size(); ++i) {
         EXPECT_EQ(placements[i].lane, c.expected[i].lane) << "piece " << i;
@@ -76,18 +124,191 @@ TEST(SolveRollLanesTest, ManyMixedPiecesNeverOverlapNorLeaveTheRoll)
         sizes.push_back({ 5000 + (i * 7919) % 60000, 3000 + (i * 104729) % 33576 });
     std::vector<CLanePlacement> placements;
     ASSERT_EQ(SolveRollLanes(sizes, settings, placements), 1);
-    int lastLane = 1;
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const CLanePlacement& p = placements[i];
-        EXPECT_GE(p.lane, lastLane) << "lanes are opened in order";
-        lastLane = p.lane;
-        EXPECT_GE(p.x, 0);
-        EXPECT_GE(p.y, 0);
-        EXPECT_LE(p.x + sizes[i].cx, 200000);
-        EXPECT_LE(p.y + sizes[i].cy, 36576);
-        for (std::size_t j = 0; j < i; ++j)
-            ASSERT_FALSE(Overlap(sizes[i], p, sizes[j], placements[j])) << i << " and " << j;
+    EXPECT_TRUE(IsValidPlacement(sizes, settings, placements));
+    // Every lane but the last is used up to the length of most of its roll.
+    EXPECT_LT(UsedRollLength(sizes, placements), RollLengthLowerBound(sizes, 36576) * 11 / 10);
+}
+
+// The shortest packing, searched for outright: the pieces are whole cells
+// of a grid across and along the roll, and the first free cell in the order
+// along, then across, is either the top-left corner of some piece or waste.
+// Trying both for every cell finds every packing there is.
+class CGridPacking {
+public:
+    CGridPacking(const std::vector<TslSize>& cells, int width, int step)
+        : m_cells(cells)
+        , m_width(width)
+        , m_step(step)
+    {
     }
+
+    int ShortestLength()
+    {
+        int area = 0;
+        int longest = 0;
+        for (const TslSize& c : m_cells) {
+            area += c.cx * c.cy;
+            longest = std::max(longest, c.cx);
+        }
+        for (m_length = std::max(longest, (area + m_width - 1) / m_width);; ++m_length) {
+            m_taken.assign(static_cast<std::size_t>(m_width * m_length), false);
+            m_used.assign(m_cells.size(), false);
+            if (Fill(0, area, m_width * m_length))
+                return m_length;
+        }
+    }
+
+private:
+    bool Fill(int from, int areaLeft, int freeLeft)
+    {
+        if (areaLeft == 0)
+            return true;
+        if (areaLeft > freeLeft)
+            return false;
+        int cell = from;
+        while (cell < m_width * m_length && m_taken[static_cast<std::size_t>(cell)])
+            ++cell;
+        const int x = cell / m_width;
+        const int y = cell % m_width;
+        for (std::size_t i = 0; i < m_cells.size() && x % m_step == 0; ++i) {
+            const TslSize& c = m_cells[i];
+            if (m_used[i] || x + c.cx > m_length || y + c.cy > m_width || !IsFree(x, y, c))
+                continue;
+            Mark(x, y, c, true);
+            m_used[i] = true;
+            const bool done = Fill(cell + 1, areaLeft - c.cx * c.cy, freeLeft - c.cx * c.cy);
+            m_used[i] = false;
+            Mark(x, y, c, false);
+            if (done)
+                return true;
+        }
+        m_taken[static_cast<std::size_t>(cell)] = true;
+        const bool done = Fill(cell + 1, areaLeft, freeLeft - 1);
+        m_taken[static_cast<std::size_t>(cell)] = false;
+        return done;
+    }
+    bool IsFree(int x, int y, const TslSize& c) const
+    {
+        for (int i = x; i < x + c.cx; ++i) {
+            for (int j = y; j < y + c.cy; ++j) {
+                if (m_taken[static_cast<std::size_t>(i * m_width + j)])
+                    return false;
+            }
+        }
+        return true;
+    }
+    void Mark(int x, int y, const TslSize& c, bool taken)
+    {
+        for (int i = x; i < x + c.cx; ++i) {
+            for (int j = y; j < y + c.cy; ++j)
+                m_taken[static_cast<std::size_t>(i * m_width + j)] = taken;
+        }
+    }
+
+    std::vector<TslSize> m_cells;
+    int m_width;
+    int m_step;
+    int m_length = 0;
+    std::vector<bool> m_taken;
+    std::vector<bool> m_used;
+};
+
+// Drops in whole feet on a roll of 12 feet.
+struct PackingCase {
+    std::string name;
+    std::vector<TslSize> feet;
+    int repeatFeet = 0;
+    friend void PrintTo(const PackingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ShortestPackingTest : public ::testing::TestWithParam<PackingCase> { };
+
+TEST_P(ShortestPackingTest, MatchesTheExhaustiveSearch)
+{
+    const PackingCase& c = GetParam();
+    std::vector<TslSize> sizes;
+    for (const TslSize& f : c.feet)
+        sizes.push_back({ f.cx * kWorldUnitsPerFoot, f.cy * kWorldUnitsPerFoot });
+    const CRollSettings settings = Roll(12 * kWorldUnitsPerFoot, 1524000, c.repeatFeet * kWorldUnitsPerFoot);
+    std::vector<CLanePlacement> placements;
+    ASSERT_EQ(SolveRollLanes(sizes, settings, placements), 1);
+    EXPECT_TRUE(IsValidPlacement(sizes, settings, placements));
+    const int shortest = CGridPacking(c.feet, 12, std::max(1, c.repeatFeet)).ShortestLength();
+    EXPECT_EQ(UsedRollLength(sizes, placements), int64_t { shortest } * kWorldUnitsPerFoot);
+}
+
+INSTANTIATE_TEST_SUITE_P(UpToEightDrops, ShortestPackingTest,
+    ::testing::Values(
+        // Drawn long, short, short: the short drops lie beside the long one.
+        PackingCase { "ShortDropsBesideALongOne", { { 20, 6 }, { 8, 6 }, { 12, 6 } } },
+        PackingCase { "TwoRoomsAndTheirFillPieces", { { 18, 12 }, { 18, 5 }, { 14, 12 }, { 14, 7 } } },
+        PackingCase { "FourThatNoSortingPacks", { { 11, 8 }, { 8, 8 }, { 10, 4 }, { 12, 4 } } },
+        PackingCase {
+            "SevenOfMixedSizes", { { 6, 7 }, { 6, 3 }, { 6, 1 }, { 10, 8 }, { 2, 1 }, { 9, 4 }, { 8, 1 } } },
+        PackingCase {
+            "SevenWithWideOnes", { { 2, 6 }, { 8, 3 }, { 4, 3 }, { 4, 7 }, { 7, 6 }, { 8, 6 }, { 6, 9 } } },
+        PackingCase { "EightWithTinyOnes",
+            { { 3, 7 }, { 9, 12 }, { 2, 4 }, { 10, 6 }, { 1, 1 }, { 7, 6 }, { 5, 4 }, { 1, 7 } } },
+        PackingCase { "PatternedOnTwoFootRepeats", { { 5, 6 }, { 3, 6 }, { 7, 4 }, { 4, 8 }, { 3, 4 } }, 2 }),
+    [](const auto& info) { return info.param.name; });
+
+// Rooms of 2 m to 8 m by 1.5 m to 9 m cut into drops of the roll's width
+// and one fill drop each, 200 drops in all.
+TEST(SolveRollLanesTest, TwoHundredRoomDropsLieWithinATenthOfTheBound)
+{
+    const CRollSettings settings = Roll(36576, 1524000);
+    std::vector<TslSize> sizes;
+    uint32_t seed = 51;
+    auto next = [&seed](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int32_t>((seed >> 8) % below);
+    };
+    while (sizes.size() < 200) {
+        const int32_t along = 20000 + next(60000);
+        for (int32_t across = 15000 + next(75000); across > 0 && sizes.size() < 200; across -= 36576)
+            sizes.push_back({ along, std::min(across, 36576) });
+    }
+    std::vector<CLanePlacement> placements;
+    ASSERT_EQ(SolveRollLanes(sizes, settings, placements), 1);
+    EXPECT_TRUE(IsValidPlacement(sizes, settings, placements));
+    const int64_t bound = RollLengthLowerBound(sizes, 36576);
+    EXPECT_LE(UsedRollLength(sizes, placements), bound * 11 / 10) << "bound " << bound;
+
+    std::vector<CLanePlacement> again;
+    SolveRollLanes(sizes, settings, again);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        EXPECT_EQ(again[i].lane, placements[i].lane);
+        EXPECT_EQ(again[i].x, placements[i].x);
+        EXPECT_EQ(again[i].y, placements[i].y);
+    }
+}
+
+// A roll shorter than the drops together: the lanes are filled before the
+// next is opened, and the packing never takes more roll than laying the
+// drops in drawing order.
+TEST(SolveRollLanesTest, ShortRollsFillLaneAfterLane)
+{
+    const CRollSettings settings = Roll(36576, 100000);
+    std::vector<TslSize> sizes;
+    for (int i = 0; i < 40; ++i)
+        sizes.push_back({ 10000 + (i * 7919) % 40000, 8000 + (i * 104729) % 20000 });
+    std::vector<CLanePlacement> placements;
+    ASSERT_EQ(SolveRollLanes(sizes, settings, placements), 1);
+    EXPECT_TRUE(IsValidPlacement(sizes, settings, placements));
+    int lanes = 0;
+    for (const CLanePlacement& p : placements)
+        lanes = std::max(lanes, p.lane);
+    EXPECT_GT(lanes, 1);
+    EXPECT_LE(UsedRollLength(sizes, placements), RollLengthLowerBound(sizes, 36576) * 12 / 10);
+}
+
+TEST(RollLengthLowerBoundTest, TheLargerOfAreaOverWidthAndTheLongestDrop)
+{
+    EXPECT_EQ(RollLengthLowerBound({}, 36576), 0);
+    EXPECT_EQ(RollLengthLowerBound({ { 40000, 36576 }, { 20000, 18288 } }, 36576), 50000);
+    EXPECT_EQ(RollLengthLowerBound({ { 40000, 36576 }, { 1, 1 } }, 36576), 40001) << "rounded up";
+    EXPECT_EQ(RollLengthLowerBound({ { 90000, 1000 }, { 10000, 1000 } }, 36576), 90000) << "the longest drop";
+    EXPECT_EQ(RollLengthLowerBound({ { 90000, 1000 } }, 0), 90000) << "a roll of no width";
 }
 
 } // namespace

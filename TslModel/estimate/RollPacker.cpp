@@ -1,0 +1,252 @@
+#include "TslModel/estimate/RollPacker.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+constexpr int64_t kWall = std::numeric_limits<int64_t>::max();
+// Trials without a shorter packing after which the search stops.
+constexpr int kStall = 4000;
+
+// A fixed-seed generator (splitmix64): the swaps the search tries are the
+// same on every machine and in every run.
+class CSwapSource {
+public:
+    explicit CSwapSource(uint64_t seed)
+        : m_state(seed)
+    {
+    }
+    std::size_t Below(std::size_t n)
+    {
+        m_state += 0x9E3779B97F4A7C15ull;
+        uint64_t z = m_state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return static_cast<std::size_t>(z % n);
+    }
+
+private:
+    uint64_t m_state;
+};
+
+} // namespace
+
+CRollPacker::CRollPacker(const std::vector<TslSize>& sizes, const CRollStrip& strip)
+    : m_sizes(sizes)
+    , m_strip(strip)
+    , m_lowerBound(RollLengthLowerBound(sizes, strip.width))
+{
+    m_strip.step = std::max(1, m_strip.step);
+}
+
+int64_t CRollPacker::StepUp(int64_t x) const
+{
+    const int64_t step = m_strip.step;
+    return step <= 1 || x % step == 0 ? x : x + step - x % step;
+}
+
+void CRollPacker::MergeAround(std::size_t index)
+{
+    if (index + 1 < m_skyline.size() && m_skyline[index + 1].height == m_skyline[index].height) {
+        m_skyline[index].width += m_skyline[index + 1].width;
+        m_skyline.erase(m_skyline.begin() + static_cast<std::ptrdiff_t>(index) + 1);
+    }
+    if (index > 0 && m_skyline[index - 1].height == m_skyline[index].height) {
+        m_skyline[index - 1].width += m_skyline[index].width;
+        m_skyline.erase(m_skyline.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
+
+CPackScore CRollPacker::PackSequence(
+    const std::vector<int>& sequence, std::vector<CLanePlacement>* placements)
+{
+    m_remaining = sequence;
+    CPackScore score;
+    int lane = 1;
+    while (!m_remaining.empty()) {
+        m_skyline.assign(1, Segment { 0, m_strip.width, 0 });
+        int64_t extent = 0;
+        bool placedAny = false;
+        while (!m_remaining.empty()) {
+            m_steps += static_cast<int64_t>(m_skyline.size());
+            std::size_t low = 0;
+            for (std::size_t s = 1; s < m_skyline.size(); ++s) {
+                if (m_skyline[s].height < m_skyline[low].height)
+                    low = s;
+            }
+            const Segment gap = m_skyline[low];
+            if (gap.height >= m_strip.length)
+                break;
+            const int64_t left = low > 0 ? m_skyline[low - 1].height : kWall;
+            const int64_t right = low + 1 < m_skyline.size() ? m_skyline[low + 1].height : kWall;
+            // The drop goes against the higher side, where its end may meet
+            // that side's edge and leave one straight cut.
+            const int64_t side = std::max(left, right);
+            const int64_t x = StepUp(gap.height);
+
+            std::size_t chosen = m_remaining.size();
+            int chosenScore = -1;
+            for (std::size_t k = 0; k < m_remaining.size(); ++k) {
+                ++m_steps;
+                const TslSize& drop = m_sizes[static_cast<std::size_t>(m_remaining[k])];
+                const int64_t end = x + drop.cx;
+                if (drop.cy > gap.width || end > m_strip.length)
+                    continue;
+                int fit = 0;
+                if (drop.cy == gap.width)
+                    fit = end == left && end == right ? 4 : (end == left || end == right ? 3 : 2);
+                else if (end == side)
+                    fit = 1;
+                if (fit > chosenScore) {
+                    chosen = k;
+                    chosenScore = fit;
+                    if (fit == 4)
+                        break;
+                }
+            }
+
+            if (chosen == m_remaining.size()) {
+                // Nothing fits: the stretch is waste up to its lower side.
+                if (left == kWall && right == kWall)
+                    break;
+                m_skyline[low].height = std::min(left, right);
+                MergeAround(low);
+                continue;
+            }
+
+            const int index = m_remaining[chosen];
+            m_remaining.erase(m_remaining.begin() + static_cast<std::ptrdiff_t>(chosen));
+            const TslSize& drop = m_sizes[static_cast<std::size_t>(index)];
+            const int64_t end = x + drop.cx;
+            int32_t y = gap.y;
+            std::size_t placedAt = low;
+            if (drop.cy < gap.width) {
+                const Segment rest { 0, gap.width - drop.cy, gap.height };
+                if (left >= right) {
+                    m_skyline.insert(m_skyline.begin() + static_cast<std::ptrdiff_t>(low) + 1,
+                        Segment { gap.y + drop.cy, rest.width, rest.height });
+                } else {
+                    y = gap.y + rest.width;
+                    m_skyline.insert(m_skyline.begin() + static_cast<std::ptrdiff_t>(low),
+                        Segment { gap.y, rest.width, rest.height });
+                    placedAt = low + 1;
+                }
+            }
+            m_skyline[placedAt] = Segment { y, drop.cy, end };
+            MergeAround(placedAt);
+            if (end > extent) {
+                extent = end;
+                m_longest = index;
+            }
+            placedAny = true;
+            if (placements != nullptr)
+                (*placements)[static_cast<std::size_t>(index)] = { lane, static_cast<int32_t>(x), y };
+        }
+        if (!placedAny)
+            break;
+        score.used += extent;
+        score.area = 0;
+        for (const Segment& s : m_skyline)
+            score.area += static_cast<int64_t>(s.width) * s.height;
+        ++lane;
+    }
+    return score;
+}
+
+CPackScore CRollPacker::Pack(int64_t budget, std::vector<CLanePlacement>& placements)
+{
+    m_steps = 0;
+    placements.assign(m_sizes.size(), CLanePlacement {});
+    const std::size_t count = m_sizes.size();
+    if (count == 0)
+        return {};
+
+    auto sorted = [&](const std::function<bool(const TslSize&, const TslSize&)>& before) {
+        std::vector<int> sequence(count);
+        std::iota(sequence.begin(), sequence.end(), 0);
+        std::stable_sort(sequence.begin(), sequence.end(), [&](int a, int b) {
+            return before(m_sizes[static_cast<std::size_t>(a)], m_sizes[static_cast<std::size_t>(b)]);
+        });
+        return sequence;
+    };
+    auto area = [](const TslSize& s) { return static_cast<int64_t>(s.cx) * s.cy; };
+    const std::vector<std::vector<int>> starts = {
+        sorted([](const TslSize& a, const TslSize& b) { return a.cx != b.cx ? a.cx > b.cx : a.cy > b.cy; }),
+        sorted([](const TslSize& a, const TslSize& b) { return a.cy != b.cy ? a.cy > b.cy : a.cx > b.cx; }),
+        sorted([&](const TslSize& a, const TslSize& b) { return area(a) > area(b); }),
+        sorted([](const TslSize& a, const TslSize& b) {
+            return static_cast<int64_t>(a.cx) + a.cy > static_cast<int64_t>(b.cx) + b.cy;
+        }),
+        sorted([](const TslSize&, const TslSize&) { return false; }),
+    };
+
+    std::vector<int> best;
+    CPackScore bestScore;
+    for (const std::vector<int>& start : starts) {
+        const CPackScore score = PackSequence(start, nullptr);
+        if (best.empty() || score < bestScore) {
+            best = start;
+            bestScore = score;
+        }
+    }
+
+    // Swap two drops of the current sequence, or move the one that reaches
+    // farthest to an earlier place; a sequence no worse than the current one
+    // is taken, so the search also walks across packings of equal length.
+    // A large plan, whose sortings alone may spend the budget, gets a few
+    // packings' worth more; the search ends early once it has gone long
+    // without finding a shorter packing.
+    budget = std::max(budget, 5 * m_steps);
+    if (count > 1) {
+        CSwapSource swaps(0x51u + count);
+        std::vector<int> current = best;
+        CPackScore currentScore = PackSequence(current, nullptr);
+        int currentLongest = m_longest;
+        std::vector<int> trial;
+        int sinceBest = 0;
+        while (m_steps < budget && bestScore.used > m_lowerBound && sinceBest < kStall) {
+            ++sinceBest;
+            trial = current;
+            if (swaps.Below(2) == 0) {
+                const std::size_t i = swaps.Below(count);
+                std::size_t j = swaps.Below(count - 1);
+                if (j >= i)
+                    ++j;
+                std::swap(trial[i], trial[j]);
+            } else {
+                // The drop that reaches farthest goes earlier in the
+                // sequence, where it may find room beside another.
+                const auto at = std::find(trial.begin(), trial.end(), currentLongest);
+                const std::size_t from = static_cast<std::size_t>(at - trial.begin());
+                if (from == 0)
+                    continue;
+                const std::size_t to = swaps.Below(from);
+                trial.erase(at);
+                trial.insert(trial.begin() + static_cast<std::ptrdiff_t>(to), currentLongest);
+            }
+            const CPackScore score = PackSequence(trial, nullptr);
+            const int longest = m_longest;
+            // Threshold accepting: early on a packing up to 2 % longer is
+            // taken too, so that the search leaves a local best; the
+            // threshold falls to nothing as the steps run out. Whole numbers,
+            // so that every machine takes the same ones.
+            const int64_t left = budget - std::min(m_steps, budget);
+            const int64_t slack = bestScore.used / 50 * left / budget;
+            if (score.used < currentScore.used + slack || score <= currentScore) {
+                current.swap(trial);
+                currentScore = score;
+                currentLongest = longest;
+                if (score < bestScore) {
+                    best = current;
+                    bestScore = score;
+                    sinceBest = 0;
+                }
+            }
+        }
+    }
+    return PackSequence(best, &placements);
+}
