@@ -3,11 +3,19 @@
 // with the size of the plan shows in the time per room. The model is the
 // tests' fake layout model: rooms are rectangles of 2 m to 6 m by 1.5 m to
 // 5.5 m, carpet rooms cut into roll-width drops.
+//
+// The layout solver alone, on 30 and 1,000 drops (the budget is 20 ms and
+// 1 s on one core), reporting the used roll length over the lower bound:
+// room drops (full-width drops and a fill drop per room), rectangles of the
+// sizes of rooms on a roll of 3.15 m as in the published carpet-cutting
+// instances, and rectangles cut from a full roll, whose bound is their
+// shortest packing.
 
 #include "TslModel/FakeLayoutModel.h"
+#include "TslModel/document/ViewFlags.h"
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEstimator.h"
-#include "TslModel/document/ViewFlags.h"
+#include "TslModel/estimate/LayoutSolver.h"
 #include "materials/Material.h"
 
 #include <benchmark/benchmark.h>
@@ -78,5 +86,109 @@ void BM_EstimatePlan(benchmark::State& state)
 }
 
 BENCHMARK(BM_EstimatePlan)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+class CDrawSource {
+public:
+    explicit CDrawSource(uint32_t seed)
+        : m_seed(seed)
+    {
+    }
+    int32_t Below(uint32_t n)
+    {
+        m_seed = m_seed * 1664525u + 1013904223u;
+        return static_cast<int32_t>((m_seed >> 8) % n);
+    }
+
+private:
+    uint32_t m_seed;
+};
+
+std::vector<TslSize> RoomDrops(int count, int32_t width)
+{
+    CDrawSource draw(30);
+    std::vector<TslSize> drops;
+    while (static_cast<int>(drops.size()) < count) {
+        const int32_t along = 20000 + draw.Below(60000);
+        for (int32_t across = 15000 + draw.Below(75000); across > 0 && static_cast<int>(drops.size()) < count;
+             across -= width)
+            drops.push_back({ along, std::min(across, width) });
+    }
+    return drops;
+}
+
+std::vector<TslSize> RoomRectangles(int count, int32_t)
+{
+    CDrawSource draw(2011);
+    std::vector<TslSize> drops;
+    for (int i = 0; i < count; ++i)
+        drops.push_back({ 5000 + draw.Below(46000), 2600 + draw.Below(24600) });
+    return drops;
+}
+
+// A roll of the drops' own length cut again and again, largest piece first,
+// a quarter to three quarters of the way along or across.
+std::vector<TslSize> CutFromAFullRoll(int count, int32_t width)
+{
+    CDrawSource draw(5);
+    std::vector<TslSize> drops { { count * 9000, width } };
+    while (static_cast<int>(drops.size()) < count) {
+        std::size_t largest = 0;
+        for (std::size_t i = 1; i < drops.size(); ++i) {
+            if (static_cast<int64_t>(drops[i].cx) * drops[i].cy
+                > static_cast<int64_t>(drops[largest].cx) * drops[largest].cy)
+                largest = i;
+        }
+        const TslSize piece = drops[largest];
+        const int32_t share = 25 + draw.Below(51);
+        if ((draw.Below(3) != 0) == (piece.cx > piece.cy)) {
+            const int32_t cut = piece.cx * share / 100;
+            drops[largest] = { cut, piece.cy };
+            drops.push_back({ piece.cx - cut, piece.cy });
+        } else {
+            const int32_t cut = piece.cy * share / 100;
+            drops[largest] = { piece.cx, cut };
+            drops.push_back({ piece.cx, piece.cy - cut });
+        }
+    }
+    for (std::size_t i = drops.size(); i > 1; --i)
+        std::swap(drops[i - 1], drops[static_cast<std::size_t>(draw.Below(static_cast<uint32_t>(i)))]);
+    return drops;
+}
+
+template <std::vector<TslSize> (*Drops)(int, int32_t), int32_t Width>
+void BM_SolveRollLanes(benchmark::State& state)
+{
+    const std::vector<TslSize> drops = Drops(static_cast<int>(state.range(0)), Width);
+    CRollSettings settings;
+    settings.rollWidth = Width;
+    settings.rollLength = 100000000;
+    std::vector<CLanePlacement> placements;
+    for (auto _ : state) {
+        SolveRollLanes(drops, settings, placements);
+        benchmark::DoNotOptimize(placements.data());
+    }
+    const int64_t used = UsedRollLength(drops, placements);
+    const int64_t bound = RollLengthLowerBound(drops, Width);
+    state.counters["drops"] = static_cast<double>(drops.size());
+    state.counters["used"] = static_cast<double>(used);
+    state.counters["bound"] = static_cast<double>(bound);
+    state.counters["used_over_bound"] = static_cast<double>(used) / static_cast<double>(bound);
+}
+
+BENCHMARK_TEMPLATE(BM_SolveRollLanes, RoomDrops, 36576)
+    ->Name("SolveRoomDrops")
+    ->Arg(30)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SolveRollLanes, RoomRectangles, 31500)
+    ->Name("SolveRoomRectangles")
+    ->Arg(30)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SolveRollLanes, CutFromAFullRoll, 31500)
+    ->Name("SolveCutFromAFullRoll")
+    ->Arg(30)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
