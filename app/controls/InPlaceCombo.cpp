@@ -1,6 +1,7 @@
 #include "app/controls/InPlaceCombo.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -62,13 +63,16 @@ void CInPlaceCombo::keyPressEvent(QKeyEvent* event)
 void CInPlaceCombo::hidePopup()
 {
     QComboBox::hidePopup();
-    FocusList();
+    // Once the list has closed: focus moved while it closes would be handed
+    // back to the combo.
+    QMetaObject::invokeMethod(this, &CInPlaceCombo::FocusList, Qt::QueuedConnection);
 }
 
 void CInPlaceCombo::focusOutEvent(QFocusEvent* event)
 {
     // The drop-down list takes the focus while open; the edit goes on.
-    if (event->reason() == Qt::PopupFocusReason || m_ended) {
+    const bool listOpen = QApplication::activePopupWidget() == view()->window();
+    if (event->reason() == Qt::PopupFocusReason || listOpen || m_ended) {
         QComboBox::focusOutEvent(event);
         return;
     }

@@ -75,6 +75,16 @@ TEST_F(InPlaceComboTest, LeavingWithAChoiceReportsItAndCloses)
     EXPECT_TRUE(m_combo.isNull());
 }
 
+TEST_F(InPlaceComboTest, ClosingTheListWithAChoiceEndsTheEdit)
+{
+    m_combo->showPopup();
+    m_combo->setCurrentIndex(0);
+    m_combo->hidePopup();
+    Settle();
+    EXPECT_EQ(m_end.text, QStringLiteral("Carpet"));
+    EXPECT_TRUE(m_combo.isNull());
+}
+
 TEST_F(InPlaceComboTest, EscapeEndsWithNoText)
 {
     m_combo->setCurrentIndex(0);
