@@ -5,6 +5,7 @@
 #include "materials/MaterialDatabase.h"
 
 #include <QAbstractItemView>
+#include <QCursor>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,12 @@ TEST_F(TipComboBoxTest, OnlyACutTextShowsTheTip)
     ASSERT_TRUE(TipShown());
     EXPECT_EQ(m_combo.GetFieldTip()->text(), m_combo.currentText());
     EXPECT_EQ(m_combo.GetFieldTip()->pos(), m_combo.mapToGlobal(QPoint(1, 3)));
+
+    // Leaving without a further mouse message hides it within 80 ms.
+    QCursor::setPos(m_combo.mapToGlobal(QPoint(20, 200)));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !TipShown(); }, 500));
+    HoverField();
+    ASSERT_TRUE(TipShown());
 
     // Over the drop-down button the tip goes.
     QTest::mouseMove(&m_combo, QPoint(m_combo.width() - 3, 12));
