@@ -3,9 +3,6 @@
 #include "app/controls/NamedColors.h"
 
 #include <QPainter>
-#include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
-#include <QStylePainter>
 
 namespace {
 
@@ -16,35 +13,16 @@ QColor ToQColor(TslColorRef color)
     return QColor(TslRedOf(color), TslGreenOf(color), TslBlueOf(color));
 }
 
-class CColorNameDelegate : public QStyledItemDelegate {
-public:
-    explicit CColorNameDelegate(CColorNameCombo* combo)
-        : QStyledItemDelegate(combo)
-        , m_combo(combo)
-    {
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        m_combo->DrawItem(*painter, option.rect, index.row(), option.state);
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const QSize size = QStyledItemDelegate::sizeHint(option, index);
-        return QSize(size.width(), option.fontMetrics.height() + 4);
-    }
-
-private:
-    CColorNameCombo* m_combo;
-};
-
 } // namespace
 
 CColorNameCombo::CColorNameCombo(QWidget* parent)
-    : QComboBox(parent)
+    : COwnerDrawCombo(parent)
 {
-    setItemDelegate(new CColorNameDelegate(this));
+}
+
+int CColorNameCombo::ItemHeight(int) const
+{
+    return fontMetrics().height() + 4;
 }
 
 void CColorNameCombo::FillColors()
@@ -68,25 +46,16 @@ int CColorNameCombo::FindColor(TslColorRef color)
     return -1;
 }
 
-int CColorNameCombo::FindName(const QString& name) const
-{
-    for (int i = 0; i < count(); ++i) {
-        if (itemText(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
 void CColorNameCombo::SelectName(const QString& name)
 {
-    const int index = FindName(name);
+    const int index = findText(name, Qt::MatchFixedString);
     if (index >= 0)
         setCurrentIndex(index);
 }
 
 int CColorNameCombo::DeleteName(const QString& name)
 {
-    const int index = FindName(name);
+    const int index = findText(name, Qt::MatchFixedString);
     if (index < 0)
         return 0;
     removeItem(index);
@@ -102,7 +71,7 @@ bool CColorNameCombo::GetSelectedColor(TslColorRef& out) const
     return true;
 }
 
-void CColorNameCombo::DrawItem(QPainter& painter, const QRect& rect, int index, QStyle::State state) const
+void CColorNameCombo::DrawItem(QPainter& painter, const QRect& rect, int index, QStyle::State state, bool) const
 {
     const QPalette& colours = palette();
     const bool selected = state & QStyle::State_Selected;
@@ -111,13 +80,7 @@ void CColorNameCombo::DrawItem(QPainter& painter, const QRect& rect, int index, 
     // list has always shown it.
     const QColor textColour = selected ? QColor::fromRgb(windowText.rgb() ^ 0x00FFFFFFu) : windowText;
     painter.save();
-    painter.fillRect(rect, selected ? colours.color(QPalette::Highlight) : colours.color(QPalette::Base));
-    if (state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.rect = rect;
-        focus.palette = colours;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    DrawBackground(painter, rect, state, colours.color(selected ? QPalette::Highlight : QPalette::Base));
     if (index >= 0 && index < count()) {
         const int quarter = rect.width() / 4;
         QRect swatch = rect.adjusted(2, 2, -2, -2);
@@ -139,19 +102,4 @@ void CColorNameCombo::DrawItem(QPainter& painter, const QRect& rect, int index, 
         }
     }
     painter.restore();
-}
-
-void CColorNameCombo::paintEvent(QPaintEvent*)
-{
-    QStylePainter painter(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.currentText.clear();
-    option.currentIcon = QIcon();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    QStyle::State state = isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
-    if (hasFocus())
-        state |= QStyle::State_Selected | QStyle::State_HasFocus;
-    DrawItem(painter, field, currentIndex(), state);
 }

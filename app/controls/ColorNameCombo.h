@@ -1,16 +1,12 @@
 #pragma once
 
+#include "app/controls/OwnerDrawCombo.h"
 #include "core/ColorRef.h"
-
-#include <QComboBox>
-#include <QStyle>
-
-class QPainter;
 
 // A drop-down list of the named colours (app/controls/NamedColors.h), each
 // name drawn beside a swatch of its colour. The item data of an entry is its
 // colour; the chosen colour is that of the selected entry.
-class CColorNameCombo : public QComboBox {
+class CColorNameCombo : public COwnerDrawCombo {
     Q_OBJECT
 public:
     explicit CColorNameCombo(QWidget* parent = nullptr);
@@ -29,13 +25,7 @@ public:
     // The colour of the selected entry; false when none is selected.
     bool GetSelectedColor(TslColorRef& out) const;
 
-    // Draws one entry (index -1: the empty field) into the rectangle: the
-    // swatch in the left quarter, the name beside it.
-    void DrawItem(QPainter& painter, const QRect& rect, int index, QStyle::State state) const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    int FindName(const QString& name) const;
+    // The swatch in the left quarter, the name beside it.
+    void DrawItem(QPainter& painter, const QRect& rect, int index, QStyle::State state, bool inField) const override;
+    int ItemHeight(int index) const override;
 };

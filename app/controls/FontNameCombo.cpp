@@ -3,9 +3,6 @@
 #include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QPainter>
-#include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
-#include <QStylePainter>
 
 #include <algorithm>
 
@@ -14,28 +11,6 @@ namespace {
 constexpr int kTypeRole = Qt::UserRole;
 // Every entry is indented past the scalable-font mark, marked or not.
 constexpr int kMarkSpace = 15;
-
-class CFontNameDelegate : public QStyledItemDelegate {
-public:
-    explicit CFontNameDelegate(CFontNameCombo* combo)
-        : QStyledItemDelegate(combo)
-        , m_combo(combo)
-    {
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        m_combo->DrawItem(*painter, option.rect, index.row(), option.state, false);
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_combo->EntryHeight(index.row()));
-    }
-
-private:
-    CFontNameCombo* m_combo;
-};
 
 // The scalable-font mark: a small double T of our own.
 void DrawMark(QPainter& painter, int x, int y)
@@ -53,9 +28,8 @@ void DrawMark(QPainter& painter, int x, int y)
 } // namespace
 
 CFontNameCombo::CFontNameCombo(QWidget* parent)
-    : QComboBox(parent)
+    : COwnerDrawCombo(parent)
 {
-    setItemDelegate(new CFontNameDelegate(this));
 }
 
 void CFontNameCombo::FillFonts()
@@ -70,13 +44,8 @@ void CFontNameCombo::FillFonts()
 
 void CFontNameCombo::SelectFont(const QString& name)
 {
-    for (int i = 0; !name.isEmpty() && i < count(); ++i) {
-        if (itemText(i).compare(name, Qt::CaseInsensitive) == 0) {
-            setCurrentIndex(i);
-            return;
-        }
-    }
-    setCurrentIndex(count() > 0 ? 0 : -1);
+    const int index = name.isEmpty() ? -1 : findText(name, Qt::MatchFixedString);
+    setCurrentIndex(index >= 0 ? index : (count() > 0 ? 0 : -1));
 }
 
 QFont CFontNameCombo::EntryFont(int index) const
@@ -91,7 +60,7 @@ QFont CFontNameCombo::EntryFont(int index) const
     return entry;
 }
 
-int CFontNameCombo::EntryHeight(int index) const
+int CFontNameCombo::ItemHeight(int index) const
 {
     return QFontMetrics(EntryFont(index)).height();
 }
@@ -136,13 +105,7 @@ void CFontNameCombo::DrawItem(QPainter& painter, const QRect& rect, int index, Q
     painter.save();
     const QPalette& colours = palette();
     const bool selected = state & QStyle::State_Selected;
-    painter.fillRect(rect, selected ? colours.color(QPalette::Highlight) : colours.color(QPalette::Base));
-    if (state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.rect = rect;
-        focus.palette = colours;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    DrawBackground(painter, rect, state, colours.color(selected ? QPalette::Highlight : QPalette::Base));
     if (index < 0 || index >= count()) {
         painter.restore();
         return;
@@ -187,18 +150,4 @@ void CFontNameCombo::DrawItem(QPainter& painter, const QRect& rect, int index, Q
         break;
     }
     painter.restore();
-}
-
-void CFontNameCombo::paintEvent(QPaintEvent*)
-{
-    QStylePainter painter(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.currentText.clear();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    QStyle::State state = QStyle::State_Enabled;
-    if (hasFocus())
-        state |= QStyle::State_Selected;
-    DrawItem(painter, field, currentIndex(), state, true);
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QColor>
-#include <QComboBox>
-#include <QStyle>
+#include "app/controls/OwnerDrawCombo.h"
 
-class QPainter;
+#include <QColor>
 
 // A drop-down list of the desktop's font families. By the display mode an
 // entry shows its name and a sample text, each in the list's own font or in
 // the entry's font; scalable (TrueType-like) fonts carry a small mark. The
 // item data of an entry is its font type (4 for a scalable font, else 0).
-class CFontNameCombo : public QComboBox {
+class CFontNameCombo : public COwnerDrawCombo {
     Q_OBJECT
 public:
     // What an entry shows.
@@ -44,11 +42,8 @@ public:
 
     // The font an entry is drawn in: the family at the font height.
     QFont EntryFont(int index) const;
-    int EntryHeight(int index) const;
-    void DrawItem(QPainter& painter, const QRect& rect, int index, QStyle::State state, bool inField) const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    int ItemHeight(int index) const override;
+    void DrawItem(QPainter& painter, const QRect& rect, int index, QStyle::State state, bool inField) const override;
 
 private:
     QString m_sample = QStringLiteral("abcdeABCDE");

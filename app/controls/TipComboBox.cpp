@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kTipTimerMs = 80;
 // A text this much narrower than the field is not cut.
 constexpr int kFieldSlack = 6;
 
@@ -18,7 +17,7 @@ CTipComboBox::CTipComboBox(QWidget* parent)
     : QComboBox(parent)
 {
     setMouseTracking(true);
-    m_timer.setInterval(kTipTimerMs);
+    m_timer.setInterval(kTipCheckMs);
     connect(&m_timer, &QTimer::timeout, this, &CTipComboBox::CheckCursor);
 }
 

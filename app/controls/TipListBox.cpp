@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kTipTimerMs = 80;
 // Entries leave room for their image on the left.
 constexpr int kImageSpace = 20;
 
@@ -17,7 +16,7 @@ constexpr int kImageSpace = 20;
 CTipListBox::CTipListBox(QObject* parent)
     : QObject(parent)
 {
-    m_timer.setInterval(kTipTimerMs);
+    m_timer.setInterval(kTipCheckMs);
     connect(&m_timer, &QTimer::timeout, this, &CTipListBox::CheckCursor);
 }
 

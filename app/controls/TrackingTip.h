@@ -2,6 +2,9 @@
 
 #include <QLabel>
 
+// How often a shown tip checks that the cursor is still over its text.
+constexpr int kTipCheckMs = 80;
+
 // The tip window that shows a truncated text whole, laid exactly over it:
 // no frame, no margins, the text's own font and colours.
 class CTrackingTip : public QLabel {

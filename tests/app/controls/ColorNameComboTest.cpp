@@ -56,7 +56,7 @@ TEST_F(ColorNameComboTest, SelectedEntryInvertsTheTextAndKeepsTheSwatch)
     image.fill(Qt::gray);
     {
         QPainter painter(&image);
-        m_combo.DrawItem(painter, image.rect(), red, QStyle::State_Enabled | QStyle::State_Selected);
+        m_combo.DrawItem(painter, image.rect(), red, QStyle::State_Enabled | QStyle::State_Selected, false);
     }
     const QPalette& colours = m_combo.palette();
     EXPECT_EQ(image.pixel(25, 10), qRgb(255, 0, 0));
