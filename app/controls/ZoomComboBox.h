@@ -29,7 +29,7 @@ public:
     // entries.
     bool StepZoom(int steps);
 
-    // The field confirmed its text by losing the focus.
+    // The field confirmed its text (Enter, or the focus left the box).
     void ConfirmText(const QString& text);
 
 signals:

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 CZoomEdit::CZoomEdit(QWidget* parent)
     : QLineEdit(parent)
@@ -26,4 +27,14 @@ void CZoomEdit::focusOutEvent(QFocusEvent* event)
             return;
     }
     m_owner->ConfirmText(m_lastText);
+}
+
+void CZoomEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (m_owner && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        m_owner->ConfirmText(text());
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }

@@ -17,6 +17,9 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    // Enter reaches the field only when the field itself has the focus; it
+    // confirms the text as Enter on the box does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CZoomComboBox* m_owner = nullptr;

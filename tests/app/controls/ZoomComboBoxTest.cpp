@@ -65,6 +65,13 @@ TEST_F(ZoomComboBoxTest, EnterConfirmsTheTypedTextNormalised)
     EXPECT_EQ(changed.count(), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(changed.count(), 1);
+
+    // The same when the key reaches the field itself.
+    m_combo.setEditText(QStringLiteral("075"));
+    QTest::keyClick(m_combo.lineEdit(), Qt::Key_Enter);
+    EXPECT_EQ(m_combo.GetZoomText(), QStringLiteral("75%"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 2);
 }
 
 TEST_F(ZoomComboBoxTest, EnterWithTheListOpenKeepsTheSelection)
@@ -111,10 +118,13 @@ TEST_F(ZoomComboBoxTest, LeavingTheBoxConfirmsButItsOwnPartsDoNot)
 TEST_F(ZoomComboBoxTest, WheelNeverReachesTheFitCommands)
 {
     m_combo.setCurrentIndex(m_combo.count() - 4);
+    QSignalSpy changed(&m_combo, &CZoomComboBox::SelectionChanged);
     Wheel(-1);
     EXPECT_EQ(m_combo.currentIndex(), m_combo.count() - 4);
     Wheel(1);
     EXPECT_EQ(m_combo.currentIndex(), m_combo.count() - 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 1);
 }
 
 struct NormaliseCase {
