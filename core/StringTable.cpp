@@ -19,6 +19,7 @@ constexpr StringEntry kEntries[] = {
 #include "core/strings/floorplan.inc"
 #include "core/strings/dialogs.inc"
 #include "core/strings/reports.inc"
+#include "core/strings/accounting.inc"
 #include "core/strings/app.inc"
     {0u, ""},
 };
