@@ -1,32 +1,924 @@
 #include "app/MainFrame.h"
 
+#include "FloorPlan/SizeEntryEdit.h"
 #include "FloorPlan/TslBaseView.h"
+#include "app/AboutDlg.h"
+#include "app/BackgroundWorker.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
+#include "app/ProgStatusBar.h"
+#include "app/ProgressReporter.h"
+#include "app/Profile.h"
+#include "app/TabbedControlBar.h"
+#include "app/TaskPanelCtrl.h"
+#include "app/TessalineApp.h"
+#include "app/TessalineDoc.h"
+#include "app/controls/ZoomComboBox.h"
+#include "TslModel/document/LayerNameList.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/document/ModelingLayer.h"
+#include "TslModel/document/ViewFlags.h"
+#include "TslModel/shapes/Shape.h"
+#include "TslModel/shapes/ShapeTypes.h"
+#include "core/AppFolders.h"
+#include "core/ColorRef.h"
+#include "core/StringTable.h"
+#include "core/SystemSetting.h"
+#include "materials/DatabaseFiles.h"
+#include "materials/LineItemDatabase.h"
+#include "materials/Material.h"
+#include "materials/MaterialDatabase.h"
+#include "platform/GuidGenerator.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageHelper.h"
+#include "platform/qt/DialogRunner.h"
+#include "platform/qt/QtMessageBox.h"
+#include "projectfile/AppUtil.h"
+#include "projectfile/CustomerDatabaseXml.h"
+#include "projectfile/DiagramImageList.h"
 #include "projectfile/ProjectFile.h"
+#include "projectfile/ProjectInfo.h"
+#include "projectfile/ProjectState.h"
+#include "projectfile/SystemSettingXml.h"
+#include "projectfile/TileEditorXml.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStatusTipEvent>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWhatsThis>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr unsigned int kAppTitleId = 57344u; // "Tessaline"
+constexpr unsigned int kSaveChangesId = 41449u;
+constexpr unsigned int kStopUploadId = 41616u; // "Uploading file! Do you want to stop it?"
+constexpr unsigned int kMailSaveFirstId = 41511u;
+constexpr unsigned int kSaveSettingsFailedId = 41603u;
+constexpr unsigned int kTaskPanelCaptionId = 41535u;
+constexpr unsigned int kRoomTemplatesCaptionId = 41536u;
+constexpr unsigned int kModelTreeCaptionId = 41537u;
+constexpr unsigned int kBarStateId = 41653u; // "barstate"
+constexpr unsigned int kMainFloorId = 41500u;
+
+constexpr int kTaskPanelBarId = 123;
+constexpr int kModelTreeBarId = 124;
+constexpr int kRoomTemplateBarId = 125;
+constexpr int kIdleUpdateMs = 250;
+
+QString Text(unsigned int id)
+{
+    return QString::fromStdString(GetTslString(id));
+}
+
+std::function<void(CShape*, double)> g_scaleImage;
+std::function<void(CShape*, double)> g_rotateImage;
+
+const char* const kZoomEntries[] = { "200%", "175%", "150%", "125%", "100%", "95%", "90%", "85%", "80%",
+    "75%", "70%", "65%", "60%", "55%", "50%", "45%", "40%", "35%", "30%", "25%", "20%", "15%", "10%",
+    "Zoom To Fit", "Zoom To Vertical", "Zoom To Horizontal" };
+
+struct TaskRow {
+    const char* group;
+    const char* text;
+    int icon;
+    int command;
+};
+
+constexpr TaskRow kTaskRows[] = {
+    { "1. Project Setting", "Project Information", 0, TslCmd::kCmdProjectInformation },
+    { "2. Draw Floor Plan", "Insert Room", 8, TslCmd::kCmdInsertRoom },
+    { "2. Draw Floor Plan", "Insert Hallway", 9, TslCmd::kCmdInsertHallway },
+    { "2. Draw Floor Plan", "Insert Closet", 10, TslCmd::kCmdInsertCloset },
+    { "2. Draw Floor Plan", "Insert Stairway", 11, TslCmd::kCmdInsertStairway },
+    { "2. Draw Floor Plan", "Insert Landing", 12, TslCmd::kCmdInsertLanding },
+    { "2. Draw Floor Plan", "Insert Free-drawing Area", 13, TslCmd::kCmdInsertFreeDrawing },
+    { "2. Draw Floor Plan", "Insert Comment", 14, TslCmd::kCmdInsertComment },
+    { "2. Draw Floor Plan", "Attach Doorway", 15, TslCmd::kCmdInsertDoorway },
+    { "2. Draw Floor Plan", "Attach Window", 16, TslCmd::kCmdInsertWindow },
+    { "3. Estimate", "Material Layout", 18, TslCmd::kCmdEstimateAutomatic },
+    { "3. Estimate", "Horizontal", 19, TslCmd::kCmdLayoutHorizontal },
+    { "3. Estimate", "Vertical", 20, TslCmd::kCmdLayoutVertical },
+    { "4. Quote and Report", "Proposal", 23, TslCmd::kCmdProposal },
+    { "4. Quote and Report", "Report", 0, TslCmd::kCmdReport },
+    { "Save", "Save", 2, TslCmd::kCmdFileSave },
+    { "Print", "Print", 4, TslCmd::kCmdPrintPreview },
+};
+
+// A panel the frame shows until the part that fills it is installed.
+QWidget* MakePlaceholderPanel(QWidget* parent, const QString& name)
+{
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(name);
+    panel->setAlignment(Qt::AlignCenter);
+    return panel;
+}
+
+} // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent)
-    , m_view(new CTslBaseView(this))
+    , m_commands(new CCommandTable(this))
+    , m_document(std::make_unique<CTessalineDoc>(this))
+    , m_recentFiles(TslCmd::kRecentFileCount)
 {
-    setWindowTitle(QStringLiteral("Tessaline"));
-    resize(1024, 768);
+    setObjectName(QStringLiteral("mainFrame"));
+    SetCommandTable(m_commands);
+    InitAppFolders();
+    resize(1280, 800);
+
+    m_statusBar = new CProgStatusBar(this);
+    setStatusBar(m_statusBar);
+    ProgressPlatformSlot::Install(GetProgressReporter());
+
+    m_view = new CTslBaseView(this);
     setCentralWidget(m_view);
-    // Until the zoom box of the toolbar is there, each wheel notch with
-    // Control held is one zoom step.
-    connect(m_view, &CTslBaseView::WheelZoomRequested, m_view, [this](int notches) {
-        for (; notches > 0; --notches) {
-            m_view->ZoomIn();
+    m_getZoom = [this] { return m_view->GetZoom(); };
+    m_setZoom = [this](double zoom) { m_view->SetZoom(static_cast<float>(zoom)); };
+
+    // The layer tabs run along the bottom of the plan.
+    auto* layerBar = new QToolBar(tr("Layers"), this);
+    layerBar->setObjectName(QStringLiteral("layerBar"));
+    layerBar->setMovable(false);
+    layerBar->setFloatable(false);
+    m_layerTabs = new QTabBar(layerBar);
+    m_layerTabs->setObjectName(QStringLiteral("layerTabs"));
+    m_layerTabs->setShape(QTabBar::RoundedSouth);
+    m_layerTabs->setExpanding(false);
+    m_layerTabs->setDrawBase(false);
+    layerBar->addWidget(m_layerTabs);
+    addToolBar(Qt::BottomToolBarArea, layerBar);
+    connect(m_layerTabs, &QTabBar::currentChanged, this, &CMainFrame::OnLayerTabChange);
+
+    LoadDatabases();
+    CreateToolBar();
+    CreateMenus();
+    GetSystemSetting()->SetDefaultMaterial(GetMaterialDatabase()->GetCurrentMaterial());
+    LoadSystemSettingFile(GetSystemSettingFilePath());
+    LoadTilePatternFile(GetAppDataPath(kAppDataTilePattern));
+    CreateDockingPanels();
+    FillMaterialCombo();
+    LoadCustomerDatabaseFile(GetCustomerDatabaseFilePath());
+
+    GetLayerNameList()->AddLayer(GetTslString(kMainFloorId), 1, 1);
+    GetLayerNameList()->SelectLayer(GetTslString(kMainFloorId));
+    RebuildLayerTabs();
+    GetProjectInfo()->SetName("0");
+    UpdateTitle(QString());
+    GetLoadedDiagramList()->Clear();
+    GetLoadedDiagramList()->SetProjectId(GetGuidGenerator()->GetGuidText());
+    SetProjectModified(0);
+
+    {
+        CProfile profile;
+        m_recentFiles.ReadList(profile);
+    }
+    AttachHandlers();
+    AttachViewCommands();
+    UpdateRecentFileActions();
+    LoadBarState();
+    DeleteTempImages();
+    GetAppUtil()->SetFrameWindow(ToTslWindow(this));
+    MainFrameRefreshSlot::Install(this);
+    setAcceptDrops(true);
+
+    auto* idle = new QTimer(this);
+    idle->setInterval(kIdleUpdateMs);
+    connect(idle, &QTimer::timeout, m_commands, &CCommandTable::UpdateActions);
+    idle->start();
+    m_commands->UpdateActions();
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (MainFrameRefreshSlot::Get() == this)
+        MainFrameRefreshSlot::Install(nullptr);
+    if (GetAppUtil()->GetFrameWindow() == ToTslWindow(this))
+        GetAppUtil()->SetFrameWindow(nullptr);
+    if (GetCommandTable() == m_commands)
+        SetCommandTable(nullptr);
+}
+
+void CMainFrame::LoadDatabases()
+{
+    LoadLineItemDatabaseFile();
+    if (GetLineItemDatabase()->GetCount() == 0)
+        GetLineItemDatabase()->LoadDefaults();
+    LoadMaterialDatabaseFile();
+    if (GetMaterialDatabase()->GetCount() == 0) {
+        GetMaterialDatabase()->LoadDefaults();
+        GetMaterialDatabase()->SetCurrentIndex(0);
+    }
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_toolBar = new QToolBar(tr("Toolbar"), this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setIconSize(QSize(24, 22));
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    // A plain combo box holds the place of the material box.
+    m_materialCombo = new QComboBox(m_toolBar);
+    m_materialCombo->setObjectName(QStringLiteral("materialCombo"));
+    m_materialCombo->setFixedWidth(170);
+    m_materialCombo->setIconSize(QSize(16, 16));
+    m_zoomCombo = new CZoomComboBox(m_toolBar);
+    m_zoomCombo->setObjectName(QStringLiteral("zoomCombo"));
+    m_zoomCombo->setMinimumWidth(m_zoomCombo->fontMetrics().horizontalAdvance(QStringLiteral("Zoom To Horizontal")) + 40);
+    for (const char* entry : kZoomEntries)
+        m_zoomCombo->addItem(QString::fromLatin1(entry));
+    m_zoomCombo->setCurrentIndex(4);
+    connect(m_zoomCombo, &CZoomComboBox::SelectionChanged, this, &CMainFrame::OnZoomSelChange);
+    connect(m_materialCombo, &QComboBox::activated, this, &CMainFrame::OnMaterialSelChange);
+
+    auto add = [this](int id) { m_toolBar->addAction(m_commands->Action(id)); };
+    for (int id : { TslCmd::kCmdFileNew, TslCmd::kCmdFileOpen, TslCmd::kCmdFileSave, TslCmd::kCmdPrintPreview, TslCmd::kCmdMaterialDatabase })
+        add(id);
+    m_toolBar->addSeparator();
+    m_toolBar->addWidget(m_materialCombo);
+    m_toolBar->addSeparator();
+    for (int id : { TslCmd::kCmdInsertRoom, TslCmd::kCmdInsertHallway, TslCmd::kCmdInsertCloset })
+        add(id);
+    m_toolBar->addSeparator();
+    for (int id : { TslCmd::kCmdInsertStairway, TslCmd::kCmdInsertLanding, TslCmd::kCmdInsertFreeDrawing, TslCmd::kCmdInsertComment,
+             TslCmd::kCmdInsertDoorway, TslCmd::kCmdInsertWindow, TslCmd::kCmdArcWallMode })
+        add(id);
+    m_toolBar->addSeparator();
+    for (int id : { TslCmd::kCmdEstimateAutomatic, TslCmd::kCmdLayoutHorizontal, TslCmd::kCmdLayoutVertical, TslCmd::kCmdShowEstimates,
+             TslCmd::kCmdSwitchMode })
+        add(id);
+    m_toolBar->addSeparator();
+    add(TslCmd::kCmdProposal);
+    m_toolBar->addSeparator();
+    m_toolBar->addWidget(m_zoomCombo);
+    m_toolBar->addSeparator();
+    add(TslCmd::kCmdUploadProject);
+    m_toolBar->addSeparator();
+    add(TslCmd::kCmdAbout);
+    m_toolBar->addSeparator();
+    add(TslCmd::kCmdContextHelp);
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto menu = [this](QMenu* parent, std::initializer_list<int> ids) {
+        for (int id : ids) {
+            if (id == 0)
+                parent->addSeparator();
+            else
+                parent->addAction(m_commands->Action(id));
         }
-        for (; notches < 0; ++notches) {
-            m_view->ZoomOut();
+        connect(parent, &QMenu::aboutToShow, m_commands, &CCommandTable::UpdateActions);
+    };
+
+    QMenu* file = bar->addMenu(tr("&File"));
+    menu(file, { TslCmd::kCmdFileNew, TslCmd::kCmdFileOpen, TslCmd::kCmdFileSave, TslCmd::kCmdFileSaveAs, 0 });
+    QMenu* import = file->addMenu(tr("&Import"));
+    menu(import, { TslCmd::kCmdImportQuillmere, TslCmd::kCmdImportLegacy, TslCmd::kCmdImportImage, TslCmd::kCmdImportDodge, TslCmd::kCmdImportPdf,
+                     TslCmd::kCmdImportCad });
+    QMenu* exportMenu = file->addMenu(tr("&Export"));
+    menu(exportMenu, { TslCmd::kCmdExportJpg });
+    menu(file, { 0, TslCmd::kCmdSearchProject, 0, TslCmd::kCmdSystemSettings, TslCmd::kCmdCustomerDatabase, TslCmd::kCmdMaterialDatabase, 0,
+                   TslCmd::kCmdPageSetup, TslCmd::kCmdFilePrint, TslCmd::kCmdPrintPreview, 0 });
+    for (int i = 0; i < TslCmd::kRecentFileCount; ++i)
+        file->addAction(m_commands->Action(TslCmd::kCmdRecentFile1 + i));
+    menu(file, { 0, TslCmd::kCmdAppExit });
+
+    QMenu* edit = bar->addMenu(tr("&Edit"));
+    menu(edit, { TslCmd::kCmdUndo, TslCmd::kCmdRedo, 0, TslCmd::kCmdCut, TslCmd::kCmdCopy, TslCmd::kCmdPaste, 0, TslCmd::kCmdSelectAll });
+
+    QMenu* view = bar->addMenu(tr("&View"));
+    menu(view, { TslCmd::kCmdViewToolbar, TslCmd::kCmdViewStatusBar, TslCmd::kCmdToggleTaskPanel, 0 });
+    QMenu* zoom = view->addMenu(tr("&Zoom"));
+    menu(zoom, { TslCmd::kCmdZoomIn, TslCmd::kCmdZoomOut, 0, TslCmd::kCmdZoomToFit, TslCmd::kCmdZoomToVertical, TslCmd::kCmdZoomToHorizontal,
+                   TslCmd::kCmdZoomToRectangle });
+    QMenu* room = view->addMenu(tr("&Room Control"));
+    menu(room, { TslCmd::kCmdShowLabel, TslCmd::kCmdShowDimension, TslCmd::kCmdShowWallSection, TslCmd::kCmdShowWall, TslCmd::kCmdShowCeiling });
+    menu(view, { 0, TslCmd::kCmdQuickStartGuide });
+
+    QMenu* project = bar->addMenu(tr("&Project"));
+    menu(project, { TslCmd::kCmdProjectInformation, TslCmd::kCmdMailProject, 0, TslCmd::kCmdStartDigitizer, TslCmd::kCmdBlueprintScale, 0,
+                      TslCmd::kCmdTileEditor });
+
+    QMenu* insert = bar->addMenu(tr("&Insert"));
+    menu(insert, { TslCmd::kCmdInsertRoom, TslCmd::kCmdInsertHallway, TslCmd::kCmdInsertCloset, TslCmd::kCmdInsertStairway, TslCmd::kCmdInsertLanding,
+                     TslCmd::kCmdInsertCircleRoom, TslCmd::kCmdInsertFreeDrawing, TslCmd::kCmdInsertDimension, TslCmd::kCmdInsertComment, 0,
+                     TslCmd::kCmdInsertDoorway, TslCmd::kCmdInsertWindow, 0, TslCmd::kCmdArcWall, 0, TslCmd::kCmdTakeoffScale,
+                     TslCmd::kCmdToggleImageBackground });
+
+    QMenu* estimate = bar->addMenu(tr("E&stimate"));
+    menu(estimate, { TslCmd::kCmdEstimateAutomatic, TslCmd::kCmdEstimateHorizontal, TslCmd::kCmdEstimateVertical, 0, TslCmd::kCmdShowEstimates,
+                       TslCmd::kCmdSwitchMode });
+
+    QMenu* quote = bar->addMenu(tr("&Quote"));
+    menu(quote, { TslCmd::kCmdProposalSheet, TslCmd::kCmdReport });
+
+    QMenu* online = bar->addMenu(tr("Plankhub"));
+    menu(online, { TslCmd::kCmdVisitServiceSite, TslCmd::kCmdUploadProject, TslCmd::kCmdAccountSetup });
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    menu(help, { TslCmd::kCmdHelpTopics, 0, TslCmd::kCmdProductHome, TslCmd::kCmdProductUpdate, TslCmd::kCmdSoftwareAgreement, 0, TslCmd::kCmdAbout });
+
+    m_recentMenu = file;
+}
+
+CTaskPanelCtrl* CMainFrame::FillTaskPanel()
+{
+    if (m_taskPanel)
+        return m_taskPanel;
+    m_taskPanel = new CTaskPanelCtrl(this);
+    // The panel's icons are the commands' own.
+    QList<QIcon> icons(24);
+    for (const TaskRow& row : kTaskRows) {
+        if (QAction* action = m_commands->Action(row.command); action && row.icon > 0)
+            icons[row.icon] = action->icon();
+    }
+    m_taskPanel->SetImageList(icons, 16);
+    const char* group = nullptr;
+    int groupIndex = -1;
+    for (const TaskRow& row : kTaskRows) {
+        if (!group || QByteArray(group) != QByteArray(row.group)) {
+            group = row.group;
+            if (QByteArray(row.group) == QByteArray(row.text)) {
+                groupIndex = m_taskPanel->AddGroup(QString::fromLatin1(row.group), row.icon, row.icon, row.command);
+                continue;
+            }
+            groupIndex = m_taskPanel->AddGroup(QString::fromLatin1(row.group), -1, -1, 0);
         }
-    });
+        m_taskPanel->AddItem(groupIndex, QString::fromLatin1(row.text), row.icon, row.command, 0);
+    }
+    // A click posts its command, as a menu choice would be.
+    m_taskPanel->SetCommandSink([this](int command) { m_commands->Post(command); });
+    return m_taskPanel;
+}
+
+void CMainFrame::CreateDockingPanels()
+{
+    m_taskPanelBar = new CTabbedControlBar(Text(kTaskPanelCaptionId), this, kTaskPanelBarId);
+    m_taskPanelBar->SetClientWindow(FillTaskPanel());
+    m_modelTreeBar = new CTabbedControlBar(Text(kModelTreeCaptionId), this, kModelTreeBarId);
+    m_modelTreeBar->SetClientWindow(MakePlaceholderPanel(m_modelTreeBar, QStringLiteral("modelTreePanel")));
+    m_roomTemplateBar = new CTabbedControlBar(Text(kRoomTemplatesCaptionId), this, kRoomTemplateBarId);
+    m_roomTemplateBar->SetClientWindow(
+        MakePlaceholderPanel(m_roomTemplateBar, QStringLiteral("roomTemplatePanel")));
+    addDockWidget(Qt::LeftDockWidgetArea, m_taskPanelBar);
+    addDockWidget(Qt::LeftDockWidgetArea, m_modelTreeBar);
+    addDockWidget(Qt::LeftDockWidgetArea, m_roomTemplateBar);
+    m_taskPanelBar->AddTab(m_roomTemplateBar);
+    m_taskPanelBar->AddTab(m_modelTreeBar);
+    m_taskPanelBar->SelectTab(0);
 }
 
 int CMainFrame::OpenProjectFile(const std::string& path)
 {
     const int opened = OpenProject(path);
-    if (opened != 0) {
+    if (opened != 0)
         m_view->ZoomToFit();
-    }
     return opened;
+}
+
+void CMainFrame::SetSizeEntryEdit(CSizeEntryEdit* edit)
+{
+    m_sizeEntry = edit;
+    if (!edit)
+        return;
+    edit->setParent(m_statusBar);
+    edit->Reposition();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_sizeEntry)
+        m_sizeEntry->Reposition();
+}
+
+void CMainFrame::AttachViewCommands()
+{
+    // The view's own commands: its tools, undo and redo, the arc-wall mode
+    // and the zoom commands.
+    const int checked[] = { TslCmd::kCmdInsertRoom, TslCmd::kCmdInsertHallway, TslCmd::kCmdInsertCloset,
+        TslCmd::kCmdInsertStairway, TslCmd::kCmdInsertLanding, TslCmd::kCmdInsertCircleRoom,
+        TslCmd::kCmdInsertFreeDrawing, TslCmd::kCmdInsertDimension, TslCmd::kCmdInsertComment,
+        TslCmd::kCmdInsertDoorway, TslCmd::kCmdInsertWindow, TslCmd::kCmdArcWallMode };
+    const int plain[] = { TslCmd::kCmdUndo, TslCmd::kCmdRedo, TslCmd::kCmdArcWall, TslCmd::kCmdZoomIn,
+        TslCmd::kCmdZoomOut, TslCmd::kCmdZoomToFit, TslCmd::kCmdZoomToVertical, TslCmd::kCmdZoomToHorizontal };
+    CTslBaseView* view = m_view;
+    auto attach = [this, view](int id) {
+        m_commands->SetHandler(id, [view, id] { view->RunCommand(id); }, view);
+        m_commands->SetEnableRule(id, [view, id] { return view->IsCommandEnabled(id); }, view);
+    };
+    for (int id : checked) {
+        attach(id);
+        m_commands->SetCheckRule(id, [view, id] { return view->IsCommandChecked(id); }, view);
+    }
+    for (int id : plain)
+        attach(id);
+    connect(m_view, &CTslBaseView::ZoomChanged, this, [this] { UpdateZoomCombo(); });
+    // Wheel notches with Control held step through the zoom box, up the
+    // list (larger) for a turn away from the user.
+    connect(m_view, &CTslBaseView::WheelZoomRequested, this, [this](int notches) { ZoomStep(-notches); });
+    connect(m_view, &CTslBaseView::CursorPositionChanged, this, [this](const QString& x, const QString& y) {
+        m_statusBar->SetPaneText(kPaneXPosition, x);
+        m_statusBar->SetPaneText(kPaneYPosition, y);
+    });
+}
+
+void CMainFrame::SetModelTreePanel(QWidget* panel)
+{
+    m_modelTreeBar->SetClientWindow(panel);
+}
+
+void CMainFrame::SetRoomTemplatePanel(QWidget* panel)
+{
+    m_roomTemplateBar->SetClientWindow(panel);
+}
+
+void CMainFrame::AttachHandlers()
+{
+    CCommandTable& table = *m_commands;
+    table.SetHandler(TslCmd::kCmdFileNew, [this] { m_document->OnFileNew(); });
+    table.SetHandler(TslCmd::kCmdFileOpen, [this] { m_document->OnFileOpen(); });
+    table.SetHandler(TslCmd::kCmdFileSave, [this] { m_document->OnFileSave(); });
+    table.SetHandler(TslCmd::kCmdFileSaveAs, [this] { m_document->OnFileSaveAs(); });
+    for (int i = 0; i < TslCmd::kRecentFileCount; ++i) {
+        table.SetHandler(TslCmd::kCmdRecentFile1 + i, [this, i] { m_document->OnOpenRecentFile(i); });
+        table.SetEnableRule(TslCmd::kCmdRecentFile1 + i, [this, i] { return i < m_recentFiles.Count(); });
+    }
+    table.SetHandler(TslCmd::kCmdAppExit, [this] { close(); });
+    table.SetHandler(TslCmd::kCmdPageSetup, [this] { OnPageSetup(); });
+
+    table.SetHandler(TslCmd::kCmdViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); });
+    table.SetCheckRule(TslCmd::kCmdViewToolbar, [this] { return !m_toolBar->isHidden(); });
+    table.SetHandler(TslCmd::kCmdViewStatusBar, [this] { m_statusBar->setVisible(!m_statusBar->isVisible()); });
+    table.SetCheckRule(TslCmd::kCmdViewStatusBar, [this] { return !m_statusBar->isHidden(); });
+    table.SetHandler(TslCmd::kCmdToggleTaskPanel, [this] { m_taskPanelBar->setVisible(m_taskPanelBar->isHidden()); });
+    table.SetCheckRule(TslCmd::kCmdToggleTaskPanel, [this] { return !m_taskPanelBar->isHidden(); });
+
+    auto repaint = [] { GetAppUtil()->RepaintActiveView(0); };
+    CViewFlags* flags = GetViewFlags();
+    table.SetHandler(TslCmd::kCmdShowWall, [flags, repaint] {
+        flags->SetShowWalls(flags->GetShowWalls() ? 0 : 1);
+        repaint();
+    });
+    table.SetCheckRule(TslCmd::kCmdShowWall, [flags] { return flags->GetShowWalls() != 0; });
+    table.SetEnableRule(TslCmd::kCmdShowWall, [flags] { return flags->GetShowWallSections() != 0; });
+    table.SetHandler(TslCmd::kCmdShowCeiling, [flags, repaint] {
+        flags->SetShowCeilings(flags->GetShowCeilings() ? 0 : 1);
+        repaint();
+    });
+    table.SetCheckRule(TslCmd::kCmdShowCeiling, [flags] { return flags->GetShowCeilings() != 0; });
+    table.SetHandler(TslCmd::kCmdShowWallSection, [flags, repaint] {
+        flags->SetShowWallSections(flags->GetShowWallSections() ? 0 : 1);
+        // Walls are drawn on their sections: no sections, no walls.
+        if (!flags->GetShowWallSections())
+            flags->SetShowWalls(0);
+        repaint();
+    });
+    table.SetCheckRule(TslCmd::kCmdShowWallSection, [flags] { return flags->GetShowWallSections() != 0; });
+    table.SetHandler(TslCmd::kCmdShowLabel, [flags, repaint] {
+        flags->SetShowLabels(flags->GetShowLabels() ? 0 : 1);
+        repaint();
+    });
+    table.SetCheckRule(TslCmd::kCmdShowLabel, [flags] { return flags->GetShowLabels() != 0; });
+    table.SetHandler(TslCmd::kCmdShowDimension, [flags, repaint] {
+        flags->SetShowDimensions(flags->GetShowDimensions() ? 0 : 1);
+        repaint();
+    });
+    table.SetCheckRule(TslCmd::kCmdShowDimension, [flags] { return flags->GetShowDimensions() != 0; });
+    table.SetHandler(TslCmd::kCmdShowCutLinks, [flags, repaint] {
+        flags->SetShowCutLinks(flags->GetShowCutLinks() ? 0 : 1);
+        repaint();
+    });
+    table.SetCheckRule(TslCmd::kCmdShowCutLinks, [flags] { return flags->GetShowCutLinks() != 0; });
+    // The report needs an estimate to report on.
+    table.SetEnableRule(TslCmd::kCmdReport, [flags] { return flags->GetEstimateState() == 1; });
+
+    table.SetHandler(TslCmd::kCmdMailProject, [this] { OnMailProject(); });
+    table.SetHandler(TslCmd::kCmdHelpTopics, [this] { OnHelp(); });
+    table.SetHandler(TslCmd::kCmdHelp, [this] { OnHelp(); });
+    table.SetHandler(TslCmd::kCmdDefaultHelp, [this] { OnHelp(); });
+    table.SetHandler(TslCmd::kCmdContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
+    table.SetHandler(TslCmd::kCmdAbout, [this] { OnAbout(); });
+}
+
+void CMainFrame::UpdateRecentFileActions()
+{
+    for (int i = 0; i < TslCmd::kRecentFileCount; ++i) {
+        QAction* action = m_commands->Action(TslCmd::kCmdRecentFile1 + i);
+        const QString file = m_recentFiles.At(i);
+        if (file.isEmpty()) {
+            // With no recent file at all, the first entry says so, greyed.
+            action->setText(i == 0 ? tr("Recent File") : QString());
+            action->setVisible(i == 0);
+        } else {
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(file));
+            action->setVisible(true);
+        }
+    }
+    m_commands->UpdateActions();
+}
+
+void CMainFrame::WriteRecentFiles()
+{
+    CProfile profile;
+    m_recentFiles.WriteList(profile);
+    UpdateRecentFileActions();
+}
+
+void CMainFrame::UpdateTitle(const QString& fileTitle)
+{
+    const QString app = Text(kAppTitleId);
+    setWindowTitle(fileTitle.isEmpty() ? app : app + QStringLiteral(" - ") + fileTitle);
+}
+
+void CMainFrame::SetFrameTitle(const std::string& title)
+{
+    UpdateTitle(CTessalineDoc::FileTitleOf(QString::fromStdString(title)));
+}
+
+void CMainFrame::RefreshAfterFileCommand()
+{
+    RebuildLayerTabs();
+    FillMaterialCombo();
+    GetAppUtil()->RepaintActiveView(1);
+    m_commands->UpdateActions();
+}
+
+bool CMainFrame::OpenHandedOverFile(const QString& path)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (path.isEmpty())
+        return false;
+    if (OpenProjectFile(path.toStdString()) == 0)
+        return false;
+    m_recentFiles.Add(QString::fromStdString(GetProjectFileName()));
+    WriteRecentFiles();
+    UpdateTitle(CTessalineDoc::FileTitleOf(QString::fromStdString(GetProjectFileName())));
+    RefreshAfterFileCommand();
+    activateWindow();
+    return true;
+}
+
+void CMainFrame::PostWorkerProgress(CMainFrame* frame, int position)
+{
+    QMetaObject::invokeMethod(
+        frame, [frame, position] { frame->m_statusBar->ShowProgress(position); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::AddGuardedWork(CBackgroundWorker* work)
+{
+    if (work && std::find(m_guardedWork.begin(), m_guardedWork.end(), work) == m_guardedWork.end())
+        m_guardedWork.push_back(work);
+}
+
+void CMainFrame::RemoveGuardedWork(CBackgroundWorker* work)
+{
+    m_guardedWork.erase(std::remove(m_guardedWork.begin(), m_guardedWork.end(), work), m_guardedWork.end());
+}
+
+void CMainFrame::SetImageOperations(
+    std::function<void(CShape*, double)> scale, std::function<void(CShape*, double)> rotate)
+{
+    g_scaleImage = std::move(scale);
+    g_rotateImage = std::move(rotate);
+}
+
+void CMainFrame::ScaleSelectedImages(unsigned int numerator, int denominator)
+{
+    // A zero denominator has no ratio; the images stay as they are.
+    if (denominator == 0 || !g_scaleImage)
+        return;
+    const double ratio = static_cast<double>(numerator) / static_cast<double>(denominator);
+    CModelManager* model = GetModelManager();
+    for (int i = 0; i < model->GetSelectionCount(); ++i) {
+        CShape* shape = model->GetSelectedAt(i);
+        if (shape && shape->GetType() == TSL_SHAPE_BACKGROUNDIMAGE)
+            g_scaleImage(shape, ratio);
+    }
+}
+
+void CMainFrame::RotateSelectedImages(double degrees)
+{
+    if (!g_rotateImage)
+        return;
+    const double radians = degrees * M_PI / 180.0;
+    CModelManager* model = GetModelManager();
+    for (int i = 0; i < model->GetSelectionCount(); ++i) {
+        CShape* shape = model->GetSelectedAt(i);
+        if (shape && shape->GetType() == TSL_SHAPE_BACKGROUNDIMAGE)
+            g_rotateImage(shape, radians);
+    }
+}
+
+void CMainFrame::SetZoomAccess(std::function<double()> get, std::function<void(double)> set)
+{
+    m_getZoom = std::move(get);
+    m_setZoom = std::move(set);
+    UpdateZoomCombo();
+}
+
+int CMainFrame::ApplyZoomText(const QString& text)
+{
+    const int percent = text.indexOf(QLatin1Char('%'));
+    if (percent < 0 || !m_getZoom || !m_setZoom)
+        return 0;
+    bool ok = false;
+    const int value = text.left(percent).trimmed().toInt(&ok);
+    if (!ok || value < 10 || value > 500)
+        return 0;
+    if (value != static_cast<int>(m_getZoom() * 100.0))
+        SetProjectModified(1);
+    m_setZoom(value * 0.01);
+    return 1;
+}
+
+int CMainFrame::ZoomStep(int steps)
+{
+    // The box applies the entry it steps to through OnZoomSelChange.
+    return m_zoomCombo->StepZoom(steps) ? 1 : 0;
+}
+
+void CMainFrame::OnZoomSelChange()
+{
+    const bool typed = m_zoomCombo->currentIndex() < 0;
+    const QString text = typed ? m_zoomCombo->GetZoomText() : m_zoomCombo->currentText();
+    if (typed)
+        m_zoomCombo->setEditText(text);
+    if (text.isEmpty()) {
+        m_zoomCombo->setFocus();
+        return;
+    }
+    if (text == QLatin1String("Zoom To Fit")) {
+        m_commands->Trigger(TslCmd::kCmdZoomToFit);
+    } else if (text == QLatin1String("Zoom To Vertical")) {
+        m_commands->Trigger(TslCmd::kCmdZoomToVertical);
+    } else if (text == QLatin1String("Zoom To Horizontal")) {
+        m_commands->Trigger(TslCmd::kCmdZoomToHorizontal);
+    } else if (ApplyZoomText(text) == 0 && typed) {
+        // A refused typed zoom: the box shows the view's zoom again.
+        UpdateZoomCombo();
+        m_zoomCombo->setFocus();
+        return;
+    }
+    UpdateZoomCombo();
+    GetAppUtil()->RepaintActiveView(1);
+    m_view->setFocus();
+}
+
+void CMainFrame::UpdateZoomCombo()
+{
+    if (!m_getZoom)
+        return;
+    m_zoomCombo->setEditText(QStringLiteral("%1%").arg(static_cast<int>(m_getZoom() * 100.0)));
+}
+
+void CMainFrame::FillMaterialCombo()
+{
+    if (!m_materialCombo)
+        return;
+    CMaterialDatabase* database = GetMaterialDatabase();
+    CMaterial* remembered = nullptr;
+    if (m_materialCombo->currentIndex() >= 0)
+        remembered = static_cast<CMaterial*>(m_materialCombo->currentData().value<void*>());
+    m_materialCombo->clear();
+    int current = -1;
+    int kept = -1;
+    for (int i = 0; i < database->GetCount(); ++i) {
+        CMaterial* material = database->GetAt(i);
+        const TslColorRef color = material->GetColor();
+        QPixmap swatch(16, 16);
+        swatch.fill(QColor(TslRedOf(color), TslGreenOf(color), TslBlueOf(color)));
+        m_materialCombo->addItem(QIcon(swatch), QString::fromStdString(material->GetDisplayName()) + QLatin1Char(' '),
+            QVariant::fromValue<void*>(material));
+        if (material == database->GetCurrentMaterial())
+            current = i;
+        if (material == remembered)
+            kept = i;
+    }
+    m_materialCombo->addItem(tr("No Material"), QVariant::fromValue<void*>(nullptr));
+    const int none = m_materialCombo->count() - 1;
+    int select = current >= 0 ? current : none;
+    if (!GetSystemSetting()->GetUsedDefMaterial() && kept >= 0)
+        select = kept;
+    m_materialCombo->setCurrentIndex(select);
+}
+
+void CMainFrame::OnMaterialSelChange(int index)
+{
+    if (index >= 0)
+        GetMaterialDatabase()->SetCurrentIndex(index);
+    GetAppUtil()->RepaintActiveView(1);
+}
+
+void CMainFrame::RebuildLayerTabs()
+{
+    const QSignalBlocker block(m_layerTabs);
+    while (m_layerTabs->count() > 0)
+        m_layerTabs->removeTab(0);
+    CModelManager* model = GetModelManager();
+    const int current = model->GetCurrentLayerIndex();
+    for (int i = 0; i < model->GetLayerCount(); ++i) {
+        CModelingLayer* layer = model->GetLayerAt(i);
+        m_layerTabs->addTab(layer ? QString::fromStdString(layer->GetName()) : QString());
+    }
+    if (current >= 0 && current < m_layerTabs->count())
+        m_layerTabs->setCurrentIndex(current);
+}
+
+void CMainFrame::RefreshLayerTabs()
+{
+    RebuildLayerTabs();
+}
+
+void CMainFrame::OnLayerTabChange(int index)
+{
+    if (index < 0)
+        return;
+    GetModelManager()->SetCurrentLayer(index);
+    GetLayerNameList()->SelectLayer(m_layerTabs->tabText(index).left(100).toStdString());
+    GetAppUtil()->RepaintActiveView(1);
+    // Not from inside the tab bar's own signal.
+    QTimer::singleShot(0, this, &CMainFrame::RebuildLayerTabs);
+}
+
+void CMainFrame::OnPageSetup()
+{
+    QPageSetupDialog dialog(GetAppPrinter(), this);
+    RunDialog(dialog);
+}
+
+void CMainFrame::OnMailProject()
+{
+    const QString mailer = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    if (mailer.isEmpty()) {
+        GetMessageHelper()->ShowText("No mail program is set up on this computer.", kWarningCaptionId,
+            MB_ICONEXCLAMATION, ToTslWindow(this));
+        return;
+    }
+    const std::string path = GetProjectFileName();
+    const std::string name = GetFileNameFromPath(path);
+    if (name.empty() || path.empty() || path.find('/') == std::string::npos) {
+        GetMessageHelper()->Warning(kMailSaveFirstId, 0, ToTslWindow(this));
+        return;
+    }
+    // An argument list, never a shell line: the path may hold anything.
+    if (!QProcess::startDetached(mailer, { QStringLiteral("--attach"), QString::fromStdString(path) })) {
+        GetMessageHelper()->ShowText(
+            "The mail could not be sent.", kWarningCaptionId, MB_ICONEXCLAMATION, ToTslWindow(this));
+    }
+}
+
+void CMainFrame::OnHelp()
+{
+    const QString path = GetHelpFilePath();
+    if (!path.isEmpty() && QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    GetMessageHelper()->ShowText(
+        "The help pages are not installed.", kWarningCaptionId, MB_ICONEXCLAMATION, ToTslWindow(this));
+}
+
+void CMainFrame::OnAbout()
+{
+    CAboutDlg dialog(this);
+    RunDialog(dialog);
+}
+
+void CMainFrame::LoadBarState()
+{
+    CProfile profile;
+    const QString name = Text(kBarStateId);
+    const QByteArray state = profile.value(name + QStringLiteral("/State")).toByteArray();
+    if (!state.isEmpty())
+        restoreState(state);
+    m_taskPanelBar->LoadState(profile, name);
+}
+
+void CMainFrame::SaveBarState()
+{
+    CProfile profile;
+    const QString name = Text(kBarStateId);
+    profile.setValue(name + QStringLiteral("/State"), saveState());
+    m_taskPanelBar->SaveState(profile, name);
+}
+
+bool CMainFrame::AskToClose()
+{
+    // Asked first whether or not the project changed: closing stops the work.
+    const bool working = std::any_of(
+        m_guardedWork.begin(), m_guardedWork.end(), [](CBackgroundWorker* work) { return work->IsRunning(); });
+    if (working
+        && GetMessageHelper()->Show(kStopUploadId, kWarningCaptionId, MB_YESNO | MB_ICONQUESTION, ToTslWindow(this))
+            != IDYES)
+        return false;
+    if (IsProjectModified()) {
+        const int answer = GetMessageHelper()->Show(
+            kSaveChangesId, kWarningCaptionId, MB_YESNOCANCEL | MB_ICONQUESTION, ToTslWindow(this));
+        if (answer == IDCANCEL || answer == 0)
+            return false;
+        if (answer == IDYES && SaveProject(std::string()) == kSaveCancelled)
+            return false;
+    }
+    return true;
+}
+
+void CMainFrame::SaveSettingsFiles()
+{
+    if (!SaveSystemSettingFile(GetSystemSettingFilePath()))
+        GetMessageHelper()->Warning(kSaveSettingsFailedId);
+    try {
+        SaveCustomerDatabaseFile(GetCustomerDatabaseFilePath());
+    } catch (const std::exception& error) {
+        GetMessageHelper()->ShowText(error.what(), kWarningCaptionId, MB_ICONEXCLAMATION);
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    if (GetAppUtil()->IsPrinting()) {
+        // The print preview is up: closing ends the preview only.
+        GetAppUtil()->SetPrinting(0);
+        UpdateTitle(CTessalineDoc::FileTitleOf(QString::fromStdString(GetProjectFileName())));
+        event->ignore();
+        return;
+    }
+    try {
+        SaveTilePatternFile(GetAppDataPath(kAppDataTilePattern));
+    } catch (const std::exception&) {
+        GetMessageHelper()->Warning(kSaveSettingsFailedId);
+    }
+    if (!AskToClose()) {
+        event->ignore();
+        return;
+    }
+    // The work is told to stop and waited for while what it uses still exists.
+    for (CBackgroundWorker* work : m_guardedWork)
+        work->Stop();
+    SaveSettingsFiles();
+    GetLoadedDiagramList()->Clear();
+    ClearProject(0);
+    SaveBarState();
+    SaveMaterialDatabaseFile();
+    SaveLineItemDatabaseFile();
+    m_closed = true;
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    // Several files at once open nothing.
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    const QString path = urls.front().toLocalFile();
+    QTimer::singleShot(0, this, [this, path] { OpenHandedOverFile(path); });
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (m_statusBar && !GetProgressReporter()->IsActive())
+            m_statusBar->SetMessageText(tip.isEmpty() ? CProgStatusBar::IdlePrompt() : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
 }

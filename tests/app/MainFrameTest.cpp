@@ -1,12 +1,53 @@
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/document/ViewFlags.h"
+#include "TslModel/shapes/Shape.h"
+#include "TslModel/shapes/ShapeTypes.h"
 #include "FloorPlan/TslBaseView.h"
+#include "app/AboutDlg.h"
+#include "app/BackgroundWorker.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
 #include "app/MainFrame.h"
+#include "app/Profile.h"
+#include "app/ProgStatusBar.h"
+#include "app/TabbedControlBar.h"
+#include "app/controls/ZoomComboBox.h"
+#include "platform/MessageBox.h"
+#include "projectfile/ProjectState.h"
+#include "tests/app/FrameTestSupport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QUrl>
 
-#include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
 
-TEST(MainFrame, ClosingTheWindowEndsTheEventLoopCleanly)
+namespace {
+
+class MainFrame : public FrameTest {
+protected:
+    static std::string Path(const std::filesystem::path& path) { return path.string(); }
+    // Saves the open project under the path through the Save command.
+    void SaveAs(CMainFrame& frame, const std::filesystem::path& path)
+    {
+        m_files.QueuePath(Path(path));
+        ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdFileSave));
+    }
+};
+
+TEST_F(MainFrame, ClosingTheWindowEndsTheEventLoopCleanly)
 {
     CMainFrame frame;
     frame.show();
@@ -16,9 +57,300 @@ TEST(MainFrame, ClosingTheWindowEndsTheEventLoopCleanly)
     EXPECT_FALSE(frame.isVisible());
 }
 
-TEST(MainFrame, ThePlanViewFillsTheWindow)
+TEST_F(MainFrame, ThePlanViewFillsTheWindow)
 {
     CMainFrame frame;
     EXPECT_EQ(frame.centralWidget(), frame.GetPlanView());
     EXPECT_NE(frame.GetPlanView(), nullptr);
 }
+
+TEST_F(MainFrame, CloseAsksToSaveChangesOnceAndCancelKeepsTheWindow)
+{
+    CMainFrame frame;
+    frame.show();
+    SetProjectModified(1);
+    m_boxes.QueueAnswer(IDCANCEL);
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(frame.isVisible());
+    ASSERT_EQ(m_boxes.GetShown().size(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "Do you want to save the current project?");
+    EXPECT_EQ(m_boxes.Last().type & MB_TYPEMASK, MB_YESNOCANCEL);
+
+    // Yes, and then the save is cancelled: the project would be lost.
+    m_boxes.QueueAnswer(IDYES);
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(m_files.GetAskedCount(), 1);
+
+    m_boxes.Clear();
+    m_boxes.QueueAnswer(IDNO);
+    EXPECT_TRUE(frame.close());
+    EXPECT_EQ(m_boxes.GetShown().size(), 1u);
+}
+
+TEST_F(MainFrame, RecentFilesFollowOpenAndSavesThatHappened)
+{
+    CMainFrame frame;
+    SaveAs(frame, ProjectPath("kitchen.tsl"));
+    ASSERT_EQ(frame.RecentFiles().Count(), 1);
+    EXPECT_EQ(frame.RecentFiles().At(0).toStdString(), Path(ProjectPath("kitchen.tsl")));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline - kitchen.tsl"));
+
+    // A new project whose save is cancelled adds nothing and keeps the caption.
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdFileNew));
+    const QString caption = frame.windowTitle();
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdFileSave));
+    EXPECT_EQ(frame.RecentFiles().Count(), 1);
+    EXPECT_EQ(frame.windowTitle(), caption);
+
+    SaveAs(frame, ProjectPath("hall.tsl"));
+    m_files.QueuePath(Path(ProjectPath("kitchen.tsl")));
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdFileOpen));
+    ASSERT_EQ(frame.RecentFiles().Count(), 2);
+    EXPECT_EQ(frame.RecentFiles().At(0).toStdString(), Path(ProjectPath("kitchen.tsl")));
+    EXPECT_EQ(frame.RecentFiles().At(1).toStdString(), Path(ProjectPath("hall.tsl")));
+    EXPECT_TRUE(frame.Commands().Action(TslCmd::kCmdRecentFile1 + 1)->isEnabled());
+    EXPECT_FALSE(frame.Commands().Action(TslCmd::kCmdRecentFile1 + 2)->isEnabled());
+
+    // The list is the profile's: the next start shows it again.
+    CProfile profile;
+    EXPECT_EQ(profile.value(QStringLiteral("Recent File List/File1")).toString().toStdString(),
+        Path(ProjectPath("kitchen.tsl")));
+
+    // An entry whose file went away is dropped after one try.
+    std::filesystem::remove(ProjectPath("hall.tsl"));
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdRecentFile1 + 1));
+    EXPECT_EQ(frame.RecentFiles().Count(), 1);
+}
+
+TEST_F(MainFrame, TheListKeepsFourFilesNewestFirst)
+{
+    CRecentFileList list(4);
+    for (const char* name : { "/a.tsl", "/b.tsl", "/c.tsl", "/d.tsl", "/b.tsl", "/e.tsl" })
+        list.Add(QString::fromLatin1(name));
+    EXPECT_EQ(list.Files(), (QStringList { "/e.tsl", "/b.tsl", "/d.tsl", "/c.tsl" }));
+}
+
+TEST_F(MainFrame, DockStateWrittenOnCloseComesBackOnTheNextStart)
+{
+    {
+        CMainFrame frame;
+        frame.show();
+        frame.TaskPanelBar()->SelectTab(2);
+        frame.resizeDocks({ frame.ModelTreeBar() }, { 260 }, Qt::Horizontal);
+        frame.addToolBar(Qt::BottomToolBarArea, frame.ToolBar());
+        QTest::qWait(50);
+        ASSERT_TRUE(frame.close());
+    }
+    CProfile profile;
+    EXPECT_EQ(profile.value(QStringLiteral("barstate-SCBTab-123/nTabIndex")).toInt(), 2);
+    EXPECT_EQ(profile.value(QStringLiteral("barstate-SCBar-123/sizeVertCX")).toInt(), 260);
+
+    CMainFrame frame;
+    frame.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.TaskPanelBar()->CurrentTab(), 2);
+    EXPECT_EQ(frame.TaskPanelBar()->VertSize().width(), 260);
+    EXPECT_EQ(frame.toolBarArea(frame.ToolBar()), Qt::BottomToolBarArea);
+    EXPECT_EQ(frame.dockWidgetArea(frame.TaskPanelBar()), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(frame.TaskPanelBar()->JoinedBars().size(), 2u);
+}
+
+TEST_F(MainFrame, ABarsSavedSizesAreNeverBelowTheMinimum)
+{
+    CMainFrame frame;
+    CProfile profile;
+    profile.setValue(QStringLiteral("TSL5-SCBar-124/sizeHorzCY"), 10);
+    profile.setValue(QStringLiteral("TSL5-SCBTab-124/nTabIndex"), 7);
+    frame.ModelTreeBar()->LoadState(profile, QStringLiteral("TSL5"));
+    EXPECT_EQ(frame.ModelTreeBar()->HorzSize(), QSize(200, 32));
+    EXPECT_EQ(frame.ModelTreeBar()->VertSize(), QSize(200, 200));
+    EXPECT_EQ(frame.ModelTreeBar()->CurrentTab(), 0);
+}
+
+TEST_F(MainFrame, ClosingWhileWorkRunsAsksThenStopsAndWaitsForIt)
+{
+    CMainFrame frame;
+    frame.show();
+    CBackgroundWorker upload;
+    std::atomic<bool> finished { false };
+    upload.Start([&finished](std::stop_token stop) {
+        while (!stop.stop_requested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        finished = true;
+    });
+    frame.AddGuardedWork(&upload);
+
+    m_boxes.QueueAnswer(IDNO);
+    EXPECT_FALSE(frame.close());
+    EXPECT_EQ(m_boxes.Last().text, "Uploading file! Do you want to stop it?");
+    EXPECT_TRUE(upload.IsRunning());
+
+    m_boxes.QueueAnswer(IDYES);
+    EXPECT_TRUE(frame.close());
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(upload.IsRunning());
+    frame.RemoveGuardedWork(&upload);
+}
+
+struct ZoomStepCase {
+    const char* name;
+    const char* from;
+    int steps;
+    int result;
+    const char* shown;
+};
+
+class MainFrameZoom : public MainFrame, public ::testing::WithParamInterface<ZoomStepCase> {
+protected:
+    double m_zoom = 1.0;
+};
+
+TEST_P(MainFrameZoom, StepsThroughTheZoomList)
+{
+    const ZoomStepCase& c = GetParam();
+    CMainFrame frame;
+    m_zoom = QString::fromLatin1(c.from).chopped(1).toInt() / 100.0;
+    frame.SetZoomAccess([this] { return m_zoom; }, [this](double zoom) { m_zoom = zoom; });
+    EXPECT_EQ(frame.ZoomStep(c.steps), c.result);
+    EXPECT_EQ(frame.ZoomCombo()->currentText(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(static_cast<int>(std::lround(m_zoom * 100)), QString::fromLatin1(c.shown).chopped(1).toInt());
+}
+
+const ZoomStepCase kZoomSteps[] = {
+    { "InFromHundred", "100%", -1, 1, "125%" },
+    { "OutFromHundred", "100%", 1, 1, "95%" },
+    { "PastTheTop", "200%", -1, 0, "200%" },
+    { "OntoZoomToFit", "10%", 1, 0, "10%" },
+    { "FromBetweenEntries", "73%", 1, 1, "70%" },
+};
+INSTANTIATE_TEST_SUITE_P(Steps, MainFrameZoom, ::testing::ValuesIn(kZoomSteps),
+    [](const ::testing::TestParamInfo<ZoomStepCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainFrame, TypedZoomIsAppliedOrRefused)
+{
+    CMainFrame frame;
+    double zoom = 1.0;
+    frame.SetZoomAccess([&zoom] { return zoom; }, [&zoom](double value) { zoom = value; });
+    QLineEdit* edit = frame.ZoomCombo()->lineEdit();
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("75"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(zoom, 0.75);
+    EXPECT_EQ(frame.ZoomCombo()->currentText(), QStringLiteral("75%"));
+    EXPECT_EQ(IsProjectModified(), 1);
+
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("600"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(zoom, 0.75);
+    EXPECT_EQ(frame.ZoomCombo()->currentText(), QStringLiteral("75%"));
+    EXPECT_EQ(frame.ApplyZoomText(QStringLiteral("9%")), 0);
+    EXPECT_EQ(frame.ApplyZoomText(QStringLiteral("120")), 0);
+}
+
+class CFakeImage : public CShape {
+public:
+    int GetType() override { return TSL_SHAPE_BACKGROUNDIMAGE; }
+};
+
+TEST_F(MainFrame, AZeroScaleDenominatorLeavesTheImagesAlone)
+{
+    CMainFrame frame;
+    CFakeImage image;
+    GetModelManager()->Select(&image);
+    std::vector<double> ratios;
+    CMainFrame::SetImageOperations([&ratios](CShape*, double ratio) { ratios.push_back(ratio); }, nullptr);
+    frame.ScaleSelectedImages(3, 0);
+    EXPECT_TRUE(ratios.empty());
+    frame.ScaleSelectedImages(3, -2);
+    EXPECT_EQ(ratios, std::vector<double> { -1.5 });
+    GetModelManager()->ClearSelection();
+    CMainFrame::SetImageOperations(nullptr, nullptr);
+}
+
+TEST_F(MainFrame, DroppingTwoFilesOpensNothingAndOneOpensIt)
+{
+    CMainFrame frame;
+    frame.show();
+    SaveAs(frame, ProjectPath("den.tsl"));
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdFileNew));
+    frame.RecentFiles().Remove(0);
+
+    auto drop = [&frame](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &enter);
+        QDropEvent event(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &event);
+        QCoreApplication::processEvents();
+    };
+    const QUrl den = QUrl::fromLocalFile(QString::fromStdString(Path(ProjectPath("den.tsl"))));
+    drop({ den, den });
+    EXPECT_EQ(frame.RecentFiles().Count(), 0);
+    drop({ den });
+    EXPECT_EQ(frame.RecentFiles().Count(), 1);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline - den.tsl"));
+}
+
+TEST_F(MainFrame, HidingWallSectionsHidesAndDisablesTheWalls)
+{
+    CMainFrame frame;
+    CViewFlags* flags = GetViewFlags();
+    flags->SetShowWallSections(1);
+    flags->SetShowWalls(1);
+    frame.Commands().UpdateActions();
+    EXPECT_TRUE(frame.Commands().Action(TslCmd::kCmdShowWall)->isEnabled());
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdShowWallSection));
+    EXPECT_EQ(flags->GetShowWalls(), 0);
+    EXPECT_FALSE(frame.Commands().Action(TslCmd::kCmdShowWall)->isEnabled());
+    EXPECT_FALSE(frame.Commands().Action(TslCmd::kCmdShowWallSection)->isChecked());
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdShowWallSection));
+}
+
+TEST_F(MainFrame, TheReportWaitsForAnEstimate)
+{
+    CMainFrame frame;
+    frame.Commands().SetHandler(TslCmd::kCmdReport, [] { });
+    GetViewFlags()->SetEstimateState(0);
+    frame.Commands().UpdateActions();
+    EXPECT_FALSE(frame.Commands().Action(TslCmd::kCmdReport)->isEnabled());
+    GetViewFlags()->SetEstimateState(1);
+    frame.Commands().UpdateActions();
+    EXPECT_TRUE(frame.Commands().Action(TslCmd::kCmdReport)->isEnabled());
+    GetViewFlags()->SetEstimateState(0);
+}
+
+TEST_F(MainFrame, AboutShowsTheVersionAndHelpSaysItIsNotInstalled)
+{
+    CMainFrame frame;
+    QString version;
+    m_dialogs.Then([&version](QDialog& dialog) {
+        version = static_cast<CAboutDlg&>(dialog).VersionText();
+        dialog.accept();
+    });
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdAbout));
+    EXPECT_EQ(m_dialogs.Seen().back(), QStringLiteral("About Tessaline"));
+    EXPECT_EQ(version, CAboutDlg::MakeVersionText());
+    EXPECT_TRUE(version.startsWith(QStringLiteral("Version 5.")));
+
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdHelpTopics));
+    EXPECT_EQ(m_boxes.Last().text, "The help pages are not installed.");
+}
+
+TEST_F(MainFrame, AWorkersProgressReachesTheStatusBar)
+{
+    CMainFrame frame;
+    frame.show();
+    std::thread worker([&frame] { CMainFrame::PostWorkerProgress(&frame, 30); });
+    worker.join();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame.ProgressStatusBar()->ProgressControl()->isVisible());
+    EXPECT_EQ(frame.ProgressStatusBar()->ProgressControl()->value(), 30);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "app/TessalineApp.h"
+
+#include "FloorPlan/Command/CommandManager.h"
+#include "FloorPlan/Command/HandleCommandHost.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/estimate/LayoutCache.h"
+#include "TslModel/estimate/LayoutEngine.h"
+#include "TslModel/estimate/LayoutEstimator.h"
+#include "TslModel/plan/ShapeFactory.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
+#include "app/MainFrame.h"
+#include "app/Profile.h"
+#include "app/SingleInstance.h"
+#include "app/TessalineDoc.h"
+#include "core/ActivityLog.h"
+#include "materials/LineItemTypes.h"
+#include "platform/qt/QtPlatform.h"
+#include "projectfile/ModelManagerStore.h"
+#include "projectfile/ModelPlanSource.h"
+#include "projectfile/ProjectFile.h"
+#include "projectfile/ProjectState.h"
+#include "projectfile/ResourceTable.h"
+#include "reports/proposal/ProposalBuilder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+
+
+namespace {
+
+// The file the command line asks to open, made absolute so that a copy
+// started elsewhere hands over a path the running copy can find.
+QString CommandLineFile(const QStringList& arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (!argument.startsWith(QLatin1Char('-')))
+            return QFileInfo(argument).absoluteFilePath();
+    }
+    return QString();
+}
+
+} // namespace
+
+void BindEngineLayers()
+{
+    static bool bound = false;
+    if (bound)
+        return;
+    bound = true;
+    InstallModelPlanSource();
+    InstallBuiltInResources();
+    // The layout engine and the edit commands join the model before any
+    // project is read. Opening or clearing a project destroys the shapes the
+    // undo history and the layout cache point at, so both are emptied with it.
+    InitLayoutEngine(GetModelManager(), GetShapeFactory());
+    // Line items priced with doors and windows by the opening perimeter take
+    // their quantity from the model, which asks the line item's basis here.
+    GetModelManager()->SetQuantityBasisReader([](CLineItem* item) { return GetQuantityBasisIndex(item); });
+    GetLayoutEstimator();
+    InstallHandleCommandHost();
+    CProjectFileHooks& hooks = GetProjectFileHooks();
+    hooks.clearUndo = [] { GetCommandManager()->Clear(); };
+    hooks.clearLayoutCache = [] { GetLayoutCache()->RemoveAll(); };
+    // The first change after a project was opened re-estimates it even while
+    // automatic estimating is off; the estimator clears the flag itself, so
+    // the end of the open (which arrives before the first change) leaves it.
+    // A loaded proposal with lines is kept; a save rebuilds one that is not.
+    hooks.setProposalPresent = [](int present) { SetKeepProposalFlag(present); };
+    hooks.refreshProposal = [] { RefreshCurrentProposal(); };
+    hooks.setOpening = [](int flag) {
+        if (flag != 0)
+            SetProjectOpenedFlag(1);
+    };
+    InstallModelManagerStore();
+}
+
+CTessalineApp::CTessalineApp() = default;
+
+CTessalineApp::~CTessalineApp()
+{
+    m_updateCheck.Stop();
+}
+
+bool CTessalineApp::ActivateRunningInstance(const QStringList& arguments)
+{
+    const QString file = CommandLineFile(arguments);
+    if (CSingleInstance::HandOver(file))
+        return false;
+    m_instance = std::make_unique<CSingleInstance>();
+    if (m_instance->Listen())
+        return true;
+    // Another copy started at the same moment and won the socket.
+    CSingleInstance::HandOver(file);
+    m_instance.reset();
+    return false;
+}
+
+bool CTessalineApp::InitInstance(const QStringList& arguments)
+{
+    if (!ActivateRunningInstance(arguments))
+        return false;
+    GetActivityLog()->WriteEntry(kLogProgramStart, ProfileName().toStdString());
+    QCoreApplication::setOrganizationName(ProfileOrganization());
+    InstallQtPlatform();
+    BindEngineLayers();
+
+    m_frame = std::make_unique<CMainFrame>();
+    connect(m_instance.get(), &CSingleInstance::Activated, m_frame.get(),
+        [frame = m_frame.get()](const QString& path) { frame->OpenHandedOverFile(path); });
+    m_frame->Document().OnNewDocument();
+    m_frame->show();
+
+    CMainFrame* frame = m_frame.get();
+    m_updateCheck.Start(frame, [frame] { frame->Commands().Trigger(TslCmd::kCmdProductUpdate); });
+    SetLandscapePrinting();
+
+    const QString file = CommandLineFile(arguments);
+    if (!file.isEmpty() && m_frame->OpenProjectFile(file.toStdString()) != 0)
+        m_frame->UpdateTitle(CTessalineDoc::FileTitleOf(QString::fromStdString(GetProjectFileName())));
+    return true;
+}
+
+int CTessalineApp::ExitInstance()
+{
+    GetActivityLog()->WriteEntry(kLogProgramEnd, std::string());
+    // Stopped and waited for, never killed: it may be inside the network
+    // library, and it posts to the frame.
+    m_updateCheck.Stop();
+    m_frame.reset();
+    m_instance.reset();
+    return 0;
+}
+
+QString GetHelpFilePath()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../share/tessaline/help/index.html"));
+}
+
+QPrinter* GetAppPrinter()
+{
+    static QPrinter printer;
+    return &printer;
+}
+
+void SetPrinterOrientation(int orientation)
+{
+    if (orientation == 1)
+        GetAppPrinter()->setPageOrientation(QPageLayout::Portrait);
+    else if (orientation == 2)
+        GetAppPrinter()->setPageOrientation(QPageLayout::Landscape);
+}
+
+void SetLandscapePrinting()
+{
+    SetPrinterOrientation(2);
+}

@@ -1,0 +1,119 @@
+#include "app/TessalineDoc.h"
+
+#include "FloorPlan/TslBaseView.h"
+#include "app/MainFrame.h"
+#include "app/RecentFileList.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageHelper.h"
+#include "projectfile/DiagramImageList.h"
+#include "projectfile/ProjectFile.h"
+#include "projectfile/ProjectInfo.h"
+#include "projectfile/ProjectState.h"
+#include "platform/GuidGenerator.h"
+
+namespace {
+int g_newDocuments = 0;
+constexpr unsigned int kSaveChangesId = 41449u; // "Do you want to save the current project?"
+} // namespace
+
+CTessalineDoc::CTessalineDoc(CMainFrame* frame)
+    : m_frame(frame)
+{
+}
+
+int CTessalineDoc::NewDocumentCount()
+{
+    return g_newDocuments;
+}
+
+QString CTessalineDoc::FileTitleOf(const QString& path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+void CTessalineDoc::OnNewDocument()
+{
+    GetProjectInfo()->SetName(std::to_string(g_newDocuments));
+    m_frame->UpdateTitle(FileTitleOf(QString::fromStdString(GetProjectFileName())));
+    ++g_newDocuments;
+}
+
+bool CTessalineDoc::OnFileNew()
+{
+    if (IsProjectModified()) {
+        const int answer = GetMessageHelper()->Show(kSaveChangesId, kWarningCaptionId, MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL || answer == 0)
+            return false;
+        if (answer == IDYES && SaveProject(std::string()) == kSaveCancelled)
+            return false;
+    }
+    ClearProject(0);
+    ResetProjectPath();
+    GetLoadedDiagramList()->Clear();
+    GetLoadedDiagramList()->SetProjectId(GetGuidGenerator()->GetGuidText());
+    OnNewDocument();
+    SetProjectModified(0);
+    m_frame->RefreshAfterFileCommand();
+    return true;
+}
+
+void CTessalineDoc::AfterOpen(bool opened)
+{
+    if (opened) {
+        // A project opens showing its whole plan.
+        m_frame->GetPlanView()->ZoomToFit();
+        m_frame->RecentFiles().Add(QString::fromStdString(GetProjectFileName()));
+        m_frame->WriteRecentFiles();
+        m_frame->UpdateTitle(FileTitleOf(QString::fromStdString(GetProjectFileName())));
+    }
+    m_frame->activateWindow();
+    m_frame->RefreshAfterFileCommand();
+}
+
+void CTessalineDoc::OnFileOpen()
+{
+    AfterOpen(OpenProject(".tsl") != 0);
+}
+
+void CTessalineDoc::OnFileSave()
+{
+    const QString before = FileTitleOf(QString::fromStdString(GetProjectFileName()));
+    const int result = SaveProject(std::string());
+    // Only a project that was written belongs in the recent files.
+    if (result != kSaveCancelled) {
+        m_frame->RecentFiles().Add(QString::fromStdString(GetProjectFileName()));
+        m_frame->WriteRecentFiles();
+        m_frame->UpdateTitle(FileTitleOf(QString::fromStdString(GetProjectFileName())));
+    } else {
+        m_frame->UpdateTitle(before);
+    }
+    m_frame->activateWindow();
+    m_frame->RefreshAfterFileCommand();
+}
+
+void CTessalineDoc::OnFileSaveAs()
+{
+    SaveProjectAs();
+    m_frame->UpdateTitle(FileTitleOf(QString::fromStdString(GetProjectFileName())));
+    m_frame->activateWindow();
+    m_frame->RefreshAfterFileCommand();
+}
+
+void CTessalineDoc::OnOpenRecentFile(int index)
+{
+    const QString file = m_frame->RecentFiles().At(index);
+    if (file.isEmpty())
+        return;
+    if (OpenProject(file.toStdString()) == 0) {
+        m_frame->RecentFiles().Remove(index);
+        m_frame->WriteRecentFiles();
+    } else {
+        m_frame->GetPlanView()->ZoomToFit();
+        m_frame->RecentFiles().Add(QString::fromStdString(GetProjectFileName()));
+        m_frame->WriteRecentFiles();
+        m_frame->UpdateTitle(FileTitleOf(QString::fromStdString(GetProjectFileName())));
+        m_frame->activateWindow();
+    }
+    m_frame->RefreshAfterFileCommand();
+}

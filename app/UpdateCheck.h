@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/BackgroundWorker.h"
+
+#include <QObject>
+
+#include <functional>
+#include <stop_token>
+
+// The silent product-update check at start-up. It asks on a worker whether a
+// newer version is available and, when one is, posts onFound to the
+// receiver's thread (the main window runs the "Product Update..." command
+// there). No answer, no network or a failure leave no trace. The check is
+// stopped and waited for by Stop (at shutdown) or when the object goes; the
+// receiver must outlive it.
+class CUpdateCheck {
+public:
+    using Check = std::function<bool(std::stop_token)>;
+
+    CUpdateCheck();
+
+    // Replaces the question the worker asks (the tests' scripted checks).
+    void SetCheck(Check check) { m_check = std::move(check); }
+    void Start(QObject* receiver, std::function<void()> onFound);
+    bool IsRunning() const { return m_worker.IsRunning(); }
+    void Stop() { m_worker.Stop(); }
+
+private:
+    Check m_check;
+    CBackgroundWorker m_worker;
+};
+
+// Whether the update server offers a newer version than this one. Until the
+// online update client is built it always answers false.
+bool IsProductUpdateAvailable(std::stop_token stop);

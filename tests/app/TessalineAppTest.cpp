@@ -1,0 +1,150 @@
+#include "app/MainFrame.h"
+#include "app/SingleInstance.h"
+#include "app/UpdateCheck.h"
+#include "core/AppFolders.h"
+#include "materials/LineItemDatabase.h"
+#include "materials/MaterialDatabase.h"
+#include "support/FreshProcess.h"
+#include "tests/app/FrameTestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTabBar>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+class Start : public FrameTest { };
+
+TEST_F(Start, OnAnEmptyDataFolderMakesTheFoldersAndTheDefaultDatabases)
+{
+    ExpectInFreshProcess([this] {
+        {
+            CMainFrame frame;
+            if (!std::filesystem::is_directory(DataFolder()) || !std::filesystem::is_directory(GetAppTempFolder())) {
+                std::fprintf(stderr, "folders missing\n");
+                return 1;
+            }
+            if (GetMaterialDatabase()->GetCount() == 0 || GetLineItemDatabase()->GetCount() == 0) {
+                std::fprintf(stderr, "no built-in databases\n");
+                return 2;
+            }
+            if (frame.MaterialCombo()->count() != GetMaterialDatabase()->GetCount() + 1) {
+                std::fprintf(stderr, "material box not filled\n");
+                return 3;
+            }
+            if (frame.LayerTabs()->count() != 1 || frame.LayerTabs()->tabText(0) != QStringLiteral("Main Floor")) {
+                std::fprintf(stderr, "layer tabs wrong\n");
+                return 4;
+            }
+            frame.close();
+        }
+        for (const char* name : { "MaterialDatabase.csv", "LineitemDatabase.csv", "SystemSetting.xml",
+                 "CustomerDatabase.xml", "TilePattern.xml" }) {
+            if (!std::filesystem::exists(DataFolder() / name)) {
+                std::fprintf(stderr, "%s not written\n", name);
+                return 5;
+            }
+        }
+        return 0;
+    });
+}
+
+class SingleInstance : public FrameTest { };
+
+TEST_F(SingleInstance, ASecondCopyHandsItsFileToTheFirstAndEnds)
+{
+    CSingleInstance first;
+    ASSERT_TRUE(first.Listen());
+    QSignalSpy handed(&first, &CSingleInstance::Activated);
+
+    // Far longer than the old hand-over buffer.
+    const std::filesystem::path folder = m_home.Home() / std::string(120, 'f') / std::string(120, 'g');
+    std::filesystem::create_directories(folder);
+    const QString file = QString::fromStdString((folder / "Smith residence.tsl").string());
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(TSL_PROGRAM_PATH), { file });
+    ASSERT_TRUE(second.waitForStarted(10000));
+    ASSERT_TRUE(handed.wait(10000));
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_EQ(handed.count(), 1);
+    EXPECT_EQ(handed.at(0).at(0).toString(), file);
+    EXPECT_GT(file.toUtf8().size(), 261);
+}
+
+TEST_F(SingleInstance, ACopyWithoutAFileOnlyActivatesTheFirst)
+{
+    CSingleInstance first;
+    ASSERT_TRUE(first.Listen());
+    QSignalSpy handed(&first, &CSingleInstance::Activated);
+    std::atomic<bool> result { false };
+    std::thread second([&result] { result = CSingleInstance::HandOver(QString()); });
+    ASSERT_TRUE(handed.wait(5000));
+    second.join();
+    EXPECT_TRUE(result);
+    EXPECT_EQ(handed.at(0).at(0).toString(), QString());
+
+    // Only one copy listens.
+    CSingleInstance another;
+    EXPECT_FALSE(another.Listen());
+}
+
+TEST_F(SingleInstance, ASocketLeftByACopyThatDiedIsTakenOver)
+{
+    const std::string path = CSingleInstance::ServerPath().toStdString();
+    CTempHome::WriteFile(path, "");
+    EXPECT_FALSE(CSingleInstance::HandOver(QStringLiteral("/x.tsl"), 200));
+    CSingleInstance first;
+    EXPECT_TRUE(first.Listen());
+}
+
+TEST(UpdateCheck, AFoundUpdateIsPostedToTheInterfaceThread)
+{
+    QObject receiver;
+    CUpdateCheck check;
+    check.SetCheck([](std::stop_token) { return true; });
+    QThread* ranOn = nullptr;
+    check.Start(&receiver, [&ranOn] { ranOn = QThread::currentThread(); });
+    while (check.IsRunning())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(ranOn, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ranOn, QThread::currentThread());
+}
+
+TEST(UpdateCheck, StoppingWaitsForTheCheckAndPostsNothing)
+{
+    QObject receiver;
+    CUpdateCheck check;
+    std::atomic<bool> returned { false };
+    check.SetCheck([&returned](std::stop_token stop) {
+        while (!stop.stop_requested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        returned = true;
+        return true;
+    });
+    bool posted = false;
+    check.Start(&receiver, [&posted] { posted = true; });
+    EXPECT_TRUE(check.IsRunning());
+    check.Stop();
+    EXPECT_TRUE(returned);
+    EXPECT_FALSE(check.IsRunning());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(posted);
+}
+
+} // namespace
