@@ -17,7 +17,7 @@ namespace {
 // core. Up to kExactDrops drops the best placement is searched for outright.
 constexpr int64_t kPackSteps = 2000000;
 constexpr std::size_t kExactDrops = 8;
-constexpr int64_t kExactNodes = 100000;
+constexpr int64_t kExactNodes = 40000;
 
 // The drawing order's placement: pieces stacked across the roll in columns,
 // each column starting where the one before ends (on the pattern repeat for

@@ -51,47 +51,47 @@ int64_t CRollExactPacker::StepUp(int64_t x) const
     return x % step == 0 ? x : x + step - x % step;
 }
 
-int64_t CRollExactPacker::Bound(int64_t fromX, int64_t areaLeft) const
+int64_t CRollExactPacker::Bound(int64_t fromX, int64_t areaLeft)
 {
     const std::size_t count = m_sizes.size();
     int64_t bound = fromX;
-    std::vector<int32_t> cuts { 0, m_strip.width };
+    m_cuts.clear();
+    m_cuts.push_back(0);
+    m_cuts.push_back(m_strip.width);
     for (std::size_t j = 0; j < count; ++j) {
         if (m_placed[j]) {
-            cuts.push_back(m_at[j].y);
-            cuts.push_back(m_at[j].y + m_sizes[j].cy);
+            m_cuts.push_back(m_at[j].y);
+            m_cuts.push_back(m_at[j].y + m_sizes[j].cy);
         } else {
             bound = std::max(bound, fromX + m_sizes[j].cx);
         }
     }
-    std::sort(cuts.begin(), cuts.end());
-    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    if (bound >= m_best)
+        return bound;
+    std::sort(m_cuts.begin(), m_cuts.end());
+    m_cuts.erase(std::unique(m_cuts.begin(), m_cuts.end()), m_cuts.end());
     // The drops still to lay lie past every laid drop of their stretch
     // across and past fromX: how far must the lane reach to hold their area?
-    struct Stretch {
-        int64_t height;
-        int64_t width;
-    };
-    std::vector<Stretch> stretches;
-    for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+    m_stretches.clear();
+    for (std::size_t c = 0; c + 1 < m_cuts.size(); ++c) {
         int64_t height = fromX;
         for (std::size_t j = 0; j < count; ++j) {
-            if (m_placed[j] && m_at[j].y <= cuts[c] && cuts[c + 1] <= m_at[j].y + m_sizes[j].cy)
+            if (m_placed[j] && m_at[j].y <= m_cuts[c] && m_cuts[c + 1] <= m_at[j].y + m_sizes[j].cy)
                 height = std::max(height, m_at[j].x + m_sizes[j].cx);
         }
-        stretches.push_back({ height, cuts[c + 1] - cuts[c] });
+        m_stretches.push_back({ height, m_cuts[c + 1] - m_cuts[c] });
     }
-    std::sort(stretches.begin(), stretches.end(),
+    std::sort(m_stretches.begin(), m_stretches.end(),
         [](const Stretch& a, const Stretch& b) { return a.height < b.height; });
     int64_t width = 0;
     int64_t under = 0;
-    for (std::size_t k = 0; k < stretches.size(); ++k) {
-        width += stretches[k].width;
-        under += stretches[k].width * stretches[k].height;
+    for (std::size_t k = 0; k < m_stretches.size(); ++k) {
+        width += m_stretches[k].width;
+        under += m_stretches[k].width * m_stretches[k].height;
         if (width == 0)
             continue;
         const int64_t reach = (areaLeft + under + width - 1) / width;
-        if (k + 1 == stretches.size() || reach <= stretches[k + 1].height)
+        if (k + 1 == m_stretches.size() || reach <= m_stretches[k + 1].height)
             return std::max(bound, reach);
     }
     return bound;

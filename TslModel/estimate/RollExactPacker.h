@@ -34,10 +34,14 @@ private:
         int64_t x = 0;
         int32_t y = 0;
     };
+    struct Stretch {
+        int64_t height = 0;
+        int64_t width = 0;
+    };
 
     void Search(int depth, int64_t lastX, int32_t lastY, int64_t end, int64_t areaLeft);
     bool Supports(int64_t x) const;
-    int64_t Bound(int64_t fromX, int64_t areaLeft) const;
+    int64_t Bound(int64_t fromX, int64_t areaLeft);
     int64_t StepUp(int64_t x) const;
 
     std::vector<TslSize> m_sizes;
@@ -48,6 +52,8 @@ private:
     std::vector<Placed> m_at;
     std::vector<int> m_order;
     std::vector<Placed> m_bestAt;
+    std::vector<int32_t> m_cuts;
+    std::vector<Stretch> m_stretches;
     int64_t m_best = 0;
     int64_t m_nodes = 0;
     int64_t m_budget = 0;

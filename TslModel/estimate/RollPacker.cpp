@@ -9,7 +9,7 @@ namespace {
 
 constexpr int64_t kWall = std::numeric_limits<int64_t>::max();
 // Trials without a shorter packing after which the search stops.
-constexpr int kStall = 4000;
+constexpr int kStall = 2000;
 
 // A fixed-seed generator (splitmix64): the swaps the search tries are the
 // same on every machine and in every run.

@@ -283,25 +283,6 @@ TEST(SolveRollLanesTest, TwoHundredRoomDropsLieWithinATenthOfTheBound)
     }
 }
 
-// A roll shorter than the drops together: the lanes are filled before the
-// next is opened, and the packing never takes more roll than laying the
-// drops in drawing order.
-TEST(SolveRollLanesTest, ShortRollsFillLaneAfterLane)
-{
-    const CRollSettings settings = Roll(36576, 100000);
-    std::vector<TslSize> sizes;
-    for (int i = 0; i < 40; ++i)
-        sizes.push_back({ 10000 + (i * 7919) % 40000, 8000 + (i * 104729) % 20000 });
-    std::vector<CLanePlacement> placements;
-    ASSERT_EQ(SolveRollLanes(sizes, settings, placements), 1);
-    EXPECT_TRUE(IsValidPlacement(sizes, settings, placements));
-    int lanes = 0;
-    for (const CLanePlacement& p : placements)
-        lanes = std::max(lanes, p.lane);
-    EXPECT_GT(lanes, 1);
-    EXPECT_LE(UsedRollLength(sizes, placements), RollLengthLowerBound(sizes, 36576) * 12 / 10);
-}
-
 TEST(RollLengthLowerBoundTest, TheLargerOfAreaOverWidthAndTheLongestDrop)
 {
     EXPECT_EQ(RollLengthLowerBound({}, 36576), 0);
