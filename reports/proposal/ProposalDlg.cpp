@@ -8,6 +8,8 @@
 #include "platform/MessageHelper.h"
 #include "projectfile/Proposal.h"
 #include "projectfile/ProposalItem.h"
+#include "platform/qt/QtMessageBox.h"
+#include "reports/accounting/QuickBooksExport.h"
 #include "reports/proposal/ProposalBuilder.h"
 #include "reports/proposal/ProposalItemList.h"
 
@@ -608,8 +610,14 @@ void CProposalDlg::OnExportJpeg(int /*kind*/)
     GetMessageHelper()->NotifyText("Exporting the proposal pages is not available yet.", MB_OK);
 }
 
-void CProposalDlg::OnQuickBooks(int /*kind*/)
+void CProposalDlg::OnQuickBooks(int row)
 {
+    // The popup's rows, in order: Create Invoice, Create Estimates, Enter
+    // Sales Receipt. The export shows its own messages; the dialog stays.
+    static const EQbTransaction kRows[]
+        = { EQbTransaction::Invoice, EQbTransaction::Estimate, EQbTransaction::SalesReceipt };
+    if (row < 0 || row > 2)
+        return;
     OnSave();
-    GetMessageHelper()->NotifyText("The QuickBooks export is not available yet.", MB_OK);
+    RunQuickBooksExport(kRows[row], m_working, ToTslWindow(this));
 }

@@ -90,7 +90,7 @@ private:
     QMenu* MakeMenu(QPushButton* button, std::initializer_list<std::pair<const char*, int>> rows);
     void OnPrint(int kind);
     void OnExportJpeg(int kind);
-    void OnQuickBooks(int kind);
+    void OnQuickBooks(int row);
     bool ConfirmDataLoss();
     void SetTaxLabel(float rate);
 

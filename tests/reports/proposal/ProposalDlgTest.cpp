@@ -6,6 +6,11 @@
 #include "reports/proposal/ProposalItemList.h"
 #include "reports/proposal/ProposalPrintSettingsDlg.h"
 #include "support/FakeMessageBox.h"
+#include "support/TempHome.h"
+#include "core/AppFolders.h"
+#include "projectfile/Customer.h"
+#include "projectfile/ProjectInfo.h"
+#include "reports/accounting/QuickBooksExport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,9 +18,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -248,6 +256,29 @@ TEST(ProposalPrintSettingsTest, CostModeNamesTheCostColumnsAndOkKeepsTheChoice)
     EXPECT_EQ(cost.GetPrintQty(), 0);
     CProposalPrintSettingsDlg sales(CProposalPrintSettingsDlg::kSalesMode);
     EXPECT_EQ(sales.windowTitle(), QStringLiteral("Proposal Print Settings"));
+}
+
+TEST_F(ProposalDlgTest, CreateEstimatesSavesAndSendsTheWorkingProposalToQuickBooks)
+{
+    CTempHome home;
+    InitAppFolders();
+    CCustomer* customer = GetProjectInfo()->GetCustomer();
+    customer->SetFirstName("Ann");
+    customer->SetLastName("Lee");
+    customer->SetEmail("ann@example.com");
+    customer->SetStreet("1 Main St");
+    CFakeMessageBox boxes;
+
+    // Create Invoice, Create Estimates, Enter Sales Receipt.
+    dialog->QuickBooksMenu()->actions().at(1)->trigger();
+
+    EXPECT_EQ(GetKeepProposalFlag(), 1);
+    const std::filesystem::path request
+        = std::filesystem::path(GetQuickBooksExchangeFolder(EQbTransaction::Estimate)) / "001-CustomerQueryRq.qbxml";
+    EXPECT_TRUE(std::filesystem::exists(request));
+    EXPECT_NE(boxes.Last().text.find(request.string()), std::string::npos);
+    EXPECT_TRUE(dialog->isVisible());
+    customer->Clear();
 }
 
 } // namespace
