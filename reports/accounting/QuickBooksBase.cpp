@@ -119,9 +119,12 @@ bool CQuickBooksBase::ValidateInput(const CQbAccountDescriptor* account)
     return true;
 }
 
-void CQuickBooksBase::PrepareRequestSet(CQbxmlRequestSet& set)
+CQbxmlElement& CQuickBooksBase::StartRequest(
+    CQbxmlRequestSet& set, const std::string& request, const std::string& body)
 {
     set.SetOnError(EQbOnError::StopOnError);
+    CQbxmlElement& element = set.AppendRequest(request);
+    return body.empty() ? element : element.AddChild(body);
 }
 
 CQbxmlResponse CQuickBooksBase::Exchange(CQbRequestProcessor& session, const CQbxmlRequestSet& set)
@@ -150,8 +153,7 @@ int CQuickBooksBase::Query(CQbRequestProcessor& session, const std::string& requ
     const std::function<bool(const CQbxmlElement&)>& matches)
 {
     CQbxmlRequestSet set("US", 3, 0);
-    PrepareRequestSet(set);
-    CQbxmlElement& query = set.AppendRequest(requestName);
+    CQbxmlElement& query = StartRequest(set, requestName, std::string());
     CQbxmlElement& filter = query.AddChild("NameFilter");
     filter.AddText("MatchCriterion", "StartsWith");
     filter.AddText("Name", name);
@@ -180,8 +182,7 @@ int CQuickBooksBase::AddCustomer(CQbRequestProcessor& session, const CCustomer* 
     if (!ValidateInput(customer))
         return kQbInvalidInput;
     CQbxmlRequestSet set("US", 3, 0);
-    PrepareRequestSet(set);
-    CQbxmlElement& add = set.AppendRequest("CustomerAddRq").AddChild("CustomerAdd");
+    CQbxmlElement& add = StartRequest(set, "CustomerAddRq", "CustomerAdd");
     const std::string name = CustomerName(*customer);
     add.AddText("Name", name);
     add.AddTextIfAny("CompanyName", ToSdkString(customer->GetCompanyName(), kCompanyLength));
@@ -216,8 +217,7 @@ int CQuickBooksBase::AddAccount(CQbRequestProcessor& session, const CQbAccountDe
     if (!ValidateInput(account))
         return kQbInvalidInput;
     CQbxmlRequestSet set("US", 3, 0);
-    PrepareRequestSet(set);
-    CQbxmlElement& add = set.AppendRequest("AccountAddRq").AddChild("AccountAdd");
+    CQbxmlElement& add = StartRequest(set, "AccountAddRq", "AccountAdd");
     const std::string name = ToSdkString(account->name, kQbNameLength);
     add.AddText("Name", name);
     add.AddText("AccountType", QbAccountTypeName(account->type));
@@ -235,8 +235,7 @@ int CQuickBooksBase::AddMaterialItem(
     CQbRequestProcessor& session, const CProposalItem& line, const CQbAccountDescriptor& account)
 {
     CQbxmlRequestSet set("US", 3, 0);
-    PrepareRequestSet(set);
-    CQbxmlElement& add = set.AppendRequest("ItemNonInventoryAddRq").AddChild("ItemNonInventoryAdd");
+    CQbxmlElement& add = StartRequest(set, "ItemNonInventoryAddRq", "ItemNonInventoryAdd");
     const std::string name = ToSdkString(line.GetStyleCode(), kQbNameLength);
     add.AddText("Name", name);
     add.AddText("IsActive", "true");
@@ -264,8 +263,7 @@ int CQuickBooksBase::FindSalesTaxItem(CQbRequestProcessor& session, CQbSalesTaxI
 int CQuickBooksBase::AddSalesTaxItem(CQbRequestProcessor& session, float taxRate)
 {
     CQbxmlRequestSet set("US", 3, 0);
-    PrepareRequestSet(set);
-    CQbxmlElement& add = set.AppendRequest("ItemSalesTaxAddRq").AddChild("ItemSalesTaxAdd");
+    CQbxmlElement& add = StartRequest(set, "ItemSalesTaxAddRq", "ItemSalesTaxAdd");
     add.AddText("Name", ToSdkString(kQbSalesTaxItemName, kQbNameLength));
     add.AddText("ItemDesc", ToSdkString(kQbSalesTaxItemDesc, kQbDescriptionLength));
     add.AddText("TaxRate", FormatPercent(taxRate));
@@ -277,8 +275,7 @@ int CQuickBooksBase::ChangeSalesTaxRate(
     CQbRequestProcessor& session, const CQbSalesTaxItemRecord& item, float taxRate)
 {
     CQbxmlRequestSet set("US", 3, 0);
-    PrepareRequestSet(set);
-    CQbxmlElement& mod = set.AppendRequest("ItemSalesTaxModRq").AddChild("ItemSalesTaxMod");
+    CQbxmlElement& mod = StartRequest(set, "ItemSalesTaxModRq", "ItemSalesTaxMod");
     mod.AddText("ListID", item.listId);
     mod.AddText("EditSequence", item.editSequence);
     mod.AddText("TaxRate", FormatPercent(taxRate));
@@ -294,8 +291,7 @@ int CQuickBooksBase::FindVendor(CQbRequestProcessor& session)
 int CQuickBooksBase::AddVendor(CQbRequestProcessor& session)
 {
     CQbxmlRequestSet set("US", 3, 0);
-    PrepareRequestSet(set);
-    set.AppendRequest("VendorAddRq").AddChild("VendorAdd").AddText("Name", kQbVendorName);
+    StartRequest(set, "VendorAddRq", "VendorAdd").AddText("Name", kQbVendorName);
     return FinishAdd(Exchange(session, set), kQbStringVendorAddFailed, kQbVendorName);
 }
 
@@ -309,8 +305,7 @@ int CQuickBooksBase::FindSalesTaxCode(CQbRequestProcessor& session, const std::s
 int CQuickBooksBase::AddSalesTaxCode(CQbRequestProcessor& session, const std::string& code)
 {
     CQbxmlRequestSet set("US", 3, 0);
-    PrepareRequestSet(set);
-    CQbxmlElement& add = set.AppendRequest("SalesTaxCodeAddRq").AddChild("SalesTaxCodeAdd");
+    CQbxmlElement& add = StartRequest(set, "SalesTaxCodeAddRq", "SalesTaxCodeAdd");
     const std::string name = ToSdkString(code, kQbTaxCodeLength);
     const bool taxable = code.find("Tax") != std::string::npos;
     add.AddText("Name", name);

@@ -112,8 +112,10 @@ public:
 protected:
     TslWindow* GetParentWindow() const { return m_parent; }
 
-    // A request set of the export's dialect: US qbXML 3.0, stop on error.
-    static void PrepareRequestSet(CQbxmlRequestSet& set);
+    // Makes the set stop at its first error and appends the request; returns
+    // the request's body element (the request itself for an empty body).
+    static CQbxmlElement& StartRequest(
+        CQbxmlRequestSet& set, const std::string& request, const std::string& body);
     // Sends the set and reads its first response.
     CQbxmlResponse Exchange(CQbRequestProcessor& session, const CQbxmlRequestSet& set);
     // The add's status: a warning is reported, a failure shows the message.

@@ -157,8 +157,7 @@ int CQuickBooksExporter::AddTransaction(EQbTransaction kind, CQbRequestProcessor
         return -1;
 
     CQbxmlRequestSet set("US", 3, 0);
-    PrepareRequestSet(set);
-    CQbxmlElement& add = set.AppendRequest(form.request).AddChild(form.add);
+    CQbxmlElement& add = StartRequest(set, form.request, form.add);
     const CCustomer* customer = GetProjectInfo()->GetCustomer();
     add.AddReference("CustomerRef",
         JoinNameForSdk(customer->GetFirstName(), customer->GetLastName(), kQbCustomerNameLength));

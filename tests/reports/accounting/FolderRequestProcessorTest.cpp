@@ -10,26 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // Exports through the folder, and plays the accounting side: every request
 // file without an answer is run through the recording company file and its
@@ -64,7 +48,7 @@ protected:
             answer.replace_extension(".response.xml");
             if (fs::exists(answer))
                 continue;
-            WriteFile(answer, m_company.ProcessRequest(ReadFile(request)));
+            WriteTestFile(answer, m_company.ProcessRequest(ReadTestFile(request)));
             ++answered;
         }
         return answered;
@@ -83,7 +67,7 @@ TEST_F(FolderExportTest, WritesTheNextRequestAndSaysWhereItWaits)
     const std::string& shown = m_boxes.Last().text;
     EXPECT_NE(shown.find(request.string()), std::string::npos);
     EXPECT_NE(shown.find("001-CustomerQueryRq.response.xml"), std::string::npos);
-    EXPECT_NE(ReadFile(request).find("<CustomerQueryRq>"), std::string::npos);
+    EXPECT_NE(ReadTestFile(request).find("<CustomerQueryRq>"), std::string::npos);
 }
 
 TEST_F(FolderExportTest, RoundTripsCarryTheExportToItsEnd)
@@ -114,7 +98,7 @@ TEST_F(FolderExportTest, AnExportThatTookAnotherTurnMovesTheOldFilesAside)
     ASSERT_EQ(Export(), 0);
     EXPECT_TRUE(fs::exists(Folder() / "earlier-1" / "001-CustomerQueryRq.qbxml"));
     EXPECT_TRUE(fs::exists(Folder() / "earlier-1" / "002-CustomerAddRq.qbxml"));
-    EXPECT_NE(ReadFile(Folder() / "001-CustomerQueryRq.qbxml").find("Bea Montgomery"), std::string::npos);
+    EXPECT_NE(ReadTestFile(Folder() / "001-CustomerQueryRq.qbxml").find("Bea Montgomery"), std::string::npos);
     EXPECT_FALSE(fs::exists(Folder() / "001-CustomerQueryRq.response.xml"));
 }
 
@@ -122,16 +106,16 @@ TEST_F(FolderExportTest, ADamagedAnswerIsNamed)
 {
     ASSERT_EQ(Export(), 0);
     const fs::path answer = Folder() / "001-CustomerQueryRq.response.xml";
-    WriteFile(answer, "not an answer");
+    WriteTestFile(answer, "not an answer");
     EXPECT_EQ(Export(), 0);
     EXPECT_NE(m_boxes.Last().text.find(answer.string()), std::string::npos);
-    EXPECT_EQ(ReadFile(answer), "not an answer");
+    EXPECT_EQ(ReadTestFile(answer), "not an answer");
 }
 
 TEST_F(FolderExportTest, AFolderThatCannotBeMadeIsSaidAtTheConnectionTest)
 {
     fs::create_directories(m_temp.Path() / "QuickBooks");
-    WriteFile(Folder(), "a file where the folder should be");
+    WriteTestFile(Folder(), "a file where the folder should be");
     EXPECT_EQ(Export(), 0);
     ASSERT_EQ(m_boxes.GetShown().size(), 1u);
     EXPECT_EQ(m_boxes.Last().text.rfind(GetTslString(41751), 0), 0u);
