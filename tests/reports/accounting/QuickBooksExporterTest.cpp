@@ -271,6 +271,22 @@ TEST_F(QuickBooksExporterTest, AStyleCodeMetTwiceIsAskedForOnceAndAddedOnce)
     EXPECT_EQ(m_company.CountRecords("ItemNonInventory"), 1);
 }
 
+TEST_F(QuickBooksExporterTest, ALongStyleCodeGoesUnderItsFirst31Characters)
+{
+    const std::string head(31, 'K');
+    AddLine("Carpet", head + "-ONE", "SY", 10.0f, 24.0f, 8.25f);
+    AddLine("Carpet", head + "-TWO", "SY", 3.0f, 24.0f, 8.25f);
+    ASSERT_EQ(Export(), 1);
+    EXPECT_EQ(LastRequest("ItemNonInventoryQueryRq").FindChild("NameFilter")->GetChildText("Name"), head);
+    EXPECT_EQ(m_company.CountRecords("ItemNonInventory"), 1);
+    const CQbxmlElement& estimate = *LastRequest("EstimateAddRq").FindChild("EstimateAdd");
+    for (const auto& line : estimate.GetChildren()) {
+        if (line->GetName() == "EstimateLineAdd") {
+            EXPECT_EQ(line->FindChild("ItemRef")->GetChildText("FullName"), head);
+        }
+    }
+}
+
 TEST_F(QuickBooksExporterTest, AnItemKnownUnderAnotherDescriptionIsNotAddedAgain)
 {
     m_company.AddRecord("ItemNonInventory", "SAXONY-01");
