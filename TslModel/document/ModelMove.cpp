@@ -3,12 +3,17 @@
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelParts.h"
 
+#include <unordered_set>
+
 void OffsetAllShapes(CModelManager* model, int dx, int dy)
 {
     if (model == nullptr)
         return;
+    // A grouped room that the layer also lists as a room (as a file read
+    // back holds it) moves once, not once for each list.
+    std::unordered_set<CShape*> moved;
     for (int i = 0, n = model->GetRoomCount(nullptr); i < n; ++i) {
-        if (CShape* room = model->GetRoomAt(i, nullptr))
+        if (CShape* room = model->GetRoomAt(i, nullptr); room != nullptr && moved.insert(room).second)
             room->Offset(dx, dy);
     }
     for (int i = 0, n = model->GetRoomGroupCount(nullptr); i < n; ++i) {
@@ -16,7 +21,7 @@ void OffsetAllShapes(CModelManager* model, int dx, int dy)
         if (group == nullptr)
             continue;
         for (int r = 0, rooms = group->GetGroupRoomCount(); r < rooms; ++r) {
-            if (CShape* room = group->GetGroupRoomAt(r))
+            if (CShape* room = group->GetGroupRoomAt(r); room != nullptr && moved.insert(room).second)
                 room->Offset(dx, dy);
         }
     }

@@ -87,4 +87,18 @@ TEST_F(ModelMoveTest, EveryKindMovesAndAFixedImageStaysFixed)
     member->Destroy();
 }
 
+TEST_F(ModelMoveTest, AGroupedRoomThatIsAlsoListedAsARoomMovesOnce)
+{
+    auto* member = new CTestRoom(TSL_SHAPE_ROOM, "Member");
+    m_model.AddRoom(member);
+    auto* group = new CTestGroup();
+    group->m_rooms.push_back(member);
+    m_model.AddRoomGroup(group);
+
+    OffsetAllShapes(&m_model, 7, -3);
+
+    EXPECT_EQ(member->GetAbsolutePosition().x, 7);
+    EXPECT_EQ(member->GetAbsolutePosition().y, -3);
+}
+
 } // namespace
