@@ -4,13 +4,18 @@
 #include "FloorPlan/Paint/OutlineDrawing.h"
 #include "FloorPlan/Paint/PaintStyle.h"
 #include "TslModel/document/ModelManager.h"
+#include "TslModel/document/ModelParts.h"
 #include "TslModel/document/ModelingLayer.h"
 #include "TslModel/plan/RoomShape.h"
+#include "TslModel/shapes/ShapeList.h"
 #include "core/TslException.h"
 
 #include <exception>
 
 namespace {
+
+constexpr int kRoomGroupType = 16;
+constexpr int kStairwayType = 29;
 
 // Inactive rooms of the current floor are drawn grey; everything on another
 // floor stays in that floor's style.
@@ -60,20 +65,30 @@ void CModelDrawer::DrawLayer(CMemDC* dc, CModelingLayer* layer, CPaintStyle* sty
     if (dc == nullptr || layer == nullptr) {
         return;
     }
-    for (int g = 0; g < m_model->GetRoomGroupCount(layer); ++g) {
-        CShape* group = m_model->GetRoomGroupAt(g, layer);
-        if (group == nullptr) {
-            continue;
-        }
-        for (int c = 0; c < group->GetChildCount(); ++c) {
-            DrawRoomOutline(dc, group->GetChildAt(c), style);
+    // One walk of the layer's shapes for each kind: asking the model for the
+    // i-th room of a kind searches the layer from its start every time.
+    CShapeList* shapes = m_model->GetAllShapes();
+    const int count = shapes->GetCountInLayer(layer);
+    for (int i = 0; i < count; ++i) {
+        CShape* shape = shapes->GetAtInLayer(i, layer);
+        auto* group = shape != nullptr && shape->GetType() == kRoomGroupType
+            ? dynamic_cast<CModelRoomGroupParts*>(shape)
+            : nullptr;
+        for (int r = 0; group != nullptr && r < group->GetGroupRoomCount(); ++r) {
+            DrawRoomOutline(dc, group->GetGroupRoomAt(r), style);
         }
     }
-    for (int i = 0; i < m_model->GetRoomCount(layer); ++i) {
-        DrawRoomOutline(dc, m_model->GetRoomAt(i, layer), style);
+    for (int i = 0; i < count; ++i) {
+        CShape* shape = shapes->GetAtInLayer(i, layer);
+        if (shape != nullptr && CModelManager::IsRoomOfAnyKind(shape->GetType())) {
+            DrawRoomOutline(dc, shape, style);
+        }
     }
-    for (int i = 0; i < m_model->GetStairwayCount(layer); ++i) {
-        DrawRoomOutline(dc, m_model->GetStairwayAt(i, layer), style);
+    for (int i = 0; i < count; ++i) {
+        CShape* shape = shapes->GetAtInLayer(i, layer);
+        if (shape != nullptr && shape->GetType() == kStairwayType) {
+            DrawRoomOutline(dc, shape, style);
+        }
     }
 }
 
