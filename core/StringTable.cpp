@@ -21,6 +21,7 @@ constexpr StringEntry kEntries[] = {
 #include "core/strings/reports.inc"
 #include "core/strings/accounting.inc"
 #include "core/strings/app.inc"
+#include "core/strings/online.inc"
     {0u, ""},
 };
 

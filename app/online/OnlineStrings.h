@@ -1,0 +1,16 @@
+#pragma once
+
+// String-table ids of the online services' texts.
+constexpr unsigned int kNetworkTimeoutTextId = 41532u; // "Network timeout! ..."
+constexpr unsigned int kUploadFileErrorTextId = 41550u; // "Error saving files into sub directory!"
+constexpr unsigned int kVersionTextId = 41558u; // "5.0.14.72"
+constexpr unsigned int kProductCodeTextId = 41560u; // "TSL5"
+constexpr unsigned int kUnknownErrorTextId = 41845u; // "Unknown error! ..."
+constexpr unsigned int kRefusedAddressTextId = 42490u; // %1: the address
+constexpr unsigned int kCancelledTextId = 42491u;
+constexpr unsigned int kInvalidFieldTextId = 42492u;
+constexpr unsigned int kAccountSetupCaptionId = 42493u;
+constexpr unsigned int kAccountIdLabelId = 42494u;
+constexpr unsigned int kPasswordLabelId = 42495u;
+constexpr unsigned int kCompanyIdLabelId = 42496u;
+constexpr unsigned int kWebServerAddressLabelId = 42497u;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+// A cancellation shared between the thread that runs web-service requests and
+// the thread that may stop them. Cancel may be called from any thread at any
+// time: it marks the token and wakes the transfer now waiting, which then ends
+// at once instead of at its next time-out. A cancelled token stays cancelled.
+class CRequestCancel {
+public:
+    CRequestCancel() = default;
+    CRequestCancel(const CRequestCancel&) = delete;
+    CRequestCancel& operator=(const CRequestCancel&) = delete;
+
+    void Cancel();
+    bool IsCancelled() const { return m_cancelled.load(); }
+
+    // Called by the client around one transfer: the waker interrupts its wait.
+    // The client clears it (null) before the transfer's handles go away.
+    void SetWaker(std::function<void()> waker);
+
+private:
+    std::atomic<bool> m_cancelled { false };
+    std::mutex m_mutex;
+    std::function<void()> m_waker;
+};
+
+// The token of the calling thread: the one a web-service task installed for
+// its worker, or null. Clients that were given no token of their own use it,
+// so every request a task's job makes is cancelled with the task.
+CRequestCancel* GetThreadRequestCancel();
+void SetThreadRequestCancel(CRequestCancel* cancel);
