@@ -1,9 +1,11 @@
 #include "app/online/AccountSetupDlg.h"
 
 #include "app/online/OnlineStrings.h"
+#include "app/online/OnlineText.h"
 #include "app/online/WebServiceUrls.h"
 #include "app/online/WebServiceUrlsReady.h"
 #include "core/StringTable.h"
+#include "platform/MessageBox.h"
 #include "platform/MessageHelper.h"
 #include "platform/qt/DialogRunner.h"
 
@@ -85,14 +87,8 @@ void RunAccountSetup(QWidget* parent, CWebServiceUrls& urls, CAccountSettings se
             return;
         if (!shared->Save()) {
             const std::string why = std::strerror(errno);
-            std::string text = GetTslString(kSaveFailedTextId);
-            const std::size_t file = text.find("%1");
-            if (file != std::string::npos)
-                text.replace(file, 2, shared->GetPath());
-            const std::size_t reason = text.find("%2");
-            if (reason != std::string::npos)
-                text.replace(reason, 2, why);
-            GetMessageHelper()->ShowText(text, kErrorCaptionId);
+            GetMessageHelper()->ShowText(FillOnlineMessage(kSaveFailedTextId, shared->GetPath(), why), kErrorCaptionId,
+                MB_OK | MB_ICONSTOP, nullptr);
         }
     });
 }

@@ -1,5 +1,7 @@
 #include "app/online/IniFile.h"
 
+#include "app/online/OnlineText.h"
+
 #include "core/TextCase.h"
 
 #include <cstdio>
@@ -11,25 +13,16 @@
 
 namespace {
 
-std::string Trim(const std::string& text)
-{
-    const std::size_t from = text.find_first_not_of(" \t\r\n");
-    if (from == std::string::npos)
-        return std::string();
-    const std::size_t to = text.find_last_not_of(" \t\r\n");
-    return text.substr(from, to - from + 1);
-}
-
 // The name of a "[Section]" line; false for any other line.
 bool SectionName(const std::string& line, std::string& name)
 {
-    const std::string trimmed = Trim(line);
+    const std::string trimmed = TrimBlanks(line);
     if (trimmed.size() < 2 || trimmed.front() != '[')
         return false;
     const std::size_t close = trimmed.find(']');
     if (close == std::string::npos)
         return false;
-    name = Trim(trimmed.substr(1, close - 1));
+    name = TrimBlanks(trimmed.substr(1, close - 1));
     return true;
 }
 
@@ -38,8 +31,8 @@ bool KeyOf(const std::string& line, std::string& key, std::string& value)
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos)
         return false;
-    key = Trim(line.substr(0, equals));
-    value = Trim(line.substr(equals + 1));
+    key = TrimBlanks(line.substr(0, equals));
+    value = TrimBlanks(line.substr(equals + 1));
     return !key.empty() && key.front() != ';';
 }
 
@@ -101,7 +94,7 @@ long CIniFile::Find(const std::string& section, const std::string& key, long* se
         }
         if (!inSection)
             continue;
-        if (sectionEnd && !Trim(m_lines[i]).empty())
+        if (sectionEnd && !TrimBlanks(m_lines[i]).empty())
             *sectionEnd = static_cast<long>(i);
         std::string lineKey;
         std::string value;

@@ -1,6 +1,7 @@
 #include "app/online/WebServiceClient.h"
 
 #include "app/online/OnlineStrings.h"
+#include "app/online/OnlineText.h"
 #include "app/online/RequestCancel.h"
 #include "app/online/ServiceAddress.h"
 #include "core/StringTable.h"
@@ -22,22 +23,6 @@ std::atomic<std::int32_t> UploadProgressPerMille { 0 };
 namespace {
 
 constexpr std::size_t kBlockSize = 4096;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string Trimmed(const std::string& text)
-{
-    std::size_t from = 0;
-    std::size_t to = text.size();
-    while (from < to && IsBlank(text[from]))
-        ++from;
-    while (to > from && IsBlank(text[to - 1]))
-        --to;
-    return text.substr(from, to - from);
-}
 
 // A header name as HTTP allows it (a token), followed by the colon.
 bool IsValidKey(const std::string& key)
@@ -240,7 +225,7 @@ void CWebServiceClient::ParseReplyLine(const std::string& headers, const std::st
             value.resize(end);
         }
     }
-    value = Trimmed(value);
+    value = TrimBlanks(value);
 }
 
 std::string CWebServiceClient::GetErrorText() const
@@ -266,7 +251,7 @@ void CWebServiceClient::SetHttpErrorText()
         return;
     std::string reason = m_rawHeaders.substr(at, lineFeed - at);
     RemoveAll(reason, code);
-    m_errorText = Trimmed(reason);
+    m_errorText = TrimBlanks(reason);
 }
 
 bool CWebServiceClient::PrepareFields(const TslRequestFields& fields, Exchange& exchange)
@@ -303,11 +288,7 @@ std::string CWebServiceClient::Run(Method method, const std::string& url, const 
     m_rawHeaders.clear();
     m_errorText.clear();
     if (!IsPermittedServiceUrl(url)) {
-        std::string text = GetTslString(kRefusedAddressTextId);
-        const std::size_t mark = text.find("%1");
-        if (mark != std::string::npos)
-            text.replace(mark, 2, url);
-        Fail(kStateTransferError, text);
+        Fail(kStateTransferError, FillOnlineMessage(kRefusedAddressTextId, url));
         return std::string();
     }
     Exchange exchange;
@@ -366,7 +347,7 @@ std::string CWebServiceClient::Run(Method method, const std::string& url, const 
         if (exchange.targetFailed)
             text = std::string(curl_easy_strerror(CURLE_WRITE_ERROR)) + ": " + exchange.partPath;
         RemoveAll(text, "\r\n");
-        Fail(kStateTransferError, Trimmed(text));
+        Fail(kStateTransferError, TrimBlanks(text));
     }
 
     if (receive) {

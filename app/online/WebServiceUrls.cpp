@@ -1,5 +1,6 @@
 #include "app/online/WebServiceUrls.h"
 
+#include "app/online/OnlineText.h"
 #include "app/online/ServiceAddress.h"
 #include "core/AppFolders.h"
 #include "core/StringTable.h"
@@ -48,16 +49,6 @@ std::string WithTrailingSlash(std::string folder)
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     return folder;
-}
-
-std::string TrimmedText(const char* text)
-{
-    std::string value(text ? text : "");
-    const std::size_t from = value.find_first_not_of(" \t\r\n");
-    if (from == std::string::npos)
-        return std::string();
-    const std::size_t to = value.find_last_not_of(" \t\r\n");
-    return value.substr(from, to - from + 1);
 }
 
 } // namespace
@@ -133,7 +124,7 @@ bool CWebServiceUrls::LoadFromUrlXml()
             continue;
         // A file from the network decides where requests with the account's
         // password go: only addresses the services may reach are taken.
-        const std::string address = TrimmedText(element.child_value());
+        const std::string address = TrimBlanks(element.child_value());
         if (IsPermittedServiceUrl(address))
             m_addresses.*entry.address = address;
     }

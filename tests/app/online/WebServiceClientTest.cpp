@@ -18,6 +18,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <filesystem>
@@ -319,22 +320,18 @@ TEST_F(WebServiceClientTest, ReceivesTheBodyIntoTheFileOnlyOnSuccess)
 
 TEST_F(WebServiceClientTest, HttpsWithAnUntrustedCertificateIsRefused)
 {
-    httplib::SSLServer secure(TSL_ONLINE_TEST_DATA "/selfsigned-cert.pem", TSL_ONLINE_TEST_DATA "/selfsigned-key.pem");
-    ASSERT_TRUE(secure.is_valid());
-    bool reached = false;
-    secure.Get("/login.asp", [&reached](const httplib::Request&, httplib::Response& response) {
+    CLoopbackServer secure(TSL_ONLINE_TEST_DATA "/selfsigned-cert.pem", TSL_ONLINE_TEST_DATA "/selfsigned-key.pem");
+    ASSERT_TRUE(secure.Server().is_valid());
+    std::atomic<bool> reached = false;
+    secure.Server().Get("/login.asp", [&reached](const httplib::Request&, httplib::Response& response) {
         reached = true;
         response.set_header("Result", "1");
     });
-    const int port = secure.bind_to_any_port("127.0.0.1");
-    std::thread serving([&secure] { secure.listen_after_bind(); });
-    while (!secure.is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    secure.Start();
 
     CWebServiceClient client;
-    client.SendRequest("https://127.0.0.1:" + std::to_string(port) + "/login.asp", { { "Password:", "p" } }, "Result:");
-    secure.stop();
-    serving.join();
+    client.SendRequest(secure.Url("/login.asp"), { { "Password:", "p" } }, "Result:");
+    secure.Stop();
     EXPECT_EQ(client.GetState(), CWebServiceClient::kStateTransferError);
     EXPECT_NE(client.GetErrorText().find("certificate"), std::string::npos) << client.GetErrorText();
     EXPECT_FALSE(reached);
