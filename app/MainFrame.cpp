@@ -13,11 +13,17 @@
 #include "app/TaskPanelCtrl.h"
 #include "app/TessalineApp.h"
 #include "app/TessalineDoc.h"
+#include "app/controls/TipComboBoxEx.h"
 #include "app/controls/ZoomComboBox.h"
 #include "TslModel/document/LayerNameList.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelingLayer.h"
 #include "TslModel/document/ViewFlags.h"
+#include "TslModel/plan/CeilingShape.h"
+#include "TslModel/plan/FloorShape.h"
+#include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/plan/RoomShape.h"
+#include "TslModel/plan/walls/WallLayer.h"
 #include "TslModel/shapes/Shape.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "core/AppFolders.h"
@@ -240,8 +246,7 @@ void CMainFrame::CreateToolBar()
     m_toolBar->setIconSize(QSize(24, 22));
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
-    // A plain combo box holds the place of the material box.
-    m_materialCombo = new QComboBox(m_toolBar);
+    m_materialCombo = new CTipComboBoxEx(m_toolBar);
     m_materialCombo->setObjectName(QStringLiteral("materialCombo"));
     m_materialCombo->setFixedWidth(170);
     m_materialCombo->setIconSize(QSize(16, 16));
@@ -733,8 +738,36 @@ void CMainFrame::FillMaterialCombo()
 
 void CMainFrame::OnMaterialSelChange(int index)
 {
-    if (index >= 0)
-        GetMaterialDatabase()->SetCurrentIndex(index);
+    if (index >= 0) {
+        // "No Material", one past the last material, leaves none current.
+        CMaterialDatabase* database = GetMaterialDatabase();
+        database->SetCurrentIndex(index);
+        CMaterial* material = index < database->GetCount() ? database->GetAt(index) : nullptr;
+        CModelManager* model = GetModelManager();
+        for (int i = 0; i < model->GetSelectionCount(); ++i) {
+            CShape* shape = model->GetSelectedAt(i);
+            if (!shape)
+                continue;
+            const int type = shape->GetType();
+            if (type == TSL_SHAPE_PLANREGION) {
+                // A region of a floor takes the floor's material, not its own.
+                CShape* parent = shape->GetParent();
+                if (auto* region = dynamic_cast<CPlanRegionShape*>(shape);
+                    region && !(parent && parent->GetType() == TSL_SHAPE_FLOOR))
+                    region->SetMaterial(material);
+            } else if (type == TSL_SHAPE_CEILING) {
+                if (auto* ceiling = dynamic_cast<CCeilingShape*>(shape))
+                    ceiling->SetMaterial(material);
+            } else if (type >= TSL_SHAPE_ROOM && type <= TSL_SHAPE_FREEDRAWROOM) {
+                if (auto* room = dynamic_cast<CRoomShape*>(shape); room && room->GetFloor())
+                    room->GetFloor()->SetMaterial(material);
+            } else if (type == TSL_SHAPE_WALLLAYER) {
+                if (auto* layer = dynamic_cast<CWallLayer*>(shape))
+                    layer->SetMaterial(material);
+            }
+        }
+    }
+    m_view->setFocus();
     GetAppUtil()->RepaintActiveView(1);
 }
 

@@ -1,5 +1,7 @@
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ViewFlags.h"
+#include "TslModel/plan/CeilingShape.h"
+#include "materials/MaterialDatabase.h"
 #include "TslModel/shapes/Shape.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "FloorPlan/TslBaseView.h"
@@ -270,6 +272,32 @@ TEST_F(MainFrame, AZeroScaleDenominatorLeavesTheImagesAlone)
     EXPECT_EQ(ratios, std::vector<double> { -1.5 });
     GetModelManager()->ClearSelection();
     CMainFrame::SetImageOperations(nullptr, nullptr);
+}
+
+TEST_F(MainFrame, PickingAMaterialGivesItToTheSelectionAndMakesItCurrent)
+{
+    CMainFrame frame;
+    frame.show();
+    CMaterialDatabase* database = GetMaterialDatabase();
+    ASSERT_GE(database->GetCount(), 2);
+    CCeilingShape ceiling(nullptr, nullptr);
+    GetModelManager()->Select(&ceiling);
+    QComboBox* combo = frame.MaterialCombo();
+    ASSERT_EQ(combo->count(), database->GetCount() + 1);
+
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(database->GetCurrentMaterial(), database->GetAt(1));
+    EXPECT_EQ(ceiling.GetMaterial(), database->GetAt(1));
+
+    const int none = combo->count() - 1;
+    EXPECT_EQ(combo->itemText(none), QStringLiteral("No Material"));
+    combo->setCurrentIndex(none);
+    emit combo->activated(none);
+    EXPECT_EQ(database->GetCurrentMaterial(), nullptr);
+    EXPECT_EQ(ceiling.GetMaterial(), nullptr);
+    GetModelManager()->ClearSelection();
+    database->SetCurrentIndex(0);
 }
 
 TEST_F(MainFrame, DroppingTwoFilesOpensNothingAndOneOpensIt)
