@@ -44,16 +44,18 @@ inline uint32_t GetU32(const uint8_t* p)
 }
 
 // The value's bytes added at the end of a message being built.
+// (Grown, then written in place: GCC 12 at -O3 takes a range insert of a
+// small array for an overflow, which every warning-free build refuses.)
 inline void AppendU16(std::vector<uint8_t>& out, uint32_t v)
 {
-    uint8_t b[2];
-    PutU16(b, v);
-    out.insert(out.end(), b, b + 2);
+    const size_t at = out.size();
+    out.resize(at + 2);
+    PutU16(out.data() + at, v);
 }
 
 inline void AppendU32(std::vector<uint8_t>& out, uint32_t v)
 {
-    uint8_t b[4];
-    PutU32(b, v);
-    out.insert(out.end(), b, b + 4);
+    const size_t at = out.size();
+    out.resize(at + 4);
+    PutU32(out.data() + at, v);
 }

@@ -61,7 +61,9 @@ bool KeepRefusedFile(const std::string& path, std::string& error)
         return true;
     namespace fs = std::filesystem;
     for (int n = 1; n < 1000; ++n) {
-        const std::string kept = path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+        std::string kept = path + ".damaged";
+        if (n > 1)
+            kept.append("-").append(std::to_string(n));
         std::error_code ec;
         if (fs::exists(kept, ec))
             continue;

@@ -49,6 +49,14 @@ if [ "$mode" = run ]; then
   exec "$build/app/tessaline"
 fi
 
+# A Release build as well, in a folder of its own: the optimiser finds
+# warnings the test build does not, and every build type must stay clean.
+release=${TSL_RELEASE_BUILD_DIR:-$top/build-release}
+if [ ! -f "$release/build.ninja" ]; then
+  cmake -S "$top" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release
+fi
+cmake --build "$release" --parallel "$(nproc)"
+
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600

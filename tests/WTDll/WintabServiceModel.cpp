@@ -5,6 +5,7 @@
 #include "WTDll/RequestIds.h"
 #include "WTDll/WintabConvert.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -13,9 +14,11 @@ using Bytes = CWintabServiceModel::Bytes;
 
 Bytes Status(uint32_t status, size_t size = 4)
 {
-    Bytes b;
-    AppendU32(b, status);
-    b.resize(size, 0);
+    // Sized once: GCC 12 at -O3 takes growing a small vector twice for an
+    // overflow.
+    Bytes b(std::max<size_t>(size, 4), 0);
+    PutU32(b.data(), status);
+    b.resize(size);
     return b;
 }
 

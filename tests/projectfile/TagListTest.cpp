@@ -40,7 +40,7 @@ TEST(TagList, ManyAttributesKeepTheirOrderAndValues)
     // with the plain bucket walk.
     CTagList node(CAttrString("n"));
     for (int i = 0; i < 200; ++i)
-        node.SetAttribute("a" + std::to_string(i), std::to_string(i));
+        node.SetAttribute(std::string("a").append(std::to_string(i)), std::to_string(i));
     node.SetAttribute("a7", "seven");
     EXPECT_EQ(node.GetAttributeCount(), 200);
     EXPECT_EQ(node.GetAttribute("a7").str(), "seven");

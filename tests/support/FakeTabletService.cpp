@@ -2,6 +2,7 @@
 
 #include "WTCommon/WireBytes.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -91,18 +92,20 @@ CFakeTabletService::~CFakeTabletService()
 
 Bytes CFakeTabletService::Frame(uint32_t type, const Bytes& payload)
 {
-    Bytes frame;
-    AppendU32(frame, type);
-    AppendU32(frame, static_cast<uint32_t>(payload.size()));
-    frame.insert(frame.end(), payload.begin(), payload.end());
+    // Sized once: GCC 12 at -O3 takes growing a small vector twice for an
+    // overflow.
+    Bytes frame(8 + payload.size());
+    PutU32(frame.data(), type);
+    PutU32(frame.data() + 4, static_cast<uint32_t>(payload.size()));
+    std::copy(payload.begin(), payload.end(), frame.begin() + 8);
     return frame;
 }
 
 Bytes CFakeTabletService::Status(uint32_t status, const Bytes& rest)
 {
-    Bytes reply;
-    AppendU32(reply, status);
-    reply.insert(reply.end(), rest.begin(), rest.end());
+    Bytes reply(4 + rest.size());
+    PutU32(reply.data(), status);
+    std::copy(rest.begin(), rest.end(), reply.begin() + 4);
     return reply;
 }
 

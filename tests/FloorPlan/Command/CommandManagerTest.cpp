@@ -85,7 +85,7 @@ protected:
 TEST_F(CommandManagerTest, UndoDepthKeepsTheNewest500Groups)
 {
     for (int i = 0; i <= 500; ++i)
-        Run("c" + std::to_string(i), 0);
+        Run(std::string("c").append(std::to_string(i)), 0);
     EXPECT_EQ(m_manager.GetUndoCount(), 500);
     EXPECT_EQ(g_deleted, 1);
     // The oldest went; the newest is on top.

@@ -146,7 +146,7 @@ TEST_F(ModelManagerTest, AddsWithoutACurrentLayerStoreNothing)
 TEST_F(ModelManagerTest, EveryRoomKindCountsAsARoom)
 {
     for (int type : { 26, 27, 28, 30, 31 })
-        AddRoom(type, "R" + std::to_string(type));
+        AddRoom(type, std::string("R").append(std::to_string(type)));
     AddRoom(TSL_SHAPE_STAIRWAY, "Stairs");
     EXPECT_EQ(m_model.GetRoomCount(TSL_CURRENT_LAYER), 5);
     EXPECT_EQ(m_model.GetRoomCount(m_upper), 0);
