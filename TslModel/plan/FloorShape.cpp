@@ -516,6 +516,10 @@ int CFloorShape::AddHole(CShape* hole)
     CPolygonShape* outline = GetShapeOutline(hole);
     if (outline == nullptr || ClassifyShapeOverlap(outline, m_floorRegion) != 1)
         return 0;
+    // The border rings offset each hole outwards by a negative distance,
+    // which grows an outline only in its own winding; a file may store a
+    // hole wound the other way.
+    outline->NormalizeOrientation();
     if (m_holes.Find(hole) < 0)
         m_holes.Add(hole);
     NotifyChanged();

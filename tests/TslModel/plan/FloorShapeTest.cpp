@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 class FloorTest : public ::testing::Test {
@@ -119,6 +123,49 @@ TEST_F(FloorTest, HoleBordersGrowThePlanRegionHoles)
     EXPECT_EQ(Bounds(plan->GetHoleAt(0)), (TslRect { 9750, 9750, 14250, 12250 }));
     EXPECT_EQ(holesOnly->GetStripCount(), 4);
 }
+
+// A project file may store a hole wound either way; its border ring lies
+// around the hole all the same.
+struct HoleWindingCase {
+    const char* name;
+    bool reversed;
+};
+
+class HoleWindingTest : public FloorTest, public ::testing::WithParamInterface<HoleWindingCase> { };
+
+TEST_P(HoleWindingTest, HoleBorderRingLiesAroundTheHole)
+{
+    std::vector<TslPoint> corners { { 0, 0 }, { 4000, 0 }, { 4000, 4000 }, { 0, 4000 } };
+    if (GetParam().reversed)
+        std::reverse(corners.begin(), corners.end());
+    // Side by side, as a file is read: nothing turns the sides round on the
+    // way in.
+    CPolygonShape* hole = GetShapeFactory()->CreatePolygon(0, 0, nullptr, room, floor, 0);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const TslPoint head = corners[i];
+        const TslPoint tail = corners[(i + 1) % corners.size()];
+        hole->InsertSideAt(hole->GetSideCount(),
+            GetShapeFactory()->CreateLine(8000 + head.x, 8000 + head.y, 8000 + tail.x, 8000 + tail.y, 0.0, hole, hole));
+    }
+    ASSERT_EQ(floor->AddHole(hole), 1);
+    CBorderShape* ring = floor->AddBorder(300, 2, 1);
+    floor->NotifyChanged();
+
+    ASSERT_EQ(floor->GetPlanRegion()->GetHoleCount(), 1);
+    EXPECT_EQ(Bounds(floor->GetPlanRegion()->GetHoleAt(0)), (TslRect { 7700, 7700, 12300, 12300 }));
+    ASSERT_EQ(ring->GetStripCount(), 4);
+    TslRect strips = Bounds(ring->GetStripAt(0));
+    for (int i = 1; i < ring->GetStripCount(); ++i) {
+        const TslRect r = Bounds(ring->GetStripAt(i));
+        strips = { std::min(strips.left, r.left), std::min(strips.top, r.top), std::max(strips.right, r.right),
+            std::max(strips.bottom, r.bottom) };
+    }
+    EXPECT_EQ(strips, (TslRect { 7700, 7700, 12300, 12300 }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, HoleWindingTest,
+    ::testing::Values(HoleWindingCase { "AsDrawn", false }, HoleWindingCase { "Reversed", true }),
+    [](const ::testing::TestParamInfo<HoleWindingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FloorTest, HolesMustLieWhollyInsideAndAreHandedBackWithoutRebuild)
 {
