@@ -5,6 +5,7 @@
 #include "WTCommon/ServiceLaunch.h"
 #include "WTDll/PenBridge32.h"
 
+#include <chrono>
 #include <new>
 #include <unistd.h>
 
@@ -68,14 +69,30 @@ bool AVWTClient::IsReady()
 {
     if (!m_connections)
         return false;
+    // Without a service every call would wait the whole start-up again.
+    if (m_started == 0 && StartupFailedLately())
+        return false;
     // The flag goes up before start-up runs, so that the start-up's own
     // WTInfoA calls pass here, and so that a second thread calling meanwhile
     // does not start the service again.
     if (m_started.exchange(1) == 1)
         return true;
-    if (!Startup())
+    m_noAnswer = false;
+    const bool started = Startup();
+    m_failedAt = !started && m_noAnswer ? std::chrono::steady_clock::now().time_since_epoch().count() : 0;
+    if (!started)
         m_started = 0;
     return m_started == 1;
+}
+
+bool AVWTClient::StartupFailedLately() const
+{
+    const int64_t failedAt = m_failedAt;
+    if (failedAt == 0)
+        return false;
+    const auto since = std::chrono::steady_clock::now().time_since_epoch()
+        - std::chrono::steady_clock::duration(failedAt);
+    return since < std::chrono::milliseconds(m_retryDelayMs);
 }
 
 bool AVWTClient::Startup()
@@ -90,6 +107,7 @@ bool AVWTClient::Startup()
         },
         m_startupTimeoutMs, 100);
     if (!answered) {
+        m_noAnswer = true;
         DebugTrace("AVWTClient::Startup() the tablet service does not answer at:  %d\n", GetTickCount());
         return false;
     }

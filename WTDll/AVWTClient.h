@@ -4,6 +4,7 @@
 #include "WTDll/AVWTClientBase.h"
 #include "WTDll/ClientHandler.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -28,6 +29,9 @@ public:
     AVThreadConnections* GetConnections() { return m_connections.get(); }
     // How long start-up waits for the service to answer its version queries.
     void SetStartupTimeout(uint32_t ms) { m_startupTimeoutMs = ms; }
+    // How long a start-up that got no answer is remembered: calls meanwhile
+    // fail at once instead of waiting for the service again.
+    void SetStartupRetryDelay(uint32_t ms) { m_retryDelayMs = ms; }
 
     // Oldest service versions that speak this protocol.
     static constexpr uint32_t kMinImplVersion = 0x0A00;
@@ -35,9 +39,17 @@ public:
 
 private:
     bool Startup();
+    bool StartupFailedLately() const;
 
     std::unique_ptr<AVThreadConnections> m_connections;
     uint32_t m_startupTimeoutMs = 3000;
+    uint32_t m_retryDelayMs = 5000;
+    // Set by a start-up the service did not answer; a version refused
+    // answered, and is asked again at the next call.
+    bool m_noAnswer = false;
+    // When the last start-up without an answer ended (steady clock, ns);
+    // 0 when the last start-up was answered.
+    std::atomic<int64_t> m_failedAt { 0 };
 };
 
 // The kernel's id of the calling thread.

@@ -129,11 +129,16 @@ TEST_F(ClientTest, AServiceComingUpWithinTheWaitIsAcceptedOneLaterIsNot)
     m_model.m_answerFrom = Clock::now() + 1500ms;
     Start(Transport::Pipe);
     m_client->SetStartupTimeout(400);
+    m_client->SetStartupRetryDelay(300);
     const auto start = Clock::now();
     EXPECT_EQ(WTInfoA(0, 0, nullptr), 0u);
     EXPECT_LT(Clock::now() - start, 1400ms);
-    EXPECT_GT(m_model.SeenInfo(WTI_INTERFACE, IFC_SPECVERSION), 1) << "asked again while waiting";
+    const int asked = m_model.SeenInfo(WTI_INTERFACE, IFC_SPECVERSION);
+    EXPECT_GT(asked, 1) << "asked again while waiting";
+    EXPECT_EQ(WTInfoA(0, 0, nullptr), 0u);
+    EXPECT_EQ(m_model.SeenInfo(WTI_INTERFACE, IFC_SPECVERSION), asked) << "the failed start is remembered";
 
+    std::this_thread::sleep_for(300ms);
     m_client->SetStartupTimeout(3000);
     EXPECT_EQ(WTInfoA(0, 0, nullptr), 401u) << "answers within the wait of the next call";
 }
@@ -238,6 +243,29 @@ TEST(ClientWithoutService, FailsWithinTheStartUpWait)
     EXPECT_EQ(WTInfoA(WTI_INTERFACE, IFC_NDEVICES, nullptr), 0u);
     EXPECT_LT(Clock::now() - start, 1500ms);
     EXPECT_EQ(client.GetConnections()->Count(), 0u) << "failed connections are not kept";
+    g_pWTClient = previous;
+}
+
+TEST(ClientWithoutService, AFailedStartIsRememberedForAWhileThenTriedAgain)
+{
+    CWtTestEnvironment env;
+    CWtTestEnvironment::WriteFile(env.UserFile(), "[Preferences]\nWintabPipeSupport=1\n");
+    AVWTClient client(nullptr);
+    client.SetStartupTimeout(300);
+    client.SetStartupRetryDelay(1000);
+    AVWTClientBase* previous = g_pWTClient;
+    g_pWTClient = &client;
+    auto timed = [] {
+        const auto start = Clock::now();
+        EXPECT_EQ(WTInfoA(WTI_INTERFACE, IFC_NDEVICES, nullptr), 0u);
+        return Clock::now() - start;
+    };
+    const auto failedAt = Clock::now();
+    EXPECT_GE(timed(), 300ms) << "the first call waits for the service";
+    EXPECT_LT(timed(), 100ms) << "a call soon after answers at once";
+    EXPECT_LT(timed(), 100ms);
+    std::this_thread::sleep_until(failedAt + 1400ms);
+    EXPECT_GE(timed(), 300ms) << "later the service is waited for again";
     g_pWTClient = previous;
 }
 

@@ -91,9 +91,11 @@ TEST(ClientProgram, WithoutAServiceEveryCallFailsPromptly)
     CWtTestEnvironment::WriteFile(env.UserFile(), "[Preferences]\nWintabPipeSupport=1\n");
     const auto start = Clock::now();
     EXPECT_EQ(WTInfoA(0, 0, nullptr), 0u);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(4)) << "one start-up attempt of 3 s at most";
+    const auto second = Clock::now();
     LOGCONTEXTA ctx {};
     EXPECT_EQ(WTOpenA(nullptr, &ctx, TRUE), nullptr);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(8)) << "two start-up attempts of 3 s each at most";
+    EXPECT_LT(Clock::now() - second, std::chrono::milliseconds(500)) << "the failed start is remembered";
     EXPECT_FALSE(AVVelmarchRunning());
     EXPECT_EQ(AVWTShutdown(0), 1) << "nothing to shut down";
     char text[40];
