@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <fstream>
 #include <map>
+#include <mutex>
 
 #include <sys/stat.h>
 
@@ -155,6 +157,78 @@ TEST_F(AccountSetupTest, CancelWritesNothing)
     });
     RunCommand(nullptr);
     EXPECT_FALSE(std::filesystem::exists(IniPath()));
+}
+
+// The address table's download held back until the test lets it go.
+class SlowUrlXmlTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_server.Server().Get("/", [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_release.wait_for(lock, std::chrono::seconds(20), [this] { return m_released; });
+            response.set_content("<tsl5_411/>", "text/xml");
+        });
+        m_server.Start();
+        m_urls = std::make_unique<CWebServiceUrls>(m_server.Url("/"), m_folder.Path().string());
+    }
+    void TearDown() override
+    {
+        Release();
+        // The table's client keeps its connection open, which the server
+        // would otherwise wait out before it stops.
+        m_urls.reset();
+        m_server.Stop();
+    }
+    void Release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_released = true;
+        }
+        m_release.notify_all();
+    }
+    std::string IniPath() const { return (m_folder.Path() / "account.ini").string(); }
+
+    CLoopbackServer m_server;
+    CTempFolder m_folder { "tsl-account" };
+    std::unique_ptr<CWebServiceUrls> m_urls;
+    CScriptedDialogRunner m_runner;
+    std::mutex m_mutex;
+    std::condition_variable m_release;
+    bool m_released = false;
+};
+
+TEST_F(SlowUrlXmlTest, ASecondCommandWhileTheTableFillsIsDropped)
+{
+    QWidget window;
+    m_runner.ThenReject();
+    RunAccountSetup(&window, *m_urls, CAccountSettings(IniPath(), nullptr));
+    RunAccountSetup(&window, *m_urls, CAccountSettings(IniPath(), nullptr));
+    QTest::qWait(50);
+    EXPECT_TRUE(m_runner.Seen().empty());
+    Release();
+    QElapsedTimer clock;
+    clock.start();
+    while (m_runner.Seen().empty() && clock.elapsed() < 10000)
+        QTest::qWait(10);
+    QTest::qWait(100);
+    EXPECT_EQ(m_runner.Seen().size(), 1u);
+    EXPECT_EQ(m_runner.Pending(), 0u);
+}
+
+TEST_F(SlowUrlXmlTest, ClosingTheWindowWhileTheTableFillsStopsTheDownload)
+{
+    QElapsedTimer clock;
+    {
+        QWidget window;
+        RunAccountSetup(&window, *m_urls, CAccountSettings(IniPath(), nullptr));
+        QTest::qWait(50);
+        clock.start();
+    }
+    EXPECT_LT(clock.elapsed(), 1000);
+    QTest::qWait(50);
+    EXPECT_TRUE(m_runner.Seen().empty());
 }
 
 TEST(AccountSettingsTest, LongValuesAreReadCutTo99Bytes)

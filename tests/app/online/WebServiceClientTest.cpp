@@ -178,6 +178,7 @@ TEST_F(WebServiceClientTest, SendsFieldsAsHeaderLinesAndReadsTheAnswers)
     CWebServiceClient::ParseReplyLine(client.GetRawHeaders(), "Result:", result);
     EXPECT_EQ(result, "1");
     EXPECT_EQ(client.GetRawHeaders().rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
+    EXPECT_EQ(client.GetErrorText(), "Unknown error! Please contact our customer service representatives.");
 
     const httplib::Request request = LastRequest();
     EXPECT_EQ(request.get_header_value("UserName"), "smith");
