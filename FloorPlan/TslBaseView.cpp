@@ -405,49 +405,41 @@ void CTslBaseView::ZoomToRect(const TslRect& rect)
     RefreshScaledLabels();
 }
 
+bool CTslBaseView::PositivePlanExtent(TslRect& rect)
+{
+    if (!PlanExtent(rect)) {
+        return false;
+    }
+    // The fit commands show the plan from the world origin on.
+    if (rect.left < 0 || rect.top < 0) {
+        ShiftModelToPositive(GetModelManager(), rect);
+        return PlanExtent(rect);
+    }
+    return true;
+}
+
 void CTslBaseView::ZoomToFit()
 {
     TslRect rect;
-    if (!PlanExtent(rect)) {
-        return;
+    if (PositivePlanExtent(rect)) {
+        ZoomToRect(rect);
     }
-    if (rect.left < 0 || rect.top < 0) {
-        ShiftModelToPositive(GetModelManager(), rect);
-        if (!PlanExtent(rect)) {
-            return;
-        }
-    }
-    ZoomToRect(rect);
 }
 
 void CTslBaseView::ZoomToVertical()
 {
     TslRect rect;
-    if (!PlanExtent(rect)) {
-        return;
+    if (PositivePlanExtent(rect)) {
+        ZoomToRect({ rect.left, rect.top, rect.left, rect.bottom });
     }
-    if (rect.left < 0 || rect.top < 0) {
-        ShiftModelToPositive(GetModelManager(), rect);
-        if (!PlanExtent(rect)) {
-            return;
-        }
-    }
-    ZoomToRect({ rect.left, rect.top, rect.left, rect.bottom });
 }
 
 void CTslBaseView::ZoomToHorizontal()
 {
     TslRect rect;
-    if (!PlanExtent(rect)) {
-        return;
+    if (PositivePlanExtent(rect)) {
+        ZoomToRect({ rect.left, rect.top, rect.right, rect.top });
     }
-    if (rect.left < 0 || rect.top < 0) {
-        ShiftModelToPositive(GetModelManager(), rect);
-        if (!PlanExtent(rect)) {
-            return;
-        }
-    }
-    ZoomToRect({ rect.left, rect.top, rect.right, rect.top });
 }
 
 bool CTslBaseView::RunCommand(int commandId)

@@ -127,6 +127,8 @@ private:
     void ScrollBarTo(QScrollBar* bar, int position, bool horizontal);
     void ShowCursorPosition(const QPoint& pixel);
     bool PlanExtent(TslRect& rect) const;
+    // The plan's extent after moving the plan out of negative coordinates.
+    bool PositivePlanExtent(TslRect& rect);
     TslPoint ToWorld(const QPoint& pixel) const;
 
     CViewTransform* m_transform = nullptr;

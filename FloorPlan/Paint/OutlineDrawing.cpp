@@ -85,50 +85,47 @@ int RadiansToClockwiseDegrees(double angle)
     return angle >= -0.005 ? TruncateToInt(360.0 - degrees) : TruncateToInt(-degrees);
 }
 
+namespace {
+
+// Steps along the staggered axis to the last node before the target, each
+// step moving the other axis by the stagger, then corrects the other axis in
+// whole steps. In 64 bits, so that a step past the 32-bit range cannot wrap
+// and loop.
+void AlignStaggered(int64_t& along, int64_t& across, int stepAlong, int stepAcross, int shift,
+    int targetAlong, int targetAcross)
+{
+    if (along < targetAlong) {
+        while (along + stepAlong < targetAlong) {
+            along += stepAlong;
+            across += shift;
+        }
+    } else {
+        while (along > targetAlong) {
+            along -= stepAlong;
+            across -= shift;
+        }
+    }
+    while (across > targetAcross) {
+        across -= stepAcross;
+    }
+    while (across + stepAcross < targetAcross) {
+        across += stepAcross;
+    }
+}
+
+} // namespace
+
 void AlignTileGrid(TslPoint& point, int stepY, int stepX, int shiftY, int shiftX, int targetX, int targetY)
 {
     if (stepX <= 0 || stepY <= 0) {
         return;
     }
-    // In 64 bits, so that a step past the 32-bit range cannot wrap and loop.
     int64_t x = point.x;
     int64_t y = point.y;
     if (shiftY > 0) {
-        if (x < targetX) {
-            while (x + stepX < targetX) {
-                x += stepX;
-                y += shiftY;
-            }
-        } else {
-            while (x > targetX) {
-                x -= stepX;
-                y -= shiftY;
-            }
-        }
-        while (y > targetY) {
-            y -= stepY;
-        }
-        while (y + stepY < targetY) {
-            y += stepY;
-        }
+        AlignStaggered(x, y, stepX, stepY, shiftY, targetX, targetY);
     } else {
-        if (y < targetY) {
-            while (y + stepY < targetY) {
-                y += stepY;
-                x += shiftX;
-            }
-        } else {
-            while (y > targetY) {
-                y -= stepY;
-                x -= shiftX;
-            }
-        }
-        while (x > targetX) {
-            x -= stepX;
-        }
-        while (x + stepX < targetX) {
-            x += stepX;
-        }
+        AlignStaggered(y, x, stepY, stepX, shiftX, targetY, targetX);
     }
     point.x = static_cast<int32_t>(x);
     point.y = static_cast<int32_t>(y);
