@@ -491,6 +491,32 @@ bool CMemDC::TextOut(int x, int y, const std::string& text)
     return true;
 }
 
+bool CMemDC::ExtTextOut(int x, int y, unsigned int options, int x1, int y1, int x2, int y2,
+    const std::string& text, const int* spacing)
+{
+    const QRect box = DeviceRect(x1, y1, x2, y2);
+    m_painter.save();
+    if ((options & ETO_OPAQUE) != 0) {
+        m_painter.fillRect(box, ToQColor(m_bkColour));
+    }
+    if ((options & ETO_CLIPPED) != 0) {
+        m_painter.setClipRect(box, m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    }
+    const QPoint at = Device(x, y);
+    const QString qtext = QString::fromStdString(text);
+    if (spacing == nullptr) {
+        DrawTextAt(at, qtext);
+    } else {
+        int offset = 0;
+        for (qsizetype i = 0; i < qtext.size(); ++i) {
+            DrawTextAt(QPoint(at.x() + offset, at.y()), qtext.mid(i, 1));
+            offset += spacing[i];
+        }
+    }
+    m_painter.restore();
+    return true;
+}
+
 int CMemDC::DrawText(const std::string& text, TslRect& rect, unsigned int format)
 {
     const QString qtext = QString::fromStdString(text);

@@ -27,6 +27,10 @@ constexpr unsigned int DT_WORDBREAK = 0x010u;
 constexpr unsigned int DT_SINGLELINE = 0x020u;
 constexpr unsigned int DT_NOCLIP = 0x100u;
 
+// Options of ExtTextOut.
+constexpr unsigned int ETO_OPAQUE = 0x0002u;
+constexpr unsigned int ETO_CLIPPED = 0x0004u;
+
 // Background modes of text.
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
@@ -103,6 +107,11 @@ public:
     // Text with its top-left corner at the point, on one line.
     bool TextOut(int x, int y, const std::string& text);
     bool TextOut(const TslPoint& point, const std::string& text) { return TextOut(point.x, point.y, text); }
+    // Text with its top-left corner at the point; ETO_OPAQUE fills the world
+    // rectangle with the background colour first, ETO_CLIPPED keeps the text
+    // inside it. With spacing, character i advances spacing[i] pixels.
+    bool ExtTextOut(int x, int y, unsigned int options, int x1, int y1, int x2, int y2,
+        const std::string& text, const int* spacing = nullptr);
     // Text laid out in the world rectangle; a line feed starts a new line.
     // With DT_CALCRECT nothing is drawn and the rectangle comes back, in
     // world units, holding all lines. Returns the text's height in pixels.

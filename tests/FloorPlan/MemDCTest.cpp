@@ -225,6 +225,26 @@ TEST(MemDC, TextHasItsTopLeftAtThePointAndMeasuresEveryLineInWorldUnits)
     EXPECT_EQ(measured.Height(), 2 * metrics.height() * 200);
 }
 
+TEST(MemDC, ExtTextOutFillsAndClipsToItsRectangle)
+{
+    QImage image = WhiteImage(100, 40);
+    {
+        CMemDC dc(&image);
+        dc.SelectFont(TestFont(20));
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetBkColor(0x00FF00u);
+        dc.ExtTextOut(0, 0, ETO_OPAQUE | ETO_CLIPPED, 50, 0, 60, 40, "WWWWWWWW");
+    }
+    EXPECT_EQ(image.pixel(58, 38), qRgb(0, 255, 0)) << "the rectangle is filled";
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            if (x < 50 || x >= 60) {
+                ASSERT_TRUE(IsWhite(image, x, y)) << "outside the clip at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(MemDC, PolylineOfNoPointsDrawsNothing)
 {
     QImage image = WhiteImage(10, 10);
