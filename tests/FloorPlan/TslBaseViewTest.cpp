@@ -203,6 +203,23 @@ TEST_F(TslBaseViewTest, AnEditOfThePlanRepaintsTheView)
     m_view.viewport()->removeEventFilter(&counter);
 }
 
+TEST_F(TslBaseViewTest, DrawingAtADeviceOffsetPutsTheScrollPositionBack)
+{
+    AddRoom(0, 0, 10 * kFoot, 10 * kFoot);
+    GetViewTransform()->SetOrigin(2000, 4000); // device (10, 20)
+    QImage page = WhiteImage(200, 200);
+    TslPoint remembered;
+    {
+        CMemDC dc(&page);
+        remembered = m_view.DrawModelAt(&dc, { -40, -60 });
+    }
+    EXPECT_EQ(remembered, (TslPoint { 10, 20 }));
+    EXPECT_EQ(GetViewTransform()->GetOrigin(), (TslPoint { 2000, 4000 }));
+    // The room's top-left corner at world (0, 0) lands 40 and 60 pixels
+    // further right and down than on the screen.
+    EXPECT_EQ(page.pixel(30, 45), qRgb(0, 0, 0));
+}
+
 TEST_F(TslBaseViewTest, APlanNarrowerThanTheWindowHasNoScrollBar)
 {
     GetViewTransform()->SetOrigin(5000, 5000);
