@@ -198,15 +198,7 @@ void CCommandTable::SetHandler(int id, std::function<void()> handler, QObject* c
     if (!entry)
         return;
     entry->handler = std::move(handler);
-    if (context) {
-        connect(context, &QObject::destroyed, this, [this, id] {
-            if (Entry* gone = Find(id)) {
-                gone->handler = nullptr;
-                UpdateAction(id);
-            }
-        });
-    }
-    UpdateAction(id);
+    Watch(id, Slot::Handler, context);
 }
 
 void CCommandTable::SetEnableRule(int id, std::function<bool()> rule, QObject* context)
@@ -215,13 +207,7 @@ void CCommandTable::SetEnableRule(int id, std::function<bool()> rule, QObject* c
     if (!entry)
         return;
     entry->enableRule = std::move(rule);
-    if (context) {
-        connect(context, &QObject::destroyed, this, [this, id] {
-            if (Entry* gone = Find(id))
-                gone->enableRule = nullptr;
-        });
-    }
-    UpdateAction(id);
+    Watch(id, Slot::Enable, context);
 }
 
 void CCommandTable::SetCheckRule(int id, std::function<bool()> rule, QObject* context)
@@ -231,12 +217,29 @@ void CCommandTable::SetCheckRule(int id, std::function<bool()> rule, QObject* co
         return;
     entry->checkRule = std::move(rule);
     entry->action->setCheckable(static_cast<bool>(entry->checkRule));
+    Watch(id, Slot::Check, context);
+}
+
+void CCommandTable::Watch(int id, Slot slot, QObject* context)
+{
+    Entry* entry = Find(id);
+    entry->contexts[static_cast<int>(slot)] = context;
     if (context) {
-        connect(context, &QObject::destroyed, this, [this, id] {
-            if (Entry* gone = Find(id)) {
+        connect(context, &QObject::destroyed, this, [this, id, slot, context] {
+            Entry* gone = Find(id);
+            // Only what the context attached goes; a later replacement stays.
+            if (!gone || gone->contexts[static_cast<int>(slot)] != context)
+                return;
+            gone->contexts[static_cast<int>(slot)] = nullptr;
+            if (slot == Slot::Handler) {
+                gone->handler = nullptr;
+            } else if (slot == Slot::Enable) {
+                gone->enableRule = nullptr;
+            } else {
                 gone->checkRule = nullptr;
                 gone->action->setCheckable(false);
             }
+            UpdateAction(id);
         });
     }
     UpdateAction(id);

@@ -55,12 +55,17 @@ public:
     void UpdateAction(int id);
 
 private:
+    enum class Slot { Handler, Enable, Check };
     struct Entry {
         QAction* action = nullptr;
         std::function<void()> handler;
         std::function<bool()> enableRule;
         std::function<bool()> checkRule;
+        // The object each slot was attached with (null: none), by Slot.
+        QObject* contexts[3] = { nullptr, nullptr, nullptr };
     };
+    // Drops what the slot holds when its context goes.
+    void Watch(int id, Slot slot, QObject* context);
     Entry* Find(int id);
     const Entry* Find(int id) const;
     void Run(int id);

@@ -484,42 +484,32 @@ void CMainFrame::AttachHandlers()
     table.SetHandler(TslCmd::kCmdToggleTaskPanel, [this] { m_taskPanelBar->setVisible(m_taskPanelBar->isHidden()); });
     table.SetCheckRule(TslCmd::kCmdToggleTaskPanel, [this] { return !m_taskPanelBar->isHidden(); });
 
-    auto repaint = [] { GetAppUtil()->RepaintActiveView(0); };
+    // The room-control flags: each command flips its flag, shows it as its
+    // check mark and repaints the plan.
     CViewFlags* flags = GetViewFlags();
-    table.SetHandler(TslCmd::kCmdShowWall, [flags, repaint] {
-        flags->SetShowWalls(flags->GetShowWalls() ? 0 : 1);
-        repaint();
-    });
-    table.SetCheckRule(TslCmd::kCmdShowWall, [flags] { return flags->GetShowWalls() != 0; });
+    using Getter = int (CViewFlags::*)();
+    using Setter = void (CViewFlags::*)(int);
+    auto toggle = [&table, flags](int id, Getter get, Setter set, std::function<void()> after = nullptr) {
+        table.SetHandler(id, [flags, get, set, after] {
+            (flags->*set)((flags->*get)() ? 0 : 1);
+            if (after)
+                after();
+            GetAppUtil()->RepaintActiveView(0);
+        });
+        table.SetCheckRule(id, [flags, get] { return (flags->*get)() != 0; });
+    };
+    toggle(TslCmd::kCmdShowWall, &CViewFlags::GetShowWalls, &CViewFlags::SetShowWalls);
     table.SetEnableRule(TslCmd::kCmdShowWall, [flags] { return flags->GetShowWallSections() != 0; });
-    table.SetHandler(TslCmd::kCmdShowCeiling, [flags, repaint] {
-        flags->SetShowCeilings(flags->GetShowCeilings() ? 0 : 1);
-        repaint();
-    });
-    table.SetCheckRule(TslCmd::kCmdShowCeiling, [flags] { return flags->GetShowCeilings() != 0; });
-    table.SetHandler(TslCmd::kCmdShowWallSection, [flags, repaint] {
-        flags->SetShowWallSections(flags->GetShowWallSections() ? 0 : 1);
-        // Walls are drawn on their sections: no sections, no walls.
-        if (!flags->GetShowWallSections())
-            flags->SetShowWalls(0);
-        repaint();
-    });
-    table.SetCheckRule(TslCmd::kCmdShowWallSection, [flags] { return flags->GetShowWallSections() != 0; });
-    table.SetHandler(TslCmd::kCmdShowLabel, [flags, repaint] {
-        flags->SetShowLabels(flags->GetShowLabels() ? 0 : 1);
-        repaint();
-    });
-    table.SetCheckRule(TslCmd::kCmdShowLabel, [flags] { return flags->GetShowLabels() != 0; });
-    table.SetHandler(TslCmd::kCmdShowDimension, [flags, repaint] {
-        flags->SetShowDimensions(flags->GetShowDimensions() ? 0 : 1);
-        repaint();
-    });
-    table.SetCheckRule(TslCmd::kCmdShowDimension, [flags] { return flags->GetShowDimensions() != 0; });
-    table.SetHandler(TslCmd::kCmdShowCutLinks, [flags, repaint] {
-        flags->SetShowCutLinks(flags->GetShowCutLinks() ? 0 : 1);
-        repaint();
-    });
-    table.SetCheckRule(TslCmd::kCmdShowCutLinks, [flags] { return flags->GetShowCutLinks() != 0; });
+    toggle(TslCmd::kCmdShowCeiling, &CViewFlags::GetShowCeilings, &CViewFlags::SetShowCeilings);
+    toggle(TslCmd::kCmdShowWallSection, &CViewFlags::GetShowWallSections, &CViewFlags::SetShowWallSections,
+        [flags] {
+            // Walls are drawn on their sections: no sections, no walls.
+            if (!flags->GetShowWallSections())
+                flags->SetShowWalls(0);
+        });
+    toggle(TslCmd::kCmdShowLabel, &CViewFlags::GetShowLabels, &CViewFlags::SetShowLabels);
+    toggle(TslCmd::kCmdShowDimension, &CViewFlags::GetShowDimensions, &CViewFlags::SetShowDimensions);
+    toggle(TslCmd::kCmdShowCutLinks, &CViewFlags::GetShowCutLinks, &CViewFlags::SetShowCutLinks);
     // The report needs an estimate to report on.
     table.SetEnableRule(TslCmd::kCmdReport, [flags] { return flags->GetEstimateState() == 1; });
 
@@ -555,6 +545,14 @@ void CMainFrame::WriteRecentFiles()
     UpdateRecentFileActions();
 }
 
+void CMainFrame::NoteProjectFile()
+{
+    const QString file = QString::fromStdString(GetProjectFileName());
+    m_recentFiles.Add(file);
+    WriteRecentFiles();
+    UpdateTitle(CTessalineDoc::FileTitleOf(file));
+}
+
 void CMainFrame::UpdateTitle(const QString& fileTitle)
 {
     const QString app = Text(kAppTitleId);
@@ -584,9 +582,7 @@ bool CMainFrame::OpenHandedOverFile(const QString& path)
         return false;
     if (OpenProjectFile(path.toStdString()) == 0)
         return false;
-    m_recentFiles.Add(QString::fromStdString(GetProjectFileName()));
-    WriteRecentFiles();
-    UpdateTitle(CTessalineDoc::FileTitleOf(QString::fromStdString(GetProjectFileName())));
+    NoteProjectFile();
     RefreshAfterFileCommand();
     activateWindow();
     return true;

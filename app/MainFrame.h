@@ -68,6 +68,9 @@ public:
     // "Tessaline - <title>", or "Tessaline" for an empty title.
     void UpdateTitle(const QString& fileTitle);
     void WriteRecentFiles();
+    // The open project's file goes first in the recent files and into the
+    // caption.
+    void NoteProjectFile();
     // Focus and repaint the view after a file command.
     void RefreshAfterFileCommand();
 

@@ -63,9 +63,7 @@ void CTessalineDoc::AfterOpen(bool opened)
     if (opened) {
         // A project opens showing its whole plan.
         m_frame->GetPlanView()->ZoomToFit();
-        m_frame->RecentFiles().Add(QString::fromStdString(GetProjectFileName()));
-        m_frame->WriteRecentFiles();
-        m_frame->UpdateTitle(FileTitleOf(QString::fromStdString(GetProjectFileName())));
+        m_frame->NoteProjectFile();
     }
     m_frame->activateWindow();
     m_frame->RefreshAfterFileCommand();
@@ -82,9 +80,7 @@ void CTessalineDoc::OnFileSave()
     const int result = SaveProject(std::string());
     // Only a project that was written belongs in the recent files.
     if (result != kSaveCancelled) {
-        m_frame->RecentFiles().Add(QString::fromStdString(GetProjectFileName()));
-        m_frame->WriteRecentFiles();
-        m_frame->UpdateTitle(FileTitleOf(QString::fromStdString(GetProjectFileName())));
+        m_frame->NoteProjectFile();
     } else {
         m_frame->UpdateTitle(before);
     }
@@ -110,9 +106,7 @@ void CTessalineDoc::OnOpenRecentFile(int index)
         m_frame->WriteRecentFiles();
     } else {
         m_frame->GetPlanView()->ZoomToFit();
-        m_frame->RecentFiles().Add(QString::fromStdString(GetProjectFileName()));
-        m_frame->WriteRecentFiles();
-        m_frame->UpdateTitle(FileTitleOf(QString::fromStdString(GetProjectFileName())));
+        m_frame->NoteProjectFile();
         m_frame->activateWindow();
     }
     m_frame->RefreshAfterFileCommand();

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -64,6 +65,14 @@ TEST(CommandTable, AHandlerGoesWithItsContext)
     EXPECT_FALSE(table.Action(TslCmd::kCmdZoomIn)->isEnabled());
     EXPECT_FALSE(table.Trigger(TslCmd::kCmdZoomIn));
     EXPECT_EQ(runs, 1);
+
+    // A handler attached after another context's stays when that one goes.
+    auto first = std::make_unique<QObject>();
+    table.SetHandler(TslCmd::kCmdZoomOut, [] { }, first.get());
+    table.SetHandler(TslCmd::kCmdZoomOut, [&runs] { ++runs; });
+    first.reset();
+    EXPECT_TRUE(table.Trigger(TslCmd::kCmdZoomOut));
+    EXPECT_EQ(runs, 2);
 }
 
 TEST(CommandTable, APostedCommandRunsOnceControlReturns)
