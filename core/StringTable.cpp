@@ -64,3 +64,18 @@ bool HasTslString(unsigned int id)
 {
     return Table().count(id) != 0;
 }
+
+std::string FillTslString(unsigned int id, const std::string& first, const std::string& second)
+{
+    const std::string pattern = GetTslString(id);
+    std::string text;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+            text += pattern[i + 1] == '1' ? first : second;
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}

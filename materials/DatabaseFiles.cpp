@@ -25,23 +25,6 @@ std::set<std::string>& RefusedFiles()
     return files;
 }
 
-// Fills the "%1" and "%2" places of a message in one pass, so that a path
-// holding "%2" stays as it is; the texts never go through a printf format.
-std::string FillMessage(unsigned int id, const std::string& first, const std::string& second)
-{
-    const std::string pattern = GetTslString(id);
-    std::string text;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            text += pattern[i + 1] == '1' ? first : second;
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
 void ShowError(const std::string& text)
 {
     if (CMessageHelper* helper = GetMessageHelper())
@@ -89,7 +72,7 @@ void LoadFile(const std::string& path, Database* database, Import import, unsign
         file.Close();
         if (!read) {
             RefusedFiles().insert(path);
-            ShowError(FillMessage(damagedId, path, file.GetError()));
+            ShowError(FillTslString(damagedId, path, file.GetError()));
         }
     }
     if (database->GetCount() == 0)
@@ -106,7 +89,7 @@ bool SaveFile(const std::string& path, const Database* database, Export exportTo
             return true;
         error = file.GetError();
     }
-    ShowError(FillMessage(kSaveFailedId, path, error));
+    ShowError(FillTslString(kSaveFailedId, path, error));
     return false;
 }
 

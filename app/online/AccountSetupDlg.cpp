@@ -1,7 +1,6 @@
 #include "app/online/AccountSetupDlg.h"
 
 #include "app/online/OnlineStrings.h"
-#include "app/online/OnlineText.h"
 #include "app/online/WebServiceUrls.h"
 #include "app/online/WebServiceUrlsReady.h"
 #include "core/StringTable.h"
@@ -87,7 +86,7 @@ void RunAccountSetup(QWidget* parent, CWebServiceUrls& urls, CAccountSettings se
             return;
         if (!shared->Save()) {
             const std::string why = std::strerror(errno);
-            GetMessageHelper()->ShowText(FillOnlineMessage(kSaveFailedTextId, shared->GetPath(), why), kErrorCaptionId,
+            GetMessageHelper()->ShowText(FillTslString(kSaveFailedTextId, shared->GetPath(), why), kErrorCaptionId,
                 MB_OK | MB_ICONSTOP, nullptr);
         }
     });

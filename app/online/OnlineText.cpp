@@ -1,7 +1,5 @@
 #include "app/online/OnlineText.h"
 
-#include "core/StringTable.h"
-
 namespace {
 
 bool IsBlank(char c)
@@ -20,19 +18,4 @@ std::string TrimBlanks(std::string_view text)
     while (to > from && IsBlank(text[to - 1]))
         --to;
     return std::string(text.substr(from, to - from));
-}
-
-std::string FillOnlineMessage(unsigned int id, const std::string& first, const std::string& second)
-{
-    const std::string pattern = GetTslString(id);
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            text += pattern[i + 1] == '1' ? first : second;
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
 }

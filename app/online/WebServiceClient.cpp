@@ -288,7 +288,7 @@ std::string CWebServiceClient::Run(Method method, const std::string& url, const 
     m_rawHeaders.clear();
     m_errorText.clear();
     if (!IsPermittedServiceUrl(url)) {
-        Fail(kStateTransferError, FillOnlineMessage(kRefusedAddressTextId, url));
+        Fail(kStateTransferError, FillTslString(kRefusedAddressTextId, url));
         return std::string();
     }
     Exchange exchange;
