@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QTimer>
 
 
 namespace {
@@ -120,8 +121,13 @@ bool CTessalineApp::InitInstance(const QStringList& arguments)
     SetLandscapePrinting();
 
     const QString file = CommandLineFile(arguments);
-    if (!file.isEmpty() && m_frame->OpenProjectFile(file.toStdString()) != 0)
-        m_frame->UpdateTitle(CTessalineDoc::FileTitleOf(QString::fromStdString(GetProjectFileName())));
+    if (!file.isEmpty()) {
+        // Once the window has its size, so that the whole plan fits in it.
+        QTimer::singleShot(0, frame, [frame, file] {
+            if (frame->OpenProjectFile(file.toStdString()) != 0)
+                frame->UpdateTitle(CTessalineDoc::FileTitleOf(QString::fromStdString(GetProjectFileName())));
+        });
+    }
     return true;
 }
 

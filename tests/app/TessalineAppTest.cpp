@@ -1,4 +1,6 @@
 #include "app/MainFrame.h"
+#include "app/TessalineApp.h"
+#include "projectfile/ProjectFile.h"
 #include "app/SingleInstance.h"
 #include "app/UpdateCheck.h"
 #include "core/AppFolders.h"
@@ -13,6 +15,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 #include <atomic>
@@ -53,6 +56,42 @@ TEST_F(Start, OnAnEmptyDataFolderMakesTheFoldersAndTheDefaultDatabases)
                 std::fprintf(stderr, "%s not written\n", name);
                 return 5;
             }
+        }
+        return 0;
+    });
+}
+
+TEST_F(Start, TheProgramLogsItsRunAndOpensAFileALaterCopyHandsOver)
+{
+    ExpectInFreshProcess([this] {
+        const std::filesystem::path file = ProjectPath("Jones kitchen.tsl");
+        if (SaveProject(file.string()) != kSaveDone) {
+            std::fprintf(stderr, "no project to hand over\n");
+            return 1;
+        }
+        CTessalineApp app;
+        if (!app.InitInstance({ QStringLiteral("tessaline") })) {
+            std::fprintf(stderr, "start-up refused\n");
+            return 2;
+        }
+        std::thread later([&file] { CSingleInstance::HandOver(QString::fromStdString(file.string())); });
+        for (int i = 0; i < 500 && app.MainFrame()->RecentFiles().Count() == 0; ++i)
+            QTest::qWait(10);
+        later.join();
+        const QString recent = app.MainFrame()->RecentFiles().At(0);
+        app.MainFrame()->close();
+        app.ExitInstance();
+        if (recent.toStdString() != file.string()) {
+            std::fprintf(stderr, "handed-over file not opened: '%s'\n", recent.toStdString().c_str());
+            return 3;
+        }
+        std::string log;
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+            if (entry.path().extension() == ".log")
+                log += CTempHome::ReadFile(entry.path());
+        if (log.find("PROGSTART TSL5\r\n") == std::string::npos || log.find("PROGEND\r\n") == std::string::npos) {
+            std::fprintf(stderr, "log: %s\n", log.c_str());
+            return 4;
         }
         return 0;
     });
