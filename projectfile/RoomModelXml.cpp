@@ -412,18 +412,19 @@ void WriteDoorLinkXml(CDoorShape* door, CTagList* node)
         node->SetAttribute("dockdoor", IntText(1));
 }
 
-// The pieces of the estimated layouts by the cut they were copied from, and
-// the numbers the cuts' origins are written under; both only while the
-// section is written.
-std::map<CPlanRegionCutShape*, CPlanRegionCutShape*>& LaidPieces()
+// The pieces of the estimated layouts by the origin they were copied from,
+// and the numbers the origins are written under; both only while the section
+// is written. Origins go by their numbers: a piece may outlive its origin,
+// and a cut made since may stand at the freed origin's address.
+std::map<uint64_t, CPlanRegionCutShape*>& LaidPieces()
 {
-    static std::map<CPlanRegionCutShape*, CPlanRegionCutShape*> pieces;
+    static std::map<uint64_t, CPlanRegionCutShape*> pieces;
     return pieces;
 }
 
-std::map<CPlanRegionCutShape*, int>& WrittenCutIds()
+std::map<uint64_t, int>& WrittenCutIds()
 {
-    static std::map<CPlanRegionCutShape*, int> ids;
+    static std::map<uint64_t, int> ids;
     return ids;
 }
 
@@ -437,7 +438,7 @@ void CollectLaidPieces()
         for (int j = 1; layout && j < layout->GetCount(); ++j) {
             auto* piece = dynamic_cast<CPlanRegionCutShape*>(static_cast<CShape*>(layout->GetAt(j)));
             if (piece && piece->GetCutId())
-                LaidPieces().emplace(piece->GetCutId(), piece);
+                LaidPieces().emplace(piece->GetOriginNumber(), piece);
         }
     }
 }
@@ -447,9 +448,9 @@ void CollectLaidPieces()
 // it and that no estimate has replaced; else its own corner and roll.
 void CutPlacement(CPlanRegionCutShape* cut, TslPoint* corner, int* roll)
 {
-    auto laid = LaidPieces().find(cut->GetCutId());
-    // The piece must also bear the cut's label: a cut made since the
-    // estimate may stand where a freed one stood.
+    auto laid = LaidPieces().find(cut->GetOriginNumber());
+    // The piece must also bear the cut's label, as it did when both were
+    // labelled by the estimate.
     if (laid != LaidPieces().end() && !cut->GetLabel().empty()
         && laid->second->GetLabel() == cut->GetLabel()) {
         const TslRect box = laid->second->GetBoundingRect();
@@ -475,7 +476,7 @@ CTagList* WriteCutXml(CPlanRegionCutShape* cut)
     CutPlacement(cut, &corner, &roll);
     // The origin's identity, numbered in the section so that saving the same
     // plan twice gives the same bytes.
-    auto [id, added] = WrittenCutIds().emplace(cut->GetCutId(), static_cast<int>(WrittenCutIds().size()) + 1);
+    auto [id, added] = WrittenCutIds().emplace(cut->GetOriginNumber(), static_cast<int>(WrittenCutIds().size()) + 1);
     auto text = [](const char* name, const CAttrString& value) {
         auto* child = new CTagList(CAttrString(name));
         child->AppendValue(value);

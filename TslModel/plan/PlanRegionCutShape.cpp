@@ -19,10 +19,17 @@ int DirectionOfParent(CShape* parent)
     return static_cast<CPlanRegionShape*>(parent)->GetDirection();
 }
 
+uint64_t NextOriginNumber()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 CPlanRegionCutShape::CPlanRegionCutShape(CRegionShape& source, CShape* parent, CShape* owner)
     : CRegionShape(source, parent, owner)
+    , m_originNumber(NextOriginNumber())
     , m_direction(DirectionOfParent(parent))
 {
 }
@@ -52,6 +59,7 @@ CShape* CPlanRegionCutShape::Clone(CShape* parent, CShape* owner)
     if (copy == nullptr)
         return nullptr;
     copy->m_origin = m_origin;
+    copy->m_originNumber = m_originNumber;
     copy->m_patternPos = m_patternPos;
     copy->m_label = m_label;
     if (m_savedPlacement != nullptr)

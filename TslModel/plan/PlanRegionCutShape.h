@@ -2,6 +2,7 @@
 
 #include "TslModel/shapes/RegionShape.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,11 @@ public:
     void Rotate(double angle, int cx, int cy) override;
 
     virtual CPlanRegionCutShape* GetCutId();
+    // The origin's number, shared like the origin and never given to another
+    // origin in this process: a cut made where a freed origin stood takes
+    // over its address, never its number, so this is what tells origins
+    // apart once copies may outlive their origin.
+    uint64_t GetOriginNumber() const { return m_originNumber; }
     virtual int GetRollId();
     virtual void SetRollId(int id);
     virtual TslPoint GetPatternPos();
@@ -69,6 +75,7 @@ private:
     void MakeDirectionMarker();
 
     CPlanRegionCutShape* m_origin = this;
+    uint64_t m_originNumber = 0;
     int32_t m_rollId = -1;
     TslPoint m_patternPos { 0, 0 };
     std::string m_label;

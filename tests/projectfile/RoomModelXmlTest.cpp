@@ -43,6 +43,7 @@
 #include "materials/Material.h"
 #include "projectfile/ModelKindsXml.h"
 #include "projectfile/ModelManagerStore.h"
+#include "projectfile/ModelingXml.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectState.h"
 #include "support/FakeMessageBox.h"
@@ -50,6 +51,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -390,6 +392,43 @@ TEST_F(RoomModelTest, EveryRoomKindComesBackAsTheSameRoom)
     for (const char* type :
         { "TSLSTROOM", "TSLSTHALLWAY", "TSLSTCLOSET", "TSLSTLANDING", "TSLSTFREEDRAWROOM" })
         EXPECT_NE(first.find(std::string("type=\"") + type + "\""), std::string::npos) << type;
+}
+
+// The pieces of an estimate outlive the cuts they were copied from until the
+// next estimate, and a cut made later may stand where a freed one stood,
+// bearing the same label (a room's floor and ceiling cuts are labelled
+// alike). Such a cut is written where the file put it, never where the freed
+// cut's piece lies. The freed cut's place is taken over on purpose here; in
+// use it is taken over by chance, so that a save was not the same in every
+// process.
+TEST_F(RoomModelTest, ACutMadeWhereAFreedCutStoodIsNotTakenForIt)
+{
+    CMaterial* carpet = AddMaterial("CP-1", CMaterial::kCarpet);
+    carpet->SetWidthText("12'0\"");
+    CRoomShape* den
+        = AddRoom(TSL_SHAPE_ROOM, 0, 0, { { 0, 0 }, { 60000, 0 }, { 60000, 50000 }, { 0, 50000 } });
+    den->SetName("Den");
+    den->GetFloor()->SetMaterial(carpet);
+    den->GetFloor()->NotifyChanged();
+    EstimateAll();
+    CPlanRegionCutShape* cut = den->GetFloor()->GetPlanRegion()->GetCutAt(0);
+    ASSERT_NE(cut, nullptr);
+    const std::string label = cut->GetLabel();
+    ASSERT_FALSE(label.empty());
+
+    CShape* parent = cut->GetParent();
+    CShape* owner = cut->GetOwner();
+    auto* outline = static_cast<CRegionShape*>(cut->Clone(nullptr, nullptr));
+    cut->~CPlanRegionCutShape();
+    new (cut) CPlanRegionCutShape(*outline, parent, owner);
+    outline->Destroy();
+    cut->SetLabel(label);
+    cut->SetSavedPlacement(new TslCutPlacement { 1234, 5678, 2 });
+
+    const std::string path = m_folder.File("Plan.tsl");
+    ASSERT_EQ(SaveProject(path), kSaveDone);
+    const std::string saved = ReadBytes(path);
+    EXPECT_NE(saved.find("<data>" + PointToText({ 1234, 5678 }).str() + "</data>"), std::string::npos);
 }
 
 // The seams a user moved are the room's layout: they come back as saved

@@ -35,6 +35,10 @@ TEST(PlanRegionCutShapeTest, ACloneOfACloneKeepsTheFirstOriginAndStartsTheSolver
     auto* copy = static_cast<CPlanRegionCutShape*>(cut->Clone(nullptr, nullptr));
     auto* copyOfCopy = static_cast<CPlanRegionCutShape*>(copy->Clone(nullptr, nullptr));
     EXPECT_EQ(copyOfCopy->GetCutId(), cut);
+    EXPECT_EQ(copyOfCopy->GetOriginNumber(), cut->GetOriginNumber());
+    CPlanRegionCutShape* other = MakeCut({ 0, 0, 1000, 500 });
+    EXPECT_NE(other->GetOriginNumber(), cut->GetOriginNumber());
+    other->Destroy();
     EXPECT_EQ(copyOfCopy->GetRollId(), -1);
     EXPECT_EQ(copyOfCopy->GetGeneration(), 0);
     EXPECT_EQ(copyOfCopy->GetLabel(), "A");
