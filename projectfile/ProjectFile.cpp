@@ -159,6 +159,18 @@ bool SavePromptHandledByFrame()
     return frame && frame->HandlesSavePrompt();
 }
 
+// A path relative to the working folder made absolute while that folder is
+// the one meant: the project's folder is its own file's folder, where its
+// images are kept and emptied, whatever the working folder is later.
+std::string AbsoluteProjectPath(const std::string& path)
+{
+    if (path.empty() || path.front() == '/')
+        return path;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
 // Asks for the file (without a path), takes it as the project path and
 // offers to save the modified project first. 1 to go on; 0 with the previous
 // path and folder back.
@@ -175,6 +187,7 @@ int PrepareOpen(const std::string& kind, const std::string& givenPath, const Pro
         if (!dialog || !dialog->AskOpenPath(filter, "." + kind, WithSlash(folder), &path))
             return 0;
     }
+    path = AbsoluteProjectPath(path);
     SetProjectPath(path);
 
     if (IsProjectModified() && !ModelIsEmpty() && !SavePromptHandledByFrame()) {
@@ -584,7 +597,7 @@ int SaveProjectOnce(const std::string& path, int saveAsMode, int extra)
             return kSaveCancelled;
         }
     } else {
-        SetProjectPath(path);
+        SetProjectPath(AbsoluteProjectPath(path));
         SetSavedProjectName(FileTitle(path));
     }
 

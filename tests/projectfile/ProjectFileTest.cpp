@@ -435,6 +435,31 @@ TEST_F(ProjectFileTest, SaveEmptiesOnlyItsOwnDiagramFolder)
     EXPECT_EQ(GetSavedDiagramList()->GetFolder(), m_folder.File("Diagram/House") + "/");
 }
 
+// A project opened by a name relative to the working folder lies in that
+// folder, not in the settings' project folder, where another project of the
+// same title keeps its images.
+TEST_F(ProjectFileTest, AProjectOpenedByARelativeNameKeepsToItsOwnFolder)
+{
+    BuildFixtureProject();
+    TempFolder working;
+    const std::string path = working.File("Kitchen.tsl");
+    ASSERT_EQ(SaveProject(path), kSaveDone);
+    std::filesystem::create_directories(m_folder.Path() / "Diagram" / "Kitchen");
+    WriteBytes(m_folder.File("Diagram/Kitchen/other.jpg"), "x");
+    ClearProject(0);
+    ResetProjectPath();
+
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(working.Path());
+    const int opened = OpenProject("Kitchen.tsl");
+    std::filesystem::current_path(previous);
+    ASSERT_EQ(opened, 1);
+    EXPECT_EQ(GetProjectPath(), path);
+    ASSERT_EQ(SaveProject(std::string()), kSaveDone);
+    EXPECT_TRUE(std::filesystem::exists(m_folder.File("Diagram/Kitchen/other.jpg")));
+    EXPECT_EQ(GetSavedDiagramList()->GetFolder(), working.File("Diagram/Kitchen") + "/");
+}
+
 TEST_F(ProjectFileTest, ModelsOfUnknownKindsComeBackUnchanged)
 {
     const std::string path = m_folder.File("Future.tsl");
