@@ -67,5 +67,7 @@ void SaveCustomerDatabaseFile(const std::string& path)
     CXMLFormatList document;
     document.AddTail(SaveCustomerDatabase(GetCustomerDatabase()));
     CXMLWriter writer(path);
+    // Names, addresses and telephone numbers of the contractor's customers.
+    writer.SetOwnerOnly();
     writer.WriteDocument(document, false);
 }

@@ -251,6 +251,14 @@ void CXMLWriter::RemoveStaleTemporaries() const
     }
 }
 
+void CXMLWriter::SetOwnerOnly()
+{
+    m_mode = 0600;
+    m_keepMode = true;
+    if (m_fd >= 0)
+        ::fchmod(m_fd, m_mode);
+}
+
 void CXMLWriter::CreateTemporary()
 {
     // An unnamed file in the target's folder: a save killed before it is

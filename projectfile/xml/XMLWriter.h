@@ -42,6 +42,10 @@ public:
     // every write makes a new id.
     void SetDocumentId(const std::string& id) { m_documentId = id; }
 
+    // The new file may be read and written by its owner only, whatever the
+    // file it replaces allowed: for files that hold personal data.
+    void SetOwnerOnly();
+
 private:
     void CreateTemporary();
     void LinkTemporary();

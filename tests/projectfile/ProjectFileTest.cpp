@@ -41,6 +41,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -654,6 +656,22 @@ TEST(CustomerDatabaseFileTest, RecordsComeBackInNameOrder)
     EXPECT_TRUE(LoadCustomerDatabaseFile(path));
     while (database->GetCount() > 0)
         database->RemoveAt(0);
+}
+
+TEST(CustomerDatabaseFileTest, OnlyItsOwnerMayReadIt)
+{
+    CTempHome home;
+    TempFolder folder;
+    const std::string path = folder.File("CustomerDatabase.xml");
+    SaveCustomerDatabaseFile(path);
+    struct stat info { };
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    // A file that others could read before is private after the next save.
+    ::chmod(path.c_str(), 0644);
+    SaveCustomerDatabaseFile(path);
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 } // namespace
