@@ -30,6 +30,8 @@
 #include "core/ColorRef.h"
 #include "core/StringTable.h"
 #include "core/SystemSetting.h"
+#include "dialogs/customer/CustomerDatabaseDlg.h"
+#include "dialogs/project/ProjectInfomationSheet.h"
 #include "materials/DatabaseFiles.h"
 #include "materials/LineItemDatabase.h"
 #include "materials/Material.h"
@@ -47,6 +49,7 @@
 #include "projectfile/ProjectState.h"
 #include "projectfile/SystemSettingXml.h"
 #include "projectfile/TileEditorXml.h"
+#include "reports/proposal/ProposalDlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -512,6 +515,21 @@ void CMainFrame::AttachHandlers()
     toggle(TslCmd::kCmdShowCutLinks, &CViewFlags::GetShowCutLinks, &CViewFlags::SetShowCutLinks);
     // The report needs an estimate to report on.
     table.SetEnableRule(TslCmd::kCmdReport, [flags] { return flags->GetEstimateState() == 1; });
+
+    // The project's own dialogs, each modal and without a parent; the view
+    // takes the focus back after the proposal.
+    table.SetHandler(TslCmd::kCmdProjectInformation, [] { CProjectInfomationSheet().DoModal(); });
+    table.SetHandler(TslCmd::kCmdCustomerDatabase, [] {
+        CCustomerDatabaseDlg dialog;
+        RunDialog(dialog);
+    });
+    for (int id : { TslCmd::kCmdProposal, TslCmd::kCmdProposalSheet }) {
+        table.SetHandler(id, [this] {
+            CProposalDlg dialog;
+            RunDialog(dialog);
+            m_view->setFocus();
+        });
+    }
 
     table.SetHandler(TslCmd::kCmdMailProject, [this] { OnMailProject(); });
     table.SetHandler(TslCmd::kCmdHelpTopics, [this] { OnHelp(); });

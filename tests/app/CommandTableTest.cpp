@@ -122,6 +122,21 @@ TEST_F(MainFrameCommands, EveryCommandIdHasOneActionOfItsOwn)
     EXPECT_EQ(table.Action(TslCmd::kCmdHelpTopics)->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
+TEST_F(MainFrameCommands, TheProjectsDialogsOpenFromTheirCommands)
+{
+    CMainFrame frame;
+    CCommandTable& table = frame.Commands();
+    CScriptedDialogRunner runner;
+    for (int i = 0; i < 4; ++i)
+        runner.ThenReject();
+    for (int id : { TslCmd::kCmdProjectInformation, TslCmd::kCmdCustomerDatabase, TslCmd::kCmdProposal,
+             TslCmd::kCmdProposalSheet })
+        EXPECT_TRUE(table.Trigger(id)) << id;
+    EXPECT_EQ(runner.Seen(),
+        (std::vector<QString> { QStringLiteral("Project Information"), QStringLiteral("Customer Database"),
+            QStringLiteral("Proposal"), QStringLiteral("Proposal") }));
+}
+
 TEST_F(MainFrameCommands, EveryToolbarButtonTriggersItsCommandsAction)
 {
     CMainFrame frame;
