@@ -16,6 +16,7 @@
 #include "app/controls/ZoomComboBox.h"
 #include "platform/MessageBox.h"
 #include "projectfile/ProjectState.h"
+#include "support/ScopedEnvironment.h"
 #include "tests/app/FrameTestSupport.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
@@ -368,6 +370,40 @@ TEST_F(MainFrame, AboutShowsTheVersionAndHelpSaysItIsNotInstalled)
 
     ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdHelpTopics));
     EXPECT_EQ(m_boxes.Last().text, "The help pages are not installed.");
+}
+
+TEST_F(MainFrame, MailingAttachesTheSavedProjectAndRefusesAnUnsavedOne)
+{
+    // A stand-in mail program that writes down what it was given.
+    const std::filesystem::path bin = m_home.Root() / "bin";
+    std::filesystem::create_directories(bin);
+    const std::filesystem::path given = m_home.Root() / "mail-args";
+    CTempHome::WriteFile(bin / "xdg-email", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + given.string() + "'\n");
+    std::filesystem::permissions(bin / "xdg-email", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    CScopedEnvironment environment;
+    environment.Set("PATH", (bin.string() + ":" + path).c_str());
+
+    CMainFrame frame;
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdMailProject));
+    EXPECT_EQ(m_boxes.Last().text, "If you want to send the project by Email, please save it first.");
+    EXPECT_FALSE(std::filesystem::exists(given));
+
+    SaveAs(frame, ProjectPath("O'Brien; rm -rf.tsl"));
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdMailProject));
+    for (int i = 0; i < 300 && !std::filesystem::exists(given); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(CTempHome::ReadFile(given), "--attach\n" + Path(ProjectPath("O'Brien; rm -rf.tsl")) + "\n");
+}
+
+TEST_F(MainFrame, PrinterOrientationTakesOnlyPortraitOrLandscape)
+{
+    SetPrinterOrientation(1);
+    EXPECT_EQ(GetAppPrinter()->pageLayout().orientation(), QPageLayout::Portrait);
+    SetPrinterOrientation(3);
+    EXPECT_EQ(GetAppPrinter()->pageLayout().orientation(), QPageLayout::Portrait);
+    SetLandscapePrinting();
+    EXPECT_EQ(GetAppPrinter()->pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 TEST_F(MainFrame, AWorkersProgressReachesTheStatusBar)
