@@ -3,7 +3,8 @@
 # Engine libraries (core, TslModel, materials, projectfile and the platform
 # interfaces) must stay free of Qt. tsl_engine_library() records them and
 # tsl_check_engine_targets() walks their link graph at the end of configuration,
-# so a Qt dependency, direct or through another library, stops the build.
+# so a Qt dependency, direct or through another library, stops the build, and
+# so does an include against the direction of the links.
 
 set_property(GLOBAL PROPERTY TSL_ENGINE_TARGETS "")
 
@@ -68,6 +69,52 @@ function(_tsl_collect_links target out_var)
   set(${out_var} ${seen} PARENT_SCOPE)
 endfunction()
 
+# The folder of a target's sources, relative to the top ("core", "TslModel").
+function(_tsl_target_folder target out_var)
+  get_target_property(dir ${target} SOURCE_DIR)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+  set(${out_var} ${rel} PARENT_SCOPE)
+endfunction()
+
+# Dependencies point one way: no source of an engine library (nor the header
+# beside it) includes a header of an engine library that links it.
+function(_tsl_check_include_direction target engine)
+  set(dependents "")
+  foreach(other IN LISTS engine)
+    if(NOT other STREQUAL target)
+      set(links "")
+      _tsl_collect_links(${other} links)
+      if(target IN_LIST links)
+        _tsl_target_folder(${other} folder)
+        list(APPEND dependents ${folder})
+      endif()
+    endif()
+  endforeach()
+  if(NOT dependents)
+    return()
+  endif()
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
+    string(REGEX REPLACE "\\.cpp$" ".h" header ${path})
+    foreach(file IN ITEMS ${path} ${header})
+      if(NOT EXISTS ${file})
+        continue()
+      endif()
+      file(STRINGS ${file} includes REGEX "^#include \"")
+      foreach(line IN LISTS includes)
+        foreach(folder IN LISTS dependents)
+          if(line MATCHES "^#include \"${folder}/")
+            message(FATAL_ERROR "${file} includes a header of ${folder}/, which links ${target}; "
+                                "dependencies must point one way.")
+          endif()
+        endforeach()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+
 function(tsl_check_engine_targets)
   get_property(engine GLOBAL PROPERTY TSL_ENGINE_TARGETS)
   foreach(target IN LISTS engine)
@@ -79,5 +126,6 @@ function(tsl_check_engine_targets)
                             "Put the dependency behind an interface in platform/.")
       endif()
     endforeach()
+    _tsl_check_include_direction(${target} "${engine}")
   endforeach()
 endfunction()

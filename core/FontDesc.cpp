@@ -1,6 +1,6 @@
 #include "core/FontDesc.h"
 
-#include "platform/FontMaker.h"
+#include "core/FontMaker.h"
 
 #include <cmath>
 

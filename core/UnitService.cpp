@@ -2,11 +2,11 @@
 
 #include "core/FeetInchFormatter.h"
 #include "core/FractionFormatter.h"
+#include "core/ImageCanvas.h"
 #include "core/LocaleNumbers.h"
 #include "core/MaterialBase.h"
 #include "core/SystemSetting.h"
 #include "core/ViewMapperBase.h"
-#include "platform/ImageCanvas.h"
 
 #include <algorithm>
 #include <cctype>
