@@ -25,6 +25,12 @@ CChangeNotifier* GetChangeNotifier()
     return &hub;
 }
 
+void ReportShapeChangedIfHubAlive(CShape* subject)
+{
+    if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive())
+        hub->Notify(subject, 4, 1);
+}
+
 CChangeNotifier* CChangeNotifier::GetIfAlive()
 {
     return g_aliveHub;

@@ -179,3 +179,8 @@ private:
 };
 
 CChangeNotifier* GetChangeNotifier();
+
+// Reports the subject changed (4) through the hub while it lives, never
+// making it; for shapes that nothing subscribes to, whose reports are only
+// for the plan-wide channel.
+void ReportShapeChangedIfHubAlive(CShape* subject);

@@ -134,21 +134,13 @@ const std::string& CCommentShape::GetText()
 void CCommentShape::SetPosition(int x, int y)
 {
     CShape::SetPosition(x, y);
-    ReportChanged();
+    ReportShapeChangedIfHubAlive(this);
 }
 
 void CCommentShape::Offset(int dx, int dy)
 {
     CShape::Offset(dx, dy);
-    ReportChanged();
-}
-
-void CCommentShape::ReportChanged()
-{
-    // Nothing subscribes to a comment: the report is for the windows, which
-    // hear every report about a shape of the model.
-    if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive())
-        hub->Notify(this, 4, 1);
+    ReportShapeChangedIfHubAlive(this);
 }
 
 void CCommentShape::SetText(const std::string& text)
@@ -158,7 +150,7 @@ void CCommentShape::SetText(const std::string& text)
     const bool changed = text != m_text;
     m_text = text;
     if (changed)
-        ReportChanged();
+        ReportShapeChangedIfHubAlive(this);
 }
 
 CFontDesc* CCommentShape::GetFont()
@@ -180,19 +172,19 @@ void CCommentShape::SetFont(CFontDesc* font)
     if (m_font != nullptr)
         GetFontFactory()->ReleaseFont(m_font);
     m_font = font;
-    ReportChanged();
+    ReportShapeChangedIfHubAlive(this);
 }
 
 void CCommentShape::SetHasArrow(int flag)
 {
     m_hasArrow = flag;
-    ReportChanged();
+    ReportShapeChangedIfHubAlive(this);
 }
 
 void CCommentShape::SetArrowHasHead(int flag)
 {
     m_arrowHasHead = flag;
-    ReportChanged();
+    ReportShapeChangedIfHubAlive(this);
 }
 
 int CCommentShape::GetArrowHasHead()
@@ -211,7 +203,7 @@ void CCommentShape::SetArrowPoints(int startX, int startY, int tipX, int tipY)
         m_arrowLines[0]->SetTail(at.x + tipX, at.y + tipY);
         RebuildArrow();
     }
-    ReportChanged();
+    ReportShapeChangedIfHubAlive(this);
 }
 
 void CCommentShape::GetArrowPoints(TslPoint* start, TslPoint* tip)

@@ -84,7 +84,6 @@ public:
 
 private:
     void DestroyHandles();
-    void ReportChanged();
     void SetHeadStrokes();
 
     CObjectList m_children;

@@ -107,27 +107,19 @@ void CRuleShape::Rotate(double angle, int cx, int cy)
 void CRuleShape::SetPosition(int x, int y)
 {
     CShape::SetPosition(x, y);
-    ReportChanged();
+    ReportShapeChangedIfHubAlive(this);
 }
 
 void CRuleShape::Offset(int dx, int dy)
 {
     CShape::Offset(dx, dy);
-    ReportChanged();
-}
-
-void CRuleShape::ReportChanged()
-{
-    // Nothing subscribes to a rule: the report is for the windows, which
-    // hear every report about a shape of the model.
-    if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive())
-        hub->Notify(this, 4, 1);
+    ReportShapeChangedIfHubAlive(this);
 }
 
 void CRuleShape::NotifyChanged()
 {
     RebuildLines();
-    ReportChanged();
+    ReportShapeChangedIfHubAlive(this);
 }
 
 int CRuleShape::GetChildCount()
@@ -152,7 +144,7 @@ void CRuleShape::SetEnds(int x1, int y1, int x2, int y2)
         m_lines[0]->SetTail(x2, y2);
     }
     RebuildLines();
-    ReportChanged();
+    ReportShapeChangedIfHubAlive(this);
 }
 
 void CRuleShape::GetEnds(TslPoint* start, TslPoint* end)

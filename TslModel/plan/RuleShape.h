@@ -57,8 +57,6 @@ public:
     void BuildHandles();
 
 private:
-    void ReportChanged();
-
     CLineShape* m_lines[5] = { nullptr, nullptr, nullptr, nullptr, nullptr };
     CObjectList m_children;
 };

@@ -255,6 +255,19 @@ protected:
         return GetShapeFactory()->CreatePolygon(x, y, &corners, room, surface, 0);
     }
 
+    // A 6 m by 5 m room "Den" laid with 12' carpet "CP-1".
+    CRoomShape* AddCarpetedDen(CMaterial** carpet)
+    {
+        *carpet = AddMaterial("CP-1", CMaterial::kCarpet);
+        (*carpet)->SetWidthText("12'0\"");
+        CRoomShape* den
+            = AddRoom(TSL_SHAPE_ROOM, 0, 0, { { 0, 0 }, { 60000, 0 }, { 60000, 50000 }, { 0, 50000 } });
+        den->SetName("Den");
+        den->GetFloor()->SetMaterial(*carpet);
+        den->GetFloor()->NotifyChanged();
+        return den;
+    }
+
     // The wall of the room that stands on the straight side from a to b.
     static CWallShape* WallOn(CRoomShape* room, TslPoint a, TslPoint b)
     {
@@ -403,13 +416,8 @@ TEST_F(RoomModelTest, EveryRoomKindComesBackAsTheSameRoom)
 // process.
 TEST_F(RoomModelTest, ACutMadeWhereAFreedCutStoodIsNotTakenForIt)
 {
-    CMaterial* carpet = AddMaterial("CP-1", CMaterial::kCarpet);
-    carpet->SetWidthText("12'0\"");
-    CRoomShape* den
-        = AddRoom(TSL_SHAPE_ROOM, 0, 0, { { 0, 0 }, { 60000, 0 }, { 60000, 50000 }, { 0, 50000 } });
-    den->SetName("Den");
-    den->GetFloor()->SetMaterial(carpet);
-    den->GetFloor()->NotifyChanged();
+    CMaterial* carpet = nullptr;
+    CRoomShape* den = AddCarpetedDen(&carpet);
     EstimateAll();
     CPlanRegionCutShape* cut = den->GetFloor()->GetPlanRegion()->GetCutAt(0);
     ASSERT_NE(cut, nullptr);
@@ -454,13 +462,8 @@ TEST_F(RoomModelTest, SavedSeamsReplaceTheRegionsOwnLayout)
 // put when the project is opened again and estimated anew.
 TEST_F(RoomModelTest, MovedRollPiecesKeepTheirPlace)
 {
-    CMaterial* carpet = AddMaterial("CP-1", CMaterial::kCarpet);
-    carpet->SetWidthText("12'0\"");
-    CRoomShape* den
-        = AddRoom(TSL_SHAPE_ROOM, 0, 0, { { 0, 0 }, { 60000, 0 }, { 60000, 50000 }, { 0, 50000 } });
-    den->SetName("Den");
-    den->GetFloor()->SetMaterial(carpet);
-    den->GetFloor()->NotifyChanged();
+    CMaterial* carpet = nullptr;
+    AddCarpetedDen(&carpet);
     CLayoutEstimator* estimator = GetLayoutEstimator();
     CLayoutCache* cache = GetLayoutCache();
     estimator->EstimateAll(nullptr);
