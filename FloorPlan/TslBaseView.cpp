@@ -6,6 +6,7 @@
 #include "FloorPlan/Paint/ViewMapper.h"
 #include "FloorPlan/Paint/ViewTransform.h"
 #include "FloorPlan/Paint/ZoomSteps.h"
+#include "FloorPlan/Painter/LabelEditorLink.h"
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelMove.h"
@@ -217,6 +218,7 @@ CTslBaseView::CTslBaseView(QWidget* parent)
     m_hoverTimer.setInterval(kHoverMs);
     connect(&m_hoverTimer, &QTimer::timeout, this, &CTslBaseView::AutoScrollAtEdges);
     InstallViewMapper(GetViewMapper());
+    SetLayoutEditorLink(GetLabelEditorLink());
     ActiveViewSourceSlot::Install(m_viewSource.get());
     m_planWatcher = std::make_unique<CPlanWatcher>(viewport());
     GetChangeNotifier()->GetPlanChannel()->AddListener(m_planWatcher.get());
@@ -230,6 +232,9 @@ CTslBaseView::~CTslBaseView()
     }
     if (GetInstalledViewMapper() == GetViewMapper()) {
         InstallViewMapper(nullptr);
+    }
+    if (GetLayoutEditorLink() == GetLabelEditorLink()) {
+        SetLayoutEditorLink(nullptr);
     }
 }
 

@@ -1,0 +1,176 @@
+#include "FloorPlan/Painter/LabelManager.h"
+
+#include "FloorPlan/Painter/PainterSupport.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/estimate/EstimateRecord.h"
+#include "TslModel/estimate/LayoutCache.h"
+#include "TslModel/estimate/LayoutEstimator.h"
+#include "TslModel/plan/PlanRegionCutShape.h"
+#include "materials/Material.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <list>
+
+namespace {
+
+// A piece whose ends lie within this distance of a drop's ends still counts
+// as cut from it: cut positions are rounded, the pieces' outlines are not.
+constexpr int32_t kDropTolerance = 3;
+
+bool IsRollGoods(const CMaterial* material)
+{
+    return material != nullptr
+        && (material->GetType() == CMaterial::kCarpet || material->GetType() == CMaterial::kVinyl);
+}
+
+std::string Numbered(int number)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d)  ", number);
+    return text;
+}
+
+void AppendOnce(std::vector<CMaterial*>& list, CMaterial* material)
+{
+    if (material != nullptr && std::find(list.begin(), list.end(), material) == list.end()) {
+        list.push_back(material);
+    }
+}
+
+} // namespace
+
+const CDropLabel* CLabelManager::GetDropLabel(int index) const
+{
+    if (index < 0 || index >= GetDropLabelCount()) {
+        return nullptr;
+    }
+    return m_dropLabels[static_cast<std::size_t>(index)].get();
+}
+
+void CLabelManager::ArrangeLabels()
+{
+    if (GetLayoutCache()->GetCurrentRecord() == nullptr) {
+        Reset();
+        return;
+    }
+    CopyHeader();
+    CollectMaterials();
+    BuildDropLabels();
+    BuildPieceLines();
+    CountCuts();
+}
+
+void CLabelManager::Reset()
+{
+    m_lanes.clear();
+    m_pieceLines.clear();
+    m_dropLabels.clear();
+    m_materials.clear();
+    m_material = nullptr;
+}
+
+void CLabelManager::CopyHeader()
+{
+    const CEstimateRecord* record = GetLayoutCache()->GetCurrentRecord();
+    m_material = record->m_material;
+    m_patternShare = record->m_patternShare;
+    m_grossQuantity = record->m_grossQuantity;
+    m_netQuantity = record->m_netArea;
+    m_usedRollLength = record->m_usedRollLength;
+    m_rollLengthBound = record->m_rollLengthBound;
+    m_laneCount = record->m_laneCount;
+    m_carriedOver = record->m_carriedOver;
+    m_cutListRect = record->m_cutListRect;
+    m_rollGoods = record->m_rollGoods;
+    m_wholeTiles = record->m_wholeTiles;
+    m_tileCount = record->m_tileCount;
+    m_seamLength = record->m_seamLength;
+    m_displayFlags = record->m_printItems;
+    m_lanes.clear();
+    for (int i = 0; i < record->GetLaneRecordCount(); ++i) {
+        const CLaneRecord* lane = record->GetLaneAt(i);
+        m_lanes.push_back(lane != nullptr ? lane->positions : std::vector<int32_t> {});
+    }
+}
+
+void CLabelManager::CollectMaterials()
+{
+    m_materials.clear();
+    CModelManager* model = GetModelManager();
+    const int count = model->CollectMaterialsInUse();
+    for (int i = 0; i < count; ++i) {
+        CMaterial* material = model->GetMaterialInUseAt(i);
+        if (material != nullptr && material->GetType() == CMaterial::kTilePattern) {
+            for (CMaterial* tile : material->GetComponentMaterials()) {
+                AppendOnce(m_materials, tile);
+            }
+        } else {
+            AppendOnce(m_materials, material);
+        }
+    }
+}
+
+void CLabelManager::BuildDropLabels()
+{
+    m_dropLabels.clear();
+    if (!IsRollGoods(m_material)) {
+        return;
+    }
+    CLayoutCache* cache = GetLayoutCache();
+    std::list<CPlanRegionCutShape*> unclaimed;
+    for (int i = 1; i < cache->GetCount(); ++i) {
+        if (auto* piece = dynamic_cast<CPlanRegionCutShape*>(static_cast<CShape*>(cache->GetAt(i)))) {
+            unclaimed.push_back(piece);
+        }
+    }
+    const std::string width = FormatStoreLength(m_material->GetWidth());
+    int number = 1;
+    for (const std::vector<int32_t>& lane : m_lanes) {
+        for (std::size_t k = 0; k + 1 < lane.size(); ++k) {
+            auto drop = std::make_unique<CDropLabel>();
+            drop->SetText(Numbered(number++) + width + " x " + FormatStoreLength(lane[k + 1] - lane[k]) + "  ");
+            for (auto it = unclaimed.begin(); it != unclaimed.end();) {
+                const TslRect box = (*it)->GetBoundingRect();
+                if (box.right <= lane[k + 1] + kDropTolerance && box.left >= lane[k] - kDropTolerance) {
+                    drop->AddPieceLabel((*it)->GetLabel());
+                    it = unclaimed.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            m_dropLabels.push_back(std::move(drop));
+        }
+    }
+}
+
+void CLabelManager::BuildPieceLines()
+{
+    m_pieceLines.clear();
+    CLayoutCache* cache = GetLayoutCache();
+    for (int i = 1; i < cache->GetCount(); ++i) {
+        auto* piece = static_cast<CShape*>(cache->GetAt(i));
+        auto* cut = dynamic_cast<CPlanRegionCutShape*>(piece);
+        const TslRect box = piece != nullptr ? piece->GetBoundingRect() : TslRect {};
+        m_pieceLines.push_back(Numbered(i) + FormatStoreLength(box.Height()) + " x "
+            + FormatStoreLength(box.Width()) + "  " + (cut != nullptr ? cut->GetLabel() : std::string()));
+    }
+}
+
+void CLabelManager::CountCuts()
+{
+    m_cutCount = std::max(GetLayoutCache()->GetCount() - 1, 0);
+    if (m_cutListMode != 0) {
+        int drops = 0;
+        for (const std::vector<int32_t>& lane : m_lanes) {
+            drops += lane.empty() ? 0 : static_cast<int>(lane.size()) - 1;
+        }
+        m_cutCount = drops;
+    }
+}
+
+CLabelManager* GetLabelManager()
+{
+    static CLabelManager manager;
+    return &manager;
+}

@@ -1,0 +1,84 @@
+#include "FloorPlan/Painter/PainterSupport.h"
+
+#include "FloorPlan/Paint/PaintStyle.h"
+#include "FloorPlan/Paint/ViewMapper.h"
+#include "FloorPlan/Paint/WorldRgn.h"
+#include "TslModel/shapes/RegionShape.h"
+#include "core/FontDesc.h"
+#include "core/SystemSetting.h"
+#include "core/UnitService.h"
+#include "platform/qt/QtFontMaker.h"
+
+#include <algorithm>
+
+QFont PainterFont(CFontDesc* font)
+{
+    auto* made = font != nullptr ? dynamic_cast<CQtFont*>(font->GetFont()) : nullptr;
+    return made != nullptr ? made->Font() : QFont();
+}
+
+bool IsMutedStyle(const CPaintStyle* style)
+{
+    return style != nullptr && style->GetId() != kPaintStyleNormal;
+}
+
+std::vector<TslPoint> OutlineOf(CShape* shape)
+{
+    std::vector<TslPoint> points;
+    if (shape == nullptr) {
+        return points;
+    }
+    int count = 0;
+    points.resize(64);
+    shape->GetOutlinePoints(points.data(), static_cast<int>(points.size()), &count);
+    if (count > static_cast<int>(points.size())) {
+        points.resize(static_cast<std::size_t>(count));
+        shape->GetOutlinePoints(points.data(), count, &count);
+    }
+    points.resize(static_cast<std::size_t>(std::max(count, 0)));
+    return points;
+}
+
+bool BuildRegionLessHoles(CShape* outline, const std::vector<CShape*>& holes, CWorldRgn& region)
+{
+    const std::vector<TslPoint> points = OutlineOf(outline);
+    if (points.size() < 3
+        || !region.CreateFromWorldPolygon(points.data(), static_cast<int>(points.size()), WINDING)) {
+        region.DeleteObject();
+        return false;
+    }
+    for (CShape* hole : holes) {
+        const std::vector<TslPoint> holePoints = OutlineOf(hole);
+        CWorldRgn cut;
+        if (holePoints.size() >= 3
+            && cut.CreateFromWorldPolygon(holePoints.data(), static_cast<int>(holePoints.size()), WINDING)) {
+            region.CombineRgn(&region, &cut, RGN_DIFF);
+        }
+    }
+    return true;
+}
+
+std::vector<CShape*> HolesOf(CShape* region)
+{
+    std::vector<CShape*> holes;
+    auto* withHoles = dynamic_cast<CRegionShape*>(region);
+    for (int i = 0; withHoles != nullptr && i < withHoles->GetHoleCount(); ++i) {
+        if (CShape* hole = withHoles->GetHoleAt(i)) {
+            holes.push_back(hole);
+        }
+    }
+    return holes;
+}
+
+int PixelsToWorld(int pixels)
+{
+    return GetViewMapper()->DeviceToWorldLength(pixels);
+}
+
+std::string FormatStoreLength(int length)
+{
+    CSystemSetting* settings = GetSystemSetting();
+    std::string text;
+    return GetUnitService()->FormatLength(
+        text, length, settings->GetMeasurementSystem(), settings->GetMeasurementUnit(), 0, 0);
+}

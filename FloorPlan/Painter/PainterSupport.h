@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/ColorRef.h"
+#include "core/WorldTypes.h"
+
+#include <QFont>
+
+#include <string>
+#include <vector>
+
+class CFontDesc;
+class CPaintStyle;
+class CPolygonShape;
+class CShape;
+class CWorldRgn;
+
+// Small helpers the plan painters share. They only read what they are given.
+
+// The screen font of a settings font; the default font while the
+// descriptor is missing or no font maker is installed.
+QFont PainterFont(CFontDesc* font);
+
+// Styles other than the normal one grey or tint everything, texts included.
+bool IsMutedStyle(const CPaintStyle* style);
+
+// The shape's outline points (absolute world units), however many it has.
+std::vector<TslPoint> OutlineOf(CShape* shape);
+
+// The region of the shape's outline (winding fill) less the outlines of the
+// holes; false, with the region left empty, when the outline makes none.
+bool BuildRegionLessHoles(CShape* outline, const std::vector<CShape*>& holes, CWorldRgn& region);
+
+// The hole polygons of a region shape (plan region, cut piece, floor
+// region), in order.
+std::vector<CShape*> HolesOf(CShape* region);
+
+// A length of device pixels in world units at the current zoom.
+int PixelsToWorld(int pixels);
+
+// The length in the store's measurement system and unit.
+std::string FormatStoreLength(int length);

@@ -1,0 +1,104 @@
+#include "FloorPlan/Painter/LegendPainter.h"
+
+#include "FloorPlan/Painter/LabelManager.h"
+#include "FloorPlan/Painter/PainterTestSupport.h"
+#include "FloorPlan/Painter/RecordingPaintDevice.h"
+#include "TslModel/estimate/EstimateRecord.h"
+
+#include <algorithm>
+
+namespace {
+
+class LegendPainterTest : public PainterTest {
+protected:
+    CEstimateRecord* AddLayout(CMaterial* material)
+    {
+        auto* layout = new CObjectList;
+        auto* record = new CEstimateRecord;
+        record->m_material = material;
+        layout->Add(record);
+        GetLayoutCache()->AddLayout(layout);
+        return record;
+    }
+};
+
+bool HasLine(const std::string& block, const std::string& line)
+{
+    return ("\n" + block + "\n").find("\n" + line + "\n") != std::string::npos;
+}
+
+// Roll goods: the usage is the roll width times the linear length, written
+// back into the estimate, and the waste is what the floor leaves of it.
+TEST_F(LegendPainterTest, CarpetWasteRatio)
+{
+    CMaterial* carpet = MakeMaterial(CMaterial::kCarpet, 0xCBC0FFu);
+    ASSERT_TRUE(carpet->SetWidthText("12'"));
+    ASSERT_EQ(carpet->GetWidth(), 36576);
+    CEstimateRecord* record = AddLayout(carpet);
+    record->m_usedRollLength = 30480;
+    record->m_roomArea = 1000000000;
+    const std::string figures = GetLegendPainter()->BuildFigures(carpet);
+    EXPECT_TRUE(HasLine(figures, "Waste Ratio = 10.30% ")) << figures;
+    EXPECT_DOUBLE_EQ(record->m_grossQuantity, 36576.0 * 30480.0);
+
+    GetViewFlags()->SetEstimateState(1);
+    GetLabelManager()->ArrangeLabels();
+    CRecordingPaintDevice device;
+    {
+        CTestCanvas dc(device);
+        GetLegendPainter()->Draw(dc.Get());
+    }
+    const auto& calls = device.Calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const TslDrawCall& call) {
+        return call.kind == TslDrawCall::Text && call.text.startsWith(QStringLiteral("Waste Ratio = 10.30%"));
+    }));
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const TslDrawCall& call) {
+        return call.kind == TslDrawCall::Text && call.text == QStringLiteral("Material = ");
+    }));
+}
+
+struct CartonCase {
+    const char* name;
+    double boxSquareFeet;
+    const char* cartons;
+};
+
+// 10 square metres of laminate at 2.5 m2 a carton is 4 cartons; at 2.4 it
+// is 5 (the store keeps cartons in square feet: 26.91 and 25.83).
+const CartonCase kCartonCases[] = {
+    { "Exact", 26.91, "Number of Cartons = 4 CTS" },
+    { "RoundedUp", 25.83, "Number of Cartons = 5 CTS" },
+};
+
+class Cartons : public LegendPainterTest, public ::testing::WithParamInterface<CartonCase> { };
+
+TEST_P(Cartons, RoundUpToWholeCartons)
+{
+    CMaterial* laminate = MakeMaterial(CMaterial::kLaminate, 0x336699u);
+    laminate->SetUnit("SF");
+    laminate->SetSfBox(GetParam().boxSquareFeet);
+    CEstimateRecord* record = AddLayout(laminate);
+    record->m_grossQuantity = 10.0 * 1e8;
+    record->m_roomArea = static_cast<int64_t>(9.0 * 1e8);
+    const std::string figures = GetLegendPainter()->BuildFigures(laminate);
+    EXPECT_TRUE(HasLine(figures, GetParam().cartons)) << figures;
+    EXPECT_TRUE(HasLine(figures, "Waste Ratio = 10.00% ")) << figures;
+}
+
+INSTANTIATE_TEST_SUITE_P(Laminate, Cartons, ::testing::ValuesIn(kCartonCases),
+    [](const ::testing::TestParamInfo<CartonCase>& info) { return std::string(info.param.name); });
+
+// Tile whose floor exceeds its usage shows no negative waste.
+TEST_F(LegendPainterTest, TileWasteIsNeverNegative)
+{
+    CMaterial* tile = MakeMaterial(CMaterial::kTile, 0x808080u);
+    CEstimateRecord* record = AddLayout(tile);
+    record->m_grossQuantity = 1e8;
+    record->m_roomArea = 2e8;
+    record->m_tileCount = 12;
+    const std::string figures = GetLegendPainter()->BuildFigures(tile);
+    EXPECT_TRUE(HasLine(figures, "Waste Ratio = 0.00% ")) << figures;
+    EXPECT_TRUE(HasLine(figures, "Tile Count = 12 PC")) << figures;
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "FloorPlan/Paint/ModelDrawer.h"
+
+#include "FloorPlan/Paint/PaintStyle.h"
+#include "FloorPlan/Painter/PainterTestSupport.h"
+#include "FloorPlan/Painter/RecordingPaintDevice.h"
+#include "FloorPlan/Painter/TakeoffImageManager.h"
+#include "TslModel/document/ModelingLayer.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr TslColorRef kImageMarker = TslRgb(1, 2, 3);
+
+// Paints a marker for each floor it is asked to paint the images of.
+class CMarkingTakeoffImages : public CTakeoffImageManager {
+public:
+    CMarkingTakeoffImages() { SetTakeoffImageManager(this); }
+    ~CMarkingTakeoffImages() override { SetTakeoffImageManager(nullptr); }
+
+    void DrawImages(CMemDC* dc, CModelingLayer* layer) override
+    {
+        layers.push_back(layer);
+        dc->FillSolidRect(0, 0, 1000, 1000, kImageMarker);
+    }
+
+    std::vector<CModelingLayer*> layers;
+};
+
+class ModelDrawerTest : public PainterTest { };
+
+int FirstIndex(const std::vector<TslDrawCall>& calls, QRgb brush)
+{
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if ((calls[i].kind == TslDrawCall::Rect || calls[i].kind == TslDrawCall::Polygon) && calls[i].brush == brush
+            && !calls[i].brushNone) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// The current floor's images lie between the other floors and the current
+// floor's shapes, and are painted once.
+TEST_F(ModelDrawerTest, TakeoffImagesLieUnderTheCurrentFloorOnly)
+{
+    CMarkingTakeoffImages images;
+    AddRoom(20000, 20000, 40000, 40000, MakeMaterial(CMaterial::kCarpet, 0xCBC0FFu));
+    CModelingLayer* upstairs = GetModelManager()->AddLayer("Upstairs", 1, 1);
+    GetModelManager()->SetCurrentLayer(1);
+    AddRoom(80000, 20000, 40000, 40000, MakeMaterial(CMaterial::kCarpet, 0x00FF00u));
+    CRecordingPaintDevice device;
+    {
+        CTestCanvas dc(device);
+        GetModelDrawer()->DrawModel(dc.Get());
+    }
+    ASSERT_EQ(images.layers.size(), 1u);
+    EXPECT_EQ(images.layers[0], upstairs);
+    const auto& calls = device.Calls();
+    const int otherFloor = FirstIndex(calls, qRgb(250, 250, 250));
+    const int marker = FirstIndex(calls, qRgb(1, 2, 3));
+    const int currentFloor = FirstIndex(calls, qRgb(0, 255, 0));
+    ASSERT_GE(otherFloor, 0);
+    ASSERT_GE(marker, 0);
+    ASSERT_GE(currentFloor, 0);
+    EXPECT_LT(otherFloor, marker);
+    EXPECT_LT(marker, currentFloor);
+}
+
+// A hidden floor that is not the current one is not drawn at all.
+TEST_F(ModelDrawerTest, AHiddenFloorIsLeftOut)
+{
+    AddRoom(20000, 20000, 40000, 40000, MakeMaterial(CMaterial::kCarpet, 0xCBC0FFu));
+    GetModelManager()->GetLayerAt(0)->SetVisible(0);
+    GetModelManager()->AddLayer("Upstairs", 1, 1);
+    GetModelManager()->SetCurrentLayer(1);
+    CRecordingPaintDevice device;
+    {
+        CTestCanvas dc(device);
+        GetModelDrawer()->DrawModel(dc.Get());
+    }
+    EXPECT_TRUE(device.Calls().empty());
+}
+
+} // namespace
