@@ -22,8 +22,6 @@
 #include "materials/PatternRepeat.h"
 #include "projectfile/AppUtil.h"
 
-#include <QFontMetrics>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -82,29 +80,6 @@ std::string WasteText(double ratio)
     return Printf("Waste Ratio = %.2f%% ", ratio);
 }
 
-QSize TextPixels(CMemDC* dc, const std::string& text)
-{
-    const QFontMetrics metrics(dc->GetPainter()->font(), dc->GetPainter()->device());
-    int widest = 0;
-    for (const QString& line : QString::fromStdString(text).split(QLatin1Char('\n'))) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
-    return QSize(widest, metrics.height());
-}
-
-// The text fits its piece when none of its rectangle lies outside it.
-bool FitsPiece(CShape* piece, const TslRect& rect)
-{
-    CWorldRgn area;
-    CWorldRgn text;
-    if (!GetShapePainter()->BuildAreaRegion(piece, &area) || !text.CreateFromWorldRect(rect)) {
-        return false;
-    }
-    CRgn outside;
-    outside.CombineRgn(&text, &area, RGN_DIFF);
-    return outside.GetRgnBox().Width() <= 0;
-}
-
 void CentreTextAt(CMemDC* dc, const std::string& text, const TslPoint& centre, int down, CShape* piece)
 {
     TslRect rect {};
@@ -115,7 +90,7 @@ void CentreTextAt(CMemDC* dc, const std::string& text, const TslPoint& centre, i
     rect.top = centre.y - height / 2 + down * height;
     rect.right = rect.left + width;
     rect.bottom = rect.top + height;
-    if (FitsPiece(piece, rect)) {
+    if (TextFitsShape(piece, rect)) {
         dc->DrawWorldTextRect(text, rect, DT_NOPREFIX);
     }
 }

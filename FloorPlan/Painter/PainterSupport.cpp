@@ -1,5 +1,6 @@
 #include "FloorPlan/Painter/PainterSupport.h"
 
+#include "FloorPlan/MemDC.h"
 #include "FloorPlan/Paint/PaintStyle.h"
 #include "FloorPlan/Paint/ViewMapper.h"
 #include "FloorPlan/Paint/WorldRgn.h"
@@ -8,6 +9,8 @@
 #include "core/SystemSetting.h"
 #include "core/UnitService.h"
 #include "platform/qt/QtFontMaker.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -68,6 +71,28 @@ std::vector<CShape*> HolesOf(CShape* region)
         }
     }
     return holes;
+}
+
+QSize TextPixels(CMemDC* dc, const std::string& text)
+{
+    const QFontMetrics metrics(dc->GetPainter()->font(), dc->GetPainter()->device());
+    int widest = 0;
+    for (const QString& line : QString::fromStdString(text).split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return QSize(widest, metrics.height());
+}
+
+bool TextFitsShape(CShape* shape, const TslRect& rect)
+{
+    CWorldRgn area;
+    CWorldRgn text;
+    if (!BuildRegionLessHoles(shape, HolesOf(shape), area) || !text.CreateFromWorldRect(rect)) {
+        return false;
+    }
+    CRgn outside;
+    outside.CombineRgn(&text, &area, RGN_DIFF);
+    return outside.GetRgnBox().Width() <= 0;
 }
 
 int PixelsToWorld(int pixels)

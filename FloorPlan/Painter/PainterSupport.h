@@ -4,11 +4,13 @@
 #include "core/WorldTypes.h"
 
 #include <QFont>
+#include <QSize>
 
 #include <string>
 #include <vector>
 
 class CFontDesc;
+class CMemDC;
 class CPaintStyle;
 class CPolygonShape;
 class CShape;
@@ -33,6 +35,14 @@ bool BuildRegionLessHoles(CShape* outline, const std::vector<CShape*>& holes, CW
 // The hole polygons of a region shape (plan region, cut piece, floor
 // region), in order.
 std::vector<CShape*> HolesOf(CShape* region);
+
+// The text's size in pixels in the canvas's current font: the widest line
+// and one line's height.
+QSize TextPixels(CMemDC* dc, const std::string& text);
+
+// Whether the text rectangle (world units) lies wholly inside the shape's
+// area less its holes; false when the shape makes no area.
+bool TextFitsShape(CShape* shape, const TslRect& rect);
 
 // A length of device pixels in world units at the current zoom.
 int PixelsToWorld(int pixels);

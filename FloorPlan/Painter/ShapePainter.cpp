@@ -46,8 +46,6 @@
 #include "materials/TilePatternRenderer.h"
 #include "projectfile/AppUtil.h"
 
-#include <QFontMetrics>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -65,13 +63,6 @@ constexpr int32_t kMinimumGridRepeat = 761;
 bool EstimateShown()
 {
     return GetViewFlags()->GetEstimateState() == 1;
-}
-
-// The text's size in pixels in the canvas's current font.
-QSize TextPixels(CMemDC* dc, const std::string& text)
-{
-    const QFontMetrics metrics(dc->GetPainter()->font(), dc->GetPainter()->device());
-    return QSize(metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height());
 }
 
 // Text with its top-left corner at a device pixel.
@@ -752,17 +743,8 @@ void CShapePainter::DrawCutLabels(CMemDC* dc, CPlanRegionShape* planRegion, CPai
         rect.top = centre.y - height / 2 + height;
         rect.right = rect.left + width;
         rect.bottom = rect.top + height;
-        if (hideOverflow) {
-            CWorldRgn piece;
-            CWorldRgn textArea;
-            if (!BuildAreaRegion(cut, &piece) || !textArea.CreateFromWorldRect(rect)) {
-                continue;
-            }
-            CRgn outside;
-            outside.CombineRgn(&textArea, &piece, RGN_DIFF);
-            if (outside.GetRgnBox().Width() > 0) {
-                continue;
-            }
+        if (hideOverflow && !TextFitsShape(cut, rect)) {
+            continue;
         }
         dc->DrawWorldTextRect(label, rect, DT_NOPREFIX);
     }
@@ -799,6 +781,20 @@ TslGridFrame FrameOf(CWorldRgn* region, double angle, int startX, int startY)
     return frame;
 }
 
+// Saves the canvas, clips it to the region and selects the pen of lines over
+// the material's fill; 0, with the canvas as it was, when the region leaves
+// nothing to draw on. Otherwise the caller restores the answer.
+int BeginGridLines(CMemDC* dc, CWorldRgn* region, const CMaterial* material)
+{
+    const int saved = dc->SaveDC();
+    if (!ClipToRegion(dc, region)) {
+        dc->RestoreDC(saved);
+        return 0;
+    }
+    dc->SelectPen(CPen(PS_SOLID, 1, ContrastColour(material->GetDisplayColor())));
+    return saved;
+}
+
 } // namespace
 
 void CShapePainter::DrawPatternGrid(CMemDC* dc, double angle, int directionCode, CWorldRgn* region,
@@ -820,12 +816,10 @@ void CShapePainter::DrawPatternGrid(CMemDC* dc, double angle, int directionCode,
     if (stepX <= 0 || stepY <= 0) {
         return;
     }
-    const int saved = dc->SaveDC();
-    if (!ClipToRegion(dc, region)) {
-        dc->RestoreDC(saved);
+    const int saved = BeginGridLines(dc, region, material);
+    if (saved == 0) {
         return;
     }
-    dc->SelectPen(CPen(PS_SOLID, 1, ContrastColour(material->GetDisplayColor())));
     TslGridFrame frame = FrameOf(region, angle, startX, startY);
     const TslRect& b = frame.box;
     AlignTileGrid(frame.start, static_cast<int>(stepY), static_cast<int>(stepX), static_cast<int>(dropY),
@@ -871,12 +865,10 @@ void CShapePainter::DrawPlanks(CMemDC* dc, double angle, int, CWorldRgn* region,
     if (width <= 0) {
         return;
     }
-    const int saved = dc->SaveDC();
-    if (!ClipToRegion(dc, region)) {
-        dc->RestoreDC(saved);
+    const int saved = BeginGridLines(dc, region, material);
+    if (saved == 0) {
         return;
     }
-    dc->SelectPen(CPen(PS_SOLID, 1, ContrastColour(material->GetDisplayColor())));
     TslGridFrame frame = FrameOf(region, angle, startX, startY);
     const TslRect& b = frame.box;
     const int w = static_cast<int>(width);
