@@ -8,6 +8,7 @@
 #include "FloorPlan/Paint/ZoomSteps.h"
 #include "FloorPlan/Painter/LabelEditorLink.h"
 #include "FloorPlan/State/StateDrawMgr.h"
+#include "FloorPlan/State/ZoomRectState.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelMove.h"
 #include "TslModel/document/ModelingLayer.h"
@@ -140,6 +141,14 @@ unsigned KeyCode(const QKeyEvent* event)
         return 45;
     case Qt::Key_Delete:
         return 46;
+    case Qt::Key_Select:
+        return 0x29;
+    case Qt::Key_Plus:
+        return (event->modifiers() & Qt::KeypadModifier) != 0 ? 0x6B : 0xBB;
+    case Qt::Key_Equal:
+        return 0xBB;
+    case Qt::Key_Minus:
+        return (event->modifiers() & Qt::KeypadModifier) != 0 ? 0x6D : 0xBD;
     default:
         return 0;
     }
@@ -479,6 +488,12 @@ bool CTslBaseView::RunCommand(int commandId)
     case kCmdZoomToHorizontal:
         ZoomToHorizontal();
         return true;
+    case kCmdZoomToRectangle:
+        if (CZoomRectState::IsActive() == 0) {
+            GetStateDrawMgr()->SetState(GetZoomRectState(), 0);
+            setFocus();
+        }
+        return true;
     default:
         return false;
     }
@@ -501,7 +516,7 @@ bool CTslBaseView::IsCommandEnabled(int commandId) const
         return GetCommandManager()->CanRedo() != 0 || GetStateDrawMgr()->CanStateRedo() != 0;
     default:
         return FindToolCommand(commandId) != nullptr || commandId == kCmdArcWall
-            || commandId == kCmdArcWallToolbar;
+            || commandId == kCmdArcWallToolbar || commandId == kCmdZoomToRectangle;
     }
 }
 

@@ -434,7 +434,8 @@ void CMainFrame::AttachViewCommands()
         TslCmd::kCmdInsertFreeDrawing, TslCmd::kCmdInsertDimension, TslCmd::kCmdInsertComment,
         TslCmd::kCmdInsertDoorway, TslCmd::kCmdInsertWindow, TslCmd::kCmdArcWallMode };
     const int plain[] = { TslCmd::kCmdUndo, TslCmd::kCmdRedo, TslCmd::kCmdArcWall, TslCmd::kCmdZoomIn,
-        TslCmd::kCmdZoomOut, TslCmd::kCmdZoomToFit, TslCmd::kCmdZoomToVertical, TslCmd::kCmdZoomToHorizontal };
+        TslCmd::kCmdZoomOut, TslCmd::kCmdZoomToFit, TslCmd::kCmdZoomToVertical, TslCmd::kCmdZoomToHorizontal,
+        TslCmd::kCmdZoomToRectangle };
     CTslBaseView* view = m_view;
     auto attach = [this, view](int id) {
         m_commands->SetHandler(id, [view, id] { view->RunCommand(id); }, view);

@@ -2,6 +2,23 @@
 
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/State/DrawState.h"
+#include "FloorPlan/State/SelectState.h"
+#include "FloorPlan/TslBaseView.h"
+#include "core/TslException.h"
+#include "projectfile/AppUtil.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kSourceName[] = "FloorPlan\\State\\StateDrawMgr";
+
+bool Holds(const std::vector<CDrawState*>& states, const CDrawState* state)
+{
+    return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+} // namespace
 
 StateDrawMgr::StateDrawMgr()
 {
@@ -11,8 +28,7 @@ StateDrawMgr::StateDrawMgr()
 
 CDrawState* StateDrawMgr::GetDefaultState()
 {
-    static CDrawState idle;
-    return &idle;
+    return GetSelectState();
 }
 
 void StateDrawMgr::SetState(CDrawState* state, int keepPrevious)
@@ -21,30 +37,45 @@ void StateDrawMgr::SetState(CDrawState* state, int keepPrevious)
         return;
     }
     if (keepPrevious == 0 || m_joined == 0) {
-        for (CDrawState* previous : m_previous) {
-            previous->Exit();
+        // The states that are active now are the ones that leave, also when
+        // no event is being delivered (two tool commands in a row) and when
+        // an Enter or Exit switches again: the arrays are settled before
+        // any state is called, and only copies are walked.
+        const std::vector<CDrawState*> leaving = m_active;
+        m_previous = leaving;
+        m_active.assign(1, state);
+        // A tool switch starts the count of finished tools afresh, so that
+        // a half-finished set of joined tools cannot keep the next one from
+        // handing back to the select state.
+        m_finishCount = 0;
+        m_joined = keepPrevious != 0 ? 1 : 0;
+        for (CDrawState* left : leaving) {
+            left->Exit();
         }
-        m_previous = m_active;
-        m_active.clear();
     } else {
-        for (CDrawState* active : m_active) {
-            if (active == GetDefaultState()) {
-                m_active.clear();
-                break;
-            }
+        if (Holds(m_active, GetDefaultState())) {
+            m_active.clear();
         }
+        m_active.push_back(state);
+        m_joined = 1;
     }
-    m_active.push_back(state);
-    state->Enter();
-    m_joined = keepPrevious != 0 ? 1 : 0;
+    // An Exit that switched tools itself has already entered its own.
+    if (Holds(m_active, state)) {
+        state->Enter();
+    }
 }
 
 void StateDrawMgr::FinishState()
 {
     ++m_finishCount;
-    if (m_finishCount == static_cast<int>(m_active.size())) {
+    if (m_finishCount >= static_cast<int>(m_active.size())) {
         SetState(GetDefaultState(), 0);
         m_finishCount = 0;
+    }
+    // The main frame hands the focus on to its view: the keys go to the
+    // plan again.
+    if (CTslBaseView* view = GetActiveBaseView()) {
+        view->setFocus();
     }
 }
 
@@ -53,80 +84,114 @@ CDrawState* StateDrawMgr::GetActiveState()
     return m_active.size() == 1 ? m_active.front() : nullptr;
 }
 
-template <typename Call> void StateDrawMgr::Deliver(Call call)
+template <typename Call> void StateDrawMgr::Deliver(int line, Call call)
 {
-    m_previous = m_active;
-    for (std::size_t i = 0; i < m_active.size(); ++i) {
-        call(m_active[i]);
+    try {
+        m_previous = m_active;
+        const std::vector<CDrawState*> arrived = m_active;
+        // The count is read anew each time: a state joined by one of the
+        // states before it gets the event too.
+        for (std::size_t i = 0; i < m_active.size(); ++i) {
+            call(m_active[i]);
+        }
+        if (m_active == arrived) {
+            return;
+        }
+        if (m_active.size() == 1 && m_active.front() == GetDefaultState()) {
+            return;
+        }
+        // A state that switched tools while handling the event: the new
+        // states get the same event once, so that a drag begins where the
+        // click was.
+        const std::vector<CDrawState*> current = m_active;
+        for (CDrawState* state : current) {
+            call(state);
+        }
+    } catch (const std::exception& error) {
+        Fail(line, &error);
+    } catch (...) {
+        Fail(line, nullptr);
     }
-    if (m_previous == m_active) {
-        return;
-    }
-    if (m_active.size() == 1 && m_active.front() == GetDefaultState()) {
-        return;
-    }
-    // A state that switched tools while handling the event: the new states
-    // get the same event once.
-    const std::vector<CDrawState*> current = m_active;
-    for (CDrawState* state : current) {
-        call(state);
-    }
+}
+
+void StateDrawMgr::Fail(int line, const std::exception* error)
+{
+    CTslException* record = GetTslException()->Fill(
+        kTslKindDraw, kSourceName, line, error, kNoErrorMessageId, kTslSeverityNull);
+    FinishState();
+    record->WriteToLog();
 }
 
 void StateDrawMgr::OnLButtonDown(unsigned flags, int x, int y)
 {
-    Deliver([&](CDrawState* state) { state->OnLButtonDown(flags, x, y); });
+    Deliver(__LINE__, [&](CDrawState* state) { state->OnLButtonDown(flags, x, y); });
 }
 
 void StateDrawMgr::OnLButtonDblClk(unsigned flags, int x, int y)
 {
-    Deliver([&](CDrawState* state) { state->OnLButtonDblClk(flags, x, y); });
+    Deliver(__LINE__, [&](CDrawState* state) { state->OnLButtonDblClk(flags, x, y); });
 }
 
 void StateDrawMgr::OnLButtonUp(unsigned flags, int x, int y)
 {
-    Deliver([&](CDrawState* state) { state->OnLButtonUp(flags, x, y); });
+    Deliver(__LINE__, [&](CDrawState* state) { state->OnLButtonUp(flags, x, y); });
 }
 
 void StateDrawMgr::OnMouseMove(unsigned flags, int x, int y)
 {
-    Deliver([&](CDrawState* state) { state->OnMouseMove(flags, x, y); });
+    Deliver(__LINE__, [&](CDrawState* state) { state->OnMouseMove(flags, x, y); });
 }
 
 void StateDrawMgr::OnRButtonDown(unsigned flags, int x, int y)
 {
-    Deliver([&](CDrawState* state) { state->OnRButtonDown(flags, x, y); });
+    Deliver(__LINE__, [&](CDrawState* state) { state->OnRButtonDown(flags, x, y); });
 }
 
 void StateDrawMgr::OnRButtonUp(unsigned flags, int x, int y)
 {
-    Deliver([&](CDrawState* state) { state->OnRButtonUp(flags, x, y); });
+    Deliver(__LINE__, [&](CDrawState* state) { state->OnRButtonUp(flags, x, y); });
 }
 
 void StateDrawMgr::OnKeyDown(unsigned key, unsigned repeat, unsigned flags)
 {
-    Deliver([&](CDrawState* state) { state->OnKeyDown(key, repeat, flags); });
+    Deliver(__LINE__, [&](CDrawState* state) { state->OnKeyDown(key, repeat, flags); });
 }
 
 void StateDrawMgr::OnKeyUp(unsigned key, unsigned repeat, unsigned flags)
 {
-    Deliver([&](CDrawState* state) { state->OnKeyUp(key, repeat, flags); });
+    Deliver(__LINE__, [&](CDrawState* state) { state->OnKeyUp(key, repeat, flags); });
 }
 
 void StateDrawMgr::OnCommand(int code)
 {
     m_lastToolCode = code;
-    if (code == kToolUndo) {
-        GetCommandManager()->Undo();
-    } else if (code == kToolRedo) {
-        GetCommandManager()->Redo();
+    switch (code) {
+    case kToolUndo:
+        if (CanStateUndo() != 0) {
+            UndoInStates();
+        } else {
+            GetCommandManager()->Undo();
+        }
+        break;
+    case kToolRedo:
+        if (CanStateRedo() != 0) {
+            RedoInStates();
+        } else {
+            GetCommandManager()->Redo();
+        }
+        break;
+    default:
+        // The drawing tools (1001 to 1012) are not built yet: their code is
+        // only recorded.
+        break;
     }
 }
 
 void StateDrawMgr::DrawStates(CMemDC* dc)
 {
-    for (std::size_t i = 0; i < m_active.size(); ++i) {
-        m_active[i]->Draw(dc);
+    const std::vector<CDrawState*> states = m_active;
+    for (CDrawState* state : states) {
+        state->Draw(dc);
     }
 }
 
@@ -142,7 +207,29 @@ int StateDrawMgr::CanStateUndo()
 
 int StateDrawMgr::CanStateRedo()
 {
-    return CanStateUndo();
+    // Redo belongs to the tools that the last switch replaced.
+    for (CDrawState* state : m_previous) {
+        if (state->HandlesUndo() != 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void StateDrawMgr::UndoInStates()
+{
+    const std::vector<CDrawState*> states = m_active;
+    for (CDrawState* state : states) {
+        state->UndoInState();
+    }
+}
+
+void StateDrawMgr::RedoInStates()
+{
+    const std::vector<CDrawState*> states = m_active;
+    for (CDrawState* state : states) {
+        state->RedoInState();
+    }
 }
 
 StateDrawMgr* GetStateDrawMgr()
@@ -155,4 +242,14 @@ int& TypedEntryFlag()
 {
     static int flag = 0;
     return flag;
+}
+
+void ExecuteStateCommand(const std::string& name, CShapeSet* arguments, int appendToGroup)
+{
+    GetCommandManager()->ExecuteByName(name, arguments, appendToGroup);
+}
+
+void EndCommandGroup()
+{
+    GetCommandManager()->EndGroup();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <exception>
+#include <string>
 #include <vector>
 
 class CDrawState;
 class CMemDC;
+class CShapeSet;
 
 // Tool codes of the view's commands.
 constexpr int kToolRoom = 1001;
@@ -29,25 +32,33 @@ constexpr int kEditModeArcWall = 100;
 
 // The switchboard between the floor-plan view and the tools: the view hands
 // it every mouse event (world units) and key event, which it delivers to the
-// active states, and its tool codes. The states are not owned.
-//
-// Only the switchboard is here so far: the tools themselves (the select
-// state among them) are not built yet, so the default state does nothing
-// and a tool code other than Undo and Redo only records itself.
+// active states in the order they were added, and its tool codes. When no
+// tool is active the select state is. The states are not owned: each is a
+// single instance of the process. User-interface thread only; states call
+// SetState and FinishState from inside their handlers.
 class StateDrawMgr {
 public:
     StateDrawMgr();
     virtual ~StateDrawMgr() = default;
 
+    // The select state.
     CDrawState* GetDefaultState();
-    // Makes the state active; with keepPrevious the states joined since the
-    // last ordinary switch stay active beside it. A null state is ignored.
+    // Makes the state active. Without keepPrevious the active states are
+    // replaced (each is exited, the new one entered). With it the first such
+    // call replaces them too, and each further one until the next ordinary
+    // call adds its state beside them (joined states). A null state is
+    // ignored.
     void SetState(CDrawState* state, int keepPrevious);
-    // One active state is done; when all are, the default state takes over.
+    // One active state is done; when all are, the select state takes over.
     void FinishState();
     // The active state when exactly one is active, else null.
     CDrawState* GetActiveState();
+    int GetActiveCount() const { return static_cast<int>(m_active.size()); }
+    CDrawState* GetActiveAt(int index) const { return m_active[static_cast<std::size_t>(index)]; }
 
+    // A state that switches tools while it handles the event hands the same
+    // event once more to the states that are then active. A state that throws
+    // is logged and finished; the event counts as handled.
     void OnLButtonDown(unsigned flags, int x, int y);
     void OnLButtonDblClk(unsigned flags, int x, int y);
     void OnLButtonUp(unsigned flags, int x, int y);
@@ -57,18 +68,24 @@ public:
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
     void OnKeyUp(unsigned key, unsigned repeat, unsigned flags);
 
+    // A tool code (1001 to 1012) or Undo (2001) and Redo (2002); others are
+    // ignored.
     void OnCommand(int code);
     // The tool code last handed over (0 before any).
     int GetLastToolCode() const { return m_lastToolCode; }
     void DrawStates(CMemDC* dc);
     int CanStateUndo();
     int CanStateRedo();
+    void UndoInStates();
+    void RedoInStates();
 
+    // 100 in the arc-wall mode, else 0.
     int GetEditMode() const { return m_editMode; }
     void SetEditMode(int mode) { m_editMode = mode; }
 
 private:
-    template <typename Call> void Deliver(Call call);
+    template <typename Call> void Deliver(int line, Call call);
+    void Fail(int line, const std::exception* error);
 
     std::vector<CDrawState*> m_previous;
     std::vector<CDrawState*> m_active;
@@ -83,3 +100,8 @@ StateDrawMgr* GetStateDrawMgr();
 // Set to 1 while a typed length places a corner, so the tool that receives
 // the click knows it was typed.
 int& TypedEntryFlag();
+
+// Runs the named command through the command manager.
+void ExecuteStateCommand(const std::string& name, CShapeSet* arguments, int appendToGroup);
+// Closes the open undo group, so that the next command starts a new one.
+void EndCommandGroup();

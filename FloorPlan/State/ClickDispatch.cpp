@@ -1,0 +1,170 @@
+#include "FloorPlan/State/ClickDispatch.h"
+
+#include "FloorPlan/Command/ShapeSet.h"
+#include "FloorPlan/State/DoorDragState.h"
+#include "FloorPlan/State/HandleDragState.h"
+#include "FloorPlan/State/MovePieceState.h"
+#include "FloorPlan/State/MoveShapesState.h"
+#include "FloorPlan/State/SelectRectState.h"
+#include "FloorPlan/State/ShapeClipboard.h"
+#include "FloorPlan/State/StateDrawMgr.h"
+#include "FloorPlan/State/WindowDragState.h"
+#include "FloorPlan/TslBaseView.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/document/ViewFlags.h"
+#include "TslModel/estimate/LayoutCache.h"
+#include "TslModel/estimate/LayoutEstimator.h"
+#include "TslModel/handles/EditHandle.h"
+#include "TslModel/shapes/Shape.h"
+#include "TslModel/shapes/ShapeTypes.h"
+
+#include <cstdint>
+
+namespace {
+
+bool EstimateShown()
+{
+    return GetViewFlags()->GetEstimateState() == 1;
+}
+
+int RunWithPoint(const char* name, int x, int y)
+{
+    TslPoint point { x, y };
+    CShapeSet arguments;
+    arguments.Add(reinterpret_cast<std::intptr_t>(&point));
+    ExecuteStateCommand(name, &arguments, 0);
+    return 1;
+}
+
+CEditHandle* HandleAt(CShape* shape, int x, int y)
+{
+    return dynamic_cast<CEditHandle*>(shape->HitTestChild(x, y));
+}
+
+// A door, a window or a comment is dragged alone; 1 when p was one.
+int DragAlone(CShape* p)
+{
+    CDrawState* drag = nullptr;
+    switch (p->GetType()) {
+    case TSL_SHAPE_DOOR:
+        drag = GetDoorDragState();
+        break;
+    case TSL_SHAPE_WINDOW:
+        drag = GetWindowDragState();
+        break;
+    case TSL_SHAPE_COMMENT:
+        drag = GetMoveShapesState();
+        break;
+    default:
+        return 0;
+    }
+    CModelManager* model = GetModelManager();
+    model->ClearSelection();
+    model->Select(p);
+    GetStateDrawMgr()->SetState(drag, 0);
+    return 1;
+}
+
+void SelectAndMove(CShape* p)
+{
+    if (p != nullptr) {
+        GetModelManager()->Select(p);
+    }
+    // Joined inside the delivery of the press: the move state gets the same
+    // press at once and its drag starts at the clicked point.
+    GetStateDrawMgr()->SetState(GetMoveShapesState(), 1);
+}
+
+} // namespace
+
+CClickDispatch::CClickDispatch()
+    : m_clipboard(GetShapeClipboard())
+{
+}
+
+void CClickDispatch::Prepare(int x, int y)
+{
+    EndCommandGroup();
+    m_clipboard->Update(x, y);
+}
+
+int CClickDispatch::TryLayoutPiece(int x, int y)
+{
+    if (!EstimateShown()) {
+        return 0;
+    }
+    CLayoutCache* cache = GetLayoutCache();
+    if (cache == nullptr || cache->PieceAtPoint(x, y) == nullptr) {
+        return 0;
+    }
+    GetStateDrawMgr()->SetState(GetMovePieceState(), 0);
+    return 1;
+}
+
+int CClickDispatch::SwitchCutListData(int x, int y)
+{
+    return RunWithPoint("Switch CutList Data", x, y);
+}
+
+int CClickDispatch::SwitchCutList(int x, int y)
+{
+    return RunWithPoint("Switch CutList", x, y);
+}
+
+int CClickDispatch::TryHandleDrag(int x, int y)
+{
+    CModelManager* model = GetModelManager();
+    for (int i = 0; i < model->GetSelectionCount(); ++i) {
+        CShape* shape = model->GetSelectedAt(i);
+        if (shape == nullptr) {
+            continue;
+        }
+        const int type = shape->GetType();
+        if (type == TSL_SHAPE_WALLLAYER && shape->GetParent() != nullptr) {
+            shape = shape->GetParent();
+        }
+        if (type == TSL_SHAPE_WALL || type == TSL_SHAPE_WALLLAYER || type == TSL_SHAPE_CEILING
+            || shape->GetChildCount() > 0) {
+            if (HandleAt(shape, x, y) != nullptr) {
+                GetStateDrawMgr()->SetState(GetHandleDragState(), 0);
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+int CClickDispatch::Select(unsigned flags, int x, int y)
+{
+    CModelManager* model = GetModelManager();
+    const bool control = (flags & MK_CONTROL) != 0;
+    if (m_clipboard->GetHitAnything() == 0) {
+        // With Control the rectangle adds to what is selected, so the
+        // selection stays until the rectangle says otherwise.
+        if (!control) {
+            model->ClearSelection();
+        }
+        GetStateDrawMgr()->SetState(GetSelectRectState(), 1);
+        EndCommandGroup();
+        return 1;
+    }
+    if (m_clipboard->GetHitSelected() == 0 && !control) {
+        model->ClearSelection();
+    }
+    if (model->GetSelectionCount() > 0) {
+        for (int i = 0; i < model->GetSelectionCount(); ++i) {
+            CShape* p = model->HitTest(model->GetSelectedAt(i), x, y);
+            if (p != nullptr && DragAlone(p) != 0) {
+                return 1;
+            }
+        }
+        SelectAndMove(model->HitTest(nullptr, x, y));
+        return 1;
+    }
+    CShape* p = model->HitTest(nullptr, x, y);
+    if (p != nullptr && DragAlone(p) != 0) {
+        return 1;
+    }
+    SelectAndMove(p);
+    return 1;
+}

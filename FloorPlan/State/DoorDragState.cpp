@@ -1,0 +1,7 @@
+#include "FloorPlan/State/DoorDragState.h"
+
+CDoorDragState* GetDoorDragState()
+{
+    static CDoorDragState state;
+    return &state;
+}

@@ -1,0 +1,7 @@
+#include "FloorPlan/State/HandleDragState.h"
+
+CHandleDragState* GetHandleDragState()
+{
+    static CHandleDragState state;
+    return &state;
+}

@@ -1,0 +1,7 @@
+#include "FloorPlan/State/MovePieceState.h"
+
+CMovePieceState* GetMovePieceState()
+{
+    static CMovePieceState state;
+    return &state;
+}

@@ -1,0 +1,7 @@
+#include "FloorPlan/State/SeamDragState.h"
+
+CSeamDragState* GetSeamDragState()
+{
+    static CSeamDragState state;
+    return &state;
+}

@@ -1,0 +1,126 @@
+#include "FloorPlan/State/StateCursor.h"
+
+#include "FloorPlan/TslBaseView.h"
+#include "projectfile/AppUtil.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <map>
+
+namespace {
+
+constexpr int kSize = 32;
+
+// Black strokes with a white rim, so the pointer shows on any plan.
+void Stroke(QPainter& painter, const QPainterPath& path)
+{
+    painter.setPen(QPen(Qt::white, 3));
+    painter.drawPath(path);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawPath(path);
+}
+
+QCursor Draw(TslStateCursor shape)
+{
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QPainterPath path;
+    int hotX = 0;
+    int hotY = 0;
+    switch (shape) {
+    case TslStateCursor::ArcWall:
+        path.moveTo(4, 26);
+        path.quadTo(16, 2, 28, 26);
+        path.moveTo(16, 8);
+        path.lineTo(16, 20);
+        path.moveTo(13, 11);
+        path.lineTo(16, 8);
+        path.lineTo(19, 11);
+        hotX = 16;
+        hotY = 14;
+        break;
+    case TslStateCursor::Magnifier:
+        path.addEllipse(2, 2, 16, 16);
+        path.moveTo(16, 16);
+        path.lineTo(28, 28);
+        path.moveTo(6, 10);
+        path.lineTo(14, 10);
+        hotX = 10;
+        hotY = 10;
+        break;
+    case TslStateCursor::DeleteSeam:
+        path.moveTo(16, 2);
+        path.lineTo(16, 30);
+        path.moveTo(9, 9);
+        path.lineTo(23, 23);
+        path.moveTo(23, 9);
+        path.lineTo(9, 23);
+        hotX = 16;
+        hotY = 16;
+        break;
+    case TslStateCursor::PatternStart:
+        path.moveTo(16, 2);
+        path.lineTo(16, 30);
+        path.moveTo(2, 16);
+        path.lineTo(30, 16);
+        path.addRect(16, 16, 10, 10);
+        hotX = 16;
+        hotY = 16;
+        break;
+    }
+    Stroke(painter, path);
+    painter.end();
+    return QCursor(pixmap, hotX, hotY);
+}
+
+} // namespace
+
+QCursor CStateCursor::Make(TslStateCursor shape)
+{
+    // Moves show the shape again and again: each is drawn once.
+    static std::map<TslStateCursor, QCursor> made;
+    auto found = made.find(shape);
+    if (found == made.end()) {
+        found = made.emplace(shape, Draw(shape)).first;
+    }
+    return found->second;
+}
+
+QCursor CStateCursor::GetViewCursor()
+{
+    CTslBaseView* view = GetActiveBaseView();
+    return view != nullptr ? view->viewport()->cursor() : QCursor(Qt::ArrowCursor);
+}
+
+void CStateCursor::SetViewCursor(const QCursor& cursor)
+{
+    if (CTslBaseView* view = GetActiveBaseView()) {
+        view->viewport()->setCursor(cursor);
+    }
+}
+
+void CStateCursor::TakeOver(TslStateCursor shape)
+{
+    if (!m_holding) {
+        m_saved = GetViewCursor();
+        m_holding = true;
+    }
+    Show(shape);
+}
+
+void CStateCursor::Show(TslStateCursor shape) const
+{
+    SetViewCursor(Make(shape));
+}
+
+void CStateCursor::Restore()
+{
+    if (!m_holding) {
+        return;
+    }
+    m_holding = false;
+    SetViewCursor(m_saved);
+}

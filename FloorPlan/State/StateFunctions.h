@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/ColorRef.h"
+#include "core/WorldTypes.h"
+
+class CMemDC;
+class CObjectList;
+class CPlanRegionShape;
+class CSeamShape;
+class CShape;
+
+// What several tools share. Hold no state of their own; the model is the
+// current one (GetModelManager) and only its current layer is searched.
+
+// Repaints the floor-plan view whole, when there is one.
+void RepaintActiveView();
+// The rectangle spanned by two corners, left above right, top above bottom.
+TslRect NormalisedRect(const TslPoint& a, const TslPoint& b);
+// The feedback rectangle of the tools: a one-pixel dotted outline.
+void DrawDottedRect(CMemDC* dc, const TslRect& rect, TslColorRef colour);
+
+// The plan region under the world point: the rooms of the room list, then
+// the room groups through their rooms, then the stairways, each group from
+// the last shape to the first, so that of overlapping rooms the one drawn
+// on top wins. Within a room: its floor, its ceiling when laid out, then
+// the layers of its walls.
+CPlanRegionShape* FindPlanRegionAt(int x, int y);
+// The first seam of that region whose hit test accepts the point.
+CSeamShape* FindSeamAt(int x, int y);
+// The same search within one room, room group or stairway; null for any
+// other shape.
+CPlanRegionShape* FindRegionInShape(int x, int y, CShape* shape);
+// The plan region that carries the pattern start of a selected shape: a
+// room's floor region, a border strip itself, a ceiling's first region.
+CPlanRegionShape* PlanRegionOf(CShape* shape);
+// When the shape's hit test accepts the point, the first of its children
+// whose hit test accepts it.
+CShape* FindItemAt(int x, int y, CShape* shape);
+// Adds the shapes of the list that are not selected yet to the selection,
+// in list order; those already selected keep their place.
+void SelectShapes(CObjectList* shapes);

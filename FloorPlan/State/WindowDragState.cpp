@@ -1,0 +1,7 @@
+#include "FloorPlan/State/WindowDragState.h"
+
+CWindowDragState* GetWindowDragState()
+{
+    static CWindowDragState state;
+    return &state;
+}
