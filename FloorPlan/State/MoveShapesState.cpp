@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kOutlineCapacity = 400;
-constexpr TslColorRef kPreviewColour = 0x800000u; // RGB(0, 0, 128)
+constexpr TslColorRef kPreviewColour = TslRgb(0, 0, 128);
 
 } // namespace
 

@@ -1,0 +1,82 @@
+#include "FloorPlan/State/DeleteSeamState.h"
+#include "FloorPlan/State/PatternStartState.h"
+#include "FloorPlan/State/PlanSimulation.h"
+#include "FloorPlan/State/StateFunctions.h"
+#include "TslModel/plan/PlanRegionShape.h"
+#include "core/SystemSetting.h"
+#include "projectfile/ProjectState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SmallStatesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_room = m_plan.AddRoom(2000, 4000, 2000, 2000);
+        m_system = GetSystemSetting()->GetMeasurementSystem();
+    }
+    void TearDown() override { GetSystemSetting()->SetMeasurementSystem(m_system); }
+
+    CPlanSimulation m_plan;
+    CShape* m_room = nullptr;
+    int m_system = 0;
+};
+
+TEST_F(SmallStatesTest, AClickOfSetPatternStartPlacesTheStartOfTheSelectedFloorAndEndsTheTool)
+{
+    m_plan.Click({ 3000, 5000 });
+    GetStateDrawMgr()->SetState(GetPatternStartState(), 0);
+    m_plan.MoveTo({ 2600, 4400 });
+    m_plan.Click({ 2600, 4400 });
+    CPlanRegionShape* region = PlanRegionOf(m_room);
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(region->GetPatternStart(), (TslPoint { 2600, 4400 }));
+    EXPECT_TRUE(m_plan.InSelectState());
+}
+
+struct StepCase {
+    const char* name;
+    int system;
+    int step;
+};
+
+const StepCase kSteps[] = {
+    { "UsFeet", 0, 254 },
+    { "Metric", 1, 2000 },
+    { "UsInches", 2, 254 },
+};
+
+class PatternStartStep : public SmallStatesTest, public ::testing::WithParamInterface<StepCase> { };
+
+TEST_P(PatternStartStep, EachArrowKeyMovesTheStartOneStep)
+{
+    GetSystemSetting()->SetMeasurementSystem(GetParam().system);
+    m_plan.Click({ 3000, 5000 });
+    GetStateDrawMgr()->SetState(GetPatternStartState(), 0);
+    EXPECT_EQ(GetPatternStartState()->GetStep(), GetParam().step);
+    CPlanRegionShape* region = PlanRegionOf(m_room);
+    ASSERT_NE(region, nullptr);
+    const TslPoint before = region->GetPatternStart();
+    m_plan.Key(Qt::Key_Right);
+    m_plan.Key(Qt::Key_Down);
+    EXPECT_EQ(
+        region->GetPatternStart(), (TslPoint { before.x + GetParam().step, before.y + GetParam().step }));
+    m_plan.Key(Qt::Key_Escape);
+    EXPECT_TRUE(m_plan.InSelectState());
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, PatternStartStep, ::testing::ValuesIn(kSteps),
+    [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SmallStatesTest, DeleteSeamWhereThereIsNoSeamEndsTheToolAndChangesNothing)
+{
+    SetProjectModified(0);
+    GetStateDrawMgr()->SetState(GetDeleteSeamState(), 0);
+    m_plan.Click({ 3000, 5000 });
+    EXPECT_TRUE(m_plan.InSelectState());
+    EXPECT_EQ(IsProjectModified(), 0);
+}
+
+} // namespace
