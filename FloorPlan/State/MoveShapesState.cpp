@@ -1,15 +1,14 @@
 #include "FloorPlan/State/MoveShapesState.h"
 
-#include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/State/StateDrawMgr.h"
+#include "FloorPlan/State/StateFunctions.h"
 #include "FloorPlan/State/VirtualKeys.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/shapes/Shape.h"
 #include "TslModel/shapes/ShapeTypes.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 namespace {
@@ -42,12 +41,7 @@ void CMoveShapesState::OnLButtonUp(unsigned, int x, int y)
     // A click that moves nothing runs nothing: the redo history and the
     // project's unmodified state survive a plain click on a shape.
     if ((dx != 0 || dy != 0) && GetModelManager()->GetSelectionCount() > 0) {
-        int dockDoors = 1;
-        CShapeSet arguments;
-        arguments.Add(dx);
-        arguments.Add(dy);
-        arguments.Add(reinterpret_cast<std::intptr_t>(&dockDoors));
-        ExecuteStateCommand("Move Shapes", &arguments, 1);
+        MoveSelection(dx, dy, 1);
     }
     GetStateDrawMgr()->FinishState();
 }

@@ -233,12 +233,7 @@ void CSelectState::Nudge(int dx, int dy)
     if (GetModelManager()->GetSelectionCount() == 0) {
         return;
     }
-    int dockDoors = 0;
-    CShapeSet arguments;
-    arguments.Add(dx);
-    arguments.Add(dy);
-    arguments.Add(reinterpret_cast<std::intptr_t>(&dockDoors));
-    ExecuteStateCommand("Move Shapes", &arguments, 1);
+    MoveSelection(dx, dy, 0);
 }
 
 void CSelectState::OnKeyDown(unsigned key, unsigned, unsigned)

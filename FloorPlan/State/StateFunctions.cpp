@@ -1,6 +1,8 @@
 #include "FloorPlan/State/StateFunctions.h"
 
+#include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/MemDC.h"
+#include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/TslBaseView.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/plan/CeilingShape.h"
@@ -17,6 +19,7 @@
 #include "projectfile/AppUtil.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
 namespace {
@@ -214,6 +217,15 @@ CShape* FindItemAt(int x, int y, CShape* shape)
         }
     }
     return nullptr;
+}
+
+void MoveSelection(int dx, int dy, int dockDoors)
+{
+    CShapeSet arguments;
+    arguments.Add(dx);
+    arguments.Add(dy);
+    arguments.Add(reinterpret_cast<std::intptr_t>(&dockDoors));
+    ExecuteStateCommand("Move Shapes", &arguments, 1);
 }
 
 void SelectShapes(CObjectList* shapes)

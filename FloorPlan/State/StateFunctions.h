@@ -36,6 +36,9 @@ CPlanRegionShape* PlanRegionOf(CShape* shape);
 // When the shape's hit test accepts the point, the first of its children
 // whose hit test accepts it.
 CShape* FindItemAt(int x, int y, CShape* shape);
+// Runs "Move Shapes" on the selection, in the open undo group; with
+// dockDoors the touching rooms are joined after the move.
+void MoveSelection(int dx, int dy, int dockDoors);
 // Adds the shapes of the list that are not selected yet to the selection,
 // in list order; those already selected keep their place.
 void SelectShapes(CObjectList* shapes);

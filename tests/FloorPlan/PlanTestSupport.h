@@ -1,7 +1,11 @@
 #pragma once
 
 #include "FloorPlan/MemDC.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/plan/RoomShape.h"
+#include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/shapes/Shape.h"
+#include "core/ObjectList.h"
 
 #include <QFont>
 #include <QImage>
@@ -29,6 +33,20 @@ public:
 private:
     std::vector<TslPoint> m_points;
 };
+
+// A rectangular room with its top left corner at (x, y), added to the
+// current floor.
+inline CRoomShape* AddRectangleRoom(int x, int y, int width, int height)
+{
+    std::vector<TslPoint> points = { { 0, 0 }, { width, 0 }, { width, height }, { 0, height } };
+    CObjectList corners;
+    for (TslPoint& point : points) {
+        corners.Add(&point);
+    }
+    CRoomShape* room = GetShapeFactory()->CreateRoom(x, y, &corners);
+    GetModelManager()->AddRoom(room);
+    return room;
+}
 
 // A white image to draw on, in device pixels (no transform).
 inline QImage WhiteImage(int width, int height)

@@ -6,12 +6,12 @@
 #include "TslModel/document/ViewFlags.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/plan/ShapeFactory.h"
-#include "core/ActivityLog.h"
 #include "core/ObjectList.h"
 #include "core/SystemSetting.h"
 #include "core/TslException.h"
 #include "projectfile/AppUtil.h"
 #include "projectfile/ModelPlanSource.h"
+#include "support/ActivityLogCount.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -61,14 +61,7 @@ protected:
 
     static CRoomShape* AddRoom(int x, int y, int width, int height)
     {
-        std::vector<TslPoint> points = { { 0, 0 }, { width, 0 }, { width, height }, { 0, height } };
-        CObjectList corners;
-        for (TslPoint& point : points) {
-            corners.Add(&point);
-        }
-        CRoomShape* room = GetShapeFactory()->CreateRoom(x, y, &corners);
-        GetModelManager()->AddRoom(room);
-        return room;
+        return AddRectangleRoom(x, y, width, height);
     }
 
     CTslBaseView m_view;
@@ -283,19 +276,6 @@ TEST_F(TslBaseViewTest, WheelScrollsAndWithControlAsksTheFrameToZoom)
     ASSERT_EQ(zoom.count(), 1);
     EXPECT_EQ(zoom.at(0).at(0).toInt(), 2);
     EXPECT_EQ(GetViewTransform()->GetDeviceOrigin(), (TslPoint { 40, 40 })) << "the plan follows the bars";
-}
-
-int CountLogEntries(const std::string& text)
-{
-    std::ifstream file(GetActivityLog()->GetLogFilePath(std::time(nullptr)), std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    const std::string all = bytes.str();
-    int count = 0;
-    for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) {
-        ++count;
-    }
-    return count;
 }
 
 TEST_F(TslBaseViewTest, AFailingPainterKeepsWhatWasDrawnAndIsLoggedOnce)

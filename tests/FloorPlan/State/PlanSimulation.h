@@ -4,6 +4,7 @@
 #include "FloorPlan/Command/CommandGroup.h"
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Paint/ViewTransform.h"
+#include "FloorPlan/PlanTestSupport.h"
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/TslBaseView.h"
 #include "TslModel/document/ModelManager.h"
@@ -47,17 +48,7 @@ public:
     CTslBaseView& View() { return m_view; }
 
     // A rectangular room with its top left corner at (x, y).
-    CRoomShape* AddRoom(int x, int y, int width, int height)
-    {
-        std::vector<TslPoint> points = { { 0, 0 }, { width, 0 }, { width, height }, { 0, height } };
-        CObjectList corners;
-        for (TslPoint& point : points) {
-            corners.Add(&point);
-        }
-        CRoomShape* room = GetShapeFactory()->CreateRoom(x, y, &corners);
-        GetModelManager()->AddRoom(room);
-        return room;
-    }
+    CRoomShape* AddRoom(int x, int y, int width, int height) { return AddRectangleRoom(x, y, width, height); }
 
     QPoint Pixel(const TslPoint& world) const
     {

@@ -5,14 +5,11 @@
 #include "FloorPlan/State/MoveShapesState.h"
 #include "FloorPlan/State/PlanSimulation.h"
 #include "FloorPlan/State/ZoomRectState.h"
-#include "core/ActivityLog.h"
 #include "core/TslException.h"
+#include "support/ActivityLogCount.h"
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -231,19 +228,6 @@ class CFailingState : public CDrawState {
 public:
     void OnLButtonDown(unsigned, int, int) override { throw std::runtime_error("tool failed"); }
 };
-
-int CountLogEntries(const std::string& text)
-{
-    std::ifstream file(GetActivityLog()->GetLogFilePath(std::time(nullptr)), std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    const std::string all = bytes.str();
-    int count = 0;
-    for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) {
-        ++count;
-    }
-    return count;
-}
 
 TEST_F(SelectStateTest, AFailingToolFallsBackToTheSelectStateAndIsLoggedOnce)
 {
