@@ -109,6 +109,17 @@ TEST_F(SelectStateTest, ADragOfTheSelectedRoomIsOneMoveShapesByTheDragVector)
     EXPECT_EQ(m_room->GetBoundingRect(), before);
 }
 
+TEST_F(SelectStateTest, AControlDragOfAnUnselectedRoomAddsItAndMovesBoth)
+{
+    m_plan.Click(Centre(m_room));
+    const TslRect room = m_room->GetBoundingRect();
+    const TslRect other = m_other->GetBoundingRect();
+    m_plan.Drag(Centre(m_other), Moved(Centre(m_other), 800, 400), Qt::ControlModifier);
+    EXPECT_EQ(m_room->GetBoundingRect(), Moved(room, 800, 400));
+    EXPECT_EQ(m_other->GetBoundingRect(), Moved(other, 800, 400));
+    EXPECT_EQ(m_plan.UndoCount(), 1);
+}
+
 TEST_F(SelectStateTest, APlainClickOnARoomKeepsTheRedoHistory)
 {
     m_plan.Click(Centre(m_room));

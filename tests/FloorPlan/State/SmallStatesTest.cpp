@@ -79,4 +79,26 @@ TEST_F(SmallStatesTest, DeleteSeamWhereThereIsNoSeamEndsTheToolAndChangesNothing
     EXPECT_EQ(IsProjectModified(), 0);
 }
 
+TEST_F(SmallStatesTest, OfOverlappingRoomsTheRegionOfTheLastRoomIsUnderThePoint)
+{
+    CShape* over = m_plan.AddRoom(3000, 5000, 2000, 2000);
+    ASSERT_NE(PlanRegionOf(over), nullptr);
+    EXPECT_EQ(FindPlanRegionAt(3500, 5500), PlanRegionOf(over));
+    EXPECT_EQ(FindPlanRegionAt(2500, 4500), PlanRegionOf(m_room));
+    EXPECT_EQ(FindPlanRegionAt(9000, 9000), nullptr);
+}
+
+TEST_F(SmallStatesTest, SelectShapesAddsOnlyWhatIsNotSelectedAndKeepsTheOrder)
+{
+    CShape* second = m_plan.AddRoom(6000, 4000, 1000, 1000);
+    CShape* third = m_plan.AddRoom(8000, 4000, 1000, 1000);
+    GetModelManager()->Select(second);
+    CObjectList shapes;
+    shapes.Add(m_room);
+    shapes.Add(second);
+    shapes.Add(third);
+    SelectShapes(&shapes);
+    EXPECT_EQ(m_plan.Selection(), (std::vector<CShape*> { second, m_room, third }));
+}
+
 } // namespace
