@@ -1,7 +1,12 @@
 // Reads one generated project file of about 50 MB with our reader and with
-// pugixml and reports both rates in MB/s (decimal megabytes of the file).
-//   build/bench/tsl_xml_reader_bench
+// pugixml (a full tree from the file), and writes the tree back to memory with
+// both; reports the rates in MB/s (decimal megabytes of the file), the peak
+// memory of a read and, at the end, our times over pugixml's (CPU times; rates
+// per CPU second).
+//   build/bench/tsl_xml_reader_bench --benchmark_repetitions=5
+// The file is written before any timing starts.
 
+#include "bench/RatioReporter.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/XMLFormatList.h"
 #include "projectfile/xml/XMLReader.h"
@@ -10,10 +15,83 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
+#include <new>
 #include <string>
+
+namespace {
+
+// Live and peak bytes of the heap while a memory benchmark counts, for our
+// reader's operator new and for pugixml's allocation functions alike. The
+// timed benchmarks do not count, so that counting costs neither parser time.
+std::atomic<bool> g_counting { false };
+std::atomic<long long> g_live { 0 };
+std::atomic<long long> g_peak { 0 };
+
+void* CountedAlloc(std::size_t size)
+{
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (!block || !g_counting.load(std::memory_order_relaxed))
+        return block;
+    const long long live = g_live += static_cast<long long>(malloc_usable_size(block));
+    long long peak = g_peak.load();
+    while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
+    }
+    return block;
+}
+
+void CountedFree(void* block)
+{
+    if (!block)
+        return;
+    if (g_counting.load(std::memory_order_relaxed))
+        g_live -= static_cast<long long>(malloc_usable_size(block));
+    std::free(block);
+}
+
+// The peak heap above the start of the work.
+template <typename Work> std::size_t PeakOf(Work work)
+{
+    g_live = 0;
+    g_peak = 0;
+    g_counting = true;
+    work();
+    g_counting = false;
+    return static_cast<std::size_t>(g_peak.load());
+}
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (void* block = CountedAlloc(size))
+        return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete(void* block) noexcept
+{
+    CountedFree(block);
+}
+void operator delete[](void* block) noexcept
+{
+    CountedFree(block);
+}
+void operator delete(void* block, std::size_t) noexcept
+{
+    CountedFree(block);
+}
+void operator delete[](void* block, std::size_t) noexcept
+{
+    CountedFree(block);
+}
 
 namespace {
 
@@ -87,38 +165,110 @@ const GeneratedFile& File()
     return file;
 }
 
-void Report(benchmark::State& state)
+void Report(benchmark::State& state, std::size_t peak)
 {
     const double megabytes = static_cast<double>(File().Size()) / 1e6;
     state.counters["MB"] = megabytes;
     state.counters["MB/s"] = benchmark::Counter(megabytes, benchmark::Counter::kIsIterationInvariantRate);
+    if (peak > 0)
+        state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
 }
 
-void BM_TslXmlReader(benchmark::State& state)
+void ReadOurs()
 {
-    for (auto _ : state) {
-        CXMLFormatList list;
-        CXMLReader reader(File().Path(), list);
-        benchmark::DoNotOptimize(list.GetCount());
-    }
-    Report(state);
+    CXMLFormatList list;
+    CXMLReader reader(File().Path(), list);
+    benchmark::DoNotOptimize(list.GetCount());
 }
 
-void BM_Pugixml(benchmark::State& state)
+void ReadPugixml(benchmark::State& state)
 {
-    for (auto _ : state) {
-        pugi::xml_document document;
-        const pugi::xml_parse_result result = document.load_file(File().Path().c_str());
-        if (!result)
-            state.SkipWithError(result.description());
-        benchmark::DoNotOptimize(document.first_child());
-    }
-    Report(state);
+    pugi::xml_document document;
+    const pugi::xml_parse_result result = document.load_file(File().Path().c_str());
+    if (!result)
+        state.SkipWithError(result.description());
+    benchmark::DoNotOptimize(document.first_child());
 }
 
-BENCHMARK(BM_TslXmlReader)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Pugixml)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_TslRead(benchmark::State& state)
+{
+    for (auto _ : state)
+        ReadOurs();
+    Report(state, 0);
+}
+
+void BM_PugixmlRead(benchmark::State& state)
+{
+    for (auto _ : state)
+        ReadPugixml(state);
+    Report(state, 0);
+}
+
+// One counted read each: the peak of the heap while the file is read into a
+// tree, the tree included.
+void BM_TslReadPeak(benchmark::State& state)
+{
+    std::size_t peak = 0;
+    for (auto _ : state)
+        peak = PeakOf([] { ReadOurs(); });
+    Report(state, peak);
+}
+
+void BM_PugixmlReadPeak(benchmark::State& state)
+{
+    std::size_t peak = 0;
+    for (auto _ : state)
+        peak = PeakOf([&] { ReadPugixml(state); });
+    Report(state, peak);
+}
+
+void BM_TslWrite(benchmark::State& state)
+{
+    CXMLFormatList list;
+    CXMLReader reader(File().Path(), list);
+    for (auto _ : state) {
+        const std::string text = CXMLWriter::Format(list);
+        benchmark::DoNotOptimize(text.data());
+    }
+    Report(state, 0);
+}
+
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, std::size_t size) override
+    {
+        text.append(static_cast<const char*>(data), size);
+    }
+};
+
+void BM_PugixmlWrite(benchmark::State& state)
+{
+    pugi::xml_document document;
+    document.load_file(File().Path().c_str());
+    for (auto _ : state) {
+        StringWriter writer;
+        document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration);
+        benchmark::DoNotOptimize(writer.text.data());
+    }
+    Report(state, 0);
+}
+
+BENCHMARK(BM_TslRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugixmlRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TslReadPeak)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PugixmlReadPeak)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TslWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugixmlWrite)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    pugi::set_memory_management_functions(&CountedAlloc, &CountedFree);
+    std::printf("file: %.1f MB\n", static_cast<double>(File().Size()) / 1e6);
+    CRatioReporter reporter;
+    reporter.AddRatio("read, ours over pugixml", "BM_TslRead", "BM_PugixmlRead");
+    reporter.AddCounterRatio("read peak memory, ours over pugixml", "BM_TslReadPeak", "BM_PugixmlReadPeak", "peak_MB");
+    reporter.AddRatio("write to memory, ours over pugixml", "BM_TslWrite", "BM_PugixmlWrite");
+    return RunWithRatios(argc, argv, reporter);
+}

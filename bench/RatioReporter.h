@@ -1,0 +1,103 @@
+#pragma once
+
+// The console report of a benchmark program followed by the ratios it was
+// written to show: each line divides the median CPU time per iteration (over
+// the repetitions run) of one benchmark by that of its anchor, each first
+// divided by a count (rooms, for a time per room) when one is given. CPU time,
+// since the machines we measure on are shared: waiting for a core is no cost
+// of the code.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+class CRatioReporter : public benchmark::ConsoleReporter {
+public:
+    struct Ratio {
+        std::string label;
+        std::string measured;
+        double measuredCount;
+        std::string anchor;
+        double anchorCount;
+        std::string counter; // empty: the time per iteration
+    };
+
+    void AddRatio(std::string label, std::string measured, std::string anchor, double measuredCount = 1.0,
+        double anchorCount = 1.0)
+    {
+        m_ratios.push_back(
+            { std::move(label), std::move(measured), measuredCount, std::move(anchor), anchorCount, {} });
+    }
+    // The ratio of a counter's median (such as peak memory) instead of time.
+    void AddCounterRatio(std::string label, std::string measured, std::string anchor, std::string counter)
+    {
+        m_ratios.push_back({ std::move(label), std::move(measured), 1.0, std::move(anchor), 1.0, std::move(counter) });
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations <= 0)
+                continue;
+            const std::string key = run.run_name.function_name
+                + (run.run_name.args.empty() ? std::string() : "/" + run.run_name.args);
+            m_values[key].push_back(run.cpu_accumulated_time / static_cast<double>(run.iterations));
+            for (const auto& [name, counter] : run.counters)
+                m_values[key + "#" + name].push_back(counter.value);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-48s %14s %14s %8s\n", "ratio", "measured", "anchor", "x");
+        for (const Ratio& ratio : m_ratios) {
+            const std::string suffix = ratio.counter.empty() ? std::string() : "#" + ratio.counter;
+            const double measured = Median(ratio.measured + suffix) / ratio.measuredCount;
+            const double anchor = Median(ratio.anchor + suffix) / ratio.anchorCount;
+            if (measured <= 0.0 || anchor <= 0.0) {
+                std::printf("%-48s %14s %14s %8s\n", ratio.label.c_str(), "-", "-", "-");
+                continue;
+            }
+            if (ratio.counter.empty())
+                std::printf("%-48s %12.3fms %12.3fms %8.2f\n", ratio.label.c_str(), measured * 1e3, anchor * 1e3,
+                    measured / anchor);
+            else
+                std::printf("%-48s %14.3f %14.3f %8.2f\n", ratio.label.c_str(), measured, anchor, measured / anchor);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    double Median(const std::string& name) const
+    {
+        const auto it = m_values.find(name);
+        if (it == m_values.end() || it->second.empty())
+            return 0.0;
+        std::vector<double> values = it->second;
+        std::sort(values.begin(), values.end());
+        const std::size_t n = values.size();
+        return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+    }
+
+    std::vector<Ratio> m_ratios;
+    // Seconds per iteration by run name; counters under "name#counter".
+    std::map<std::string, std::vector<double>> m_values;
+};
+
+// Runs the registered benchmarks with the reporter (the command line's flags
+// apply as usual).
+inline int RunWithRatios(int argc, char** argv, CRatioReporter& reporter)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
