@@ -51,6 +51,97 @@ void CountCell(
     }
 }
 
+// Sorts tile cells before any clip: a cell that no edge of the polygon
+// enters lies wholly inside or wholly outside it, and its piece is the whole
+// tile or nothing. Only the cells that an edge crosses are clipped. The edges
+// are those the clipper sees (contours of three vertices or more) and the
+// inside is even-odd, as the clip takes it.
+class CCellSorter {
+public:
+    enum class Cover { Crossed, Inside, Outside };
+
+    explicit CCellSorter(const gpc_polygon& polygon)
+    {
+        for (const gpc_vertex_list& contour : polygon.contour) {
+            const std::vector<gpc_vertex>& v = contour.vertex;
+            for (const gpc_vertex& p : v) {
+                // A polygon the clipper refuses counts nothing; every cell is
+                // left to the clip, which knows that.
+                if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > kClipperMaxCoordinate
+                    || std::fabs(p.y) > kClipperMaxCoordinate)
+                    m_usable = false;
+            }
+            if (v.size() < 3)
+                continue;
+            for (std::size_t i = 0, n = v.size(); i < n; ++i)
+                m_edges.push_back({ v[i], v[(i + 1) % n] });
+        }
+    }
+
+    Cover Classify(const TslRect& cell) const
+    {
+        if (!m_usable || cell.right <= cell.left || cell.bottom <= cell.top)
+            return Cover::Crossed;
+        const double left = cell.left, right = cell.right, top = cell.top, bottom = cell.bottom;
+        const double cx = (left + right) * 0.5;
+        const double cy = (top + bottom) * 0.5;
+        bool inside = false;
+        for (const Edge& e : m_edges) {
+            if (Enters(e, left, top, right, bottom))
+                return Cover::Crossed;
+            // Crossings of a ray from the centre towards +x.
+            if ((e.a.y > cy) != (e.b.y > cy)) {
+                const double x = e.a.x + (cy - e.a.y) * (e.b.x - e.a.x) / (e.b.y - e.a.y);
+                if (x > cx)
+                    inside = !inside;
+            }
+        }
+        return inside ? Cover::Inside : Cover::Outside;
+    }
+
+private:
+    struct Edge {
+        gpc_vertex a;
+        gpc_vertex b;
+    };
+
+    // True unless the edge provably stays out of the open cell: apart from
+    // it along an axis, or with the cell's four corners on one side of its
+    // line (a touching corner or side does not enter).
+    static bool Enters(const Edge& e, double left, double top, double right, double bottom)
+    {
+        if (std::max(e.a.x, e.b.x) <= left || std::min(e.a.x, e.b.x) >= right || std::max(e.a.y, e.b.y) <= top
+            || std::min(e.a.y, e.b.y) >= bottom)
+            return false;
+        const double dx = e.b.x - e.a.x;
+        const double dy = e.b.y - e.a.y;
+        const auto side = [&](double x, double y) { return dx * (y - e.a.y) - dy * (x - e.a.x); };
+        const double s[4] = { side(left, top), side(right, top), side(right, bottom), side(left, bottom) };
+        const bool noneBelow = s[0] >= 0 && s[1] >= 0 && s[2] >= 0 && s[3] >= 0;
+        const bool noneAbove = s[0] <= 0 && s[1] <= 0 && s[2] <= 0 && s[3] <= 0;
+        return !(noneBelow || noneAbove);
+    }
+
+    std::vector<Edge> m_edges;
+    bool m_usable = true;
+};
+
+void SortAndCountCell(const CCellSorter& sorter, const gpc_polygon& subject, const TslRect& cell,
+    double tileArea, int mode, CTilePieceCounts& counts)
+{
+    switch (sorter.Classify(cell)) {
+    case CCellSorter::Cover::Inside:
+        ClassifyPieceArea(static_cast<double>(cell.right - cell.left) * static_cast<double>(cell.bottom - cell.top),
+            tileArea, mode, counts);
+        return;
+    case CCellSorter::Cover::Outside:
+        return;
+    case CCellSorter::Cover::Crossed:
+        CountCell(subject, cell, tileArea, mode, counts);
+        return;
+    }
+}
+
 TslRect BoundsOfOutline(const gpc_polygon& polygon)
 {
     TslRect r { 0, 0, 0, 0 };
@@ -149,6 +240,7 @@ void CountTilesInPolygon(const gpc_polygon& polygon, TslPoint start, int32_t len
     const TslPoint origin
         = AlignGridOrigin(start.x, start.y, r.left, r.top, r.right, r.bottom, stepX, stepY, stagX, stagY);
     const double tileArea = static_cast<double>(length) * static_cast<double>(width);
+    const CCellSorter sorter(polygon);
     auto cellAt = [&](int64_t x, int64_t y) {
         return TslRect { static_cast<int32_t>(x + grout), static_cast<int32_t>(y + grout),
             static_cast<int32_t>(x + grout + length), static_cast<int32_t>(y + grout + width) };
@@ -158,7 +250,7 @@ void CountTilesInPolygon(const gpc_polygon& polygon, TslPoint start, int32_t len
         int64_t rowStart = origin.x;
         for (int64_t y = origin.y; y < r.bottom; y += stepY) {
             for (int64_t x = rowStart; x < r.right; x += stepX)
-                CountCell(polygon, cellAt(x, y), tileArea, mode, counts);
+                SortAndCountCell(sorter, polygon, cellAt(x, y), tileArea, mode, counts);
             rowStart += stagX;
             if (rowStart > r.left)
                 rowStart
@@ -168,7 +260,7 @@ void CountTilesInPolygon(const gpc_polygon& polygon, TslPoint start, int32_t len
         int64_t columnStart = origin.y;
         for (int64_t x = origin.x; x < r.right; x += stepX) {
             for (int64_t y = columnStart; y < r.bottom; y += stepY)
-                CountCell(polygon, cellAt(x, y), tileArea, mode, counts);
+                SortAndCountCell(sorter, polygon, cellAt(x, y), tileArea, mode, counts);
             columnStart += stagY;
             if (columnStart > r.top)
                 columnStart

@@ -1,11 +1,14 @@
 #include "TslModel/estimate/TileCounting.h"
 #include "TslModel/RegionTestSupport.h"
 #include "TslModel/geometry/GeometryBasics.h"
+#include "TslModel/geometry/PolygonClipper.h"
 #include "TslModel/geometry/ShapeBooleans.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -160,5 +163,90 @@ TEST(CutShapeIntoGridTest, StaggersRowsByTheStaggerShare)
     DeleteShapeList(pieces);
     region->Destroy();
 }
+
+} // namespace
+
+namespace {
+
+// Counting over a polygon clips only the cells that an edge crosses; every
+// count must equal that of clipping each cell of the grid in turn.
+struct PolygonCountCase {
+    std::string name;
+    std::vector<std::vector<gpc_vertex>> outlines;
+    std::vector<std::vector<gpc_vertex>> holes;
+    int32_t grout;
+};
+
+class PolygonCountTest : public ::testing::TestWithParam<PolygonCountCase> { };
+
+std::vector<gpc_vertex> Turned(std::vector<gpc_vertex> points, double angle)
+{
+    for (gpc_vertex& p : points)
+        p = { p.x * std::cos(angle) - p.y * std::sin(angle) + 5000.0,
+            p.x * std::sin(angle) + p.y * std::cos(angle) + 3000.0 };
+    return points;
+}
+
+TEST_P(PolygonCountTest, EqualsClippingEveryCell)
+{
+    const PolygonCountCase& c = GetParam();
+    gpc_polygon polygon;
+    for (const auto& outline : c.outlines)
+        AddClipperContour(polygon, outline, 0);
+    for (const auto& hole : c.holes)
+        AddClipperContour(polygon, hole, 1);
+    constexpr int32_t kTile = 250;
+    const TslPoint start { 40, -30 };
+    for (int mode = 1; mode <= 3; ++mode) {
+        CTilePieceCounts counts;
+        CountTilesInPolygon(polygon, start, kTile, kTile, 0, 0, c.grout, mode, counts);
+
+        CTilePieceCounts expected;
+        const int32_t step = kTile + c.grout;
+        for (int64_t y = start.y - 40 * step; y < 12000; y += step) {
+            for (int64_t x = start.x - 40 * step; x < 12000; x += step) {
+                gpc_polygon cell;
+                RectToClipperPolygon({ static_cast<int32_t>(x + c.grout), static_cast<int32_t>(y + c.grout),
+                                         static_cast<int32_t>(x + c.grout + kTile),
+                                         static_cast<int32_t>(y + c.grout + kTile) },
+                    cell);
+                gpc_polygon piece;
+                ASSERT_TRUE(gpc_polygon_clip(GPC_INT, &polygon, &cell, &piece));
+                for (int i = 0; i < piece.num_contours(); ++i) {
+                    if (piece.hole[static_cast<std::size_t>(i)] != 0)
+                        continue;
+                    const auto& v = piece.contour[static_cast<std::size_t>(i)].vertex;
+                    double twice = 0.0;
+                    for (std::size_t k = 0; k < v.size(); ++k)
+                        twice += v[k].x * v[(k + 1) % v.size()].y - v[(k + 1) % v.size()].x * v[k].y;
+                    ClassifyPieceArea(std::fabs(twice) * 0.5, double(kTile) * kTile, mode, expected);
+                }
+            }
+        }
+        EXPECT_EQ(counts.wholes, expected.wholes) << "mode " << mode;
+        EXPECT_EQ(counts.cuts, expected.cuts) << "mode " << mode;
+        EXPECT_EQ(counts.halves, expected.halves) << "mode " << mode;
+        EXPECT_EQ(counts.quarters, expected.quarters) << "mode " << mode;
+    }
+}
+
+const std::vector<gpc_vertex> kLShape { { 0, 0 }, { 4000, 0 }, { 4000, 1500 }, { 1500, 1500 }, { 1500, 3500 },
+    { 0, 3500 } };
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PolygonCountTest,
+    ::testing::Values(
+        // Edges on the grid lines: cells touch the outline from both sides.
+        PolygonCountCase { "EdgesOnGridLines", { { { 40, -30 }, { 3040, -30 }, { 3040, 2470 }, { 40, 2470 } } },
+            {}, 0 },
+        PolygonCountCase { "LShapeWithGrout", { kLShape }, {}, 12 },
+        PolygonCountCase { "TurnedLShape", { Turned(kLShape, 0.5) }, {}, 0 },
+        PolygonCountCase { "TurnedWithAHole", { Turned(kLShape, -1.1) },
+            { Turned({ { 300, 300 }, { 900, 300 }, { 900, 1100 }, { 300, 1100 } }, -1.1) }, 6 },
+        // A second outline within the first one's bounds (those of the
+        // first outline bound the grid), sharing part of an edge.
+        PolygonCountCase { "SecondOutlineAlongAnEdge",
+            { kLShape, { { 2200, 1500 }, { 3400, 1500 }, { 3400, 3100 }, { 2200, 3100 } } }, {}, 0 },
+        PolygonCountCase { "Triangle", { { { 100, 100 }, { 6100, 900 }, { 2100, 5100 } } }, {}, 0 }),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
