@@ -26,7 +26,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <limits>
+#include <set>
 #include <string>
 #include <unordered_set>
 
@@ -843,38 +845,72 @@ CObjectList* CLayoutEstimator::BuildLaneList(CObjectList* pieces, int32_t rollLe
     CObjectList* lanes = CreateObjectList();
     if (lanes == nullptr || link == nullptr)
         return lanes;
+    // Each piece's lane is asked once; a plan of thousands of pieces on
+    // hundreds of lanes must not cost lanes times pieces.
+    std::vector<std::vector<CShape*>> byLane(static_cast<std::size_t>(std::max(m_laneCount, 0)) + 1);
+    for (int i = 0; i < pieces->GetCount(); ++i) {
+        CShape* piece = ShapeAt(pieces, i);
+        if (piece == nullptr)
+            continue;
+        const int lane = link->GetLane(piece);
+        if (lane >= 1 && lane <= m_laneCount)
+            byLane[static_cast<std::size_t>(lane)].push_back(piece);
+    }
     for (int k = 1; k <= m_laneCount; ++k) {
-        std::vector<CShape*> inLane;
-        for (int i = 0; i < pieces->GetCount(); ++i) {
-            CShape* piece = ShapeAt(pieces, i);
-            if (piece != nullptr && link->GetLane(piece) == k)
-                inLane.push_back(piece);
-        }
-        // 1. The right edges, each value once.
+        const std::vector<CShape*>& inLane = byLane[static_cast<std::size_t>(k)];
+        // 1. The right edges, each value once, in the order of its last
+        // piece.
         std::vector<int32_t> working;
+        {
+            std::unordered_set<int32_t> seen;
+            for (auto it = inLane.rbegin(); it != inLane.rend(); ++it) {
+                const int32_t right = (*it)->GetBoundingRect().right;
+                if (seen.insert(right).second)
+                    working.push_back(right);
+            }
+            std::reverse(working.begin(), working.end());
+        }
         for (CShape* piece : inLane) {
-            const int32_t right = piece->GetBoundingRect().right;
-            working.erase(std::remove(working.begin(), working.end(), right), working.end());
-            working.push_back(right);
             TslPoint kept;
             int keptLane = 0;
             if (link->GetKeptPosition(piece, kept, keptLane))
                 keep = 0;
         }
-        // 2. A position inside a piece is no cut.
-        for (CShape* piece : inLane) {
-            const TslRect box = piece->GetBoundingRect();
-            working.erase(std::remove_if(working.begin(), working.end(),
-                              [&](int32_t p) { return box.left + 3 <= p && p <= box.right - 3; }),
-                working.end());
+        // 2. A position inside a piece is no cut: the pieces' insides, 3 units
+        // in from either edge, merged into disjoint spans.
+        {
+            std::vector<std::pair<int64_t, int64_t>> spans;
+            for (CShape* piece : inLane) {
+                const TslRect box = piece->GetBoundingRect();
+                const int64_t from = static_cast<int64_t>(box.left) + 3;
+                const int64_t to = static_cast<int64_t>(box.right) - 3;
+                if (from <= to)
+                    spans.emplace_back(from, to);
+            }
+            std::sort(spans.begin(), spans.end());
+            std::vector<std::pair<int64_t, int64_t>> merged;
+            for (const auto& span : spans) {
+                if (!merged.empty() && span.first <= merged.back().second)
+                    merged.back().second = std::max(merged.back().second, span.second);
+                else
+                    merged.push_back(span);
+            }
+            const auto inside = [&](int32_t p) {
+                auto it = std::upper_bound(merged.begin(), merged.end(), std::pair<int64_t, int64_t>(p, std::numeric_limits<int64_t>::max()));
+                return it != merged.begin() && p <= std::prev(it)->second;
+            };
+            working.erase(std::remove_if(working.begin(), working.end(), inside), working.end());
         }
         // 3. Sorted, positions closer than 3 units to a kept one dropped.
         std::vector<int32_t> sorted;
-        for (int32_t p : working) {
-            const bool near
-                = std::any_of(sorted.begin(), sorted.end(), [&](int32_t q) { return std::abs(p - q) < 3; });
-            if (!near)
-                sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), p), p);
+        {
+            std::set<int64_t> taken;
+            for (int32_t p : working) {
+                const auto near = taken.lower_bound(static_cast<int64_t>(p) - 2);
+                if (near == taken.end() || *near > static_cast<int64_t>(p) + 2)
+                    taken.insert(p);
+            }
+            sorted.assign(taken.begin(), taken.end());
         }
         // 4. One cut margin of roll before every piece of a single lane.
         const int32_t margin = TruncateToInt(m_lastRollSettings.cutMargin);
@@ -886,19 +922,22 @@ CObjectList* CLayoutEstimator::BuildLaneList(CObjectList* pieces, int32_t rollLe
                 ShapeAt(pieces, i)->Offset(margin, 0);
             for (int32_t& p : sorted)
                 p += margin;
-            std::vector<bool> moved(static_cast<std::size_t>(pieces->GetCount()), false);
-            for (int64_t i = 1; i < count; ++i) {
-                for (int j = 0; j < pieces->GetCount(); ++j) {
-                    if (moved[static_cast<std::size_t>(j)])
-                        continue;
-                    CShape* piece = ShapeAt(pieces, j);
-                    const TslRect box = piece->GetBoundingRect();
-                    if (box.left >= sorted[static_cast<std::size_t>(i - 1)]
-                        && box.right <= sorted[static_cast<std::size_t>(i)] + 3) {
-                        piece->Offset(static_cast<int32_t>(i * margin), 0);
-                        moved[static_cast<std::size_t>(j)] = true;
-                    }
-                }
+            // A piece moves with the first span between two cuts that holds
+            // it: from the cut at or before its left edge up to the next cut
+            // at or after its right edge less 3.
+            for (int j = 0; count > 1 && j < pieces->GetCount(); ++j) {
+                CShape* piece = ShapeAt(pieces, j);
+                const TslRect box = piece->GetBoundingRect();
+                const int64_t lastFrom
+                    = (std::upper_bound(sorted.begin(), sorted.end(), box.left) - sorted.begin()) - 1;
+                const int64_t firstTo = std::lower_bound(sorted.begin(), sorted.end(), box.right,
+                                            [](int32_t cut, int32_t right) {
+                                                return static_cast<int64_t>(cut) + 3 < right;
+                                            })
+                    - sorted.begin();
+                const int64_t i = std::max<int64_t>(1, firstTo);
+                if (i < count && i - 1 <= lastFrom)
+                    piece->Offset(static_cast<int32_t>(i * margin), 0);
             }
             if (count != 1) {
                 for (int64_t i = 0; i < count; ++i)
