@@ -10,6 +10,8 @@ CObjectIdMap& LiveEntries()
     return entries;
 }
 
+uint64_t g_destroyed = 0;
+
 } // namespace
 
 void TouchLiveEntryRegistry()
@@ -27,6 +29,12 @@ CNotifyEntry::CNotifyEntry(CShape* subject, int value)
 CNotifyEntry::~CNotifyEntry()
 {
     LiveEntries().Remove(this);
+    ++g_destroyed;
+}
+
+uint64_t CNotifyEntry::GetDestroyedCount()
+{
+    return g_destroyed;
 }
 
 bool CNotifyEntry::Attach(CChangeObserver* observer, uint32_t observerId)

@@ -32,6 +32,9 @@ public:
 
     // True while the entry made with this id still exists.
     static bool IsAlive(const CNotifyEntry* entry, uint32_t id);
+    // How many entries have been destroyed so far: while it stays the same,
+    // every entry found alive before is alive still.
+    static uint64_t GetDestroyedCount();
 
 private:
     CShape* m_subject = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CChangeNotifier;
@@ -33,7 +34,7 @@ public:
 
     intptr_t OnWindowMessage(unsigned int message, uintptr_t wParam, intptr_t lParam) override;
 
-    int GetPendingCount() const { return static_cast<int>(m_pending.size()); }
+    int GetPendingCount() const { return static_cast<int>(m_pendingCount); }
     bool HasWindow() const { return m_window != nullptr; }
 
 private:
@@ -51,13 +52,24 @@ private:
     };
 
     bool EnsureWindow();
+    // Folds every pending item whose entry died, and the entry's own item,
+    // into the latest report, keeping the others in order.
+    void FoldWithDeadItems(CPendingItem& latest);
+    void AppendPending(CPendingItem item);
     intptr_t OnQueueNotify(CReportMessage& report);
     intptr_t OnFlushNotify();
     intptr_t OnDeliverNotify(CReportMessage& report);
 
     CChangeNotifier* m_hub = nullptr;
     std::unique_ptr<CMessageWindow> m_window;
+    // Items in queue order; a folded item stays as a gap (no record) until
+    // the gaps outnumber the items.
     std::vector<CPendingItem> m_pending;
+    std::size_t m_pendingCount = 0;
+    // Where each entry's item is, by entry id.
+    std::unordered_map<uint32_t, std::size_t> m_pendingIndex;
+    // Entries destroyed when every pending item was last seen alive.
+    uint64_t m_destroyedSeen = 0;
     int32_t m_postNeeded = 0;
     int32_t m_idle = 0;
 };
