@@ -52,7 +52,7 @@ void CAttributeMap::Set(std::string name, std::string value)
         return;
     }
     const int index = static_cast<int>(m_entries.size());
-    if (m_entries.empty())
+    if (m_entries.capacity() == 0)
         m_entries.reserve(4);
     if (m_index)
         m_index->emplace(name, index);

@@ -24,6 +24,11 @@ public:
     // The value under the name, or null.
     const std::string* Find(const std::string& name) const;
     void Set(std::string name, std::string value);
+    void Reserve(int count)
+    {
+        if (count > 0)
+            m_entries.reserve(static_cast<std::size_t>(count));
+    }
 
     POSITION GetFirstPosition() const;
     // The name and value at the position; the position moves to the next

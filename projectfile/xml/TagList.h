@@ -22,6 +22,10 @@ public:
         : m_name(name)
     {
     }
+    explicit CTagList(CAttrString&& name)
+        : m_name(std::move(name))
+    {
+    }
     CTagList(const CTagList&) = delete;
     CTagList& operator=(const CTagList&) = delete;
     virtual ~CTagList();
@@ -43,6 +47,8 @@ public:
     void SetAttribute(CAttrString name, CAttrString value);
     void SetAttribute(const CXMLAttribute& attribute);
     int GetAttributeCount() const { return m_attributes.GetCount(); }
+    // Room for that many attributes, so that setting them allocates once.
+    void ReserveAttributes(int count) { m_attributes.Reserve(count); }
     // Attributes come in the map's order (see CAttributeMap), not the order
     // in which they were set.
     POSITION GetFirstAttributePosition() const { return m_attributes.GetFirstPosition(); }

@@ -1,15 +1,19 @@
 #include "projectfile/xml/XMLBaseList.h"
 
-CXMLBaseList::~CXMLBaseList() = default;
+CXMLBaseList::~CXMLBaseList()
+{
+    RemoveAll();
+}
 
 CXMLBaseList::Cell* CXMLBaseList::NewCell()
 {
     if (!m_free) {
-        m_blocks.push_back(std::make_unique<Cell[]>(kBlockSize));
-        Cell* block = m_blocks.back().get();
+        auto* block = new Block;
+        block->next = m_blocks;
+        m_blocks = block;
         for (int i = kBlockSize - 1; i >= 0; --i) {
-            block[i].next = m_free;
-            m_free = &block[i];
+            block->cells[i].next = m_free;
+            m_free = &block->cells[i];
         }
     }
     Cell* cell = m_free;
@@ -89,5 +93,9 @@ void CXMLBaseList::RemoveAll()
     m_tail = nullptr;
     m_free = nullptr;
     m_count = 0;
-    m_blocks.clear();
+    while (m_blocks) {
+        Block* next = m_blocks->next;
+        delete m_blocks;
+        m_blocks = next;
+    }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
 
 class CTagList;
 
@@ -46,6 +44,12 @@ private:
         CTagList* node = nullptr;
     };
     static constexpr int kBlockSize = 10;
+    // Blocks are chained through their first word, so that a list costs one
+    // allocation per block and nothing more.
+    struct Block {
+        Block* next = nullptr;
+        Cell cells[kBlockSize];
+    };
 
     Cell* NewCell();
     void FreeCell(Cell* cell);
@@ -54,5 +58,5 @@ private:
     Cell* m_tail = nullptr;
     Cell* m_free = nullptr;
     int m_count = 0;
-    std::vector<std::unique_ptr<Cell[]>> m_blocks;
+    Block* m_blocks = nullptr;
 };

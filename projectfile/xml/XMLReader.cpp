@@ -7,6 +7,7 @@
 #include "projectfile/xml/TextException.h"
 #include "projectfile/xml/XMLFormatList.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -46,10 +47,36 @@ bool IsNameChar(char c)
     return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
 }
 
+bool Holds(std::string_view text, char c)
+{
+    return !text.empty() && std::memchr(text.data(), c, text.size()) != nullptr;
+}
+
+// Whether a value needs more than a copy: an escape to decode or a byte 0 to
+// drop. Values are short; one loop beats two searches.
+bool NeedsDecoding(std::string_view text)
+{
+    for (char c : text) {
+        if (c == '&' || c == '\0')
+            return true;
+    }
+    return false;
+}
+
 // Every name read must be one the writer can write back: the writer's rule,
 // not only the lenient check of SetName, which allows blanks at the ends.
+// Without an escape the bytes are the name, checked as they stand.
+std::string_view CheckedPlainName(std::string_view name)
+{
+    if (!CAttrString::IsStrictName(name))
+        ThrowTextException(kInvalidName);
+    return name;
+}
+
 CAttrString CheckedName(std::string_view escaped)
 {
+    if (!Holds(escaped, '&'))
+        return CAttrString(std::string(CheckedPlainName(escaped)));
     CAttrString name = CAttrString::FromEscaped(escaped);
     if (!CAttrString::IsStrictName(name.str()))
         ThrowTextException(kInvalidName);
@@ -60,6 +87,8 @@ CAttrString CheckedName(std::string_view escaped)
 // it never reaches a saved file.
 CAttrString ValueText(std::string_view escaped)
 {
+    if (!NeedsDecoding(escaped))
+        return CAttrString(std::string(escaped));
     CAttrString value = CAttrString::FromEscaped(escaped);
     if (value.str().find('\0') == std::string::npos)
         return value;
@@ -204,8 +233,8 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
     std::size_t previous = npos;
     while (position != npos && position < size && position != previous) {
         previous = position;
-        auto node = std::make_unique<CTagList>();
-        switch (ReadTag(position, *node)) {
+        std::unique_ptr<CTagList> node;
+        switch (ReadTag(position, open.GetTail(), node)) {
         case TagKind::Start: {
             if (open.GetCount() >= kMaxDepth)
                 Damaged();
@@ -224,10 +253,10 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
                 list.AddTail(node.release());
             break;
         case TagKind::End:
-            if (open.IsEmpty()) {
-                list.AddTail(node.release());
-            } else if (node->Name() == open.GetTail()->Name()) {
+            if (!node) {
                 open.RemoveTail();
+            } else if (open.IsEmpty()) {
+                list.AddTail(node.release());
             } else {
                 // A stray end tag stays in the tree as an element of that name.
                 open.GetTail()->AddChildNode(node.release());
@@ -243,7 +272,7 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
         Damaged();
 }
 
-CXMLReader::TagKind CXMLReader::ReadTag(std::size_t& position, CTagList& node)
+CXMLReader::TagKind CXMLReader::ReadTag(std::size_t& position, const CTagList* open, std::unique_ptr<CTagList>& node)
 {
     const std::size_t size = m_text.size();
     const std::size_t lt = FindIn(m_text, '<', position, size);
@@ -268,7 +297,22 @@ CXMLReader::TagKind CXMLReader::ReadTag(std::size_t& position, CTagList& node)
             ++start;
         if (start >= gt || gt - start > kMaxEndTagName)
             Damaged();
-        node.SetName(CheckedName(View(start, gt)));
+        // The end tag of the open element needs no node of its own.
+        const std::string_view escaped = View(start, gt);
+        if (!Holds(escaped, '&')) {
+            CheckedPlainName(escaped);
+            if (open && open->Name().str() == escaped) {
+                position = afterTag();
+                return TagKind::End;
+            }
+        }
+        CAttrString name = CheckedName(escaped);
+        if (open && open->Name() == name) {
+            position = afterTag();
+            return TagKind::End;
+        }
+        node = std::make_unique<CTagList>();
+        node->SetName(std::move(name));
         position = afterTag();
         return TagKind::End;
     }
@@ -286,12 +330,12 @@ CXMLReader::TagKind CXMLReader::ReadTag(std::size_t& position, CTagList& node)
     if (next == npos)
         Damaged();
     if (SkipBlanks(gt + 1, next) != next)
-        node.AppendValue(ValueText(Trimmed(gt + 1, next)));
+        node->AppendValue(ValueText(Trimmed(gt + 1, next)));
     position = next;
     return TagKind::Start;
 }
 
-bool CXMLReader::ReadTagBody(std::size_t lt, std::size_t gt, CTagList& node)
+bool CXMLReader::ReadTagBody(std::size_t lt, std::size_t gt, std::unique_ptr<CTagList>& node)
 {
     // A comment or processing instruction is the whole tag (no "<" lies
     // between lt and gt); it names nothing, but must be closed properly.
@@ -316,9 +360,14 @@ bool CXMLReader::ReadTagBody(std::size_t lt, std::size_t gt, CTagList& node)
         end = FindIn(m_text, '/', start, gt);
     if (end == npos)
         end = gt;
-    node.SetName(CheckedName(View(start, end)));
-    if (end < gt)
-        ReadAttributes(end + 1, gt, node);
+    // The name passed the strict rule, which is stricter than SetName's.
+    node = std::make_unique<CTagList>(CheckedName(View(start, end)));
+    if (end < gt) {
+        // Room for every attribute at once: at most one per "=".
+        const std::string_view body = View(end + 1, gt);
+        node->ReserveAttributes(static_cast<int>(std::count(body.begin(), body.end(), '=')));
+        ReadAttributes(end + 1, gt, *node);
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,8 +45,12 @@ private:
     void Load(const std::string& path);
     void Parse(CXMLFormatList& list);
     void ParseTags(CXMLFormatList& list);
-    TagKind ReadTag(std::size_t& position, CTagList& node);
-    bool ReadTagBody(std::size_t lt, std::size_t gt, CTagList& node);
+    // The tag at the position; `node` is made for every tag but the end tag
+    // of the open element.
+    TagKind ReadTag(std::size_t& position, const CTagList* open, std::unique_ptr<CTagList>& node);
+    // Makes the node of a start or empty tag; false for a comment or a
+    // processing instruction, which make none.
+    bool ReadTagBody(std::size_t lt, std::size_t gt, std::unique_ptr<CTagList>& node);
     void ReadAttributes(std::size_t from, std::size_t gt, CTagList& node);
     std::size_t SkipBlanks(std::size_t from, std::size_t end) const;
     std::string_view View(std::size_t from, std::size_t end) const;
