@@ -314,12 +314,16 @@ bool CAttrString::IsValidName(std::string_view name)
 
 bool CAttrString::IsStrictName(std::string_view name)
 {
-    if (name.empty() || name.size() > kMaxNameLength)
+    // With no blank at either end the lenient rule's trim takes nothing
+    // away, so the rule comes down to one pass over the bytes; names are
+    // checked on every read and every write.
+    if (name.empty() || name.size() > kMaxNameLength || !(IsAsciiLetter(name[0]) || name[0] == '_'))
         return false;
-    const std::size_t first = name.find_first_not_of(" \t\r\n");
-    if (first != 0 || name.find_last_not_of(" \t\r\n") != name.size() - 1)
-        return false;
-    return IsValidName(name);
+    for (char c : name) {
+        if (!IsAsciiLetter(c) && !IsDigit(c) && c != '-' && c != '_' && c != '.')
+            return false;
+    }
+    return true;
 }
 
 CAttrString CAttrString::Escape() const

@@ -53,6 +53,12 @@ public:
     // in which they were set.
     POSITION GetFirstAttributePosition() const { return m_attributes.GetFirstPosition(); }
     CXMLAttribute GetNextAttribute(POSITION& position) const;
+    // The same name and value in place, without copies (valid until the
+    // attribute changes).
+    const std::pair<std::string, std::string>& GetNextAttributeEntry(POSITION& position) const
+    {
+        return m_attributes.GetNext(position);
+    }
 
     // Null when the node never had a child.
     CXMLFormatList* GetChildList() const { return m_children; }

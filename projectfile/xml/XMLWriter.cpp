@@ -26,48 +26,111 @@ constexpr unsigned int kDamaged = 41448u;
 constexpr unsigned int kInvalidName = 41447u;
 constexpr unsigned int kReadOnly = 32888u;
 
-// Escaped text for a value or attribute; blanks at either end are written as
-// character references, since the reader trims plain ones away. A byte 0 is no
-// character of a text and is left out, as the reader leaves it out.
-std::string EscapeForFile(const CAttrString& value)
+// How a byte goes to a file: as it is, left out (a byte 0, which is no
+// character of a text; the reader leaves it out too), or as one of the seven
+// escapes of CAttrString::Escape.
+enum : unsigned char { kPlain = 0, kDropped = 1 };
+struct ByteRule {
+    unsigned char kind[256] {};
+    const char* escape[256] {};
+    constexpr ByteRule()
+    {
+        kind[0] = kDropped;
+        const char* const sequences[][2]
+            = { { "'", "&apos;" }, { "\"", "&quot;" }, { "<", "&lt;" }, { "&", "&amp;" }, { ">", "&gt;" },
+                  { "\r", "&#xD;" }, { "\n", "&#xA;" } };
+        for (const auto& pair : sequences) {
+            const auto byte = static_cast<unsigned char>(pair[0][0]);
+            kind[byte] = 2;
+            escape[byte] = pair[1];
+        }
+    }
+};
+constexpr ByteRule kByteRule;
+
+void AppendEscapedByte(std::string& out, char c)
 {
-    std::string text = value.Escape().str();
-    std::erase(text, '\0');
-    const auto reference = [](char c) { return c == ' ' ? "&#x20;" : "&#x9;"; };
-    if (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        const char last = text.back();
-        text.pop_back();
-        text += reference(last);
+    const auto byte = static_cast<unsigned char>(c);
+    if (kByteRule.kind[byte] == kPlain)
+        out += c;
+    else if (kByteRule.kind[byte] != kDropped)
+        out += kByteRule.escape[byte];
+}
+
+// A blank at either end of a value is written as a character reference,
+// since the reader trims plain ones away.
+void AppendEnd(std::string& out, char c)
+{
+    if (c == ' ')
+        out += "&#x20;";
+    else if (c == '\t')
+        out += "&#x9;";
+    else
+        AppendEscapedByte(out, c);
+}
+
+// Appends the escaped text of a value or attribute, runs of plain bytes at
+// once; false when nothing was written (an empty text or bytes 0 only).
+bool AppendForFile(std::string& out, const std::string& text)
+{
+    const std::size_t size = text.size();
+    std::size_t first = 0;
+    while (first < size && text[first] == '\0')
+        ++first;
+    if (first == size)
+        return false;
+    std::size_t last = size - 1;
+    while (text[last] == '\0')
+        --last;
+    AppendEnd(out, text[first]);
+    if (first == last)
+        return true;
+    std::size_t i = first + 1;
+    while (i < last) {
+        std::size_t run = i;
+        while (run < last && kByteRule.kind[static_cast<unsigned char>(text[run])] == kPlain)
+            ++run;
+        out.append(text, i, run - i);
+        if (run < last)
+            AppendEscapedByte(out, text[run++]);
+        i = run;
     }
-    if (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        const char first = text.front();
-        text.erase(0, 1);
-        text.insert(0, reference(first));
-    }
-    return text;
+    AppendEnd(out, text[last]);
+    return true;
 }
 
 // A name is written as it is; one the reader would refuse or read differently
 // must not reach the file. The reader refuses such a name with the same
 // message, so a tree read from a file is always written back.
+const std::string& CheckedName(const std::string& name)
+{
+    if (!CAttrString::IsStrictName(name))
+        ThrowTextException(kInvalidName);
+    return name;
+}
+
 const std::string& CheckedName(const CAttrString& name)
 {
-    if (!CAttrString::IsStrictName(name.str()))
-        ThrowTextException(kInvalidName);
-    return name.str();
+    return CheckedName(name.str());
 }
 
 void AppendAttributes(std::string& out, const CTagList& node)
 {
     POSITION position = node.GetFirstAttributePosition();
     while (position) {
-        const CXMLAttribute attribute = node.GetNextAttribute(position);
+        const auto& [name, value] = node.GetNextAttributeEntry(position);
         out += ' ';
-        out += CheckedName(attribute.GetName());
+        out += CheckedName(name);
         out += "=\"";
-        out += EscapeForFile(attribute.GetValue());
+        AppendForFile(out, value);
         out += '"';
     }
+}
+
+// Whether the value writes anything at all.
+bool WritesSomething(const CAttrString& value)
+{
+    return value.str().find_first_not_of('\0') != std::string::npos;
 }
 
 void FormatList(std::string& out, const CXMLFormatList& top, CProgressPlatform* progress)
@@ -103,11 +166,10 @@ void FormatList(std::string& out, const CXMLFormatList& top, CProgressPlatform* 
         first = false;
 
         const std::string& name = CheckedName(node->Name());
-        const std::string value = EscapeForFile(node->Value());
         const CXMLFormatList* children = node->GetChildList();
         if (progress)
             progress->StepIt();
-        if (!children && node->GetAttributeCount() > 0 && value.empty()) {
+        if (!children && node->GetAttributeCount() > 0 && !WritesSomething(node->Value())) {
             out += node->IsDeclaration() ? "<?" : "<";
             out += name;
             AppendAttributes(out, *node);
@@ -118,7 +180,7 @@ void FormatList(std::string& out, const CXMLFormatList& top, CProgressPlatform* 
         out += name;
         AppendAttributes(out, *node);
         out += '>';
-        out += value;
+        AppendForFile(out, node->Value().str());
         if (children) {
             frames.push_back({ children, children->GetHeadPosition(), depth + 1, node });
             continue;
