@@ -32,6 +32,7 @@
 #include "core/SystemSetting.h"
 #include "dialogs/customer/CustomerDatabaseDlg.h"
 #include "dialogs/project/ProjectInfomationSheet.h"
+#include "dialogs/settings/SysSettingDlg.h"
 #include "materials/DatabaseFiles.h"
 #include "materials/LineItemDatabase.h"
 #include "materials/Material.h"
@@ -520,6 +521,7 @@ void CMainFrame::AttachHandlers()
     // The project's own dialogs, each modal and without a parent; the view
     // takes the focus back after the proposal.
     table.SetHandler(TslCmd::kCmdProjectInformation, [] { CProjectInfomationSheet().DoModal(); });
+    table.SetHandler(TslCmd::kCmdSystemSettings, [] { CSysSettingDlg(nullptr, 0).DoModal(); });
     table.SetHandler(TslCmd::kCmdCustomerDatabase, [] {
         CCustomerDatabaseDlg dialog;
         RunDialog(dialog);

@@ -127,14 +127,14 @@ TEST_F(MainFrameCommands, TheProjectsDialogsOpenFromTheirCommands)
     CMainFrame frame;
     CCommandTable& table = frame.Commands();
     CScriptedDialogRunner runner;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         runner.ThenReject();
     for (int id : { TslCmd::kCmdProjectInformation, TslCmd::kCmdCustomerDatabase, TslCmd::kCmdProposal,
-             TslCmd::kCmdProposalSheet })
+             TslCmd::kCmdProposalSheet, TslCmd::kCmdSystemSettings })
         EXPECT_TRUE(table.Trigger(id)) << id;
     EXPECT_EQ(runner.Seen(),
         (std::vector<QString> { QStringLiteral("Project Information"), QStringLiteral("Customer Database"),
-            QStringLiteral("Proposal"), QStringLiteral("Proposal") }));
+            QStringLiteral("Proposal"), QStringLiteral("Proposal"), QStringLiteral("System Settings") }));
 }
 
 TEST_F(MainFrameCommands, EveryToolbarButtonTriggersItsCommandsAction)
