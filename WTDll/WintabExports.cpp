@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -35,6 +37,48 @@ template <typename H> H HandleFrom(uint32_t value)
 uint32_t Flag(BOOL value)
 {
     return value != 0 ? 1 : 0;
+}
+
+// The packet data of each context this process opened, as its caller holds
+// it. The caller sizes its packet buffers by its own context, so the packets
+// of a reply are laid out by that, never by the mask the service names.
+class CContextPacketData {
+public:
+    void Remember(uint32_t context, uint32_t packetData)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_packetData[context] = packetData;
+    }
+    void Forget(uint32_t context)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_packetData.erase(context);
+    }
+    bool Find(uint32_t context, uint32_t& packetData)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_packetData.find(context);
+        if (found == m_packetData.end())
+            return false;
+        packetData = found->second;
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_map<uint32_t, uint32_t> m_packetData;
+};
+
+CContextPacketData& ContextPacketData()
+{
+    static CContextPacketData table;
+    return table;
+}
+
+uint32_t PacketDataOf(const void* context, bool wide)
+{
+    return wide ? static_cast<const LOGCONTEXTW*>(context)->lcPktData
+                : static_cast<const LOGCONTEXTA*>(context)->lcPktData;
 }
 
 bool IsNotGiven(const void* p)
@@ -116,7 +160,8 @@ UINT InfoCommon(UINT category, UINT index, LPVOID output, bool wide)
     // larger; one that is would run past a buffer sized by that answer.
     if (IsMeasuredCategory(category) && converted.size() > largest)
         return 0;
-    std::memcpy(output, converted.data(), converted.size());
+    if (!converted.empty())
+        std::memcpy(output, converted.data(), converted.size());
     return static_cast<UINT>(converted.size());
 }
 
@@ -134,7 +179,10 @@ HCTX OpenCommon(HWND window, void* context, BOOL enable, bool wide)
     if (!request.Exchange(client, 208))
         return nullptr;
     UnpackContext(context, request.Reply() + 8, wide);
-    return HandleFrom<HCTX>(GetU32(request.Reply() + 4));
+    const uint32_t handle = GetU32(request.Reply() + 4);
+    if (handle != 0)
+        ContextPacketData().Remember(handle, PacketDataOf(context, wide));
+    return HandleFrom<HCTX>(handle);
 }
 
 BOOL GetContextCommon(HCTX context, void* out, bool wide)
@@ -162,7 +210,10 @@ BOOL SetContextCommon(HCTX context, const void* in, bool wide)
         return FALSE;
     PutU32(request.Data() + 2, HandleValue(context));
     PackContext(request.Data() + 6, in, wide);
-    return request.Exchange(client, 4) ? TRUE : FALSE;
+    if (!request.Exchange(client, 4))
+        return FALSE;
+    ContextPacketData().Remember(HandleValue(context), PacketDataOf(in, wide));
+    return TRUE;
 }
 
 // A request that carries a handle and an optional byte flag at 6 and whose
@@ -207,8 +258,10 @@ bool QueryQueue(AVWTClientBase* client, HCTX context, uint32_t first, uint32_t l
 }
 
 // The packet functions. Replies are followed while the service says more
-// data waits; the caller's buffer holds cMaxPkts packets, and no reply,
-// however many packets it claims, writes more than that.
+// data waits; the caller's buffer holds cMaxPkts packets of its context's
+// layout, and no reply, however many packets it claims or whatever mask it
+// names, writes more than that: a reply whose mask is not the context's is
+// refused, and a context this process did not open has no packets.
 int FetchPackets(HCTX context, uint32_t mode, int maxPackets, uint32_t first, uint32_t last, LPVOID packets,
     LPINT countInRange)
 {
@@ -219,6 +272,9 @@ int FetchPackets(HCTX context, uint32_t mode, int maxPackets, uint32_t first, ui
         QueueInfo info;
         *countInRange = QueryQueue(client, context, first, last, info) ? static_cast<int>(info.inRange) : 0;
     }
+    uint32_t packetData = 0;
+    if (!ContextPacketData().Find(HandleValue(context), packetData))
+        return 0;
     const uint32_t room = static_cast<uint32_t>(std::clamp(maxPackets, 0, 0xFFFF));
     const uint32_t extensionMask = client->m_extensionMask;
     auto* out = static_cast<uint8_t*>(packets);
@@ -238,7 +294,8 @@ int FetchPackets(HCTX context, uint32_t mode, int maxPackets, uint32_t first, ui
         if (!request.Exchange(client, IPC_AWAIT_WHOLE) || request.ReplyLength() < 14)
             break;
         const uint8_t* r = request.Reply();
-        const uint32_t packetData = GetU32(r + 4);
+        if (GetU32(r + 4) != packetData)
+            break;
         uint32_t count = GetU16(r + 8);
         if (14 + static_cast<size_t>(count) * WIRE_PACKET_SIZE > request.ReplyLength())
             break;
@@ -305,6 +362,7 @@ HCTX WINAPI WTOpenW(HWND hWnd, LPLOGCONTEXTW lpLogCtx, BOOL fEnable)
 
 BOOL WINAPI WTClose(HCTX hCtx)
 {
+    ContextPacketData().Forget(HandleValue(hCtx));
     return SimpleRequest(IPC_WTCLOSE, hCtx, 6, 8);
 }
 

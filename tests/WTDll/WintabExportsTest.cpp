@@ -179,6 +179,15 @@ TEST_F(ExportTest, InfoWithoutBufferCountsTheCallersFormAndWritesNothing)
     EXPECT_EQ(WTInfoA(WTI_INTERFACE, IFC_WINTABID, nullptr), sizeof(text));
 }
 
+TEST_F(ExportTest, AnInfoReplyThatConvertsToNothingCopiesNothing)
+{
+    m_client.m_largestInfoSize = 64;
+    m_client.Reply(Ok({ 5, 0 }));
+    char out[4] = { 'x', 'x', 'x', 'x' };
+    EXPECT_EQ(WTInfoA(WTI_DEVICES, DVC_NAME, out), 0u);
+    EXPECT_EQ(out[0], 'x');
+}
+
 TEST_F(ExportTest, InfoDeviceNameStylusPanelInBothEntryPoints)
 {
     Bytes reply = Ok({ 17, 0 });
@@ -320,8 +329,25 @@ Bytes PacketReply(uint32_t status, uint32_t mask, std::initializer_list<uint32_t
     return r;
 }
 
+// Opens context 7 with the packet data, as a caller does before it reads
+// packets; the open's request is forgotten.
+void OpenContext7(CScriptedClient& client, uint32_t packetData)
+{
+    LOGCONTEXTA ctx {};
+    ctx.lcPktData = packetData;
+    Bytes reply = Ok();
+    AppendU32(reply, 7);
+    Bytes wire(WIRE_CONTEXT_SIZE);
+    PackContext(wire.data(), &ctx, false);
+    reply.insert(reply.end(), wire.begin(), wire.end());
+    client.Reply(reply);
+    ASSERT_EQ(WTOpenA(Wnd(1), &ctx, TRUE), Ctx(7));
+    client.m_sent.clear();
+}
+
 TEST_F(ExportTest, PacketsOfSeveralRepliesFollowEachOther)
 {
+    OpenContext7(m_client, PK_CONTEXT | PK_X | PK_Y);
     m_client.Reply(PacketReply(0x40000000, PK_CONTEXT | PK_X | PK_Y, { 10, 20 }, 0xABCD));
     m_client.Reply(PacketReply(0, PK_CONTEXT | PK_X | PK_Y, { 30 }));
     uint32_t out[16];
@@ -339,6 +365,7 @@ TEST_F(ExportTest, PacketsOfSeveralRepliesFollowEachOther)
 
 TEST_F(ExportTest, PacketCountsNeverOverrunTheCallersBuffer)
 {
+    OpenContext7(m_client, PK_X);
     // The service claims four packets where two fit.
     m_client.Reply(PacketReply(0, PK_X, { 1, 2, 3, 4 }));
     uint32_t out[3] = { 0, 0, 0xCCCCCCCC };
@@ -357,6 +384,7 @@ TEST_F(ExportTest, PacketCountsNeverOverrunTheCallersBuffer)
 
 TEST_F(ExportTest, PacketReplyClaimingMoreRecordsThanItCarriesIsRefused)
 {
+    OpenContext7(m_client, PK_X);
     m_client.Reply(PacketReply(0, PK_X, { 1 }, 0, 3));
     uint32_t out[4] = {};
     EXPECT_EQ(WTPacketsGet(Ctx(7), 4, out), 0);
@@ -365,6 +393,7 @@ TEST_F(ExportTest, PacketReplyClaimingMoreRecordsThanItCarriesIsRefused)
 
 TEST_F(ExportTest, EndlessMoreWithoutPacketsEnds)
 {
+    OpenContext7(m_client, PK_X);
     for (int i = 0; i < 3; ++i)
         m_client.Reply(PacketReply(0x40000000, PK_X, {}, 1));
     uint32_t out[4] = {};
@@ -374,14 +403,55 @@ TEST_F(ExportTest, EndlessMoreWithoutPacketsEnds)
 
 TEST_F(ExportTest, FailedFollowUpKeepsWhatWasCounted)
 {
+    OpenContext7(m_client, PK_X);
     m_client.Reply(PacketReply(0x40000000, PK_X, { 1, 2 }, 1));
     m_client.LoseReply();
     uint32_t out[4] = {};
     EXPECT_EQ(WTPacketsGet(Ctx(7), 4, out), 2);
 }
 
+// The caller's buffer is laid out by its own context: a reply naming more
+// fields than the context holds would write past it, and is refused; a
+// context this process never opened has no layout and so no packets.
+TEST_F(ExportTest, PacketsAreLaidOutByTheCallersContext)
+{
+    OpenContext7(m_client, PK_X);
+    m_client.Reply(PacketReply(0, PK_X | PK_Y | PK_Z | PK_NORMAL_PRESSURE, { 1, 2 }));
+    uint32_t out[3] = { 0xCCCCCCCC, 0xCCCCCCCC, 0xCCCCCCCC };
+    EXPECT_EQ(WTPacketsGet(Ctx(7), 2, out), 0);
+    EXPECT_EQ(out[0], 0xCCCCCCCCu);
+    EXPECT_EQ(out[2], 0xCCCCCCCCu);
+
+    m_client.m_sent.clear();
+    EXPECT_EQ(WTPacketsGet(Ctx(99), 2, out), 0);
+    EXPECT_TRUE(m_client.m_sent.empty());
+
+    m_client.Reply(Ok({ 0, 0, 0, 0 }));
+    EXPECT_TRUE(WTClose(Ctx(7)));
+    m_client.m_sent.clear();
+    EXPECT_EQ(WTPacketsGet(Ctx(7), 2, out), 0) << "a closed context has no packets";
+    EXPECT_TRUE(m_client.m_sent.empty());
+}
+
+// WTSet gives the context a new layout, which the packets then follow.
+TEST_F(ExportTest, SetChangesTheLayoutOfThePackets)
+{
+    OpenContext7(m_client, PK_X);
+    LOGCONTEXTA ctx {};
+    ctx.lcPktData = PK_X | PK_Y;
+    m_client.Reply(Ok());
+    ASSERT_TRUE(WTSetA(Ctx(7), &ctx));
+    m_client.Reply(PacketReply(0, PK_X | PK_Y, { 5 }));
+    uint32_t out[3] = { 0, 0, 0xCCCCCCCC };
+    EXPECT_EQ(WTPacketsGet(Ctx(7), 1, out), 1);
+    EXPECT_EQ(out[0], 5u);
+    EXPECT_EQ(out[1], 6u);
+    EXPECT_EQ(out[2], 0xCCCCCCCCu);
+}
+
 TEST_F(ExportTest, SinglePacketBySerial)
 {
+    OpenContext7(m_client, PK_X);
     m_client.Reply(PacketReply(0, PK_X, { 77 }));
     uint32_t out = 0;
     EXPECT_EQ(WTPacket(Ctx(7), 0x1234, &out), 1);
@@ -391,6 +461,7 @@ TEST_F(ExportTest, SinglePacketBySerial)
 
 TEST_F(ExportTest, DataGetAsksTheQueueFirst)
 {
+    OpenContext7(m_client, PK_X);
     m_client.Reply(Ok({ 0x80, 0, 5, 0, 9, 0, 3, 0 }));
     m_client.Reply(PacketReply(0, PK_X, { 5, 6, 7 }));
     uint32_t out[8] = {};
