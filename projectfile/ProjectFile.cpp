@@ -41,7 +41,6 @@
 namespace {
 
 constexpr unsigned int kAskSave = 41449u;
-constexpr unsigned int kProjectFolderName = 41470u;
 constexpr unsigned int kMainFloor = 41500u;
 constexpr unsigned int kReadOnlyChosen = 41813u;
 constexpr unsigned int kOpenFailedBefore = 41833u;

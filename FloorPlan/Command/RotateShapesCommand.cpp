@@ -38,8 +38,7 @@ CCommand* CRotateShapesCommand::Create(CShapeSet* arguments)
 }
 
 CRotateShapesCommand::CRotateShapesCommand(CObjectList* shapes, int direction, double angle)
-    : m_direction(direction)
-    , m_angle(direction != 0 ? angle : -angle)
+    : m_angle(direction != 0 ? angle : -angle)
 {
     if (shapes != nullptr) {
         shapes->CopyTo(&m_shapes);

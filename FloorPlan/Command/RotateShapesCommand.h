@@ -32,7 +32,7 @@ private:
     void TurnAll(double angle, TslPoint centre);
 
     CObjectList m_shapes;
-    int m_direction = 0;
+    // Signed: the direction is its sign.
     double m_angle = 0.0;
     TslPoint m_centre {};
 };
