@@ -63,17 +63,29 @@ int IntOr(const CAttrString& text, int fallback)
 }
 
 // A deep copy of a node and everything below it. Depth is bounded by the
-// reader's nesting limit.
-CTagList* CloneTag(const CTagList* node)
+// reader's nesting limit. Attributes enumerate newest first within a bucket,
+// so copying them in that order reverses each bucket: for a node read from a
+// file (`asInFile`) that gives back the file's order, so that a kept model is
+// written as it stood and comes back the same at every save; otherwise they
+// are copied so that the order stays as it is.
+CTagList* CloneTag(const CTagList* node, bool asInFile)
 {
     auto* copy = new CTagList(node->Name());
     copy->AppendValue(node->Value());
+    std::vector<CXMLAttribute> attributes;
     POSITION position = node->GetFirstAttributePosition();
     while (position)
-        copy->SetAttribute(node->GetNextAttribute(position));
+        attributes.push_back(node->GetNextAttribute(position));
+    if (asInFile) {
+        for (const CXMLAttribute& attribute : attributes)
+            copy->SetAttribute(attribute);
+    } else {
+        for (auto it = attributes.rbegin(); it != attributes.rend(); ++it)
+            copy->SetAttribute(*it);
+    }
     if (const CXMLFormatList* children = node->GetChildList()) {
         for (POSITION child = children->GetHeadPosition(); child;)
-            copy->AddChildNode(CloneTag(children->GetNext(child)));
+            copy->AddChildNode(CloneTag(children->GetNext(child), asInFile));
     }
     return copy;
 }
@@ -93,7 +105,7 @@ std::vector<CShape*>& ReadShapes()
 
 void KeepModel(const std::string& layer, const CTagList* model)
 {
-    Kept()[layer].emplace_back(CloneTag(model));
+    Kept()[layer].emplace_back(CloneTag(model, true));
 }
 
 } // namespace
@@ -301,7 +313,7 @@ CTagList* WriteModelingXml(CModelingStore* store)
         if (kept == Kept().end())
             continue;
         for (const std::unique_ptr<CTagList>& model : kept->second)
-            layer->AddChildNode(CloneTag(model.get()));
+            layer->AddChildNode(CloneTag(model.get(), false));
     }
     EndRoomModelSectionWrite();
     return node;
