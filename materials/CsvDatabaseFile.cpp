@@ -202,7 +202,10 @@ const LineItemColumn kLineItemColumns[] = {
         } },
     { "Unit", [](const CLineItem& li) { return li.GetStoredUnit(); },
         [](CLineItem& li, Cell c, std::string&) {
-            li.SetUnit(Trim(c));
+            // A blank unit is no unit, as an empty cell is: the default stays,
+            // and the file written reads back the same.
+            if (!Trim(c).empty())
+                li.SetUnit(Trim(c));
             return true;
         } },
     { "Unit Cost", [](const CLineItem& li) { return FormatFloat(li.GetStoredUnitCost()); },
@@ -310,7 +313,8 @@ const MaterialColumn kMaterialColumns[] = {
         } },
     { "Unit", [](const CMaterial& m) { return m.GetStoredUnit(); },
         [](CMaterial& m, Cell c, std::string&) {
-            m.SetUnit(Trim(c));
+            if (!Trim(c).empty())
+                m.SetUnit(Trim(c));
             return true;
         } },
     { "Unit Cost", [](const CMaterial& m) { return FormatFloat(m.GetStoredUnitCost()); },

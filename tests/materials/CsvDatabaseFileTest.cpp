@@ -195,6 +195,26 @@ TEST(LineItemsCsv, RoundTripKeepsEveryField)
     GetLineItemFactory()->Release(read[0]);
 }
 
+// A unit of blanks is no unit, as an empty cell is: the default stays, so
+// the file written reads back the same.
+TEST(LineItemsCsv, ABlankUnitKeepsTheDefault)
+{
+    std::vector<CLineItem*> read;
+    std::string error;
+    ASSERT_TRUE(ReadLineItemsCsv("Type,Unit\r\nLabor,\t \r\nLabor,\r\n", read, error)) << error;
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0]->GetStoredUnit(), read[1]->GetStoredUnit());
+    for (CLineItem* item : read)
+        GetLineItemFactory()->Release(item);
+
+    std::vector<CMaterial*> materials;
+    ASSERT_TRUE(ReadMaterialsCsv("Type,Unit\r\nCarpet, \r\nCarpet,\r\n", materials, error)) << error;
+    ASSERT_EQ(materials.size(), 2u);
+    EXPECT_EQ(materials[0]->GetStoredUnit(), materials[1]->GetStoredUnit());
+    for (CMaterial* material : materials)
+        GetMaterialFactory()->Release(material);
+}
+
 TEST(DefaultDatabases, BuiltInTextsRead)
 {
     std::vector<CMaterial*> materials;
