@@ -24,6 +24,9 @@ struct CRoundTripFile {
     void (*load)(const std::string& path);
     // False when the file could not be written.
     bool (*save)(const std::string& path);
+    // What of a written file may differ between two writes, taken out of it
+    // before the comparison; null when nothing may.
+    std::string (*numbering)(std::string text) = nullptr;
 };
 
 inline std::string ReadRoundTripFile(const std::string& path)
@@ -76,8 +79,12 @@ inline bool CheckRoundTripFile(
         problem = std::string(file.name) + ": what was read could not be written";
         return false;
     }
-    const std::string a = WithoutDocumentId(ReadRoundTripFile(first));
-    const std::string b = WithoutDocumentId(ReadRoundTripFile(second));
+    std::string a = WithoutDocumentId(ReadRoundTripFile(first));
+    std::string b = WithoutDocumentId(ReadRoundTripFile(second));
+    if (file.numbering) {
+        a = file.numbering(std::move(a));
+        b = file.numbering(std::move(b));
+    }
     if (a != b) {
         problem = std::string(file.name) + " read back and written again differs:\n" + a + "\n----\n" + b;
         return false;
@@ -119,6 +126,22 @@ inline const CRoundTripFile kSettingsFile { "SystemSetting.xml", &ResetSettingsF
     [](const std::string& path) { LoadSystemSettingFile(path); },
     [](const std::string& path) { return SaveSystemSettingFile(path); } };
 
+// The database numbers the records it takes in the order it takes them and
+// keeps them in name order, so the ids written are not those of the file
+// read (they are never read back).
+inline std::string WithoutCustomerIds(std::string text)
+{
+    const std::string tag = "<customer id=\"";
+    for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) {
+        const std::size_t from = at + tag.size();
+        const std::size_t to = text.find('"', from);
+        if (to == std::string::npos)
+            break;
+        text.erase(from, to - from);
+    }
+    return text;
+}
+
 inline const CRoundTripFile kCustomerFile { "CustomerDatabase.xml", &ResetCustomerFile,
     [](const std::string& path) { LoadCustomerDatabaseFile(path); },
     [](const std::string& path) {
@@ -128,4 +151,5 @@ inline const CRoundTripFile kCustomerFile { "CustomerDatabase.xml", &ResetCustom
         } catch (const std::exception&) {
             return false;
         }
-    } };
+    },
+    &WithoutCustomerIds };
