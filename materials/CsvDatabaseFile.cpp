@@ -202,10 +202,7 @@ const LineItemColumn kLineItemColumns[] = {
         } },
     { "Unit", [](const CLineItem& li) { return li.GetStoredUnit(); },
         [](CLineItem& li, Cell c, std::string&) {
-            // A blank unit is no unit, as an empty cell is: the default stays,
-            // and the file written reads back the same.
-            if (!Trim(c).empty())
-                li.SetUnit(Trim(c));
+            li.SetUnit(Trim(c));
             return true;
         } },
     { "Unit Cost", [](const CLineItem& li) { return FormatFloat(li.GetStoredUnitCost()); },
@@ -313,8 +310,7 @@ const MaterialColumn kMaterialColumns[] = {
         } },
     { "Unit", [](const CMaterial& m) { return m.GetStoredUnit(); },
         [](CMaterial& m, Cell c, std::string&) {
-            if (!Trim(c).empty())
-                m.SetUnit(Trim(c));
+            m.SetUnit(Trim(c));
             return true;
         } },
     { "Unit Cost", [](const CMaterial& m) { return FormatFloat(m.GetStoredUnitCost()); },
@@ -534,7 +530,9 @@ bool ReadRecords(std::string_view text, const Column (&columns)[N], std::vector<
         Record* record = make();
         out.push_back(record);
         for (size_t i = 0; i < map.size(); ++i) {
-            if (map[i] < 0 || parsed.fields[i].empty())
+            // A cell of blanks is an empty cell: the field keeps its default,
+            // so that what the file writes for it reads back the same.
+            if (map[i] < 0 || Trim(parsed.fields[i]).empty())
                 continue;
             const Column& column = columns[map[i]];
             std::string why;

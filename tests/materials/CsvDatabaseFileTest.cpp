@@ -195,9 +195,9 @@ TEST(LineItemsCsv, RoundTripKeepsEveryField)
     GetLineItemFactory()->Release(read[0]);
 }
 
-// A unit of blanks is no unit, as an empty cell is: the default stays, so
-// the file written reads back the same.
-TEST(LineItemsCsv, ABlankUnitKeepsTheDefault)
+// A cell of blanks is an empty cell: the default stays, so the file written
+// reads back the same.
+TEST(LineItemsCsv, ABlankCellKeepsTheDefault)
 {
     std::vector<CLineItem*> read;
     std::string error;
@@ -208,9 +208,10 @@ TEST(LineItemsCsv, ABlankUnitKeepsTheDefault)
         GetLineItemFactory()->Release(item);
 
     std::vector<CMaterial*> materials;
-    ASSERT_TRUE(ReadMaterialsCsv("Type,Unit\r\nCarpet, \r\nCarpet,\r\n", materials, error)) << error;
+    ASSERT_TRUE(ReadMaterialsCsv("Type,Unit,Width\r\nCarpet, ,\t\r\nCarpet,,\r\n", materials, error)) << error;
     ASSERT_EQ(materials.size(), 2u);
     EXPECT_EQ(materials[0]->GetStoredUnit(), materials[1]->GetStoredUnit());
+    EXPECT_EQ(materials[0]->GetWidth(), materials[1]->GetWidth());
     for (CMaterial* material : materials)
         GetMaterialFactory()->Release(material);
 }
