@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "FloorPlan/Dialogs/BlueprintScaleDlg.h"
 #include "FloorPlan/SizeEntryEdit.h"
 #include "FloorPlan/TslBaseView.h"
 #include "app/AboutDlg.h"
@@ -533,6 +534,10 @@ void CMainFrame::AttachHandlers()
             m_view->setFocus();
         });
     }
+    table.SetHandler(TslCmd::kCmdBlueprintScale, [this] {
+        CBlueprintScaleDlg dialog(this);
+        RunDialog(dialog);
+    });
 
     table.SetHandler(TslCmd::kCmdMailProject, [this] { OnMailProject(); });
     table.SetHandler(TslCmd::kCmdHelpTopics, [this] { OnHelp(); });

@@ -133,6 +133,10 @@ public:
     virtual void SetEnableRollAllocation(int value) { m_enableRollAllocation = value; }
     virtual int GetIgnoreDoorArea() const { return m_ignoreDoorArea; }
     virtual void SetIgnoreDoorArea(int value) { m_ignoreDoorArea = value; }
+    // 0 opens the size dialogs of new rooms, stairways, doors and windows with
+    // empty size fields.
+    virtual int GetPrefillOpeningSizes() const { return m_prefillOpeningSizes; }
+    virtual void SetPrefillOpeningSizes(int value) { m_prefillOpeningSizes = value; }
     virtual int GetOptimizeTSeam() const { return m_optimizeTSeam; }
     virtual void SetOptimizeTSeam(int value) { m_optimizeTSeam = value; }
     virtual int GetShowCostAndProfit() const { return m_showCostAndProfit; }
@@ -304,6 +308,7 @@ private:
     int m_automaticEstimate = 1;
     int m_enableRollAllocation = 0;
     int m_ignoreDoorArea = 0;
+    int m_prefillOpeningSizes = 1;
     int m_optimizeTSeam = 0;
     int m_showCostAndProfit = 1;
     int m_hideCutLabelForPieceSize = 1;

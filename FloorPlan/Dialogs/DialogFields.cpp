@@ -1,0 +1,96 @@
+#include "FloorPlan/Dialogs/DialogFields.h"
+
+#include "core/ObjectList.h"
+#include "core/SystemSetting.h"
+#include "core/UnitService.h"
+#include "platform/qt/QtDialogControls.h"
+#include "projectfile/FieldValidators.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace DialogFields {
+
+std::vector<std::string> ListTexts(CObjectList* list)
+{
+    std::vector<std::string> texts;
+    if (list == nullptr)
+        return texts;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        if (const auto* text = static_cast<const std::string*>(list->GetAt(i)))
+            texts.push_back(*text);
+    }
+    return texts;
+}
+
+std::vector<std::string> ComboTexts(const QComboBox* combo)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts.push_back(ToStd(combo->itemText(i)));
+    return texts;
+}
+
+void FillCombo(QComboBox* combo, CObjectList* list)
+{
+    for (const std::string& text : ListTexts(list))
+        combo->addItem(ToQt(text));
+}
+
+void FillLabelCombo(QComboBox* combo, CObjectList* list, const std::string& label)
+{
+    FillCombo(combo, list);
+    const std::vector<std::string> entries = ComboTexts(combo);
+    int index = 0;
+    FindUnusedLabelIndex(&entries, label, index);
+    if (index < combo->count())
+        combo->setCurrentIndex(index);
+    else
+        combo->setEditText(ToQt(label));
+}
+
+void AddNewLabel(CObjectList* list, const QComboBox* combo, const std::string& label)
+{
+    const std::vector<std::string> entries = ComboTexts(combo);
+    if (list != nullptr && std::find(entries.begin(), entries.end(), label) == entries.end())
+        list->Add(new std::string(label));
+}
+
+std::string FormatLength(int length)
+{
+    const CSystemSetting* settings = GetSystemSetting();
+    std::string text;
+    GetUnitService()->FormatLength(
+        text, length, settings->GetMeasurementSystem(), settings->GetMeasurementUnit(), 0, 0);
+    return text;
+}
+
+void SetControlId(QWidget* widget, int controlId)
+{
+    widget->setProperty(kControlIdProperty, controlId);
+}
+
+void NormalizeOnLeave(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] {
+        std::string text = ToStd(edit->text());
+        NormalizeLengthText(text);
+        const QString shown = ToQt(text);
+        if (shown != edit->text())
+            edit->setText(shown);
+    });
+}
+
+std::string ToStd(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString ToQt(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace DialogFields

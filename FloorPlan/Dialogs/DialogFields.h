@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class CObjectList;
+class QComboBox;
+class QDialog;
+class QLineEdit;
+class QWidget;
+
+// What the floor plan's settings dialogs share in reading and showing their
+// fields: the texts of the label lists, lengths in the measurement settings,
+// and the control ids through which the field checks focus a failing field.
+namespace DialogFields {
+
+// The strings of a settings label list (heap std::string entries), in order.
+std::vector<std::string> ListTexts(CObjectList* list);
+// The entries of a combo box, in order.
+std::vector<std::string> ComboTexts(const QComboBox* combo);
+// Appends every string of the list to the combo.
+void FillCombo(QComboBox* combo, CObjectList* list);
+// Fills the label combo from the list and selects an entry no room of the
+// plan bears yet, starting from the label's own entry.
+void FillLabelCombo(QComboBox* combo, CObjectList* list, const std::string& label);
+// Appends a copy of the label to the list when no combo entry is the label,
+// so that later dialogs of the kind offer it.
+void AddNewLabel(CObjectList* list, const QComboBox* combo, const std::string& label);
+// The length in the store's measurement system and unit.
+std::string FormatLength(int length);
+// The control id the field checks find the widget by.
+void SetControlId(QWidget* widget, int controlId);
+// Normalises the edit's length text each time the user leaves it.
+void NormalizeOnLeave(QLineEdit* edit);
+
+std::string ToStd(const QString& text);
+QString ToQt(const std::string& text);
+
+} // namespace DialogFields

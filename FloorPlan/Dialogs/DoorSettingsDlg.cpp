@@ -1,0 +1,222 @@
+#include "FloorPlan/Dialogs/DoorSettingsDlg.h"
+
+#include "FloorPlan/Dialogs/DialogFields.h"
+#include "TslModel/plan/walls/DoorShape.h"
+#include "app/controls/LineItemCombo.h"
+#include "app/controls/SystemMeasureEdit.h"
+#include "core/SystemSetting.h"
+#include "core/UnitService.h"
+#include "platform/MessageHelper.h"
+#include "platform/qt/QtMessageBox.h"
+#include "projectfile/FieldValidators.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+
+using namespace DialogFields;
+
+namespace {
+
+constexpr int kLineItemId = 1390;
+constexpr int kWidthId = 1038;
+constexpr int kHeightId = 1039;
+constexpr int kDepthId = 1037;
+constexpr int kLabelId = 1269;
+constexpr int kStyleId = 1268;
+constexpr unsigned int kThinDepthMessageId = 41456u;
+constexpr int kImperialSystem = 2;
+
+int ParseImperial(const char* text)
+{
+    int value = 0;
+    GetUnitService()->ParseLengthInSystem(text, kImperialSystem, value);
+    return value;
+}
+
+CSystemMeasureEdit* MakeLengthEdit(QWidget* parent, const char* name, int controlId)
+{
+    auto* edit = new CSystemMeasureEdit(parent);
+    edit->setObjectName(QString::fromUtf8(name));
+    SetControlId(edit, controlId);
+    NormalizeOnLeave(edit);
+    return edit;
+}
+
+} // namespace
+
+CDoorSettingsDlg::CDoorSettingsDlg(CDoorShape* door, QWidget* parent)
+    : QDialog(parent)
+    , m_ignoreArea(GetSystemSetting()->GetIgnoreDoorArea())
+    , m_label(GetSystemSetting()->GetDefDoorLabel())
+    , m_labels(GetSystemSetting()->GetDoorLabelList())
+    , m_door(door)
+    , m_wallThickness(GetSystemSetting()->GetDefWallThick())
+{
+    setWindowTitle(QStringLiteral("Door Settings"));
+    m_width = ParseImperial("3'0\"");
+    m_height = ParseImperial("6'0\"");
+    m_depthText = FormatLength(m_wallThickness);
+    GetUnitService()->ParseLength(m_depthText, m_depth);
+    if (m_door != nullptr) {
+        m_ignoreArea = m_door->GetIgnoreArea();
+        m_width = m_door->GetWidth();
+        m_height = m_door->GetHeight();
+        m_depth = m_door->GetDepth();
+        SetDoorType(m_door->GetStyle());
+    }
+
+    m_lineItemCombo = new CLineItemCombo(this);
+    m_lineItemCombo->setObjectName(QStringLiteral("lineItemCombo"));
+    SetControlId(m_lineItemCombo, kLineItemId);
+    m_widthEdit = MakeLengthEdit(this, "widthEdit", kWidthId);
+    m_heightEdit = MakeLengthEdit(this, "heightEdit", kHeightId);
+    m_depthEdit = MakeLengthEdit(this, "depthEdit", kDepthId);
+    m_labelCombo = new QComboBox(this);
+    m_labelCombo->setObjectName(QStringLiteral("labelCombo"));
+    m_labelCombo->setEditable(true);
+    m_labelCombo->setInsertPolicy(QComboBox::NoInsert);
+    SetControlId(m_labelCombo, kLabelId);
+    m_styleList = new QComboBox(this);
+    m_styleList->setObjectName(QStringLiteral("styleList"));
+    SetControlId(m_styleList, kStyleId);
+    m_styleList->addItem(tr("Common Door"));
+    m_styleList->addItem(tr("Door Without Leaf"));
+    m_styleList->addItem(tr("French Door"));
+    m_ignoreAreaCheck = new QCheckBox(tr("Ignore the door's area"), this);
+    m_ignoreAreaCheck->setObjectName(QStringLiteral("ignoreAreaCheck"));
+    SetControlId(m_ignoreAreaCheck, 1129);
+    m_switchLeafCheck = new QCheckBox(tr("Switch the door's leaf"), this);
+    m_switchLeafCheck->setObjectName(QStringLiteral("switchLeafCheck"));
+    SetControlId(m_switchLeafCheck, 1130);
+
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
+    SetControlId(ok, 1040);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    SetControlId(cancel, 1041);
+    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    auto addRow = [this, grid, &row](const QString& text, QWidget* field) {
+        grid->addWidget(new QLabel(text, this), row, 0);
+        grid->addWidget(field, row, 1);
+        ++row;
+    };
+    addRow(tr("Line item:"), m_lineItemCombo);
+    addRow(tr("Width:"), m_widthEdit);
+    addRow(tr("Height:"), m_heightEdit);
+    addRow(tr("Depth:"), m_depthEdit);
+    addRow(tr("Label:"), m_labelCombo);
+    addRow(tr("Style:"), m_styleList);
+    grid->addWidget(m_ignoreAreaCheck, row++, 0, 1, 2);
+    grid->addWidget(m_switchLeafCheck, row++, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, row, 0, 1, 2);
+}
+
+void CDoorSettingsDlg::SetDoorType(int type)
+{
+    if (type < 0 || type > 2)
+        return;
+    m_doorType = type;
+    m_styleIndex = type;
+    if (m_initialised)
+        m_styleList->setEnabled(type == 0);
+}
+
+void CDoorSettingsDlg::showEvent(QShowEvent* event)
+{
+    if (!m_initialised) {
+        m_initialised = true;
+        OnInitDialog();
+    }
+    QDialog::showEvent(event);
+}
+
+void CDoorSettingsDlg::OnInitDialog()
+{
+    m_lineItemCombo->FillLineItems();
+    m_lineItemCombo->SelectLineItem(m_lineItem);
+    if (m_newDoor != 0) {
+        FillLabelCombo(m_labelCombo, m_labels, m_label);
+    } else {
+        FillCombo(m_labelCombo, m_labels);
+        m_labelCombo->setEditText(ToQt(m_label));
+    }
+    if (m_newDoor != 0 && GetSystemSetting()->GetPrefillOpeningSizes() == 0) {
+        m_widthText.clear();
+        m_heightText.clear();
+        m_depthText.clear();
+    } else {
+        m_widthText = FormatLength(m_width);
+        m_heightText = FormatLength(m_height);
+        m_depthText = FormatLength(m_depth);
+    }
+    m_widthEdit->setText(ToQt(m_widthText));
+    m_heightEdit->setText(ToQt(m_heightText));
+    m_depthEdit->setText(ToQt(m_depthText));
+    m_ignoreAreaCheck->setChecked(m_ignoreArea != 0);
+    m_switchLeafCheck->setChecked(m_switchLeaf != 0);
+    m_styleList->setCurrentIndex(m_styleIndex);
+    OnStyleChange();
+    connect(m_styleList, &QComboBox::currentIndexChanged, this, [this] { OnStyleChange(); });
+}
+
+void CDoorSettingsDlg::OnStyleChange()
+{
+    m_styleIndex = m_styleList->currentIndex();
+    m_switchLeafCheck->setEnabled(m_styleIndex == 0);
+}
+
+void CDoorSettingsDlg::OnOK()
+{
+    m_widthText = ToStd(m_widthEdit->text());
+    m_heightText = ToStd(m_heightEdit->text());
+    m_depthText = ToStd(m_depthEdit->text());
+    m_label = ToStd(m_labelCombo->currentText());
+    m_ignoreArea = m_ignoreAreaCheck->isChecked() ? 1 : 0;
+    m_switchLeaf = m_switchLeafCheck->isChecked() ? 1 : 0;
+    TslWindow* self = ToTslWindow(this);
+    if (ValidateTextField(m_widthText, 1, kWidthId, self, kInvalidFieldMessageId, 1, 0) == 0
+        || ValidateTextField(m_heightText, 1, kHeightId, self, kInvalidFieldMessageId, 1, 0) == 0
+        || ValidateTextField(m_depthText, 1, kDepthId, self, kInvalidFieldMessageId, 1, 0) == 0)
+        return;
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+    CUnitService* units = GetUnitService();
+    units->ParseLength(m_widthText, width);
+    units->ParseLength(m_heightText, height);
+    units->ParseLength(m_depthText, depth);
+    if (ValidateRangeField(&width, 0, kMaximumShapeSize, kWidthId, self, kSizeOutOfRangeMessageId, 1) == 0
+        || ValidateRangeField(&height, 0, kMaximumShapeSize, kHeightId, self, kSizeOutOfRangeMessageId, 1) == 0
+        || ValidateRangeField(&depth, 0, kMaximumShapeSize, kDepthId, self, kSizeOutOfRangeMessageId, 1) == 0)
+        return;
+    if (depth < m_wallThickness) {
+        GetMessageHelper()->Warning(kThinDepthMessageId, 0, self);
+        FocusInvalidField(kDepthId, self);
+        return;
+    }
+    m_width = width;
+    m_height = height;
+    m_depth = depth;
+    m_styleIndex = m_styleList->currentIndex();
+    m_doorType = m_styleIndex >= 0 && m_styleIndex <= 2 ? m_styleIndex : 0;
+    if (m_label != m_previousLabel && CheckLabelInUse(m_label, kLabelId, self, kLabelInUseMessageId, 1) != 0)
+        return;
+    AddNewLabel(m_labels, m_labelCombo, m_label);
+    m_lineItem = m_lineItemCombo->GetSelectedLineItem();
+    accept();
+}
