@@ -372,6 +372,14 @@ TEST_F(MainFrame, AboutShowsTheVersionAndHelpSaysItIsNotInstalled)
     EXPECT_EQ(m_boxes.Last().text, "The help pages are not installed.");
 }
 
+TEST_F(MainFrame, BlueprintScaleOpensItsDialog)
+{
+    CMainFrame frame;
+    m_dialogs.ThenReject();
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdBlueprintScale));
+    EXPECT_EQ(m_dialogs.Seen().back(), QStringLiteral("Blueprint Scale"));
+}
+
 TEST_F(MainFrame, MailingAttachesTheSavedProjectAndRefusesAnUnsavedOne)
 {
     // A stand-in mail program that writes down what it was given.
