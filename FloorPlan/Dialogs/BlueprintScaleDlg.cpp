@@ -17,7 +17,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
 #include <cerrno>
 #include <cstdlib>
@@ -77,23 +76,13 @@ CBlueprintScaleDlg::CBlueprintScaleDlg(QWidget* parent, CModelManager* model)
     SetControlId(m_changedCombo, 1269);
     FillScales(m_changedCombo);
 
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(tr("Current scale:"), this), 0, 0);
     grid->addWidget(m_currentCombo, 0, 1);
     grid->addWidget(new QLabel(tr("Changed scale:"), this), 1, 0);
     grid->addWidget(m_changedCombo, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, [this] { OnOK(); });
     grid->addLayout(buttons, 2, 0, 1, 2);
 }
 

@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
 
 using namespace DialogFields;
@@ -37,33 +36,19 @@ CCircleRoomSettingsDlg::CCircleRoomSettingsDlg(QWidget* parent)
     m_radiusEdit->setObjectName(QStringLiteral("radiusEdit"));
     m_radiusEdit->setText(ToQt(m_radiusText));
     SetControlId(m_radiusEdit, kRadiusId);
-    m_labelCombo = new QComboBox(this);
-    m_labelCombo->setObjectName(QStringLiteral("labelCombo"));
-    m_labelCombo->setEditable(true);
-    m_labelCombo->setInsertPolicy(QComboBox::NoInsert);
-    SetControlId(m_labelCombo, kLabelId);
+    m_labelCombo = MakeLabelCombo(this, kLabelId);
     FillLabelCombo(m_labelCombo, m_labels, m_label);
     m_labelCombo->model()->sort(0);
     m_labelCombo->setCurrentIndex(m_labelCombo->findText(m_labelCombo->currentText(), Qt::MatchExactly));
     m_label = ToStd(m_labelCombo->currentText());
 
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(tr("Radius:"), this), 0, 0);
     grid->addWidget(m_radiusEdit, 0, 1);
     grid->addWidget(new QLabel(tr("Label:"), this), 1, 0);
     grid->addWidget(m_labelCombo, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, [this] { OnOK(); });
     grid->addLayout(buttons, 2, 0, 1, 2);
 }
 

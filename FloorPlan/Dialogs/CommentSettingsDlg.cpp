@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -50,17 +49,6 @@ CCommentSettingsDlg::CCommentSettingsDlg(QWidget* parent)
     m_arrowCheck->setObjectName(QStringLiteral("arrowCheck"));
     SetControlId(m_arrowCheck, 1129);
 
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    ok->setAutoDefault(false);
-    SetControlId(ok, 1035);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setAutoDefault(false);
-    SetControlId(cancel, 1036);
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(tr("Font:"), this), 0, 0);
@@ -71,10 +59,7 @@ CCommentSettingsDlg::CCommentSettingsDlg(QWidget* parent)
     grid->addWidget(m_colorCombo, 1, 1);
     grid->addWidget(m_arrowCheck, 1, 3);
     grid->addWidget(m_textEdit, 2, 0, 1, 4);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, [this] { OnOK(); }, 1035, 1036);
     grid->addLayout(buttons, 3, 0, 1, 4);
 }
 

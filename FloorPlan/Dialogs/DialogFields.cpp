@@ -1,5 +1,6 @@
 #include "FloorPlan/Dialogs/DialogFields.h"
 
+#include "app/controls/SystemMeasureEdit.h"
 #include "core/ObjectList.h"
 #include "core/SystemSetting.h"
 #include "core/UnitService.h"
@@ -7,7 +8,10 @@
 #include "projectfile/FieldValidators.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -81,6 +85,53 @@ void NormalizeOnLeave(QLineEdit* edit)
         if (shown != edit->text())
             edit->setText(shown);
     });
+}
+
+CSystemMeasureEdit* MakeLengthEdit(QWidget* parent, const char* name, int controlId)
+{
+    auto* edit = new CSystemMeasureEdit(parent);
+    edit->setObjectName(QString::fromUtf8(name));
+    SetControlId(edit, controlId);
+    NormalizeOnLeave(edit);
+    return edit;
+}
+
+QComboBox* MakeLabelCombo(QWidget* parent, int controlId)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QStringLiteral("labelCombo"));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    SetControlId(combo, controlId);
+    return combo;
+}
+
+QHBoxLayout* MakeOkCancelRow(QDialog* dialog, std::function<void()> onOk, int okId, int cancelId)
+{
+    auto* ok = new QPushButton(QDialog::tr("OK"), dialog);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QDialog::tr("Cancel"), dialog);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    if (okId != 0)
+        SetControlId(ok, okId);
+    if (cancelId != 0)
+        SetControlId(cancel, cancelId);
+    QObject::connect(ok, &QPushButton::clicked, dialog, std::move(onOk));
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->reject(); });
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+int ParseImperial(const char* text)
+{
+    constexpr int kImperialSystem = 2;
+    int value = 0;
+    GetUnitService()->ParseLengthInSystem(text, kImperialSystem, value);
+    return value;
 }
 
 std::string ToStd(const QString& text)

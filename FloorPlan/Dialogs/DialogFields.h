@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 class CObjectList;
+class CSystemMeasureEdit;
 class QComboBox;
 class QDialog;
+class QHBoxLayout;
 class QLineEdit;
 class QWidget;
 
@@ -34,6 +38,17 @@ std::string FormatLength(int length);
 void SetControlId(QWidget* widget, int controlId);
 // Normalises the edit's length text each time the user leaves it.
 void NormalizeOnLeave(QLineEdit* edit);
+
+// A length box named for the tests, found by the field checks under the id,
+// normalising its text when the user leaves it.
+CSystemMeasureEdit* MakeLengthEdit(QWidget* parent, const char* name, int controlId);
+// The editable label combo ("labelCombo"); a typed label is not inserted.
+QComboBox* MakeLabelCombo(QWidget* parent, int controlId);
+// The right-aligned OK and Cancel row: OK (the default button) runs onOk,
+// Cancel rejects the dialog. Ids of 0 are not set.
+QHBoxLayout* MakeOkCancelRow(QDialog* dialog, std::function<void()> onOk, int okId = 0, int cancelId = 0);
+// A feet-and-inches text read as imperial whatever the settings.
+int ParseImperial(const char* text);
 
 std::string ToStd(const QString& text);
 QString ToQt(const std::string& text);

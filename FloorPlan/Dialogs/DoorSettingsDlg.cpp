@@ -15,7 +15,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
 
 using namespace DialogFields;
@@ -29,23 +28,6 @@ constexpr int kDepthId = 1037;
 constexpr int kLabelId = 1269;
 constexpr int kStyleId = 1268;
 constexpr unsigned int kThinDepthMessageId = 41456u;
-constexpr int kImperialSystem = 2;
-
-int ParseImperial(const char* text)
-{
-    int value = 0;
-    GetUnitService()->ParseLengthInSystem(text, kImperialSystem, value);
-    return value;
-}
-
-CSystemMeasureEdit* MakeLengthEdit(QWidget* parent, const char* name, int controlId)
-{
-    auto* edit = new CSystemMeasureEdit(parent);
-    edit->setObjectName(QString::fromUtf8(name));
-    SetControlId(edit, controlId);
-    NormalizeOnLeave(edit);
-    return edit;
-}
 
 } // namespace
 
@@ -76,11 +58,7 @@ CDoorSettingsDlg::CDoorSettingsDlg(CDoorShape* door, QWidget* parent)
     m_widthEdit = MakeLengthEdit(this, "widthEdit", kWidthId);
     m_heightEdit = MakeLengthEdit(this, "heightEdit", kHeightId);
     m_depthEdit = MakeLengthEdit(this, "depthEdit", kDepthId);
-    m_labelCombo = new QComboBox(this);
-    m_labelCombo->setObjectName(QStringLiteral("labelCombo"));
-    m_labelCombo->setEditable(true);
-    m_labelCombo->setInsertPolicy(QComboBox::NoInsert);
-    SetControlId(m_labelCombo, kLabelId);
+    m_labelCombo = MakeLabelCombo(this, kLabelId);
     m_styleList = new QComboBox(this);
     m_styleList->setObjectName(QStringLiteral("styleList"));
     SetControlId(m_styleList, kStyleId);
@@ -94,15 +72,6 @@ CDoorSettingsDlg::CDoorSettingsDlg(CDoorShape* door, QWidget* parent)
     m_switchLeafCheck->setObjectName(QStringLiteral("switchLeafCheck"));
     SetControlId(m_switchLeafCheck, 1130);
 
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    SetControlId(ok, 1040);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    SetControlId(cancel, 1041);
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
     int row = 0;
@@ -119,10 +88,7 @@ CDoorSettingsDlg::CDoorSettingsDlg(CDoorShape* door, QWidget* parent)
     addRow(tr("Style:"), m_styleList);
     grid->addWidget(m_ignoreAreaCheck, row++, 0, 1, 2);
     grid->addWidget(m_switchLeafCheck, row++, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, [this] { OnOK(); }, 1040, 1041);
     grid->addLayout(buttons, row, 0, 1, 2);
 }
 

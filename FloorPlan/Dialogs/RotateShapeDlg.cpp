@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -64,13 +63,6 @@ CRotateShapeDlg::CRotateShapeDlg(QWidget* parent)
     SetControlId(m_counterClockwise, 1007);
     ShowAccumulated();
 
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, &CRotateShapeDlg::reject);
     connect(m_modeCheck, &QCheckBox::clicked, this, [this] { OnModeSwitch(); });
     connect(m_clockwise, &QRadioButton::clicked, this, [this] { OnDirection(0); });
     connect(m_counterClockwise, &QRadioButton::clicked, this, [this] { OnDirection(1); });
@@ -87,10 +79,7 @@ CRotateShapeDlg::CRotateShapeDlg(QWidget* parent)
     live->addWidget(m_accumulatedEdit);
     layout->addLayout(live);
     layout->addWidget(group);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, [this] { OnOK(); });
     layout->addLayout(buttons);
     m_angleEdit->setFocus();
 }

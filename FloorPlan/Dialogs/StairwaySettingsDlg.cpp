@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <climits>
 #include <cstdint>
@@ -65,11 +64,8 @@ CStairwaySettingsDlg::CStairwaySettingsDlg(QWidget* parent)
     }
 
     auto lengthEdit = [this](const char* name, int id, const std::string& text) {
-        auto* edit = new CSystemMeasureEdit(this);
-        edit->setObjectName(QString::fromUtf8(name));
+        CSystemMeasureEdit* edit = MakeLengthEdit(this, name, id);
         edit->setText(ToQt(text));
-        SetControlId(edit, id);
-        NormalizeOnLeave(edit);
         return edit;
     };
     m_widthEdit = lengthEdit("widthEdit", kWidthId, m_widthText);
@@ -78,23 +74,10 @@ CStairwaySettingsDlg::CStairwaySettingsDlg(QWidget* parent)
     m_stepsEdit = new QLineEdit(ToQt(m_stepsText), this);
     m_stepsEdit->setObjectName(QStringLiteral("stepsEdit"));
     SetControlId(m_stepsEdit, kStepsId);
-    m_labelCombo = new QComboBox(this);
-    m_labelCombo->setObjectName(QStringLiteral("labelCombo"));
-    m_labelCombo->setEditable(true);
-    m_labelCombo->setInsertPolicy(QComboBox::NoInsert);
-    SetControlId(m_labelCombo, kLabelId);
+    m_labelCombo = MakeLabelCombo(this, kLabelId);
     FillLabelCombo(m_labelCombo, m_labels, m_label);
     m_label = ToStd(m_labelCombo->currentText());
 
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    SetControlId(ok, 1062);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    SetControlId(cancel, 1063);
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(tr("Width:"), this), 0, 0);
@@ -107,10 +90,7 @@ CStairwaySettingsDlg::CStairwaySettingsDlg(QWidget* parent)
     grid->addWidget(m_stepsEdit, 1, 3);
     grid->addWidget(new QLabel(tr("Label:"), this), 2, 0);
     grid->addWidget(m_labelCombo, 2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, [this] { OnOK(); }, 1062, 1063);
     grid->addLayout(buttons, 3, 0, 1, 4);
 }
 

@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
 using namespace DialogFields;
 
@@ -30,16 +29,10 @@ CTwoLengthSettingsDlg::CTwoLengthSettingsDlg(const Setup& setup, QWidget* parent
         m_lengthText = FormatLength(m_length);
     }
 
-    m_widthEdit = new CSystemMeasureEdit(this);
-    m_widthEdit->setObjectName(QStringLiteral("widthEdit"));
+    m_widthEdit = MakeLengthEdit(this, "widthEdit", m_widthId);
     m_widthEdit->setText(ToQt(m_widthText));
-    SetControlId(m_widthEdit, m_widthId);
-    NormalizeOnLeave(m_widthEdit);
-    m_lengthEdit = new CSystemMeasureEdit(this);
-    m_lengthEdit->setObjectName(QStringLiteral("lengthEdit"));
+    m_lengthEdit = MakeLengthEdit(this, "lengthEdit", m_lengthId);
     m_lengthEdit->setText(ToQt(m_lengthText));
-    SetControlId(m_lengthEdit, m_lengthId);
-    NormalizeOnLeave(m_lengthEdit);
     m_labelCombo = new QComboBox(this);
     m_labelCombo->setObjectName(QStringLiteral("labelCombo"));
     m_labelCombo->setEditable(true);
@@ -48,15 +41,6 @@ CTwoLengthSettingsDlg::CTwoLengthSettingsDlg(const Setup& setup, QWidget* parent
     FillLabelCombo(m_labelCombo, m_labels, m_label);
     m_label = ToStd(m_labelCombo->currentText());
 
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    SetControlId(ok, setup.okId);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    SetControlId(cancel, setup.cancelId);
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(tr("Width:"), this), 0, 0);
@@ -65,10 +49,7 @@ CTwoLengthSettingsDlg::CTwoLengthSettingsDlg(const Setup& setup, QWidget* parent
     grid->addWidget(m_lengthEdit, 1, 1);
     grid->addWidget(new QLabel(tr("Label:"), this), 2, 0);
     grid->addWidget(m_labelCombo, 2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, [this] { OnOK(); }, setup.okId, setup.cancelId);
     grid->addLayout(buttons, 3, 0, 1, 2);
     m_widthEdit->setFocus();
 }

@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
 
 using namespace DialogFields;
@@ -31,23 +30,6 @@ constexpr unsigned int kWindowFieldMessageId = 41475u;
 constexpr unsigned int kThinDepthMessageId = 41456u;
 // A common window made from a French one stands this high.
 constexpr int kCommonWindowDistance = 10700;
-constexpr int kImperialSystem = 2;
-
-int ParseImperial(const char* text)
-{
-    int value = 0;
-    GetUnitService()->ParseLengthInSystem(text, kImperialSystem, value);
-    return value;
-}
-
-CSystemMeasureEdit* MakeLengthEdit(QWidget* parent, const char* name, int controlId)
-{
-    auto* edit = new CSystemMeasureEdit(parent);
-    edit->setObjectName(QString::fromUtf8(name));
-    SetControlId(edit, controlId);
-    NormalizeOnLeave(edit);
-    return edit;
-}
 
 } // namespace
 
@@ -72,24 +54,11 @@ CWindowSettingsDlg::CWindowSettingsDlg(CWindowShape* window, QWidget* parent)
     m_heightEdit = MakeLengthEdit(this, "heightEdit", kHeightId);
     m_depthEdit = MakeLengthEdit(this, "depthEdit", kDepthId);
     m_distanceEdit = MakeLengthEdit(this, "distanceEdit", kDistanceId);
-    m_labelCombo = new QComboBox(this);
-    m_labelCombo->setObjectName(QStringLiteral("labelCombo"));
-    m_labelCombo->setEditable(true);
-    m_labelCombo->setInsertPolicy(QComboBox::NoInsert);
-    SetControlId(m_labelCombo, kLabelId);
+    m_labelCombo = MakeLabelCombo(this, kLabelId);
     m_styleList = new QComboBox(this);
     m_styleList->setObjectName(QStringLiteral("styleList"));
     SetControlId(m_styleList, kStyleId);
 
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    SetControlId(ok, 1067);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    SetControlId(cancel, 1068);
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
     int row = 0;
@@ -105,10 +74,7 @@ CWindowSettingsDlg::CWindowSettingsDlg(CWindowShape* window, QWidget* parent)
     addRow(tr("Distance from floor:"), m_distanceEdit);
     addRow(tr("Label:"), m_labelCombo);
     addRow(tr("Style:"), m_styleList);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, [this] { OnOK(); }, 1067, 1068);
     grid->addLayout(buttons, row, 0, 1, 2);
 }
 
