@@ -16,7 +16,6 @@
 #include "platform/MessageHelper.h"
 #include "projectfile/FieldValidators.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -84,15 +83,8 @@ void CRoomBasicPage::BuildControls()
     m_labelCombo->setInsertPolicy(QComboBox::NoInsert);
     m_materialCombo = new CMaterialCombo;
     m_infoEdit = new QPlainTextEdit;
-    auto* group = new QButtonGroup(this);
-    const char* names[3] = { "Horizontal", "Vertical", "Other" };
     auto* directions = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        m_direction[i] = new QRadioButton(QString::fromLatin1(names[i]));
-        group->addButton(m_direction[i], i);
-        directions->addWidget(m_direction[i]);
-        connect(m_direction[i], &QRadioButton::clicked, this, [this] { SetModified(); });
-    }
+    MakeRadioGroup(m_direction, kDirectionNames, directions, [this](int) { SetModified(); });
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Width:"), m_widthEdit);
     form->addRow(QStringLiteral("Length:"), m_lengthEdit);

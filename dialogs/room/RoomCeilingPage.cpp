@@ -6,7 +6,6 @@
 #include "materials/Material.h"
 #include "platform/MessageHelper.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -32,15 +31,8 @@ void CRoomCeilingPage::BuildControls()
     m_missing = new QCheckBox(QStringLiteral("Missing ceiling"));
     m_display = new QCheckBox(QStringLiteral("Display ceiling"));
     m_materialCombo = new CMaterialCombo;
-    auto* group = new QButtonGroup(this);
-    const char* names[3] = { "Horizontal", "Vertical", "Other" };
     auto* directions = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        m_direction[i] = new QRadioButton(QString::fromLatin1(names[i]));
-        group->addButton(m_direction[i], i);
-        directions->addWidget(m_direction[i]);
-        connect(m_direction[i], &QRadioButton::clicked, this, [this] { SetModified(); });
-    }
+    MakeRadioGroup(m_direction, kDirectionNames, directions, [this](int) { SetModified(); });
     auto* box = new QGroupBox(QStringLiteral("Ceiling Properties"));
     auto* form = new QFormLayout(box);
     form->addRow(QStringLiteral("Ceiling Material:"), m_materialCombo);

@@ -10,7 +10,6 @@
 #include "platform/MessageHelper.h"
 #include "projectfile/FieldValidators.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -62,15 +61,9 @@ void CRoomFloorPage::BuildControls()
     m_widthEdit = new QLineEdit;
     m_miter = new QCheckBox(QStringLiteral("Miter cut"));
     m_inward = new QCheckBox(QStringLiteral("Lay inward"));
-    auto* group = new QButtonGroup(this);
-    const char* names[3] = { "Room and holes", "Room only", "Holes only" };
+    const char* const names[3] = { "Room and holes", "Room only", "Holes only" };
     auto* types = new QVBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        m_type[i] = new QRadioButton(QString::fromLatin1(names[i]));
-        group->addButton(m_type[i], i);
-        types->addWidget(m_type[i]);
-        connect(m_type[i], &QRadioButton::clicked, this, [this, i] { OnType(i); });
-    }
+    MakeRadioGroup(m_type, names, types, [this](int type) { OnType(type); });
     auto* top = new QGridLayout;
     top->addWidget(new QLabel(QStringLiteral("Select Border:")), 0, 0);
     top->addWidget(m_list, 0, 1);

@@ -3,7 +3,10 @@
 #include "core/SystemSetting.h"
 #include "core/UnitService.h"
 
+#include <QBoxLayout>
+#include <QButtonGroup>
 #include <QLineEdit>
+#include <QRadioButton>
 
 CRoomPage::CRoomPage(CRoomShape* room, QWidget* parent)
     : QWidget(parent)
@@ -27,4 +30,16 @@ QString CRoomPage::FormatLength(int length)
     std::string text;
     GetUnitService()->FormatLength(text, length, GetSystemSetting()->GetMeasurementSystem());
     return QString::fromStdString(text);
+}
+
+void CRoomPage::MakeRadioGroup(QRadioButton* (&buttons)[3], const char* const (&names)[3], QBoxLayout* layout,
+    std::function<void(int)> onClick)
+{
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = new QRadioButton(QString::fromLatin1(names[i]));
+        group->addButton(buttons[i], i);
+        layout->addWidget(buttons[i]);
+        connect(buttons[i], &QRadioButton::clicked, this, [onClick, i] { onClick(i); });
+    }
 }

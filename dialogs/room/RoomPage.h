@@ -2,8 +2,15 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class CRoomShape;
+
+// The layout directions of a floor or a ceiling, choices 0, 1, 2.
+inline constexpr const char* kDirectionNames[3] = { "Horizontal", "Vertical", "Other" };
+class QBoxLayout;
 class QLineEdit;
+class QRadioButton;
 
 // One page of the room property sheet. The sheet calls OnSetActive when the
 // page comes to the front, OnKillActive before it is left (false keeps the
@@ -33,6 +40,10 @@ protected:
     // After a refused value: the field takes the focus with its text selected.
     static void FocusField(QLineEdit* edit);
     static QString FormatLength(int length);
+    // Three radio buttons of one group, added to the layout; a click runs
+    // onClick with the button's index.
+    void MakeRadioGroup(QRadioButton* (&buttons)[3], const char* const (&names)[3], QBoxLayout* layout,
+        std::function<void(int)> onClick);
 
     CRoomShape* m_room = nullptr;
 

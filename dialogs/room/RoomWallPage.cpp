@@ -18,7 +18,6 @@
 #include "platform/MessageHelper.h"
 #include "projectfile/FieldValidators.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -132,15 +131,9 @@ void CRoomWallPage::BuildControls()
     m_outline->setMinimumSize(120, 90);
     m_preview = new CWallPreview;
     m_preview->setMinimumSize(240, 80);
-    auto* group = new QButtonGroup(this);
-    const char* names[3] = { "From wall to wall", "From the floor onto the walls", "Other" };
+    const char* const names[3] = { "From wall to wall", "From the floor onto the walls", "Other" };
     auto* directions = new QVBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        m_direction[i] = new QRadioButton(QString::fromLatin1(names[i]));
-        group->addButton(m_direction[i], i);
-        directions->addWidget(m_direction[i]);
-        connect(m_direction[i], &QRadioButton::clicked, this, &CRoomWallPage::StoreAndShow);
-    }
+    MakeRadioGroup(m_direction, names, directions, [this](int) { StoreAndShow(); });
     auto* top = new QGridLayout;
     top->addWidget(new QLabel(QStringLiteral("Select Wall:")), 0, 0);
     top->addWidget(m_list, 0, 1);

@@ -1,5 +1,6 @@
 #include "TslModel/estimate/ModelLayoutLink.h"
 #include "TslModel/PlanRegionTestSupport.h"
+#include "TslModel/RegionListLink.h"
 #include "TslModel/SurfaceTestSupport.h"
 #include "TslModel/plan/BorderShape.h"
 #include "TslModel/estimate/EstimateRecord.h"
@@ -19,27 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The model's link with the model trio answered from a list of plan regions,
-// so that real plan regions, seams and cut pieces go through the estimate.
-class CRegionListLink : public CModelLayoutLink {
-public:
-    CRegionListLink() { SetLayoutModelLink(this); }
-    ~CRegionListLink() override { SetLayoutModelLink(nullptr); }
-
-    int GetMaterialInUseCount() override { return m_regions.empty() ? 0 : 1; }
-    CMaterial* GetMaterialInUseAt(int) override { return GetRegionMaterial(m_regions[0]); }
-    CObjectList* GetRegionsOfMaterial(CMaterial*) override
-    {
-        m_list.RemoveAll();
-        for (CShape* region : m_regions)
-            m_list.Add(region);
-        return &m_list;
-    }
-
-    std::vector<CShape*> m_regions;
-    CObjectList m_list;
-};
 
 TEST(ModelLayoutLinkTest, CarpetOverARealPlanRegionWithALengthSeamAndATSeam)
 {

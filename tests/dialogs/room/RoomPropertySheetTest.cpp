@@ -2,11 +2,11 @@
 
 #include "FloorPlan/Command/CommandManager.h"
 #include "TslModel/PlanRegionTestSupport.h"
+#include "TslModel/RegionListLink.h"
 #include "TslModel/SurfaceTestSupport.h"
 #include "TslModel/estimate/EstimateRecord.h"
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEstimator.h"
-#include "TslModel/estimate/ModelLayoutLink.h"
 #include "TslModel/plan/BorderShape.h"
 #include "TslModel/plan/CeilingShape.h"
 #include "TslModel/plan/FloorShape.h"
@@ -46,26 +46,6 @@
 namespace {
 
 enum Page { kBasic = 0, kBorders = 1, kWalls = 2, kCeiling = 3 };
-
-// The estimate over a given list of plan regions.
-class CRegionListLink : public CModelLayoutLink {
-public:
-    CRegionListLink() { SetLayoutModelLink(this); }
-    ~CRegionListLink() override { SetLayoutModelLink(nullptr); }
-
-    int GetMaterialInUseCount() override { return m_regions.empty() ? 0 : 1; }
-    CMaterial* GetMaterialInUseAt(int) override { return GetRegionMaterial(m_regions[0]); }
-    CObjectList* GetRegionsOfMaterial(CMaterial*) override
-    {
-        m_list.RemoveAll();
-        for (CShape* region : m_regions)
-            m_list.Add(region);
-        return &m_list;
-    }
-
-    std::vector<CShape*> m_regions;
-    CObjectList m_list;
-};
 
 // One room in feet and inches, empty databases and history; the sheet is
 // answered by the steps the test queues.
