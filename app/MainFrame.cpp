@@ -32,6 +32,7 @@
 #include "core/StringTable.h"
 #include "core/SystemSetting.h"
 #include "dialogs/customer/CustomerDatabaseDlg.h"
+#include "dialogs/materials/MaterialPropertySheet.h"
 #include "dialogs/project/ProjectInfomationSheet.h"
 #include "dialogs/settings/SysSettingDlg.h"
 #include "materials/DatabaseFiles.h"
@@ -527,6 +528,11 @@ void CMainFrame::AttachHandlers()
         CCustomerDatabaseDlg dialog;
         RunDialog(dialog);
     });
+    table.SetHandler(TslCmd::kCmdMaterialDatabase, [this] {
+        CMaterialPropertySheet(tr("Material Database")).DoModal();
+        FillMaterialCombo();
+    });
+    table.SetHandler(TslCmd::kCmdMaterialDatabaseOnly, [] { CMaterialPropertySheet(tr("Material Database")).DoModal(); });
     for (int id : { TslCmd::kCmdProposal, TslCmd::kCmdProposalSheet }) {
         table.SetHandler(id, [this] {
             CProposalDlg dialog;
