@@ -33,6 +33,7 @@
 #include "core/SystemSetting.h"
 #include "dialogs/customer/CustomerDatabaseDlg.h"
 #include "dialogs/materials/MaterialPropertySheet.h"
+#include "dialogs/materials/TileEditorDlg.h"
 #include "dialogs/project/ProjectInfomationSheet.h"
 #include "dialogs/settings/SysSettingDlg.h"
 #include "materials/DatabaseFiles.h"
@@ -533,6 +534,11 @@ void CMainFrame::AttachHandlers()
         FillMaterialCombo();
     });
     table.SetHandler(TslCmd::kCmdMaterialDatabaseOnly, [] { CMaterialPropertySheet(tr("Material Database")).DoModal(); });
+    table.SetHandler(TslCmd::kCmdTileEditor, [this] {
+        CTileEditorDlg dialog;
+        RunDialog(dialog);
+        m_view->update();
+    });
     for (int id : { TslCmd::kCmdProposal, TslCmd::kCmdProposalSheet }) {
         table.SetHandler(id, [this] {
             CProposalDlg dialog;
