@@ -76,6 +76,27 @@ public:
             for (std::size_t i = 0, n = v.size(); i < n; ++i)
                 m_edges.push_back({ v[i], v[(i + 1) % n] });
         }
+        m_rectangle = polygon.contour.size() == 1 && IsAxisRectangle(polygon.contour[0].vertex);
+    }
+
+    // Over a region that is one rectangle along the axes, as most rooms laid
+    // square are, the piece of a crossed cell is the overlap of the two
+    // rectangles, which the clip gives exactly.
+    bool OverlapWithRectangle(const TslRect& cell, double& area) const
+    {
+        if (!m_rectangle || !m_usable)
+            return false;
+        double left = m_edges[0].a.x, right = left, top = m_edges[0].a.y, bottom = top;
+        for (const Edge& e : m_edges) {
+            left = std::min(left, e.a.x);
+            right = std::max(right, e.a.x);
+            top = std::min(top, e.a.y);
+            bottom = std::max(bottom, e.a.y);
+        }
+        const double w = std::min(right, static_cast<double>(cell.right)) - std::max(left, static_cast<double>(cell.left));
+        const double h = std::min(bottom, static_cast<double>(cell.bottom)) - std::max(top, static_cast<double>(cell.top));
+        area = w > 0.0 && h > 0.0 ? w * h : 0.0;
+        return true;
     }
 
     Cover Classify(const TslRect& cell) const
@@ -105,6 +126,24 @@ private:
         gpc_vertex b;
     };
 
+    // Four corners on whole units, each side along an axis.
+    static bool IsAxisRectangle(const std::vector<gpc_vertex>& v)
+    {
+        if (v.size() != 4)
+            return false;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const gpc_vertex& a = v[i];
+            const gpc_vertex& b = v[(i + 1) % 4];
+            if (a.x != std::floor(a.x) || a.y != std::floor(a.y))
+                return false;
+            const bool alongX = a.y == b.y && a.x != b.x;
+            const bool alongY = a.x == b.x && a.y != b.y;
+            if (alongX == alongY)
+                return false;
+        }
+        return (v[0].y == v[1].y) != (v[1].y == v[2].y);
+    }
+
     // True unless the edge provably stays out of the open cell: apart from
     // it along an axis, or with the cell's four corners on one side of its
     // line (a touching corner or side does not enter).
@@ -124,6 +163,7 @@ private:
 
     std::vector<Edge> m_edges;
     bool m_usable = true;
+    bool m_rectangle = false;
 };
 
 void SortAndCountCell(const CCellSorter& sorter, const gpc_polygon& subject, const TslRect& cell,
@@ -136,9 +176,14 @@ void SortAndCountCell(const CCellSorter& sorter, const gpc_polygon& subject, con
         return;
     case CCellSorter::Cover::Outside:
         return;
-    case CCellSorter::Cover::Crossed:
-        CountCell(subject, cell, tileArea, mode, counts);
+    case CCellSorter::Cover::Crossed: {
+        double area = 0.0;
+        if (sorter.OverlapWithRectangle(cell, area))
+            ClassifyPieceArea(area, tileArea, mode, counts);
+        else
+            CountCell(subject, cell, tileArea, mode, counts);
         return;
+    }
     }
 }
 

@@ -238,6 +238,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PolygonCountTest,
         // Edges on the grid lines: cells touch the outline from both sides.
         PolygonCountCase { "EdgesOnGridLines", { { { 40, -30 }, { 3040, -30 }, { 3040, 2470 }, { 40, 2470 } } },
             {}, 0 },
+        PolygonCountCase { "RectangleAcrossCells", { { { -77, 13 }, { 2911, 13 }, { 2911, 1999 }, { -77, 1999 } } },
+            {}, 9 },
         PolygonCountCase { "LShapeWithGrout", { kLShape }, {}, 12 },
         PolygonCountCase { "TurnedLShape", { Turned(kLShape, 0.5) }, {}, 0 },
         PolygonCountCase { "TurnedWithAHole", { Turned(kLShape, -1.1) },
