@@ -608,7 +608,7 @@ int CModelManager::ContainsShape(int type, CShape* shape)
         return 0;
     const int shapeType = shape->GetType();
     const bool sameList = shapeType == type || (IsRoomOfAnyKind(type) && IsRoomOfAnyKind(shapeType));
-    return sameList && m_allShapes.Find(shape) >= 0 ? 1 : 0;
+    return sameList && m_allShapes.Holds(shape) ? 1 : 0;
 }
 
 // ---- hit tests -------------------------------------------------------------

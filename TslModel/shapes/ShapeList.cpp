@@ -11,6 +11,71 @@ CShapeList::CShapeList(CModelManager* model, int kind)
 
 CShapeList::~CShapeList() = default;
 
+void CShapeList::Counted(void* element, int change)
+{
+    if (element == nullptr)
+        return;
+    const auto it = m_members.try_emplace(element, 0).first;
+    it->second += change;
+    if (it->second <= 0)
+        m_members.erase(it);
+}
+
+bool CShapeList::Holds(const CShape* shape) const
+{
+    return shape != nullptr && m_members.count(shape) != 0;
+}
+
+void* CShapeList::RemoveAt(int index)
+{
+    const int before = GetCount();
+    void* element = CObjectList::RemoveAt(index);
+    if (GetCount() < before)
+        Counted(element, -1);
+    return element;
+}
+
+int CShapeList::Remove(void* element)
+{
+    const int removed = CObjectList::Remove(element);
+    if (removed != 0)
+        Counted(element, -1);
+    return removed;
+}
+
+void CShapeList::InsertAt(void* element, int index)
+{
+    // The plain list inserts at the head through AddHead, which counts.
+    if (index <= 0) {
+        AddHead(element);
+        return;
+    }
+    CObjectList::InsertAt(element, index);
+    Counted(element, 1);
+}
+
+void CShapeList::AddHead(void* element)
+{
+    CObjectList::AddHead(element);
+    Counted(element, 1);
+}
+
+void CShapeList::Add(void* element)
+{
+    CObjectList::Add(element);
+    Counted(element, 1);
+}
+
+void* CShapeList::SetAt(int index, void* element)
+{
+    if (index < 0)
+        return nullptr;
+    void* previous = CObjectList::SetAt(index, element);
+    Counted(previous, -1);
+    Counted(element, 1);
+    return previous;
+}
+
 CModelingLayer* CShapeList::Resolve(CModelingLayer* layer)
 {
     if (layer == TSL_CURRENT_LAYER)
@@ -28,6 +93,7 @@ CObjectList* CShapeList::PartOf(CModelingLayer* resolved)
 void CShapeList::RemoveAll()
 {
     CObjectList::RemoveAll();
+    m_members.clear();
     m_tags.RemoveAll();
     if (m_model == nullptr)
         return;
@@ -69,7 +135,7 @@ void CShapeList::RemoveAtInLayer(int index, CModelingLayer* layer)
     const int main = Find(element);
     if (main < 0)
         return;
-    CObjectList::RemoveAt(main);
+    RemoveAt(main);
     m_tags.RemoveAt(main);
 }
 
@@ -82,7 +148,7 @@ int CShapeList::RemoveFromLayer(CShape* shape, CModelingLayer* layer)
     const int main = Find(shape);
     if (main < 0)
         return 0;
-    CObjectList::RemoveAt(main);
+    RemoveAt(main);
     m_tags.RemoveAt(main);
     return 1;
 }
@@ -104,7 +170,7 @@ void CShapeList::InsertInLayer(int index, CShape* shape, CModelingLayer* layer)
         main = 0;
     part->InsertAt(shape, index);
     m_tags.InsertAt(resolved, main);
-    CObjectList::InsertAt(shape, main);
+    InsertAt(shape, main);
 }
 
 void CShapeList::AddHeadToLayer(CShape* shape, CModelingLayer* layer)
@@ -115,7 +181,7 @@ void CShapeList::AddHeadToLayer(CShape* shape, CModelingLayer* layer)
         return;
     m_tags.AddHead(resolved);
     part->AddHead(shape);
-    CObjectList::AddHead(shape);
+    AddHead(shape);
 }
 
 void CShapeList::AddToLayer(CShape* shape, CModelingLayer* layer)
@@ -126,7 +192,7 @@ void CShapeList::AddToLayer(CShape* shape, CModelingLayer* layer)
         return;
     m_tags.Add(resolved);
     part->Add(shape);
-    CObjectList::Add(shape);
+    Add(shape);
 }
 
 int CShapeList::ReplaceInLayer(CShape* oldShape, CShape* newShape, CModelingLayer* layer)
@@ -142,7 +208,7 @@ int CShapeList::ReplaceInLayer(CShape* oldShape, CShape* newShape, CModelingLaye
     if (main < 0)
         return 0;
     m_tags.SetAt(main, resolved);
-    CObjectList::SetAt(main, newShape);
+    SetAt(main, newShape);
     return 1;
 }
 
@@ -158,7 +224,7 @@ CShape* CShapeList::SetInLayer(int index, CShape* shape, CModelingLayer* layer)
     if (main < 0)
         return nullptr;
     m_tags.SetAt(main, resolved);
-    return static_cast<CShape*>(CObjectList::SetAt(main, shape));
+    return static_cast<CShape*>(SetAt(main, shape));
 }
 
 int CShapeList::FindInLayer(CShape* shape, CModelingLayer* layer)

@@ -3,6 +3,7 @@
 #include "core/ObjectList.h"
 
 #include <cstdint>
+#include <unordered_map>
 
 class CModelManager;
 class CModelingLayer;
@@ -31,6 +32,17 @@ public:
     void Reverse() override;
     ~CShapeList() override;
 
+    // The plain list's changes, which also keep the membership count below.
+    void* RemoveAt(int index) override;
+    int Remove(void* element) override;
+    void InsertAt(void* element, int index) override;
+    void AddHead(void* element) override;
+    void Add(void* element) override;
+    void* SetAt(int index, void* element) override;
+    // Whether the main list holds the shape, without a search: the change hub
+    // asks it for every report, and a plan being opened reports per shape.
+    bool Holds(const CShape* shape) const;
+
     virtual int GetCountInLayer(CModelingLayer* layer);
     virtual CShape* GetAtInLayer(int index, CModelingLayer* layer);
     virtual void RemoveAtInLayer(int index, CModelingLayer* layer);
@@ -54,7 +66,11 @@ private:
     CModelingLayer* Resolve(CModelingLayer* layer);
     CObjectList* PartOf(CModelingLayer* resolved);
 
+    void Counted(void* element, int change);
+
     int32_t m_kind = 0;
     CModelManager* m_model = nullptr;
     CObjectList m_tags;
+    // How many times the main list holds each element (nulls not counted).
+    std::unordered_map<const void*, int> m_members;
 };

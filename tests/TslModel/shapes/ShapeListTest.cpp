@@ -47,6 +47,38 @@ TEST_F(ShapeListTest, CountsAndIndexesPerLayerOrOverAll)
     EXPECT_EQ(m_list.GetTagAt(1), m_b);
 }
 
+// Holds answers from a count kept with every change of the main list, by
+// the layered operations and the plain list's own alike; it must say what a
+// search of the main list would.
+TEST_F(ShapeListTest, HoldsFollowsEveryChangeOfTheMainList)
+{
+    CBoxShape other(2, {});
+    const auto expectHolds = [&](const char* step) {
+        for (CShape* shape : { static_cast<CShape*>(&m_a1), static_cast<CShape*>(&m_b1),
+                 static_cast<CShape*>(&m_a2), static_cast<CShape*>(&other) })
+            EXPECT_EQ(m_list.Holds(shape), m_list.Find(shape) >= 0) << step;
+    };
+    expectHolds("set up");
+    m_list.ReplaceInLayer(&m_a1, &other, m_a);
+    expectHolds("replaced");
+    m_list.RemoveFromLayer(&other, m_a);
+    expectHolds("removed from its layer");
+    m_list.InsertInLayer(0, &m_a1, m_a);
+    m_list.AddHeadToLayer(&m_a1, m_b);
+    expectHolds("in twice");
+    m_list.Remove(&m_a1);
+    expectHolds("one of the two removed");
+    m_list.Add(&other);
+    m_list.SetAt(0, &m_b1);
+    m_list.InsertAt(&other, 2);
+    expectHolds("plain changes");
+    m_list.RemoveAt(m_list.Find(&other));
+    m_list.RemoveAtInLayer(0, m_b);
+    expectHolds("removed by index");
+    m_list.RemoveAll();
+    expectHolds("emptied");
+}
+
 TEST_F(ShapeListTest, AddWithoutAResolvedLayerAddsNothing)
 {
     CModelManager empty;
