@@ -1,5 +1,6 @@
 #include "reports/proposal/ProposalDlg.h"
 
+#include "app/controls/DateEdit.h"
 #include "core/SystemSetting.h"
 #include "core/StringTable.h"
 #include "materials/Material.h"
@@ -112,7 +113,9 @@ void CProposalDlg::BuildWindow()
     m_reportType = new QComboBox;
     m_reportType->setObjectName(QStringLiteral("reportType"));
     m_reportType->setEditable(true);
-    m_date = MakeField("date");
+    // The date is kept as typed; the calendar only fills it in.
+    m_date = new CDateEdit;
+    m_date->setObjectName(QStringLiteral("date"));
     m_term = MakeField("term");
     m_salesAmount = MakeField("salesAmount");
     m_taxLabel = new QLabel;

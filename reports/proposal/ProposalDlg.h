@@ -5,6 +5,7 @@
 
 #include <array>
 
+class CDateEdit;
 class CProposal;
 class CProposalItemList;
 class QComboBox;
@@ -109,7 +110,7 @@ private:
     QPlainTextEdit* m_note = nullptr;
     QLineEdit* m_serialNumber = nullptr;
     QComboBox* m_reportType = nullptr;
-    QLineEdit* m_date = nullptr;
+    CDateEdit* m_date = nullptr;
     QLineEdit* m_term = nullptr;
     QLineEdit* m_salesAmount = nullptr;
     QLabel* m_taxLabel = nullptr;
