@@ -304,7 +304,7 @@ void CLegendPainter::DrawMaterialLine(CMemDC* dc, CMaterial* material)
     const int32_t left = m_x;
     TextRun(dc, "Material = ", colour);
     Swatch(dc, material);
-    TextRun(dc, " " + material->GetDisplayName(), kBlack);
+    TextRun(dc, std::string(" ").append(material->GetDisplayName()), kBlack);
     const std::vector<CMaterial*>& materials = GetLabelManager()->GetMaterials();
     if (materials.size() > 1) {
         TextRun(dc, "  [ ", colour);
@@ -313,7 +313,7 @@ void CLegendPainter::DrawMaterialLine(CMemDC* dc, CMaterial* material)
                 continue;
             }
             Swatch(dc, other);
-            TextRun(dc, " " + other->GetDisplayName() + "  ", kBlue);
+            TextRun(dc, std::string(" ").append(other->GetDisplayName()).append("  "), kBlue);
         }
         TextRun(dc, "]", colour);
     }

@@ -531,7 +531,7 @@ void CShapePainter::DrawSideLengths(CMemDC* dc, CPolygonShape* polygon, CPaintSt
         const int radius = TruncateToInt(GetDistance(head, tail) / 2.0);
         const TslPoint a = transform->WorldToDevice(head);
         const TslPoint b = transform->WorldToDevice(tail);
-        TextAtDevice(dc, (a.x + b.x) / 2, (a.y + b.y) / 2, "R" + FormatStoreLength(radius));
+        TextAtDevice(dc, (a.x + b.x) / 2, (a.y + b.y) / 2, std::string("R").append(FormatStoreLength(radius)));
         return;
     }
 

@@ -51,7 +51,7 @@ protected:
             CPolygonShape* outline = GetShapeFactory()->CreatePolygon(0, 0, &list, nullptr, nullptr, 0);
             CRegionShape* region = GetShapeFactory()->CreateRegion(outline, nullptr, nullptr);
             CPlanRegionCutShape* cut = GetShapeFactory()->CreatePlanRegionCut(region, nullptr, nullptr);
-            cut->SetLabel("P" + std::to_string(++number));
+            cut->SetLabel(std::string("P").append(std::to_string(++number)));
             layout->Add(cut);
             region->Destroy();
             outline->Destroy();
