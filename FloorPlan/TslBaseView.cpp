@@ -9,6 +9,7 @@
 #include "FloorPlan/Painter/LabelEditorLink.h"
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/State/ZoomRectState.h"
+#include "TslModel/document/AreaCalculator.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelMove.h"
 #include "TslModel/document/ModelingLayer.h"
@@ -17,6 +18,10 @@
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/notify/PlanChangeChannel.h"
 #include "TslModel/notify/PlanChangeListener.h"
+#include "TslModel/plan/FloorShape.h"
+#include "TslModel/plan/RoomShape.h"
+#include "TslModel/shapes/ShapeKinds.h"
+#include "app/controls/HintLabel.h"
 #include "core/SystemSetting.h"
 #include "core/TslException.h"
 #include "core/UnitService.h"
@@ -44,6 +49,8 @@ constexpr int kEdgeZone = 10;
 constexpr int kEdgeStep = 3;
 constexpr int kWheelStep = 40;
 constexpr int kHoverMs = 400;
+// The hover hint stands this far below the pointer.
+constexpr int kHintDrop = 24;
 
 // The shapes the fit commands fit: room groups, rules, rooms, stairways,
 // comments and background images.
@@ -225,7 +232,9 @@ CTslBaseView::CTslBaseView(QWidget* parent)
     });
     m_hoverTimer.setSingleShot(true);
     m_hoverTimer.setInterval(kHoverMs);
-    connect(&m_hoverTimer, &QTimer::timeout, this, &CTslBaseView::AutoScrollAtEdges);
+    connect(&m_hoverTimer, &QTimer::timeout, this, &CTslBaseView::OnMouseHover);
+    m_hint = new CHintLabel(viewport());
+    m_hint->hide();
     InstallViewMapper(GetViewMapper());
     SetLayoutEditorLink(GetLabelEditorLink());
     ActiveViewSourceSlot::Install(m_viewSource.get());
@@ -581,6 +590,9 @@ void CTslBaseView::mouseMoveEvent(QMouseEvent* event)
     } catch (...) {
     }
     ShowCursorPosition(m_lastPointer);
+    // The hint stays while the pointer stands where the hint was shown for.
+    if (m_hint->isVisible() && m_hint->GetPosition() != m_lastPointer + QPoint(0, kHintDrop))
+        m_hint->Hide();
     m_hoverTimer.start();
 }
 
@@ -622,6 +634,45 @@ bool CTslBaseView::viewportEvent(QEvent* event)
         viewport()->unsetCursor();
     }
     return QAbstractScrollArea::viewportEvent(event);
+}
+
+QString CTslBaseView::HoverHintText(const QPoint& pixel) const
+{
+    CModelManager* model = GetModelManager();
+    CModelingLayer* layer = model->GetCurrentLayer();
+    if (layer == nullptr)
+        return QString();
+    const TslPoint world = ToWorld(pixel);
+    QStringList blocks;
+    auto add = [&](CShape* shape) {
+        CRoomShape* room = AsRoom(shape);
+        if (room == nullptr || model->HitTest(shape, world.x, world.y) == nullptr)
+            return;
+        std::string area;
+        GetUnitService()->FormatArea(area, GetAreaCalculator()->GetFloorArea(room->GetFloor()));
+        blocks << QString::fromStdString(room->GetName()) + QStringLiteral("\r\nArea: ")
+                + QString::fromStdString(area);
+    };
+    for (int i = 0; i < model->GetRoomCount(layer); ++i)
+        add(model->GetRoomAt(i, layer));
+    for (int i = 0; i < model->GetStairwayCount(layer); ++i)
+        add(model->GetStairwayAt(i, layer));
+    return blocks.join(QStringLiteral("\r\n"));
+}
+
+void CTslBaseView::OnMouseHover()
+{
+    AutoScrollAtEdges();
+    if (!m_pointerInside)
+        return;
+    const QString text = HoverHintText(m_lastPointer);
+    if (text.isEmpty())
+        return;
+    QFont font = m_hint->font();
+    font.setPixelSize(24);
+    m_hint->SetLineSeparator(QStringLiteral("\r\n"));
+    m_hint->ShowAt(text, m_lastPointer.x(), m_lastPointer.y() + kHintDrop,
+        palette().color(QPalette::ToolTipBase), 2, &font, 255);
 }
 
 void CTslBaseView::AutoScrollAtEdges()

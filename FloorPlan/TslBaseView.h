@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class CHintLabel;
+
 class CMemDC;
 class CViewTransform;
 class QScrollBar;
@@ -87,6 +89,13 @@ public:
     // The right and bottom edge scroll while the focused view has the
     // pointer resting inside it.
     void AutoScrollAtEdges();
+    // The pointer has rested: the edges scroll, and the rooms and stairways
+    // of the current floor under it show their hint.
+    void OnMouseHover();
+    // The hint of the rooms under the pointer, "" when there is none: each
+    // room's name and floor area, one room a block.
+    QString HoverHintText(const QPoint& pixel) const;
+    CHintLabel* HoverHint() const { return m_hint; }
 
     // Draws the plan (the model, as the view does between grid and arrow)
     // with the view scrolled by the device offset, for printing and image
@@ -143,6 +152,7 @@ private:
     QPoint m_lastPointer;
     bool m_pointerInside = false;
     QTimer m_hoverTimer;
+    CHintLabel* m_hint = nullptr;
     std::unique_ptr<CViewSource> m_viewSource;
     std::unique_ptr<CPlanWatcher> m_planWatcher;
 };

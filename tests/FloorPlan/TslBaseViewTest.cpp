@@ -327,3 +327,21 @@ TEST_F(TslBaseViewTest, TheLeftEdgeNeverScrolls)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TslBaseViewTest, RestingOverARoomShowsItsNameAndArea)
+{
+    CRoomShape* room = AddRoom(0, 0, 10 * kFoot, 12 * kFoot);
+    room->SetName("Den");
+    const TslPoint at = m_view.GetTransform()->WorldToDevice(5 * kFoot, 6 * kFoot);
+    const QPoint inside(at.x, at.y);
+    const QString text = m_view.HoverHintText(inside);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Den\r\nArea: "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("120.00 SF"))) << text.toStdString();
+    const TslPoint far = m_view.GetTransform()->WorldToDevice(20 * kFoot, 20 * kFoot);
+    const QPoint outside(far.x, far.y);
+    EXPECT_TRUE(m_view.HoverHintText(outside).isEmpty());
+}
+
+} // namespace
