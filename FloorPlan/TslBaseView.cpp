@@ -1,7 +1,11 @@
 #include "FloorPlan/TslBaseView.h"
 
+#include "FloorPlan/ClipboardCommands.h"
 #include "FloorPlan/Command/CommandManager.h"
+#include "FloorPlan/EstimateCommands.h"
 #include "FloorPlan/MemDC.h"
+#include "FloorPlan/NewProjectCommand.h"
+#include "FloorPlan/PlanImageExport.h"
 #include "FloorPlan/Paint/ModelDrawer.h"
 #include "FloorPlan/Paint/ViewMapper.h"
 #include "FloorPlan/Paint/ViewTransform.h"
@@ -208,6 +212,10 @@ CTslBaseView::CTslBaseView(QWidget* parent)
     : QAbstractScrollArea(parent)
     , m_transform(GetViewTransform())
     , m_viewSource(std::make_unique<CViewSource>(this))
+    , m_estimates(std::make_unique<CEstimateCommands>([this] { viewport()->update(); }))
+    , m_clipboard(std::make_unique<CClipboardCommands>([this] { viewport()->update(); }))
+    , m_newProject(std::make_unique<CNewProjectCommand>([this] { viewport()->update(); }))
+    , m_imageExport(std::make_unique<CPlanImageExport>(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -467,6 +475,16 @@ void CTslBaseView::ZoomToHorizontal()
 
 bool CTslBaseView::RunCommand(int commandId)
 {
+    if (commandId == kCmdNewProject) {
+        return m_newProject->Run();
+    }
+    if (commandId == kCmdExportPlanImage) {
+        m_imageExport->Run();
+        return true;
+    }
+    if (m_estimates->Run(commandId) || m_clipboard->Run(commandId)) {
+        return true;
+    }
     if (const ToolCommand* tool = FindToolCommand(commandId)) {
         GetStateDrawMgr()->OnCommand(tool->code);
         if (tool->takesFocus) {
@@ -510,6 +528,12 @@ bool CTslBaseView::RunCommand(int commandId)
 
 bool CTslBaseView::IsCommandEnabled(int commandId) const
 {
+    if (m_estimates->Handles(commandId)) {
+        return m_estimates->IsEnabled(commandId);
+    }
+    if (m_clipboard->Handles(commandId)) {
+        return m_clipboard->IsEnabled(commandId);
+    }
     switch (commandId) {
     case kCmdZoomIn:
         return m_transform->GetZoom() <= 4.99;
@@ -525,12 +549,15 @@ bool CTslBaseView::IsCommandEnabled(int commandId) const
         return GetCommandManager()->CanRedo() != 0 || GetStateDrawMgr()->CanStateRedo() != 0;
     default:
         return FindToolCommand(commandId) != nullptr || commandId == kCmdArcWall
-            || commandId == kCmdArcWallToolbar || commandId == kCmdZoomToRectangle;
+            || commandId == kCmdArcWallToolbar || commandId == kCmdZoomToRectangle || commandId == kCmdExportPlanImage;
     }
 }
 
 bool CTslBaseView::IsCommandChecked(int commandId) const
 {
+    if (m_estimates->Handles(commandId)) {
+        return m_estimates->IsChecked(commandId);
+    }
     return commandId == kCmdArcWall && GetStateDrawMgr()->GetEditMode() == kEditModeArcWall;
 }
 

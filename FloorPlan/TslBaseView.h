@@ -8,13 +8,17 @@
 
 #include <memory>
 
+class CClipboardCommands;
+class CEstimateCommands;
 class CHintLabel;
-
 class CMemDC;
+class CNewProjectCommand;
+class CPlanImageExport;
 class CViewTransform;
 class QScrollBar;
 
 // Command ids of the view's tool and zoom commands.
+constexpr int kCmdNewProject = 57600;
 constexpr int kCmdInsertRoom = 32802;
 constexpr int kCmdInsertHallway = 32803;
 constexpr int kCmdInsertCloset = 32804;
@@ -79,8 +83,9 @@ public:
     // Whether the fit commands have anything to fit.
     bool CanZoomToFit() const;
 
-    // Runs one of the view's commands by id (the tool, undo, redo, arc-wall
-    // and zoom commands); false for an id that is not the view's.
+    // Runs one of the view's commands by id (New, the tool, undo, redo,
+    // arc-wall, zoom, estimate, clipboard and image export commands); false for an id that is not the
+    // view's, and for a New the user cancelled.
     bool RunCommand(int commandId);
     // Whether the command can run now, and whether its menu entry is checked.
     bool IsCommandEnabled(int commandId) const;
@@ -103,6 +108,11 @@ public:
     TslPoint DrawModelAt(CMemDC* dc, const TslPoint& deviceOffset);
     // One paint pass onto the canvas over the client area.
     void PaintPlan(CMemDC& dc);
+    // The grid lines over the canvas's clip box, when the settings show one.
+    void DrawGrid(CMemDC& dc);
+    // The export of the whole plan as a picture (its silent mode, grid flag
+    // and path are set here before the command runs).
+    CPlanImageExport* GetImageExport() const { return m_imageExport.get(); }
 
 signals:
     // The pointer's world position as length texts ("X: ...", "Y: ...").
@@ -128,7 +138,6 @@ private:
     class CViewSource;
     class CPlanWatcher;
 
-    void DrawGrid(CMemDC& dc);
     void DrawNorthArrow(CMemDC& dc);
     void LogPaintFailure(const std::exception* error);
     void AfterZoom(int percent);
@@ -155,4 +164,8 @@ private:
     CHintLabel* m_hint = nullptr;
     std::unique_ptr<CViewSource> m_viewSource;
     std::unique_ptr<CPlanWatcher> m_planWatcher;
+    std::unique_ptr<CEstimateCommands> m_estimates;
+    std::unique_ptr<CClipboardCommands> m_clipboard;
+    std::unique_ptr<CNewProjectCommand> m_newProject;
+    std::unique_ptr<CPlanImageExport> m_imageExport;
 };

@@ -431,15 +431,18 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
 
 void CMainFrame::AttachViewCommands()
 {
-    // The view's own commands: its tools, undo and redo, the arc-wall mode
-    // and the zoom commands.
+    // The view's own commands: its tools, undo and redo, the arc-wall mode,
+    // the zoom, the estimate, the clipboard and the image export commands.
     const int checked[] = { TslCmd::kCmdInsertRoom, TslCmd::kCmdInsertHallway, TslCmd::kCmdInsertCloset,
         TslCmd::kCmdInsertStairway, TslCmd::kCmdInsertLanding, TslCmd::kCmdInsertCircleRoom,
         TslCmd::kCmdInsertFreeDrawing, TslCmd::kCmdInsertDimension, TslCmd::kCmdInsertComment,
-        TslCmd::kCmdInsertDoorway, TslCmd::kCmdInsertWindow, TslCmd::kCmdArcWallMode };
+        TslCmd::kCmdInsertDoorway, TslCmd::kCmdInsertWindow, TslCmd::kCmdArcWallMode, TslCmd::kCmdShowEstimates };
     const int plain[] = { TslCmd::kCmdUndo, TslCmd::kCmdRedo, TslCmd::kCmdArcWall, TslCmd::kCmdZoomIn,
         TslCmd::kCmdZoomOut, TslCmd::kCmdZoomToFit, TslCmd::kCmdZoomToVertical, TslCmd::kCmdZoomToHorizontal,
-        TslCmd::kCmdZoomToRectangle };
+        TslCmd::kCmdZoomToRectangle, TslCmd::kCmdEstimateAutomatic, TslCmd::kCmdEstimateHorizontal,
+        TslCmd::kCmdEstimateVertical, TslCmd::kCmdLayoutHorizontal, TslCmd::kCmdLayoutVertical,
+        TslCmd::kCmdSwitchMode, TslCmd::kCmdCut, TslCmd::kCmdCopy, TslCmd::kCmdSelectAll,
+        TslCmd::kCmdExportJpg };
     CTslBaseView* view = m_view;
     auto attach = [this, view](int id) {
         m_commands->SetHandler(id, [view, id] { view->RunCommand(id); }, view);

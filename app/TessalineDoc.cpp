@@ -3,17 +3,12 @@
 #include "FloorPlan/TslBaseView.h"
 #include "app/MainFrame.h"
 #include "app/RecentFileList.h"
-#include "platform/MessageBox.h"
-#include "platform/MessageHelper.h"
-#include "projectfile/DiagramImageList.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectInfo.h"
 #include "projectfile/ProjectState.h"
-#include "platform/GuidGenerator.h"
 
 namespace {
 int g_newDocuments = 0;
-constexpr unsigned int kSaveChangesId = 41449u; // "Do you want to save the current project?"
 } // namespace
 
 CTessalineDoc::CTessalineDoc(CMainFrame* frame)
@@ -41,19 +36,9 @@ void CTessalineDoc::OnNewDocument()
 
 bool CTessalineDoc::OnFileNew()
 {
-    if (IsProjectModified()) {
-        const int answer = GetMessageHelper()->Show(kSaveChangesId, kWarningCaptionId, MB_YESNOCANCEL | MB_ICONQUESTION);
-        if (answer == IDCANCEL || answer == 0)
-            return false;
-        if (answer == IDYES && SaveProject(std::string()) == kSaveCancelled)
-            return false;
-    }
-    ClearProject(0);
-    ResetProjectPath();
-    GetLoadedDiagramList()->Clear();
-    GetLoadedDiagramList()->SetProjectId(GetGuidGenerator()->GetGuidText());
-    OnNewDocument();
-    SetProjectModified(0);
+    // The plan view owns the command: it also ends the tool in use.
+    if (!m_frame->GetPlanView()->RunCommand(kCmdNewProject))
+        return false;
     m_frame->RefreshAfterFileCommand();
     return true;
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+class CMaterial;
+class CObjectList;
+
+// Command ids of the estimate commands the view carries.
+constexpr int kCmdEstimateOptimal = 32814;
+constexpr int kCmdEstimateHorizontalLayout = 32843;
+constexpr int kCmdEstimateHorizontalCut = 32793;
+constexpr int kCmdEstimateVerticalLayout = 32844;
+constexpr int kCmdEstimateVerticalCut = 32794;
+constexpr int kCmdSwitchEstimateMode = 32786;
+constexpr int kCmdShowEstimateData = 32833;
+
+// The view's estimate commands: switching the plan between modelling and
+// estimating, estimating in a chosen layout direction, and the optimal
+// estimate, which lays each roll good both ways and keeps the one that uses
+// less roll. The direction flag (1 horizontal, 0 vertical) lives as long as
+// the view; the estimate state lives in the view flags.
+class CEstimateCommands {
+public:
+    // Called after every command that changes what the plan shows.
+    explicit CEstimateCommands(std::function<void()> invalidate);
+
+    // False for an id that is not one of these commands.
+    bool Run(int commandId);
+    bool IsEnabled(int commandId) const;
+    bool IsChecked(int commandId) const;
+    bool Handles(int commandId) const;
+
+    int GetDirectionFlag() const { return m_directionFlag; }
+
+    // Direction 1 horizontal, 2 vertical.
+    void EstimateInDirection(int direction);
+    void EstimateOptimally();
+    void SwitchMode();
+    void ToggleEstimateData();
+
+private:
+    // Writes the direction flag into the regions of the material (every
+    // material in use for null).
+    void PrepareDirections(CMaterial* material);
+    void PrepareRegions(CObjectList* regions);
+    void EstimateOptimallyOne(CMaterial* material);
+    // Estimates the material's regions; answers the current record's used
+    // roll length.
+    int EstimateRegionsOf(CMaterial* material, int direction);
+    void MovePlanToPositive();
+    bool CanEstimate() const;
+    bool CanSwitchMode() const;
+
+    std::function<void()> m_invalidate;
+    int m_directionFlag = 1;
+};
