@@ -81,8 +81,10 @@ int CSizeEntryEdit::ApplyTypedLength()
         clear();
         return 0;
     }
-    const int x = m_x1 + TruncateToInt(length * cosine + 0.5);
-    const int y = m_y1 + TruncateToInt(length * sine + 0.5);
+    // Halves round away from zero, so a side typed towards -x or -y is as
+    // long as one typed towards +x or +y.
+    const int x = m_x1 + RoundHalfAway(length * cosine);
+    const int y = m_y1 + RoundHalfAway(length * sine);
     if (IsFreeDrawActive()) {
         TypedEntryFlag() = 1;
         GetStateDrawMgr()->GetActiveState()->OnLButtonDown(0, x, y);

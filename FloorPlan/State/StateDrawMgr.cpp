@@ -1,6 +1,11 @@
 #include "FloorPlan/State/StateDrawMgr.h"
 
 #include "FloorPlan/Command/CommandManager.h"
+#include "FloorPlan/State/AddClosetState.h"
+#include "FloorPlan/State/AddHallwayState.h"
+#include "FloorPlan/State/AddLandingState.h"
+#include "FloorPlan/State/AddRoomState.h"
+#include "FloorPlan/State/AddStairwayState.h"
 #include "FloorPlan/State/DrawState.h"
 #include "FloorPlan/State/SelectState.h"
 #include "FloorPlan/TslBaseView.h"
@@ -180,9 +185,24 @@ void StateDrawMgr::OnCommand(int code)
             GetCommandManager()->Redo();
         }
         break;
+    case kToolRoom:
+        SetState(GetAddRoomState(), 0);
+        break;
+    case kToolHallway:
+        SetState(GetAddHallwayState(), 0);
+        break;
+    case kToolCloset:
+        SetState(GetAddClosetState(), 0);
+        break;
+    case kToolLanding:
+        SetState(GetAddLandingState(), 0);
+        break;
+    case kToolStairway:
+        SetState(GetAddStairwayState(), 0);
+        break;
     default:
-        // The drawing tools (1001 to 1012) are not built yet: their code is
-        // only recorded.
+        // The other drawing tools are not built yet: their code is only
+        // recorded.
         break;
     }
 }

@@ -88,6 +88,37 @@ TEST_F(SizeEntryEditTest, EnterPlacesTheCornerAtTheTypedLengthTowardsTheMouse)
     EXPECT_TRUE(m_edit.text().isEmpty());
 }
 
+struct TypedDirection {
+    const char* name;
+    int mouseX, mouseY;
+    int cornerX, cornerY;
+};
+
+class TypedLengthDirection : public SizeEntryEditTest, public ::testing::WithParamInterface<TypedDirection> { };
+
+// A typed length lands exactly, whichever way the side runs.
+TEST_P(TypedLengthDirection, TenFeetEndExactlyTenFeetAway)
+{
+    const TypedDirection& direction = GetParam();
+    CActiveStateScope active(&m_floor);
+    m_edit.SetSegment(0, 0, direction.mouseX, direction.mouseY);
+    QTest::keyClicks(&m_edit, QStringLiteral("10'"));
+    QTest::keyClick(&m_edit, Qt::Key_Return);
+    ASSERT_EQ(m_floor.events.size(), 1u);
+    EXPECT_EQ(m_floor.events[0].x, direction.cornerX);
+    EXPECT_EQ(m_floor.events[0].y, direction.cornerY);
+}
+
+constexpr TypedDirection kTypedDirections[] = {
+    { "PlusX", 9000, 0, 30480, 0 },
+    { "MinusX", -9000, 0, -30480, 0 },
+    { "PlusY", 0, 9000, 0, 30480 },
+    { "MinusY", 0, -9000, 0, -30480 },
+    { "MinusDiagonal", -9000, -9000, -21553, -21553 },
+};
+INSTANTIATE_TEST_SUITE_P(Directions, TypedLengthDirection, ::testing::ValuesIn(kTypedDirections),
+    [](const ::testing::TestParamInfo<TypedDirection>& info) { return std::string(info.param.name); });
+
 TEST_F(SizeEntryEditTest, NoDirectionOrNoLengthPlacesNothing)
 {
     CActiveStateScope active(&m_floor);

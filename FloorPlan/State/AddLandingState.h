@@ -1,0 +1,16 @@
+#pragma once
+
+#include "FloorPlan/State/AddRoomState.h"
+
+#include <string>
+
+class CAddLandingState : public CAddRoomState {
+public:
+    void OnLButtonDown(unsigned flags, int x, int y) override;
+    void Enter() override;
+
+private:
+    std::string m_ownLabel;
+};
+
+CAddLandingState* GetAddLandingState();
