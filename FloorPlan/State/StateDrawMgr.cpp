@@ -7,6 +7,7 @@
 #include "FloorPlan/State/AddRoomState.h"
 #include "FloorPlan/State/AddStairwayState.h"
 #include "FloorPlan/State/DrawState.h"
+#include "FloorPlan/State/FreeDrawState.h"
 #include "FloorPlan/State/SelectState.h"
 #include "FloorPlan/TslBaseView.h"
 #include "core/TslException.h"
@@ -199,6 +200,9 @@ void StateDrawMgr::OnCommand(int code)
         break;
     case kToolStairway:
         SetState(GetAddStairwayState(), 0);
+        break;
+    case kToolFreeDraw:
+        SetState(GetFreeDrawState(), 0);
         break;
     default:
         // The other drawing tools are not built yet: their code is only
