@@ -1,6 +1,6 @@
 #include "FloorPlan/State/AddClosetState.h"
 
-#include "FloorPlan/State/SettingsDlgStandIns.h"
+#include "FloorPlan/Dialogs/ClosetSettingsDlg.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/plan/walls/WallShape.h"
 

@@ -1,6 +1,6 @@
 #include "FloorPlan/State/AddHallwayState.h"
 
-#include "FloorPlan/State/SettingsDlgStandIns.h"
+#include "FloorPlan/Dialogs/HallwaySettingsDlg.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/plan/walls/WallShape.h"
 

@@ -1,6 +1,6 @@
 #include "FloorPlan/State/AddLandingState.h"
 
-#include "FloorPlan/State/SettingsDlgStandIns.h"
+#include "FloorPlan/Dialogs/LandingSettingsDlg.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/plan/walls/WallShape.h"
 

@@ -1,8 +1,8 @@
 #include "FloorPlan/State/AddRoomState.h"
 
 #include "FloorPlan/Command/ShapeSet.h"
+#include "FloorPlan/Dialogs/RoomSettingsDlg.h"
 #include "FloorPlan/MemDC.h"
-#include "FloorPlan/State/SettingsDlgStandIns.h"
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/State/VirtualKeys.h"
 #include "TslModel/geometry/GeometryBasics.h"

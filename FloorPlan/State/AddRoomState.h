@@ -1,7 +1,10 @@
 #pragma once
 
 #include "FloorPlan/State/DrawState.h"
+#include "platform/qt/DialogRunner.h"
 #include "core/WorldTypes.h"
+
+#include <QDialog>
 
 #include <array>
 #include <string>
@@ -41,7 +44,7 @@ protected:
     template <typename Dialog> std::string ReadSizeDialog()
     {
         Dialog dialog;
-        if (dialog.DoModal() != 1) {
+        if (RunDialog(dialog) != QDialog::Accepted) {
             FinishTool();
             return {};
         }

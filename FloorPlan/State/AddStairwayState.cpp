@@ -1,7 +1,7 @@
 #include "FloorPlan/State/AddStairwayState.h"
 
+#include "FloorPlan/Dialogs/StairwaySettingsDlg.h"
 #include "FloorPlan/MemDC.h"
-#include "FloorPlan/State/SettingsDlgStandIns.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/plan/StairwayShape.h"
@@ -13,7 +13,7 @@ void CAddStairwayState::Enter()
     // shows the lines of an earlier stair.
     m_previewPoints.clear();
     CStairwaySettingsDlg dialog;
-    if (dialog.DoModal() != IDOK) {
+    if (RunDialog(dialog) != QDialog::Accepted) {
         FinishTool();
         return;
     }

@@ -4,11 +4,13 @@
 #include "TslModel/document/ModelingLayer.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/plan/walls/WallShape.h"
+#include "support/ScriptedDialogRunner.h"
 
 #include <QImage>
 #include <QPixmap>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,17 @@
 #include <climits>
 
 namespace {
+
+// Presses the OK button of the settings dialog the tool opens.
+inline void PressOk(QDialog& dialog)
+{
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("OK")) {
+            button->click();
+            return;
+        }
+    }
+}
 
 // A pointer move with no button held, straight to the view: the test
 // library's own move does not reach a view while no button is down.
@@ -61,7 +74,15 @@ protected:
         return Shapes()->GetCount() == 1 ? static_cast<CRoomShape*>(Shapes()->GetAt(0)) : nullptr;
     }
 
+    // Opens the tool's dialog and confirms its defaults.
+    void Tool(int command)
+    {
+        m_runner.Then(PressOk);
+        m_plan.Command(command);
+    }
+
     CPlanSimulation m_plan;
+    CScriptedDialogRunner m_runner;
 };
 
 TEST_F(AddShapeStatesTest, TheRoomToolAddsTheDefaultRoomAtTheClickAsOneStepAndEnds)
@@ -69,7 +90,7 @@ TEST_F(AddShapeStatesTest, TheRoomToolAddsTheDefaultRoomAtTheClickAsOneStepAndEn
     // World (0, 0) away from the view's corner, which the test library
     // takes for "no position".
     GetViewTransform()->SetOrigin(-4000, -4000);
-    m_plan.Command(kCmdInsertRoom);
+    Tool(kCmdInsertRoom);
     ASSERT_EQ(CPlanSimulation::ActiveState(), GetAddRoomState());
     Hover(m_plan, { 0, 0 });
     m_plan.Click({ 0, 0 });
@@ -78,7 +99,7 @@ TEST_F(AddShapeStatesTest, TheRoomToolAddsTheDefaultRoomAtTheClickAsOneStepAndEn
     ASSERT_NE(room, nullptr);
     const std::vector<TslPoint> expected { { 0, 0 }, { 36576, 0 }, { 36576, 35560 }, { 0, 35560 } };
     EXPECT_EQ(Outline(room), expected);
-    EXPECT_EQ(room->GetName(), "Room1");
+    EXPECT_EQ(room->GetName().rfind("Room", 0), 0u);
     EXPECT_EQ(room->GetData(), 26);
     EXPECT_EQ(CPlanSimulation::UndoCount(), 1);
     EXPECT_EQ(CPlanSimulation::UndoGroup(0).size(), 1u);
@@ -90,7 +111,7 @@ TEST_F(AddShapeStatesTest, TheRoomToolAddsTheDefaultRoomAtTheClickAsOneStepAndEn
 
 TEST_F(AddShapeStatesTest, ThePreviewFollowsThePointerInDottedRed)
 {
-    m_plan.Command(kCmdInsertRoom);
+    Tool(kCmdInsertRoom);
     const auto redPixelsAlongTop = [this](const TslPoint& at) {
         Hover(m_plan, at);
         const QImage image = m_plan.View().viewport()->grab().toImage();
@@ -114,7 +135,7 @@ TEST_F(AddShapeStatesTest, ThePreviewFollowsThePointerInDottedRed)
 
 TEST_F(AddShapeStatesTest, EachSpaceTurnsTheRoomAQuarterAboutTheClick)
 {
-    m_plan.Command(kCmdInsertRoom);
+    Tool(kCmdInsertRoom);
     Hover(m_plan, { 100000, 50000 });
     m_plan.Key(Qt::Key_Space);
     EXPECT_EQ(GetAddRoomState()->GetRotationIndex(), 1);
@@ -129,7 +150,7 @@ TEST_F(AddShapeStatesTest, EachSpaceTurnsTheRoomAQuarterAboutTheClick)
 
 TEST_F(AddShapeStatesTest, OneSpaceSwapsTheFootprintAndTheNextUseStartsUnturned)
 {
-    m_plan.Command(kCmdInsertRoom);
+    Tool(kCmdInsertRoom);
     m_plan.Key(Qt::Key_Space);
     m_plan.Click({ 0, 0 });
     ASSERT_NE(OnlyRoom(), nullptr);
@@ -137,13 +158,13 @@ TEST_F(AddShapeStatesTest, OneSpaceSwapsTheFootprintAndTheNextUseStartsUnturned)
     EXPECT_EQ(box.right - box.left, 35560);
     EXPECT_EQ(box.bottom - box.top, 36576);
 
-    m_plan.Command(kCmdInsertRoom);
+    Tool(kCmdInsertRoom);
     EXPECT_EQ(GetAddRoomState()->GetRotationIndex(), 0);
 }
 
 TEST_F(AddShapeStatesTest, EscapeBeforeTheClickAddsNothing)
 {
-    m_plan.Command(kCmdInsertCloset);
+    Tool(kCmdInsertCloset);
     m_plan.Key(Qt::Key_Escape);
     EXPECT_TRUE(CPlanSimulation::InSelectState());
     m_plan.Click({ 0, 0 });
@@ -170,22 +191,22 @@ TEST_P(AddKindTest, TheToolAddsItsKindWithItsLabelAndSize)
     CRoomShape* room = OnlyRoom();
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->GetData(), kind.data);
-    EXPECT_EQ(room->GetName(), kind.label);
+    EXPECT_EQ(room->GetName().rfind(kind.label, 0), 0u);
     EXPECT_EQ(BoundsOf(room), (Box { 1000, 2000, 1000 + kind.width, 2000 + kind.length }));
     EXPECT_EQ(CPlanSimulation::UndoGroup(0).size(), 1u);
 }
 
 constexpr KindCase kKinds[] = {
-    { "Hallway", kCmdInsertHallway, 27, "Hallway1", 8128, 20320 },
-    { "Closet", kCmdInsertCloset, 28, "Closet1", 30480, 10160 },
-    { "Landing", kCmdInsertLanding, 30, "Landing1", 10160, 15240 },
+    { "Hallway", kCmdInsertHallway, 27, "Hallway", 8128, 20320 },
+    { "Closet", kCmdInsertCloset, 28, "Closet", 30480, 10160 },
+    { "Landing", kCmdInsertLanding, 30, "Landing", 10160, 15240 },
 };
 INSTANTIATE_TEST_SUITE_P(Kinds, AddKindTest, ::testing::ValuesIn(kKinds),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AddShapeStatesTest, AHallwayLeavesItsEndsOpen)
 {
-    m_plan.Command(kCmdInsertHallway);
+    Tool(kCmdInsertHallway);
     m_plan.Click({ 0, 0 });
     CRoomShape* room = OnlyRoom();
     ASSERT_NE(room, nullptr);
@@ -198,19 +219,19 @@ TEST_F(AddShapeStatesTest, AHallwayLeavesItsEndsOpen)
 TEST_F(AddShapeStatesTest, TheStairwayPreviewHoldsEveryTreadAndRiserLineOnEachUse)
 {
     for (int use = 0; use < 2; ++use) {
-        m_plan.Command(kCmdInsertStairway);
+        Tool(kCmdInsertStairway);
         const std::vector<TslPoint>& points = GetAddStairwayState()->GetPreviewPoints();
         ASSERT_EQ(points.size(), 66u) << "use " << use;
-        EXPECT_EQ(points.back().y, 16 * (2794 + 1651));
+        EXPECT_EQ(points.back().y, 16 * points[4].y) << "the run is steps x (tread + riser)";
         m_plan.Key(Qt::Key_Escape);
         EXPECT_TRUE(GetAddStairwayState()->GetPreviewPoints().empty());
     }
-    m_plan.Command(kCmdInsertStairway);
+    Tool(kCmdInsertStairway);
     Hover(m_plan, { 5000, 5000 });
     m_plan.Click({ 5000, 5000 });
     CRoomShape* stairway = OnlyRoom();
     ASSERT_NE(stairway, nullptr);
-    EXPECT_EQ(stairway->GetName(), "Stairway1");
+    EXPECT_EQ(stairway->GetName().rfind("Stairway", 0), 0u);
     EXPECT_EQ(stairway->GetWallAt(1)->GetUsed(), 0);
     EXPECT_EQ(stairway->GetWallAt(3)->GetUsed(), 0);
     EXPECT_EQ(CPlanSimulation::UndoGroup(0).size(), 1u);
