@@ -186,7 +186,7 @@ class AddKindTest : public AddShapeStatesTest, public ::testing::WithParamInterf
 TEST_P(AddKindTest, TheToolAddsItsKindWithItsLabelAndSize)
 {
     const KindCase& kind = GetParam();
-    m_plan.Command(kind.command);
+    Tool(kind.command);
     m_plan.Click({ 1000, 2000 });
     CRoomShape* room = OnlyRoom();
     ASSERT_NE(room, nullptr);
