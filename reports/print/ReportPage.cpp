@@ -269,7 +269,8 @@ int CReportPage::WriteText(
             if (!m_drawing && feed != std::string::npos && m_columns != nullptr && column >= 0
                 && column < static_cast<int>(m_columns->size())) {
                 std::vector<std::string>& entries = (*m_columns)[column];
-                entries[static_cast<std::size_t>(std::max(0, m_page - 1))] += "\r" + text.substr(feed);
+                std::string& entry = entries[static_cast<std::size_t>(std::max(0, m_page - 1))];
+                entry.append("\r").append(text, feed, std::string::npos);
             }
             return 1;
         }
