@@ -1,12 +1,12 @@
 #include "FloorPlan/Dialogs/DoorSettingsDlg.h"
 
 #include "FloorPlan/Dialogs/DialogFields.h"
+#include "FloorPlan/Dialogs/OpeningFields.h"
 #include "TslModel/plan/walls/DoorShape.h"
 #include "app/controls/LineItemCombo.h"
 #include "app/controls/SystemMeasureEdit.h"
 #include "core/SystemSetting.h"
 #include "core/UnitService.h"
-#include "platform/MessageHelper.h"
 #include "platform/qt/QtMessageBox.h"
 #include "projectfile/FieldValidators.h"
 
@@ -27,7 +27,6 @@ constexpr int kHeightId = 1039;
 constexpr int kDepthId = 1037;
 constexpr int kLabelId = 1269;
 constexpr int kStyleId = 1268;
-constexpr unsigned int kThinDepthMessageId = 41456u;
 
 } // namespace
 
@@ -115,24 +114,11 @@ void CDoorSettingsDlg::OnInitDialog()
 {
     m_lineItemCombo->FillLineItems();
     m_lineItemCombo->SelectLineItem(m_lineItem);
-    if (m_newDoor != 0) {
-        FillLabelCombo(m_labelCombo, m_labels, m_label);
-    } else {
-        FillCombo(m_labelCombo, m_labels);
-        m_labelCombo->setEditText(ToQt(m_label));
-    }
-    if (m_newDoor != 0 && GetSystemSetting()->GetPrefillOpeningSizes() == 0) {
-        m_widthText.clear();
-        m_heightText.clear();
-        m_depthText.clear();
-    } else {
-        m_widthText = FormatLength(m_width);
-        m_heightText = FormatLength(m_height);
-        m_depthText = FormatLength(m_depth);
-    }
-    m_widthEdit->setText(ToQt(m_widthText));
-    m_heightEdit->setText(ToQt(m_heightText));
-    m_depthEdit->setText(ToQt(m_depthText));
+    OpeningFields::FillLabel(m_labelCombo, m_labels, m_label, m_newDoor);
+    OpeningFields::ShowLengths({ { m_widthEdit, kWidthId, &m_widthText, &m_width },
+                                   { m_heightEdit, kHeightId, &m_heightText, &m_height },
+                                   { m_depthEdit, kDepthId, &m_depthText, &m_depth } },
+        m_newDoor);
     m_ignoreAreaCheck->setChecked(m_ignoreArea != 0);
     m_switchLeafCheck->setChecked(m_switchLeaf != 0);
     m_styleList->setCurrentIndex(m_styleIndex);
@@ -148,41 +134,26 @@ void CDoorSettingsDlg::OnStyleChange()
 
 void CDoorSettingsDlg::OnOK()
 {
-    m_widthText = ToStd(m_widthEdit->text());
-    m_heightText = ToStd(m_heightEdit->text());
-    m_depthText = ToStd(m_depthEdit->text());
     m_label = ToStd(m_labelCombo->currentText());
     m_ignoreArea = m_ignoreAreaCheck->isChecked() ? 1 : 0;
     m_switchLeaf = m_switchLeafCheck->isChecked() ? 1 : 0;
     TslWindow* self = ToTslWindow(this);
-    if (ValidateTextField(m_widthText, 1, kWidthId, self, kInvalidFieldMessageId, 1, 0) == 0
-        || ValidateTextField(m_heightText, 1, kHeightId, self, kInvalidFieldMessageId, 1, 0) == 0
-        || ValidateTextField(m_depthText, 1, kDepthId, self, kInvalidFieldMessageId, 1, 0) == 0)
-        return;
     int width = 0;
     int height = 0;
     int depth = 0;
-    CUnitService* units = GetUnitService();
-    units->ParseLength(m_widthText, width);
-    units->ParseLength(m_heightText, height);
-    units->ParseLength(m_depthText, depth);
-    if (ValidateRangeField(&width, 0, kMaximumShapeSize, kWidthId, self, kSizeOutOfRangeMessageId, 1) == 0
-        || ValidateRangeField(&height, 0, kMaximumShapeSize, kHeightId, self, kSizeOutOfRangeMessageId, 1) == 0
-        || ValidateRangeField(&depth, 0, kMaximumShapeSize, kDepthId, self, kSizeOutOfRangeMessageId, 1) == 0)
+    if (!OpeningFields::ReadLengths({ { m_widthEdit, kWidthId, &m_widthText, &width },
+                                        { m_heightEdit, kHeightId, &m_heightText, &height },
+                                        { m_depthEdit, kDepthId, &m_depthText, &depth } },
+            self, kInvalidFieldMessageId)
+        || !OpeningFields::CheckDepth(depth, m_wallThickness, kDepthId, self))
         return;
-    if (depth < m_wallThickness) {
-        GetMessageHelper()->Warning(kThinDepthMessageId, 0, self);
-        FocusInvalidField(kDepthId, self);
-        return;
-    }
     m_width = width;
     m_height = height;
     m_depth = depth;
     m_styleIndex = m_styleList->currentIndex();
     m_doorType = m_styleIndex >= 0 && m_styleIndex <= 2 ? m_styleIndex : 0;
-    if (m_label != m_previousLabel && CheckLabelInUse(m_label, kLabelId, self, kLabelInUseMessageId, 1) != 0)
+    if (!OpeningFields::AcceptLabel(m_label, m_previousLabel, m_labels, m_labelCombo, kLabelId, self))
         return;
-    AddNewLabel(m_labels, m_labelCombo, m_label);
     m_lineItem = m_lineItemCombo->GetSelectedLineItem();
     accept();
 }

@@ -1,11 +1,11 @@
 #include "FloorPlan/Dialogs/WindowSettingsDlg.h"
 
 #include "FloorPlan/Dialogs/DialogFields.h"
+#include "FloorPlan/Dialogs/OpeningFields.h"
 #include "app/controls/LineItemCombo.h"
 #include "app/controls/SystemMeasureEdit.h"
 #include "core/SystemSetting.h"
 #include "core/UnitService.h"
-#include "platform/MessageHelper.h"
 #include "platform/qt/QtMessageBox.h"
 #include "projectfile/FieldValidators.h"
 
@@ -27,7 +27,6 @@ constexpr int kDistanceId = 1016;
 constexpr int kLabelId = 1390;
 constexpr int kStyleId = 1269;
 constexpr unsigned int kWindowFieldMessageId = 41475u;
-constexpr unsigned int kThinDepthMessageId = 41456u;
 // A common window made from a French one stands this high.
 constexpr int kCommonWindowDistance = 10700;
 
@@ -93,27 +92,12 @@ void CWindowSettingsDlg::OnInitDialog()
 {
     m_lineItemCombo->FillLineItems();
     m_lineItemCombo->SelectLineItem(m_lineItem);
-    if (m_newWindow != 0) {
-        FillLabelCombo(m_labelCombo, m_labels, m_label);
-    } else {
-        FillCombo(m_labelCombo, m_labels);
-        m_labelCombo->setEditText(ToQt(m_label));
-    }
-    if (m_newWindow != 0 && GetSystemSetting()->GetPrefillOpeningSizes() == 0) {
-        m_widthText.clear();
-        m_heightText.clear();
-        m_depthText.clear();
-        m_distanceText.clear();
-    } else {
-        m_widthText = FormatLength(m_width);
-        m_heightText = FormatLength(m_height);
-        m_depthText = FormatLength(m_depth);
-        m_distanceText = FormatLength(m_distance);
-    }
-    m_widthEdit->setText(ToQt(m_widthText));
-    m_heightEdit->setText(ToQt(m_heightText));
-    m_depthEdit->setText(ToQt(m_depthText));
-    m_distanceEdit->setText(ToQt(m_distanceText));
+    OpeningFields::FillLabel(m_labelCombo, m_labels, m_label, m_newWindow);
+    OpeningFields::ShowLengths({ { m_widthEdit, kWidthId, &m_widthText, &m_width },
+                                   { m_heightEdit, kHeightId, &m_heightText, &m_height },
+                                   { m_depthEdit, kDepthId, &m_depthText, &m_depth },
+                                   { m_distanceEdit, kDistanceId, &m_distanceText, &m_distance } },
+        m_newWindow);
     m_styleList->addItem(tr("Common Window"));
     m_styleList->addItem(tr("French Window"));
     m_styleList->setCurrentIndex(GetStyle());
@@ -142,26 +126,16 @@ void CWindowSettingsDlg::OnStyleChange()
 
 void CWindowSettingsDlg::OnOK()
 {
-    m_widthText = ToStd(m_widthEdit->text());
-    m_heightText = ToStd(m_heightEdit->text());
-    m_depthText = ToStd(m_depthEdit->text());
     m_distanceText = ToStd(m_distanceEdit->text());
     m_label = ToStd(m_labelCombo->currentText());
     TslWindow* self = ToTslWindow(this);
-    if (ValidateTextField(m_widthText, 1, kWidthId, self, kWindowFieldMessageId, 1, 0) == 0
-        || ValidateTextField(m_heightText, 1, kHeightId, self, kWindowFieldMessageId, 1, 0) == 0
-        || ValidateTextField(m_depthText, 1, kDepthId, self, kWindowFieldMessageId, 1, 0) == 0)
-        return;
     int width = 0;
     int height = 0;
     int depth = 0;
-    CUnitService* units = GetUnitService();
-    units->ParseLength(m_widthText, width);
-    units->ParseLength(m_heightText, height);
-    units->ParseLength(m_depthText, depth);
-    if (ValidateRangeField(&width, 0, kMaximumShapeSize, kWidthId, self, kSizeOutOfRangeMessageId, 1) == 0
-        || ValidateRangeField(&height, 0, kMaximumShapeSize, kHeightId, self, kSizeOutOfRangeMessageId, 1) == 0
-        || ValidateRangeField(&depth, 0, kMaximumShapeSize, kDepthId, self, kSizeOutOfRangeMessageId, 1) == 0)
+    if (!OpeningFields::ReadLengths({ { m_widthEdit, kWidthId, &m_widthText, &width },
+                                        { m_heightEdit, kHeightId, &m_heightText, &height },
+                                        { m_depthEdit, kDepthId, &m_depthText, &depth } },
+            self, kWindowFieldMessageId))
         return;
     const int style = m_styleList->currentIndex() == 1 ? 1 : 0;
     int distance = 0;
@@ -171,20 +145,16 @@ void CWindowSettingsDlg::OnOK()
             == 0)
         return;
     if (style == 0)
-        units->ParseLength(m_distanceText, distance);
-    if (depth < m_wallThickness) {
-        GetMessageHelper()->Warning(kThinDepthMessageId, 0, self);
-        FocusInvalidField(kDepthId, self);
+        GetUnitService()->ParseLength(m_distanceText, distance);
+    if (!OpeningFields::CheckDepth(depth, m_wallThickness, kDepthId, self))
         return;
-    }
     m_depth = depth;
     m_width = width;
     m_height = height;
     m_distance = distance;
     m_style = style;
-    if (m_label != m_previousLabel && CheckLabelInUse(m_label, kLabelId, self, kLabelInUseMessageId, 1) != 0)
+    if (!OpeningFields::AcceptLabel(m_label, m_previousLabel, m_labels, m_labelCombo, kLabelId, self))
         return;
-    AddNewLabel(m_labels, m_labelCombo, m_label);
     m_lineItem = m_lineItemCombo->GetSelectedLineItem();
     accept();
 }
