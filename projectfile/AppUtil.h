@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PrintInfo.h"
 #include "core/WorldTypes.h"
 
 #include <cstdint>
@@ -19,11 +20,6 @@ struct TslLegendPiece;
 struct TslPlanKindExtents;
 struct TslWindow;
 
-// The print information of one printed page: the drawing rectangle in the
-// printer's device units.
-struct TslPrintInfo {
-    TslRect rectDraw;
-};
 
 // String-table ids of the texts the print helpers use.
 constexpr unsigned int kCompanyLineId = 41556u;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PrintInfo.h"
+
 #include <QFont>
 #include <QImage>
 #include <QRect>
@@ -10,18 +12,6 @@
 
 class CMemDC;
 class QPrinter;
-
-// What the printer or preview asks of a report: the page range and the page
-// being drawn. One record per print job.
-struct TslPrintInfo {
-    int nMinPage = 1;
-    int nMaxPage = 1;
-    int nCurPage = 1;
-    // 1 portrait, 2 landscape; set by OnPreparePrinting.
-    int orientation = 1;
-    // The output is a printer page (printer, preview, PDF); false for an image.
-    bool printing = true;
-};
 
 // Base of the printed reports. A page is measured in character cells of the
 // body font and scaled onto the device page, so the printer, the preview,
