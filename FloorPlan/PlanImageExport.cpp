@@ -3,11 +3,15 @@
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/Paint/ModelDrawer.h"
 #include "FloorPlan/Paint/ViewTransform.h"
+#include "FloorPlan/Print/PrintPageLayout.h"
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/TslBaseView.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelMove.h"
 #include "TslModel/document/ViewFlags.h"
+#include "TslModel/estimate/EstimateRecord.h"
+#include "TslModel/estimate/LayoutCache.h"
+#include "TslModel/estimate/LayoutEstimator.h"
 #include "core/SystemSetting.h"
 #include "core/TslException.h"
 #include "platform/FileDialog.h"
@@ -25,6 +29,8 @@ namespace {
 
 constexpr char kSourceName[] = "FloorPlan\\TslBaseView";
 constexpr int kExportFailureLine = 2812;
+// World units per device pixel of an estimate block at zoom 1.
+constexpr int kWorldPerPagePixel = 200;
 constexpr char kNothingToExport[] = "The plan is empty: there is nothing to export.";
 
 } // namespace
@@ -81,11 +87,24 @@ bool CPlanImageExport::Run()
     return written;
 }
 
-void CPlanImageExport::GrowForEstimate(int& width, int&) const
+void CPlanImageExport::GrowForEstimate(int& width, int& height) const
 {
     // The legend painter records the height of what it drew; the picture
     // keeps at least that much width for it.
     width = std::max(width, GetAppUtil()->GetLegendHeight());
+    const CEstimateRecord* record = GetLayoutCache()->GetCurrentRecord();
+    if (record == nullptr)
+        return;
+    const CViewTransform* transform = m_view->GetTransform();
+    const int layoutWidth = CPrintPageLayout::GetCutSheetWidth(record);
+    width = std::max(width, transform->WorldLengthToDevice(layoutWidth, 0).cx);
+    int blocks = static_cast<int>(
+        (CPrintPageLayout::GetMeasuredHeight(record) / kWorldPerPagePixel) * transform->GetZoom());
+    // The estimate figures are drawn only while the record shows its data.
+    if (record->m_carriedOver != 0)
+        blocks += record->m_estimateDataHeight;
+    blocks += record->m_cutListHeight;
+    height = std::max(height, blocks);
 }
 
 bool CPlanImageExport::Write(const std::string& target)

@@ -1,0 +1,170 @@
+#include "FloorPlan/Print/PlanPrinter.h"
+#include "FloorPlan/Print/PrintPageLayout.h"
+#include "FloorPlan/Paint/ViewTransform.h"
+#include "FloorPlan/TslBaseView.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/document/ViewFlags.h"
+#include "core/SystemSetting.h"
+#include "projectfile/AppUtil.h"
+#include "support/FakePlanSource.h"
+#include "support/PdfPages.h"
+#include "support/ScriptedDialogRunner.h"
+#include "support/TempFolder.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A plan given by its extent alone: 2000 x 1000 page pixels at zoom 1.
+class PlanPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GetModelManager()->ClearModel();
+        GetModelManager()->AddLayer("Main Floor", 1, 1);
+        GetModelManager()->SetCurrentLayer(0);
+        GetViewFlags()->SetEstimateState(0);
+        GetViewTransform()->SetZoom(1.0);
+        GetViewTransform()->SetOrigin(0, 0);
+        GetAppUtil()->SetPrintOption(0);
+        GetPrintPageLayout()->Reset();
+        plan.kinds.rooms.count = 1;
+        plan.kinds.rooms.rect = { 0, 0, 400000, 200000 };
+        view.resize(400, 300);
+        view.show();
+        view.UpdateScrollSizes();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString((folder.Path() / "plan.pdf").string()));
+        printer.setPageOrientation(QPageLayout::Landscape);
+    }
+    void TearDown() override
+    {
+        GetModelManager()->ClearModel();
+        GetPrintPageLayout()->Reset();
+    }
+
+    CTempFolder folder { "plan-print" };
+    CFakePlanSource plan;
+    CTslBaseView view;
+    QPrinter printer { QPrinter::HighResolution };
+};
+
+struct GridCase {
+    const char* name;
+    double zoom;
+    unsigned pages;
+    int columns;
+    int rows;
+};
+
+class PageGrid : public PlanPrinterTest, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(PageGrid, CountsThePagesOfThePlanAtTheZoom)
+{
+    CPrintPageLayout* layout = GetPrintPageLayout();
+    layout->SetPageSize(1100, 800);
+    layout->SetPrintZoom(GetParam().zoom);
+    EXPECT_EQ(layout->CalcPrintPageGrid(), GetParam().pages);
+    EXPECT_EQ(layout->GetGrid().columns, GetParam().columns);
+    EXPECT_EQ(layout->GetGrid().rows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, PageGrid,
+    ::testing::Values(GridCase { "Full", 1.0, 4, 2, 2 }, GridCase { "ThreeQuarters", 0.75, 2, 2, 1 },
+        GridCase { "Half", 0.5, 1, 1, 1 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlanPrinterTest, WithoutAPageSizeOrAPlanThereIsOnePage)
+{
+    EXPECT_EQ(GetPrintPageLayout()->CalcPrintPageGrid(), 1u);
+    GetPrintPageLayout()->SetPageSize(1100, 800);
+    plan.kinds.rooms.count = 0;
+    EXPECT_EQ(GetPrintPageLayout()->CalcPrintPageGrid(), 1u);
+}
+
+TEST_F(PlanPrinterTest, TheFitToPageZoomLeavesASpareAndNeverEnlarges)
+{
+    CPlanPrinter planPrinter(&view);
+    EXPECT_EQ(planPrinter.PreparePrinting(&printer, true), 1);
+    const CPrintPageLayout* layout = GetPrintPageLayout();
+    EXPECT_LE(layout->GetPrintZoom(), 1.0);
+    EXPECT_LE(static_cast<int>(2030 * layout->GetPrintZoom()), layout->GetPageWidth());
+    EXPECT_LE(static_cast<int>(1030 * layout->GetPrintZoom()), layout->GetPageHeight());
+    planPrinter.EndPrinting();
+}
+
+TEST_F(PlanPrinterTest, APrintJobWritesEveryPageAndPutsTheViewBack)
+{
+    view.horizontalScrollBar()->setValue(40);
+    view.verticalScrollBar()->setValue(30);
+    CScriptedDialogRunner runner;
+    // OK in the print dialog, leaving the printer as it is.
+    runner.Then([](QDialog& dialog) { dialog.QDialog::accept(); });
+    CPlanPrinter planPrinter(&view);
+    ASSERT_TRUE(planPrinter.OnFilePrint(&printer));
+    EXPECT_GT(planPrinter.GetPageCount(), 1);
+    EXPECT_EQ(CountPdfPages(printer.outputFileName()), planPrinter.GetPageCount());
+    EXPECT_DOUBLE_EQ(view.GetZoom(), 1.0);
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 40);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 30);
+    EXPECT_EQ(GetAppUtil()->IsPrinting(), 0);
+}
+
+TEST_F(PlanPrinterTest, CancellingThePrintDialogRestoresTheScrollPosition)
+{
+    view.horizontalScrollBar()->setValue(40);
+    CScriptedDialogRunner runner;
+    runner.ThenReject();
+    EXPECT_FALSE(CPlanPrinter(&view).OnFilePrint(&printer));
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 40);
+    EXPECT_EQ(GetAppUtil()->IsPrinting(), 0);
+}
+
+struct MarginCase {
+    const char* name;
+    int margin;
+    bool metric;
+    int shown;
+};
+
+class PageSetupMargins : public PlanPrinterTest, public ::testing::WithParamInterface<MarginCase> {};
+
+// OK without edits keeps every margin; inches are rounded, not truncated
+// (100 tenths of a millimetre would come back as 99).
+TEST_P(PageSetupMargins, OkWithoutEditsKeepsTheMargin)
+{
+    const MarginCase& c = GetParam();
+    EXPECT_EQ(CPlanPrinter::MarginToDialog(c.margin, c.metric), c.shown);
+    CSystemSetting* settings = GetSystemSetting();
+    const int system = settings->GetMeasurementSystem();
+    settings->SetMeasurementSystem(c.metric ? 1 : 2);
+    settings->SetPageMarginLeft(c.margin);
+    settings->SetPageMarginTop(c.margin);
+    settings->SetPageMarginRight(c.margin);
+    settings->SetPageMarginBottom(c.margin);
+    CScriptedDialogRunner runner;
+    for (int i = 0; i < 3; ++i) {
+        runner.Then([](QDialog& dialog) { dialog.QDialog::accept(); });
+        ASSERT_TRUE(CPlanPrinter(&view).OnPageSetup(&printer));
+        EXPECT_EQ(settings->GetPageMarginLeft(), c.margin);
+        EXPECT_EQ(settings->GetPageMarginTop(), c.margin);
+        EXPECT_EQ(settings->GetPageMarginRight(), c.margin);
+        EXPECT_EQ(settings->GetPageMarginBottom(), c.margin);
+    }
+    settings->SetMeasurementSystem(system);
+    settings->SetPageMarginLeft(127);
+    settings->SetPageMarginTop(127);
+    settings->SetPageMarginRight(127);
+    settings->SetPageMarginBottom(127);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, PageSetupMargins,
+    ::testing::Values(MarginCase { "InchQuarter", 254, false, 1000 }, MarginCase { "MetricQuarter", 254, true, 2540 },
+        MarginCase { "InchRounded", 100, false, 394 }, MarginCase { "InchDefault", 127, false, 500 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
