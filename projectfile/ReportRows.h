@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class CMaterial;
+
 // The rows of the room/material report: the estimate summarised by room (each
 // room with the materials laid in it) and by material (each material with the
 // rooms that use it). Lengths are tenths of a millimetre, areas hundredths of
@@ -33,6 +35,8 @@ struct CReportRoomMaterialRow {
     double waste = 0.0;
     double subtotal = 0.0;
     int include = 1;
+    // The material the line stands for (not owned).
+    CMaterial* material = nullptr;
 };
 
 struct CReportMaterialRow {
@@ -44,6 +48,7 @@ struct CReportMaterialRow {
     double waste = 0.0;
     double subtotal = 0.0;
     int include = 1;
+    CMaterial* material = nullptr;
     // Its material-room rows: first index and count.
     int firstIndex = 0;
     int count = 0;
@@ -58,6 +63,7 @@ struct CReportMaterialRoomRow {
     double perimeter = 0.0;
     double area = 0.0;
     std::string layer;
+    int include = 1;
 };
 
 // Where the report rows come from: the report data of the printed reports,

@@ -1,0 +1,159 @@
+#include "reports/print/ReportPrinter.h"
+
+#include "FloorPlan/MemDC.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageHelper.h"
+#include "platform/qt/DialogRunner.h"
+#include "reports/print/ReportPage.h"
+
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr unsigned kExportFailedId = 41797u;
+constexpr int kScreenDpi = 96;
+
+TslRect PageRect(const QPaintDevice* device)
+{
+    return { 0, 0, device->width(), device->height() };
+}
+
+QPrinter* g_printer = nullptr;
+
+} // namespace
+
+QPrinter* CReportPrinter::GetPrinter()
+{
+    if (g_printer != nullptr)
+        return g_printer;
+    static QPrinter own;
+    return &own;
+}
+
+void CReportPrinter::SetPrinter(QPrinter* printer)
+{
+    g_printer = printer;
+}
+
+int CReportPrinter::PrintReport(CReportPage* report, QPrinter* printer)
+{
+    if (report == nullptr || printer == nullptr)
+        return 0;
+    TslPrintInfo info;
+    report->OnPreparePrinting(&info);
+    printer->setPageOrientation(info.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    CMemDC dc(printer);
+    if (!dc.GetPainter()->isActive())
+        return 0;
+    info.rectDraw = PageRect(printer);
+    info.printing = true;
+    report->OnBeginPrinting(&dc, &info);
+    for (int page = 1; page <= info.nMaxPage; ++page) {
+        if (page > 1)
+            printer->newPage();
+        info.nCurPage = page;
+        report->OnPrint(&dc, &info);
+    }
+    return info.nMaxPage;
+}
+
+void CReportPrinter::PreviewReport(CReportPage* report, QPrinter* printer, QWidget* dialog)
+{
+    if (report == nullptr || printer == nullptr)
+        return;
+    if (dialog != nullptr)
+        dialog->hide();
+    {
+        QPrintPreviewDialog preview(printer, dialog != nullptr ? dialog->parentWidget() : nullptr);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+            [report](QPrinter* target) { PrintReport(report, target); });
+        RunDialog(preview);
+    }
+    if (dialog != nullptr) {
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
+
+bool CReportPrinter::SplitPageName(const std::string& target, std::string& base, std::string& extension)
+{
+    // Only the file name is split: a dot in a folder name is no extension.
+    const std::size_t slash = target.find_last_of("/\\");
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = target.rfind('.');
+    if (dot == std::string::npos || dot < nameStart)
+        return false;
+    base = target.substr(0, dot);
+    extension = target.substr(dot);
+    return true;
+}
+
+std::string CReportPrinter::PageFileName(const std::string& base, const std::string& extension, int page, int pages)
+{
+    if (pages == 1)
+        return base + extension;
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "[page%d]", page);
+    return std::string(base).append(suffix).append(extension);
+}
+
+int CReportPrinter::ExportPagesAsJpeg(CReportPage* report, const std::string& target, std::vector<std::string>* written)
+{
+    if (report == nullptr)
+        return 0;
+    std::string base;
+    std::string extension;
+    if (!SplitPageName(target, base, extension)) {
+        GetMessageHelper()->Warning(kExportFailedId, MB_OK);
+        return -1;
+    }
+    TslPrintInfo info;
+    report->OnPreparePrinting(&info);
+    // A letter sheet of the screen: one report unit is one pixel.
+    QPageLayout sheet(QPageSize(QPageSize::Letter),
+        info.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+    QImage screen(sheet.fullRectPixels(kScreenDpi).size(), QImage::Format_RGB32);
+    screen.setDotsPerMeterX(static_cast<int>(std::lround(kScreenDpi / 0.0254)));
+    screen.setDotsPerMeterY(static_cast<int>(std::lround(kScreenDpi / 0.0254)));
+    {
+        CMemDC dc(&screen);
+        info.rectDraw = PageRect(&screen);
+        info.printing = false;
+        report->OnBeginPrinting(&dc, &info);
+    }
+    QSize size = report->GetLogicalPageSize();
+    if (size.isEmpty())
+        size = screen.size();
+    int count = 0;
+    for (int page = 1; page <= info.nMaxPage; ++page) {
+        info.nCurPage = page;
+        const std::string name = PageFileName(base, extension, page, info.nMaxPage);
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            CMemDC dc(&picture);
+            report->OnPrint(&dc, &info);
+        }
+        // Each page replaces its file only once it is written whole.
+        QSaveFile file(QString::fromStdString(name));
+        if (!file.open(QIODevice::WriteOnly))
+            continue;
+        QImageWriter writer(&file, "jpeg");
+        if (!writer.write(picture) || !file.commit())
+            continue;
+        ++count;
+        if (written != nullptr)
+            written->push_back(name);
+    }
+    return count;
+}

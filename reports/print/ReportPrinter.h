@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CReportPage;
+class QPrinter;
+class QWidget;
+
+// Runs a printed report's passes onto a printer, a preview or JPEG files:
+// prepare (page orientation), begin (lays out every page), then one print
+// call per page. The preview draws through the same function as the printer.
+class CReportPrinter {
+public:
+    // The printer reports print on: the one installed (the application's),
+    // else a printer of the reports' own. Not owned.
+    static QPrinter* GetPrinter();
+    static void SetPrinter(QPrinter* printer);
+
+    // Every page of the report onto the printer; the page count.
+    static int PrintReport(CReportPage* report, QPrinter* printer);
+    // The report in the print preview; the dialog that started it is hidden
+    // meanwhile and shown and focused again afterwards.
+    static void PreviewReport(CReportPage* report, QPrinter* printer, QWidget* dialog);
+
+    // The page files of a target: the target's file name split at its last
+    // "." (the folder is left alone); false for a name without one.
+    static bool SplitPageName(const std::string& target, std::string& base, std::string& extension);
+    // base + "[page%d]" + extension, without the suffix for a one-page report.
+    static std::string PageFileName(const std::string& base, const std::string& extension, int page, int pages);
+    // Writes each page as a JPEG file, as a 96-dpi screen page measures it,
+    // each through its own save file; the paths written are appended to
+    // written. -1 with warning 41797 for a target without an extension; a
+    // page that cannot be written is skipped.
+    static int ExportPagesAsJpeg(CReportPage* report, const std::string& target, std::vector<std::string>* written);
+};

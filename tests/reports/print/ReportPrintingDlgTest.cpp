@@ -1,0 +1,228 @@
+#include "reports/print/ReportPrintingDlg.h"
+#include "reports/print/ReportPrinter.h"
+#include "reports/print/ReportRowCollector.h"
+#include "reports/print/StandInReports.h"
+#include "ReportRowsFixture.h"
+#include "support/FakeMessageBox.h"
+#include "support/PdfPages.h"
+#include "support/ScriptedDialogRunner.h"
+#include "support/TempFolder.h"
+
+#include <QPrinter>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+std::string Two(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+class ReportRowsTest : public ::testing::Test {
+protected:
+    CReportRowsFixture plan;
+    CReportRowCollector rows;
+};
+
+TEST_F(ReportRowsTest, ARoomLineGrowsByTheMaterialsWaste)
+{
+    rows.CollectRoomRows();
+    rows.CollectMaterialRows();
+    ASSERT_EQ(rows.GetRoomRows().size(), 1u);
+    const CReportRoomRow& room = rows.GetRoomRows()[0];
+    EXPECT_EQ(room.layer, "Main Floor");
+    ASSERT_EQ(room.count, 1);
+    const CReportRoomMaterialRow& line = rows.GetRoomMaterialRows()[static_cast<std::size_t>(room.firstIndex)];
+    EXPECT_EQ(line.name, "Berber");
+    EXPECT_EQ(line.unit, "SY");
+    EXPECT_EQ(line.material, &plan.carpet);
+    EXPECT_EQ(Two(line.quantity), "20.00");
+    EXPECT_EQ(Two(line.waste), "0.10");
+    EXPECT_EQ(Two(line.subtotal), "370.00");
+    EXPECT_EQ(Two(room.total), "370.00");
+
+    ASSERT_EQ(rows.GetMaterialRows().size(), 1u);
+    const CReportMaterialRow& material = rows.GetMaterialRows()[0];
+    EXPECT_EQ(Two(material.quantity), "20.00");
+    EXPECT_EQ(Two(material.waste), "0.10");
+    EXPECT_EQ(Two(material.subtotal), "370.00");
+    ASSERT_EQ(material.count, 1);
+    EXPECT_EQ(rows.GetMaterialRoomRows()[0].name, room.name);
+}
+
+struct WasteCase {
+    const char* name;
+    double net;
+    double gross;
+    const char* quantity;
+    const char* waste;
+};
+
+class ReportWaste : public ReportRowsTest, public ::testing::WithParamInterface<WasteCase> {};
+
+// Nothing bought, or as much bought as laid, wastes nothing.
+TEST_P(ReportWaste, IsNeverNegativeNorADivisionByZero)
+{
+    plan.SetEstimate(GetParam().net, GetParam().gross);
+    rows.CollectRoomRows();
+    rows.CollectMaterialRows();
+    const CReportRoomMaterialRow& line = rows.GetRoomMaterialRows().at(0);
+    EXPECT_EQ(Two(line.quantity), GetParam().quantity);
+    EXPECT_EQ(Two(line.waste), GetParam().waste);
+    EXPECT_EQ(Two(rows.GetMaterialRows().at(0).waste), GetParam().waste);
+}
+
+INSTANTIATE_TEST_SUITE_P(Estimates, ReportWaste,
+    ::testing::Values(WasteCase { "GrossZero", 18.0, 0.0, "18.00", "0.00" },
+        WasteCase { "GrossEqualsNet", 18.0, 18.0, "18.00", "0.00" },
+        WasteCase { "NetAboveGross", 20.0, 18.0, "18.00", "0.00" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ReportPrintingDlgTest : public ::testing::Test {
+protected:
+    ReportPrintingDlgTest() { dialog.show(); }
+
+    QTreeWidgetItem* Room() const { return dialog.ContentsTree()->topLevelItem(0); }
+    void ClickCheck(QTreeWidgetItem* item)
+    {
+        item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+
+    CReportRowsFixture plan;
+    QPrinter printer;
+    CReportPrintingDlg dialog { &printer };
+};
+
+TEST_F(ReportPrintingDlgTest, CheckingARoomChecksItsLinesAndUncheckingLeavesThem)
+{
+    ASSERT_EQ(dialog.ContentsTree()->topLevelItemCount(), 1);
+    QTreeWidgetItem* line = Room()->child(0);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(Room()->checkState(0), Qt::Checked);
+
+    ClickCheck(line);
+    EXPECT_EQ(dialog.GetRoomMaterialRows()[0].include, 0);
+    EXPECT_EQ(dialog.GetRoomRows()[0].include, 1);
+
+    ClickCheck(Room());
+    EXPECT_EQ(dialog.GetRoomRows()[0].include, 0);
+    EXPECT_EQ(line->checkState(0), Qt::Unchecked);
+    ClickCheck(line);
+    ClickCheck(line);
+    ClickCheck(Room());
+    EXPECT_EQ(dialog.GetRoomRows()[0].include, 1);
+    EXPECT_EQ(line->checkState(0), Qt::Checked);
+    EXPECT_EQ(dialog.GetRoomMaterialRows()[0].include, 1);
+
+    // Unchecking the room leaves its line checked, also across a switch of
+    // the grouping.
+    ClickCheck(Room());
+    EXPECT_EQ(line->checkState(0), Qt::Checked);
+    dialog.SetGrouping(1);
+    dialog.SetGrouping(0);
+    EXPECT_EQ(Room()->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(Room()->child(0)->checkState(0), Qt::Checked);
+}
+
+TEST_F(ReportPrintingDlgTest, ClickingALineShowsItsFields)
+{
+    QTreeWidget* tree = dialog.ContentsTree();
+    QTreeWidgetItem* line = Room()->child(0);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(line).center());
+    QTreeWidget* details = dialog.DetailsList();
+    ASSERT_EQ(details->topLevelItemCount(), 7);
+    EXPECT_EQ(details->topLevelItem(0)->text(0), "Material");
+    EXPECT_EQ(details->topLevelItem(3)->text(1), "18.5000");
+    EXPECT_EQ(details->topLevelItem(4)->text(1), "20.00");
+    EXPECT_EQ(details->topLevelItem(5)->text(1), "0.10");
+    EXPECT_EQ(details->topLevelItem(6)->text(1), "370.00");
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(Room()).center());
+    ASSERT_EQ(details->topLevelItemCount(), 4);
+    EXPECT_EQ(details->topLevelItem(0)->text(0), "Room");
+}
+
+TEST_F(ReportPrintingDlgTest, PrintOpensThePreviewAndShowsTheDialogAgain)
+{
+    CScriptedDialogRunner runner;
+    runner.ThenReject();
+    dialog.OnPrint();
+    EXPECT_EQ(runner.Seen().size(), 1u);
+    ASSERT_NE(dialog.GetReport(), nullptr);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+// A report of the given number of room lines, printed 40 to a page.
+class ReportOutputTest : public ::testing::Test {
+protected:
+    explicit ReportOutputTest()
+    {
+        for (int i = 0; i < 50; ++i) {
+            CReportRoomRow row;
+            row.name = "Room" + std::to_string(i);
+            rooms.push_back(row);
+        }
+        report.SetRows(&rooms, &roomMaterials, &materials, &materialRooms);
+    }
+
+    std::vector<CReportRoomRow> rooms;
+    std::vector<CReportRoomMaterialRow> roomMaterials;
+    std::vector<CReportMaterialRow> materials;
+    std::vector<CReportMaterialRoomRow> materialRooms;
+    CRoomMaterialReport report;
+    CTempFolder folder { "report-pages" };
+};
+
+TEST_F(ReportOutputTest, PrintsEveryPageToAPdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((folder.Path() / "report.pdf").string()));
+    EXPECT_EQ(CReportPrinter::PrintReport(&report, &printer), 2);
+    EXPECT_EQ(CountPdfPages(printer.outputFileName()), 2);
+}
+
+TEST_F(ReportOutputTest, PageFilesAreNamedFromTheFileNameOnly)
+{
+    const std::filesystem::path dotted = folder.Path() / "jobs.2026";
+    std::filesystem::create_directories(dotted);
+    std::vector<std::string> written;
+    const std::string target = (dotted / "cost.sheet.jpeg").string();
+    for (int i = 0; i < 2; ++i) {
+        written.clear();
+        ASSERT_EQ(CReportPrinter::ExportPagesAsJpeg(&report, target, &written), 2);
+    }
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0], (dotted / "cost.sheet[page1].jpeg").string());
+    EXPECT_EQ(written[1], (dotted / "cost.sheet[page2].jpeg").string());
+    const QImage page(QString::fromStdString(written[0]));
+    EXPECT_EQ(page.size(), report.GetLogicalPageSize());
+    // Nothing but the two pages: no temporary file is left beside them.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dotted), std::filesystem::directory_iterator()), 2);
+
+    rooms.resize(3);
+    written.clear();
+    ASSERT_EQ(CReportPrinter::ExportPagesAsJpeg(&report, (folder.Path() / "offer.jpeg").string(), &written), 1);
+    EXPECT_EQ(written[0], (folder.Path() / "offer.jpeg").string());
+}
+
+TEST_F(ReportOutputTest, ATargetWithoutAnExtensionIsRefused)
+{
+    CFakeMessageBox boxes;
+    std::vector<std::string> written;
+    EXPECT_EQ(CReportPrinter::ExportPagesAsJpeg(&report, (folder.Path() / "jobs.2026" / "offer").string(), &written),
+        -1);
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(boxes.GetShown()[0].text, "Failed to export to JPG files!");
+    EXPECT_TRUE(written.empty());
+}
+
+} // namespace
