@@ -53,6 +53,11 @@
 #include "projectfile/ProjectState.h"
 #include "projectfile/SystemSettingXml.h"
 #include "projectfile/TileEditorXml.h"
+#include "FloorPlan/Print/PlanPrinter.h"
+#include "reports/print/MultiPagePreviewView.h"
+#include "reports/print/ReportPrinter.h"
+#include "reports/print/ReportPrintingDlg.h"
+#include "reports/print/ReportRowCollector.h"
 #include "reports/proposal/ProposalDlg.h"
 
 #include <QApplication>
@@ -487,6 +492,19 @@ void CMainFrame::AttachHandlers()
     }
     table.SetHandler(TslCmd::kCmdAppExit, [this] { close(); });
     table.SetHandler(TslCmd::kCmdPageSetup, [this] { OnPageSetup(); });
+    // The plan and the reports print on the application's printer.
+    CReportPrinter::SetPrinter(GetAppPrinter());
+    InstallReportRowCollector();
+    table.SetHandler(TslCmd::kCmdFilePrint, [this] { CPlanPrinter(m_view).OnFilePrint(GetAppPrinter()); });
+    table.SetHandler(TslCmd::kCmdPrintPreview, [this] {
+        RunPlanPrintPreview(m_view, GetAppPrinter());
+        UpdateTitle(CTessalineDoc::FileTitleOf(QString::fromStdString(GetProjectFileName())));
+    });
+    table.SetHandler(TslCmd::kCmdReport, [this] {
+        CReportPrintingDlg dialog(GetAppPrinter());
+        RunDialog(dialog);
+        m_view->setFocus();
+    });
 
     table.SetHandler(TslCmd::kCmdViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); });
     table.SetCheckRule(TslCmd::kCmdViewToolbar, [this] { return !m_toolBar->isHidden(); });
@@ -841,8 +859,7 @@ void CMainFrame::OnLayerTabChange(int index)
 
 void CMainFrame::OnPageSetup()
 {
-    QPageSetupDialog dialog(GetAppPrinter(), this);
-    RunDialog(dialog);
+    CPlanPrinter(m_view).OnPageSetup(GetAppPrinter());
 }
 
 void CMainFrame::OnMailProject()

@@ -9,12 +9,19 @@
 #include "platform/MessageHelper.h"
 #include "projectfile/Proposal.h"
 #include "projectfile/ProposalItem.h"
+#include "platform/FileDialog.h"
+#include "platform/qt/DialogRunner.h"
 #include "platform/qt/QtMessageBox.h"
+#include "projectfile/DiagramImageList.h"
 #include "reports/accounting/QuickBooksExport.h"
+#include "reports/print/ReportPrinter.h"
+#include "reports/print/StandInReports.h"
 #include "reports/proposal/ProposalBuilder.h"
 #include "reports/proposal/ProposalItemList.h"
+#include "reports/proposal/ProposalPrintSettingsDlg.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,6 +43,8 @@ constexpr unsigned int kDeleteItemsQuestion = 41499u;
 constexpr unsigned int kDataLossQuestion = 41595u;
 constexpr unsigned int kFirstReportType = 41598u;
 constexpr int kReportTypeCount = 5;
+// The report kind of the Cost Sheet.
+constexpr int kCostSheetKind = 4;
 
 QString Fixed(double value, int decimals)
 {
@@ -602,15 +611,72 @@ void CProposalDlg::OnDeleteItems()
     OnRefresh();
 }
 
-void CProposalDlg::OnPrint(int /*kind*/)
+void CProposalDlg::ReplaceReport(int kind)
 {
-    // Printing the sheets arrives with the printed reports.
-    GetMessageHelper()->NotifyText("Printing the proposal is not available yet.", MB_OK);
+    m_report.reset();
+    if (kind == 2) {
+        m_report = std::make_unique<CWorkSheetReport>();
+    } else {
+        auto report = std::make_unique<CProposalReport>();
+        if (kind == 1)
+            report->SetReportKind(kCostSheetKind);
+        report->SetOwner(1, this);
+        m_report = std::move(report);
+    }
 }
 
-void CProposalDlg::OnExportJpeg(int /*kind*/)
+void CProposalDlg::OnPrint(int kind)
 {
-    GetMessageHelper()->NotifyText("Exporting the proposal pages is not available yet.", MB_OK);
+    if (kind < 0 || kind > 2)
+        return;
+    if (kind != 2) {
+        CProposalPrintSettingsDlg settings(
+            kind == 0 ? CProposalPrintSettingsDlg::kSalesMode : CProposalPrintSettingsDlg::kCostMode, this);
+        if (RunDialog(settings) != QDialog::Accepted)
+            return;
+        m_printColumns = settings.Flags();
+    }
+    ReplaceReport(kind);
+    SaveToProposal(m_working);
+    m_report->SetSource(m_working);
+    CReportPrinter::PreviewReport(m_report.get(), CReportPrinter::GetPrinter(), this);
+}
+
+void CProposalDlg::OnExportJpeg(int kind)
+{
+    if (kind < 0 || kind > 2)
+        return;
+    ReplaceReport(kind);
+    // The project image export drives the dialog without a window and
+    // exports the project's proposal as it stands.
+    if (m_exportMode == 0) {
+        SaveToProposal(m_working);
+        m_report->SetSource(m_working);
+    } else {
+        m_report->SetSource(m_current);
+    }
+    ExportPagesAsJpeg();
+}
+
+void CProposalDlg::ExportPagesAsJpeg()
+{
+    m_exportedFiles.clear();
+    std::string target = m_exportPath;
+    if (m_exportMode == 0) {
+        CFileDialogPlatform* dialog = FileDialogSlot::Get();
+        std::string chosen;
+        if (dialog == nullptr
+            || !dialog->AskSavePath("JPEG Files (*.jpeg)|*.jpeg||", ".jpeg",
+                GetSystemSetting()->GetExportDiagramImageDir(), std::string(), &chosen))
+            return;
+        target = chosen;
+    }
+    CReportPrinter::ExportPagesAsJpeg(m_report.get(), target, &m_exportedFiles);
+    if (m_exportMode != 0) {
+        for (const std::string& path : m_exportedFiles)
+            GetSavedDiagramList()->Add(
+                "Proposal", std::string(), QFileInfo(QString::fromStdString(path)).fileName().toStdString());
+    }
 }
 
 void CProposalDlg::OnQuickBooks(int row)

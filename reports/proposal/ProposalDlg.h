@@ -4,10 +4,14 @@
 #include <QString>
 
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 class CDateEdit;
 class CProposal;
 class CProposalItemList;
+class CReportPage;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -67,6 +71,25 @@ public:
     // The columns a printed page shows (Item Type, Style Code, Color Code,
     // Unit, Sales Price, Qty, Sales Amt, Tax Rate), from the print settings.
     const std::array<int, 8>& PrintColumns() const { return m_printColumns; }
+    int GetPrintColumnFlag(int column) const
+    {
+        return column >= 0 && column < 8 ? m_printColumns[static_cast<std::size_t>(column)] : 0;
+    }
+
+    // Printing the sheets (0 Proposal Sheet, 1 Cost Sheet, 2 Work Sheet):
+    // the report made for the last print or export row, null before.
+    void OnPrint(int kind);
+    void OnExportJpeg(int kind);
+    CReportPage* GetReport() const { return m_report.get(); }
+    // Export mode: the project image export drives the dialog unseen; the
+    // pages go to the export path without a file dialog, with the current
+    // proposal, and each page file is recorded as a saved diagram.
+    void SetExportMode(int mode) { m_exportMode = mode; }
+    int GetExportMode() const { return m_exportMode; }
+    void SetExportPath(const std::string& path) { m_exportPath = path; }
+    const std::string& GetExportPath() const { return m_exportPath; }
+    // The page files the last export wrote.
+    const std::vector<std::string>& GetExportedFiles() const { return m_exportedFiles; }
 
     // The popup rows of a button, as the user sees them.
     QMenu* ReloadMenu() const { return m_reloadMenu; }
@@ -89,8 +112,8 @@ private:
     void BuildWindow();
     void SetupColumns();
     QMenu* MakeMenu(QPushButton* button, std::initializer_list<std::pair<const char*, int>> rows);
-    void OnPrint(int kind);
-    void OnExportJpeg(int kind);
+    void ReplaceReport(int kind);
+    void ExportPagesAsJpeg();
     void OnQuickBooks(int row);
     bool ConfirmDataLoss();
     void SetTaxLabel(float rate);
@@ -103,6 +126,10 @@ private:
     int m_priceEdit = 1;
     std::array<int, 8> m_printColumns { 1, 1, 1, 1, 1, 1, 1, 1 };
     Columns m_columns {};
+    std::unique_ptr<CReportPage> m_report;
+    int m_exportMode = 0;
+    std::string m_exportPath;
+    std::vector<std::string> m_exportedFiles;
 
     CProposalItemList* m_grid = nullptr;
     QPlainTextEdit* m_toCustomer = nullptr;

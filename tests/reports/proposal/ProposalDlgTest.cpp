@@ -5,7 +5,12 @@
 #include "reports/proposal/InPlaceEdit.h"
 #include "reports/proposal/ProposalItemList.h"
 #include "reports/proposal/ProposalPrintSettingsDlg.h"
+#include "support/FakeFileDialog.h"
 #include "support/FakeMessageBox.h"
+#include "support/ScriptedDialogRunner.h"
+#include "support/TempFolder.h"
+#include "reports/print/StandInReports.h"
+#include "projectfile/DiagramImageList.h"
 #include "support/TempHome.h"
 #include "core/AppFolders.h"
 #include "projectfile/Customer.h"
@@ -279,6 +284,50 @@ TEST_F(ProposalDlgTest, CreateEstimatesSavesAndSendsTheWorkingProposalToQuickBoo
     EXPECT_NE(boxes.Last().text.find(request.string()), std::string::npos);
     EXPECT_TRUE(dialog->isVisible());
     customer->Clear();
+}
+
+TEST_F(ProposalDlgTest, PrintCostSheetTakesTheColumnsChosenAndShowsTheDialogAgain)
+{
+    CScriptedDialogRunner runner;
+    runner.Then([](QDialog& settings) {
+        settings.findChildren<QCheckBox*>().at(5)->setChecked(false);
+        settings.accept();
+    });
+    runner.ThenReject();
+    // Print Proposal Sheet, Print Cost Sheet, Print Work Sheet.
+    dialog->PrintMenu()->actions().at(1)->trigger();
+    ASSERT_EQ(runner.Seen().size(), 2u);
+    auto* report = dynamic_cast<CProposalReport*>(dialog->GetReport());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->GetReportKind(), 4);
+    EXPECT_EQ(report->GetProposal(), dialog->GetWorkingProposal());
+    EXPECT_EQ(dialog->GetPrintColumnFlag(5), 0);
+    EXPECT_TRUE(dialog->isVisible());
+
+    // The work sheet asks for no columns.
+    runner.ThenReject();
+    dialog->PrintMenu()->actions().at(2)->trigger();
+    EXPECT_EQ(runner.Seen().size(), 3u);
+    EXPECT_NE(dynamic_cast<CWorkSheetReport*>(dialog->GetReport()), nullptr);
+}
+
+TEST_F(ProposalDlgTest, ExportModeWritesTheCurrentProposalWithoutADialog)
+{
+    CTempFolder folder("proposal-pages");
+    CFakeFileDialog files;
+    GetSavedDiagramList()->Clear();
+    dialog->SetExportMode(1);
+    dialog->SetExportPath((folder.Path() / "offer.jpeg").string());
+    dialog->OnExportJpeg(0);
+    EXPECT_EQ(files.GetAskedCount(), 0);
+    auto* report = dynamic_cast<CProposalReport*>(dialog->GetReport());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->GetProposal(), dialog->GetCurrent());
+    ASSERT_EQ(dialog->GetExportedFiles().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "offer.jpeg"));
+    ASSERT_EQ(GetSavedDiagramList()->GetCount(), 1);
+    EXPECT_EQ(GetSavedDiagramList()->GetAt(0)->fileName, "offer.jpeg");
+    GetSavedDiagramList()->Clear();
 }
 
 } // namespace
