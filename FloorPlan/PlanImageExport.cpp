@@ -35,6 +35,14 @@ constexpr char kNothingToExport[] = "The plan is empty: there is nothing to expo
 
 } // namespace
 
+bool AskJpegSavePath(std::string* path)
+{
+    CFileDialogPlatform* dialog = FileDialogSlot::Get();
+    return dialog != nullptr
+        && dialog->AskSavePath("JPEG Files (*.jpeg)|*.jpeg||", ".jpeg",
+            GetSystemSetting()->GetExportDiagramImageDir(), std::string(), path);
+}
+
 CPlanImageExport::CPlanImageExport(CTslBaseView* view)
     : m_view(view)
 {
@@ -65,11 +73,8 @@ bool CPlanImageExport::Run()
 {
     std::string target = m_exportPath;
     if (m_silent == 0) {
-        CFileDialogPlatform* dialog = FileDialogSlot::Get();
         std::string chosen;
-        if (dialog == nullptr
-            || !dialog->AskSavePath("JPEG Files (*.jpeg)|*.jpeg||", ".jpeg",
-                GetSystemSetting()->GetExportDiagramImageDir(), std::string(), &chosen)) {
+        if (!AskJpegSavePath(&chosen)) {
             m_silent = 0;
             m_exportGrid = 1;
             return false;

@@ -8,6 +8,10 @@
 
 class CTslBaseView;
 
+// Asks for the JPEG file to write, starting in the settings' export folder;
+// false when the user cancelled or no file dialog is installed.
+bool AskJpegSavePath(std::string* path);
+
 // Command id of the plan's image export.
 constexpr int kCmdExportPlanImage = 32774;
 

@@ -214,7 +214,8 @@ void CMultiPagePreviewView::UpdatePageText(int page)
     m_pageBox->setText(PageText());
     const QSignalBlocker blocker(m_pageBar);
     m_pageBar->setRange(1, m_totalPages);
-    m_pageBar->setPageStep(1);
+    // Page up and down move by a tenth of the pages, rounded up.
+    m_pageBar->setPageStep(std::max(1, (m_totalPages - 1 + 9) / 10));
     m_pageBar->setSingleStep(1);
     m_pageBar->setValue(m_currentPage);
     m_pageArea->update();

@@ -10,6 +10,7 @@
 #include "materials/Material.h"
 #include "materials/MaterialDatabase.h"
 #include "projectfile/AppUtil.h"
+#include "reports/print/ReportRowCollector.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,12 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-void AddOnce(std::vector<CMaterial*>& list, CMaterial* material)
-{
-    if (material != nullptr && std::find(list.begin(), list.end(), material) == list.end())
-        list.push_back(material);
-}
 
 bool EstimateValid()
 {
@@ -105,21 +100,7 @@ CPrintOptionsDlg::CPrintOptionsDlg(QWidget* parent)
 
 void CPrintOptionsDlg::FillMaterials()
 {
-    m_materials.clear();
-    CModelManager* model = GetModelManager();
-    const int count = model->CollectMaterialsInUse();
-    for (int i = 0; i < count; ++i) {
-        CMaterial* material = model->GetMaterialInUseAt(i);
-        if (material == nullptr)
-            continue;
-        const std::vector<CMaterial*>& parts = material->GetComponentMaterials();
-        if (parts.empty()) {
-            AddOnce(m_materials, material);
-        } else {
-            for (CMaterial* part : parts)
-                AddOnce(m_materials, part);
-        }
-    }
+    m_materials = CReportRowCollector::MaterialsInUse();
     CMaterial* current = EstimateValid() ? GetLayoutCache()->GetCurrentKey() : nullptr;
     if (!EstimateValid()) {
         CMaterialDatabase* database = GetMaterialDatabase();

@@ -93,7 +93,7 @@ std::vector<std::string> CRoomMaterialReport::Lines() const
                 break;
             const CReportRoomMaterialRow& line = (*m_roomMaterials)[static_cast<std::size_t>(j)];
             if (line.include != 0)
-                lines.push_back("    " + line.name + "  " + FormatAmount(line.quantity) + " " + line.unit + "  "
+                lines.push_back(std::string("    ").append(line.name) + "  " + FormatAmount(line.quantity) + " " + line.unit + "  "
                     + FormatAmount(line.subtotal));
         }
     }

@@ -1,5 +1,6 @@
 #include "reports/proposal/ProposalDlg.h"
 
+#include "FloorPlan/PlanImageExport.h"
 #include "app/controls/DateEdit.h"
 #include "core/SystemSetting.h"
 #include "core/StringTable.h"
@@ -9,7 +10,6 @@
 #include "platform/MessageHelper.h"
 #include "projectfile/Proposal.h"
 #include "projectfile/ProposalItem.h"
-#include "platform/FileDialog.h"
 #include "platform/qt/DialogRunner.h"
 #include "platform/qt/QtMessageBox.h"
 #include "projectfile/DiagramImageList.h"
@@ -663,11 +663,8 @@ void CProposalDlg::ExportPagesAsJpeg()
     m_exportedFiles.clear();
     std::string target = m_exportPath;
     if (m_exportMode == 0) {
-        CFileDialogPlatform* dialog = FileDialogSlot::Get();
         std::string chosen;
-        if (dialog == nullptr
-            || !dialog->AskSavePath("JPEG Files (*.jpeg)|*.jpeg||", ".jpeg",
-                GetSystemSetting()->GetExportDiagramImageDir(), std::string(), &chosen))
+        if (!AskJpegSavePath(&chosen))
             return;
         target = chosen;
     }

@@ -6,6 +6,7 @@
 #include "support/FakeFileDialog.h"
 #include "support/FakeMessageBox.h"
 #include "support/FakePlanSource.h"
+#include "support/PlanViewState.h"
 #include "support/TempFolder.h"
 
 #include <QImage>
@@ -23,12 +24,7 @@ class PlanImageExportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GetModelManager()->ClearModel();
-        GetModelManager()->AddLayer("Main Floor", 1, 1);
-        GetModelManager()->SetCurrentLayer(0);
-        GetViewFlags()->SetEstimateState(0);
-        GetViewTransform()->SetZoom(1.0);
-        GetViewTransform()->SetOrigin(0, 0);
+        ResetPlanViewState();
         view.resize(400, 300);
         view.show();
         view.UpdateScrollSizes();

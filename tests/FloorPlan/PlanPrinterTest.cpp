@@ -7,6 +7,7 @@
 #include "core/SystemSetting.h"
 #include "projectfile/AppUtil.h"
 #include "support/FakePlanSource.h"
+#include "support/PlanViewState.h"
 #include "support/PdfPages.h"
 #include "support/ScriptedDialogRunner.h"
 #include "support/TempFolder.h"
@@ -24,12 +25,7 @@ class PlanPrinterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GetModelManager()->ClearModel();
-        GetModelManager()->AddLayer("Main Floor", 1, 1);
-        GetModelManager()->SetCurrentLayer(0);
-        GetViewFlags()->SetEstimateState(0);
-        GetViewTransform()->SetZoom(1.0);
-        GetViewTransform()->SetOrigin(0, 0);
+        ResetPlanViewState();
         GetAppUtil()->SetPrintOption(0);
         GetPrintPageLayout()->Reset();
         plan.kinds.rooms.count = 1;

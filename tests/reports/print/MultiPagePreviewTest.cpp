@@ -9,6 +9,7 @@
 #include "core/SystemSetting.h"
 #include "projectfile/AppUtil.h"
 #include "support/FakePlanSource.h"
+#include "support/PlanViewState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,12 +26,7 @@ class MultiPagePreviewTest : public ::testing::Test {
 protected:
     MultiPagePreviewTest()
     {
-        GetModelManager()->ClearModel();
-        GetModelManager()->AddLayer("Main Floor", 1, 1);
-        GetModelManager()->SetCurrentLayer(0);
-        GetViewFlags()->SetEstimateState(0);
-        GetViewTransform()->SetZoom(1.0);
-        GetViewTransform()->SetOrigin(0, 0);
+        ResetPlanViewState();
         GetAppUtil()->SetPrintOption(0);
         GetPrintPageLayout()->Reset();
         view.resize(400, 300);

@@ -167,7 +167,7 @@ protected:
     {
         for (int i = 0; i < 50; ++i) {
             CReportRoomRow row;
-            row.name = "Room" + std::to_string(i);
+            row.name = std::string("Room").append(std::to_string(i));
             rooms.push_back(row);
         }
         report.SetRows(&rooms, &roomMaterials, &materials, &materialRooms);
