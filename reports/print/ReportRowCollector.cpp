@@ -5,7 +5,10 @@
 #include "TslModel/document/ModelingLayer.h"
 #include "TslModel/estimate/EstimateRecord.h"
 #include "TslModel/estimate/LayoutCache.h"
+#include "TslModel/estimate/LayoutEngine.h"
 #include "TslModel/estimate/LayoutEstimator.h"
+#include "TslModel/estimate/PatternTileCounting.h"
+#include "TslModel/estimate/TileCounting.h"
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/shapes/PolygonShape.h"
@@ -15,6 +18,7 @@
 #include "core/MaterialUnits.h"
 #include "core/ObjectList.h"
 #include "materials/Material.h"
+#include "materials/TilePattern.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,23 +171,58 @@ void CReportRowCollector::CollectRoomRows()
 
     const CMaterialUnits units;
     CModelManager* model = GetModelManager();
-    const std::vector<CMaterial*> materials = MaterialsInUse();
-    for (CMaterial* material : materials) {
-        CObjectList* regions = model->GetRegionsOfMaterial(material);
-        const int count = regions != nullptr ? regions->GetCount() : 0;
-        for (int i = 0; i < count; ++i) {
-            auto* region = static_cast<CShape*>(regions->GetAt(i));
-            const auto found = roomIndex.find(RoomOfRegion(region));
-            if (found == roomIndex.end())
-                continue;
-            std::vector<CReportRoomMaterialRow>& lines = rooms[found->second].lines;
-            auto line = std::find_if(lines.begin(), lines.end(),
-                [material](const CReportRoomMaterialRow& row) { return row.material == material; });
-            if (line == lines.end()) {
-                lines.push_back(MakeLine(material));
-                line = lines.end() - 1;
+    auto add = [&](CShape* region, CMaterial* material, double quantity) {
+        const auto found = roomIndex.find(RoomOfRegion(region));
+        if (found == roomIndex.end())
+            return;
+        std::vector<CReportRoomMaterialRow>& lines = rooms[found->second].lines;
+        auto line = std::find_if(lines.begin(), lines.end(),
+            [material](const CReportRoomMaterialRow& row) { return row.material == material; });
+        if (line == lines.end()) {
+            lines.push_back(MakeLine(material));
+            line = lines.end() - 1;
+        }
+        line->quantity += quantity;
+    };
+    // The model refills one shared list for every material asked.
+    auto regionsOf = [model](CMaterial* material) {
+        std::vector<CShape*> regions;
+        CObjectList* list = model->GetRegionsOfMaterial(material);
+        for (int i = 0; list != nullptr && i < list->GetCount(); ++i)
+            regions.push_back(static_cast<CShape*>(list->GetAt(i)));
+        return regions;
+    };
+    for (CMaterial* material : MaterialsInUse()) {
+        for (CShape* region : regionsOf(material))
+            add(region, material, units.AreaToQuantity(NetArea(region), material));
+    }
+    // A pattern laid over a part gives each of its tile materials the tiles
+    // of that material the part takes.
+    const int used = model->CollectMaterialsInUse();
+    std::vector<CMaterial*> patterns;
+    for (int i = 0; i < used; ++i) {
+        CMaterial* material = model->GetMaterialInUseAt(i);
+        if (material != nullptr && material->GetTilePattern() != nullptr)
+            patterns.push_back(material);
+    }
+    CLayoutModelLink* link = GetLayoutModelLink();
+    for (CMaterial* patternMaterial : patterns) {
+        const CTilePattern* pattern = patternMaterial->GetTilePattern();
+        for (CShape* region : regionsOf(patternMaterial)) {
+            const TslPoint start = link != nullptr ? link->GetPatternStart(region) : TslPoint {};
+            CPatternCountMap counts;
+            int unused1 = 0;
+            int unused2 = 0;
+            CountPatternTiles(region, pattern, start.x, start.y, 0, 0, 0, 0, 3, unused1, unused2, 0, 0, counts);
+            for (const auto& [tile, pieces] : counts) {
+                if (tile == nullptr)
+                    continue;
+                const int tiles = TilesNeeded(pieces);
+                // Tiles sold by area are counted as the area they cover.
+                const double area = static_cast<double>(tiles) * tile->GetLength() * tile->GetWidth();
+                const double quantity = units.AreaToQuantity(area, tile);
+                add(region, tile, quantity != area ? quantity : tiles);
             }
-            line->quantity += units.AreaToQuantity(NetArea(region), material);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "reports/print/ReportRowCollector.h"
 #include "reports/print/StandInReports.h"
 #include "ReportRowsFixture.h"
+#include "materials/TilePattern.h"
 #include "support/FakeMessageBox.h"
 #include "support/PdfPages.h"
 #include "support/ScriptedDialogRunner.h"
@@ -56,6 +57,39 @@ TEST_F(ReportRowsTest, ARoomLineGrowsByTheMaterialsWaste)
     EXPECT_EQ(Two(material.subtotal), "370.00");
     ASSERT_EQ(material.count, 1);
     EXPECT_EQ(rows.GetMaterialRoomRows()[0].name, room.name);
+}
+
+TEST_F(ReportRowsTest, APatternGivesItsTileTheAreaOfTheTilesItLays)
+{
+    CMaterial tile;
+    tile.SetType(CMaterial::kTile);
+    tile.SetStyleName("Slate");
+    tile.SetUnit("SF");
+    tile.SetLengthText("2'0\"");
+    tile.SetWidthText("1'0\"");
+    CTilePattern pattern;
+    ASSERT_TRUE(pattern.Build(1, { &tile }));
+    CMaterial patterned;
+    patterned.SetTilePattern(&pattern);
+    std::vector<TslPoint> corners { { 0, 0 }, { 30480, 0 }, { 30480, 30480 }, { 0, 30480 } };
+    CObjectList list;
+    for (TslPoint& p : corners)
+        list.Add(&p);
+    CRoomShape* hall = GetShapeFactory()->CreateRoom(60000, 0, &list);
+    hall->GetFloor()->GetPlanRegion()->SetMaterial(&patterned);
+    GetModelManager()->AddRoom(hall);
+
+    rows.CollectRoomRows();
+    ASSERT_EQ(rows.GetRoomRows().size(), 2u);
+    const CReportRoomRow& room = rows.GetRoomRows()[1];
+    ASSERT_EQ(room.count, 1);
+    const CReportRoomMaterialRow& line = rows.GetRoomMaterialRows()[static_cast<std::size_t>(room.firstIndex)];
+    EXPECT_EQ(line.material, &tile);
+    EXPECT_EQ(Two(line.quantity), "100.00");
+
+    GetModelManager()->RemoveRoom(hall);
+    hall->Destroy();
+    patterned.SetTilePattern(nullptr);
 }
 
 struct WasteCase {
