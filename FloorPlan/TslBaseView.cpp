@@ -11,6 +11,7 @@
 #include "FloorPlan/Paint/ViewTransform.h"
 #include "FloorPlan/Paint/ZoomSteps.h"
 #include "FloorPlan/Painter/LabelEditorLink.h"
+#include "FloorPlan/SwitchCutListCommand.h"
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/State/ZoomRectState.h"
 #include "TslModel/document/AreaCalculator.h"
@@ -217,6 +218,8 @@ CTslBaseView::CTslBaseView(QWidget* parent)
     , m_newProject(std::make_unique<CNewProjectCommand>([this] { viewport()->update(); }))
     , m_imageExport(std::make_unique<CPlanImageExport>(this))
 {
+    // The legend's switches are clicked on the plan.
+    CSwitchCutListCommand::Register();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);

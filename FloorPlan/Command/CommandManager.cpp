@@ -17,8 +17,11 @@
 #include "FloorPlan/Command/MovePointCommand.h"
 #include "FloorPlan/Command/MoveShapesCommand.h"
 #include "FloorPlan/Command/MoveSideCommand.h"
+#include "FloorPlan/Command/ResetAllDoorStateCommand.h"
 #include "FloorPlan/Command/RotateShapesCommand.h"
 #include "FloorPlan/Command/ShapeSet.h"
+#include "FloorPlan/Command/SwitchLayoutDirectionCommand.h"
+#include "FloorPlan/Command/SwitchSeamCommand.h"
 #include "TslModel/notify/ChangeNotifier.h"
 #include "core/TslException.h"
 #include "projectfile/ProjectState.h"
@@ -74,7 +77,10 @@ void CommandManager::RegisterCommands()
         { "Arc Side", &CArcSideCommand::Create },
         { "Move Point", &CMovePointCommand::Create },
         { "Move Side", &CMoveSideCommand::Create },
+        { "Switch Seam", &CSwitchSeamCommand::Create },
+        { "Switch Layout Direction", &CSwitchLayoutDirectionCommand::Create },
         { "Merge Rooms", &CMergeRoomsCommand::Create },
+        { "Reset All Door State", &CResetAllDoorStateCommand::Create },
         { "Center Pattern", &CCenterPatternCommand::Create },
         { "Add Dock Door", &CAddDockDoorCommand::Create },
         { "Move Circle Handle", &CMoveCircleHandleCommand::Create },

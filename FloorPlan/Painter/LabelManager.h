@@ -56,9 +56,17 @@ public:
     int32_t m_rollLengthBound = 0;
     int32_t m_laneCount = 0;
     int32_t m_carriedOver = 1;
-    // The hit area of the cut-list switch; the legend painter overwrites it
-    // each time it draws the cut list.
+    // The hit area of the cut-list switch, in world units like the clicks
+    // tested against it; the legend painter overwrites it each time it draws
+    // the cut list.
     TslRect m_cutListRect {};
+    // Where the legend's material line shows each material (swatch and
+    // name), in world units; rewritten at every drawing of the legend.
+    struct MaterialArea {
+        CMaterial* material;
+        TslRect area;
+    };
+    std::vector<MaterialArea> m_materialAreas;
     int32_t m_rollGoods = 1;
     int32_t m_wholeTiles = 0;
     int32_t m_tileCount = 0;

@@ -302,9 +302,14 @@ void CLegendPainter::DrawMaterialLine(CMemDC* dc, CMaterial* material)
     const TslColorRef colour = font != nullptr ? font->GetColor() : kBlack;
     CTextStyleScope text(dc, PainterFont(font), colour, TRANSPARENT);
     const int32_t left = m_x;
+    const int32_t bottom = m_y + LineHeight(dc);
+    std::vector<CLabelManager::MaterialArea>& areas = GetLabelManager()->m_materialAreas;
+    areas.clear();
     TextRun(dc, "Material = ", colour);
+    int32_t from = m_x;
     Swatch(dc, material);
     TextRun(dc, std::string(" ").append(material->GetDisplayName()), kBlack);
+    areas.push_back({ material, { from, m_y, m_x, bottom } });
     const std::vector<CMaterial*>& materials = GetLabelManager()->GetMaterials();
     if (materials.size() > 1) {
         TextRun(dc, "  [ ", colour);
@@ -312,13 +317,14 @@ void CLegendPainter::DrawMaterialLine(CMemDC* dc, CMaterial* material)
             if (other == nullptr || other == material) {
                 continue;
             }
+            from = m_x;
             Swatch(dc, other);
             TextRun(dc, std::string(" ").append(other->GetDisplayName()).append("  "), kBlue);
+            areas.push_back({ other, { from, m_y, m_x, bottom } });
         }
         TextRun(dc, "]", colour);
     }
     m_x = left;
-    const int32_t bottom = m_y + LineHeight(dc);
     GetAppUtil()->SetLegendHeight(dc->GetTransform()->WorldToDevice(0, bottom).y);
 }
 
@@ -415,9 +421,10 @@ void CLegendPainter::DrawCutList(CMemDC* dc)
     const std::string other = std::string("[") + (rolls ? "Piece Cut List" : "Roll Cut List") + "]";
     const TslPoint switchAt { m_x, m_y };
     TextRun(dc, other, kBlue);
-    const TslPoint a = dc->GetTransform()->WorldToDevice(switchAt);
+    // In world units: the click that is tested against it arrives in them.
     const QSize switchSize = TextPixels(dc, other);
-    labels->m_cutListRect = { a.x, a.y, a.x + switchSize.width(), a.y + switchSize.height() };
+    labels->m_cutListRect = { switchAt.x, switchAt.y, switchAt.x + PixelsToWorld(switchSize.width()),
+        switchAt.y + PixelsToWorld(switchSize.height()) };
     m_x = left;
     m_y += row;
     dc->TextOut(m_x, m_y, Printf("No. of Cuts = %d ", labels->m_cutCount));

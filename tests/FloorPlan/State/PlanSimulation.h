@@ -3,6 +3,7 @@
 #include "FloorPlan/Command/Command.h"
 #include "FloorPlan/Command/CommandGroup.h"
 #include "FloorPlan/Command/CommandManager.h"
+#include "FloorPlan/MenuMgr.h"
 #include "FloorPlan/Paint/ViewTransform.h"
 #include "FloorPlan/PlanTestSupport.h"
 #include "FloorPlan/State/StateDrawMgr.h"
@@ -31,6 +32,8 @@ public:
     CPlanSimulation()
     {
         InstallModelPlanSource();
+        // Menus are read, not shown: a shown popup would take the next click.
+        GetMenuMgr()->SetShowsMenus(false);
         Reset();
         GetModelManager()->AddLayer("Main Floor", 1, 1);
         GetModelManager()->SetCurrentLayer(0);

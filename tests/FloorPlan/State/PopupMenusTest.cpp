@@ -1,0 +1,253 @@
+#include "FloorPlan/Command/CommandManager.h"
+#include "FloorPlan/MenuCommandTarget.h"
+#include "FloorPlan/MenuMgr.h"
+#include "FloorPlan/MenuRowTable.h"
+#include "FloorPlan/State/PlanSimulation.h"
+#include "FloorPlan/State/PopupCommands.h"
+#include "TslModel/document/ModelParts.h"
+#include "TslModel/plan/FloorShape.h"
+#include "TslModel/plan/walls/WallLayer.h"
+#include "TslModel/plan/walls/WallLayerManager.h"
+#include "TslModel/plan/walls/WallShape.h"
+#include "TslModel/shapes/ShapeTypes.h"
+#include "core/SystemSetting.h"
+#include "projectfile/ProjectState.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The main window as the menus see it: the ids it can run, and what it ran.
+class CFakeCommandTarget : public CMenuCommandTarget {
+public:
+    CFakeCommandTarget() { MenuCommandTargetSlot::Install(this); }
+    ~CFakeCommandTarget() { MenuCommandTargetSlot::Install(nullptr); }
+    bool IsCommandEnabled(int id) override { return m_enabled.count(id) != 0; }
+    void RunCommand(int id) override { m_ran.push_back(id); }
+
+    std::set<int> m_enabled;
+    std::vector<int> m_ran;
+};
+
+// One line per item: its caption ("-" for a separator, "▸" before a
+// sub-menu's caption) and, for plain items, "" or " (grey)".
+std::vector<std::string> Rows(QMenu* menu)
+{
+    std::vector<std::string> rows;
+    for (QAction* item : menu->actions()) {
+        if (item->isSeparator()) {
+            rows.push_back("-");
+        } else if (item->menu() != nullptr) {
+            rows.push_back("▸" + item->text().toStdString());
+        } else {
+            rows.push_back(item->text().toStdString() + (item->isEnabled() ? "" : " (grey)"));
+        }
+    }
+    return rows;
+}
+
+QMenu* SubMenu(QMenu* menu, const char* caption)
+{
+    for (QAction* item : menu->actions()) {
+        if (item->menu() != nullptr && item->text() == QString::fromUtf8(caption)) {
+            return item->menu();
+        }
+    }
+    return nullptr;
+}
+
+QAction* Item(QMenu* menu, const char* caption)
+{
+    for (QAction* item : menu->actions()) {
+        if (item->text() == QString::fromUtf8(caption)) {
+            return item;
+        }
+        if (item->menu() != nullptr) {
+            if (QAction* found = Item(item->menu(), caption)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// A takeoff image that remembers whether it is laid over the plan.
+class CTestImage : public CShape, public CModelBackgroundImage {
+public:
+    int GetType() override { return TSL_SHAPE_BACKGROUNDIMAGE; }
+    TslRect GetBoundingRect() override { return { 0, 0, 1000, 1000 }; }
+    int GetMovable() override { return m_movable; }
+    void SetMovable(int movable) override { m_movable = movable; }
+    void SetOverlay(int overlay) override { m_overlay = overlay; }
+    int GetOverlay() override { return m_overlay; }
+
+    int m_movable = 1;
+    int m_overlay = 0;
+};
+
+class PopupMenusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // What the main window runs of the forwarded rows of these menus.
+        m_target.m_enabled = { 57643, 57644, 57635, 57634, 57637, 41798, 1430 };
+        SetProjectModified(0);
+    }
+
+    QMenu* RightClickMenu(const TslPoint& at)
+    {
+        const int shown = GetMenuMgr()->GetShownCount();
+        m_plan.RightClick(at);
+        return GetMenuMgr()->GetShownCount() == shown + 1 ? GetMenuMgr()->GetMenu() : nullptr;
+    }
+
+    static TslPoint Centre(CShape* shape)
+    {
+        const TslRect box = shape->GetBoundingRect();
+        return { (box.left + box.right) / 2, (box.top + box.bottom) / 2 };
+    }
+
+    CPlanSimulation m_plan;
+    CFakeCommandTarget m_target;
+};
+
+TEST_F(PopupMenusTest, TheRoomMenuOfARoomWithoutMaterialOffersOnlyWhatCanRun)
+{
+    CRoomShape* room = m_plan.AddRoom(2000, 4000, 6000, 6000);
+    room->GetFloor()->SetMaterial(nullptr);
+    QMenu* menu = RightClickMenu(Centre(room));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(GetMenuMgr()->GetShownMenu(), TslPlanMenu::Room);
+    const std::vector<std::string> rows = Rows(menu);
+    const std::vector<std::string> expected = { "▸Shape Edit", "-", "▸Seam Edit", "-", "Undo (grey)", "Redo (grey)",
+        "-", "Cut", "Copy", "▸Paste", "Delete", "-", "Set Tile Pattern  (grey)", "Set Pattern Start (grey)",
+        "Center Pattern (grey)", "Set Layout Direction... (grey)", rows[16], "Areas/Perimeters (grey)",
+        "Save to Template (grey)", "-", "Properties" };
+    EXPECT_EQ(rows, expected) << "nothing to undo, no material; rows no window runs yet are grey";
+    EXPECT_TRUE(rows[16].rfind("Hide Wall/Ceiling", 0) == 0 || rows[16].rfind("Show Wall/Ceiling", 0) == 0)
+        << rows[16];
+
+    const std::vector<std::string> shapeEdit = { "Deactivate", "-", "Rotate 90 Degree Clockwise",
+        "Rotate 90 Degree Counter-clockwise", "Rotate Arbitrary...", "-", "Add Rectangular Hole (grey)",
+        "Add Circle Hole (grey)", "Add Free-drawing Hole (grey)", "Delete Hole (grey)", "-", "Merge Room (grey)" };
+    EXPECT_EQ(Rows(SubMenu(menu, "Shape Edit")), shapeEdit) << "one room: nothing to merge";
+    const std::vector<std::string> seamEdit = { "Add Length Seam (grey)", "Add T-seam (grey)", "-",
+        "Delete Seam (grey)", "-", "Switch Seam Side (grey)", "Switch Layout Direction (grey)", "-",
+        "Change Steps Per Break... (grey)" };
+    EXPECT_EQ(Rows(SubMenu(menu, "Seam Edit")), seamEdit) << "no estimate";
+    const std::vector<std::string> paste
+        = { "Paste  (grey)", "Paste Mirrored By X (grey)", "Paste Mirrored By Y (grey)" };
+    EXPECT_EQ(Rows(SubMenu(menu, "Paste")), paste) << "an empty clipboard";
+
+    Item(menu, "Properties")->trigger();
+    EXPECT_EQ(m_target.m_ran, std::vector<int> { 1430 }) << "the main window opens the property sheet";
+}
+
+TEST_F(PopupMenusTest, TheEmptyPlanMenuHasNoTakeoffRowWithoutAnImage)
+{
+    QMenu* menu = RightClickMenu({ 3000, 3000 });
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(GetMenuMgr()->GetShownMenu(), TslPlanMenu::EmptySpace);
+    const std::vector<std::string> rows = { "Dimension", "-", "Undo (grey)", "Redo (grey)", "-", "▸Paste" };
+    EXPECT_EQ(Rows(menu), rows);
+
+    auto* image = new CTestImage;
+    GetModelManager()->AddBackgroundImage(image);
+    ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::EmptySpace));
+    menu = GetMenuMgr()->GetMenu();
+    ASSERT_NE(Item(menu, "Show/Hide Takeoff Image"), nullptr);
+    EXPECT_FALSE(Item(menu, "Show/Hide Takeoff Image")->isEnabled()) << "nobody runs it yet";
+    Item(menu, "Dimension")->trigger();
+    EXPECT_EQ(m_target.m_ran, std::vector<int> { 41798 });
+}
+
+TEST_F(PopupMenusTest, OverlayTwiceLeavesTheImagesAndTheCaptionAsTheyWere)
+{
+    auto* first = new CTestImage;
+    auto* second = new CTestImage;
+    GetModelManager()->AddBackgroundImage(first);
+    GetModelManager()->AddBackgroundImage(second);
+    GetModelManager()->Select(first);
+    ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::TakeoffImage));
+    Item(GetMenuMgr()->GetMenu(), "Overlay Drawings")->trigger();
+    EXPECT_EQ(first->GetOverlay() + second->GetOverlay(), 2);
+    EXPECT_EQ(IsProjectModified(), 1);
+    ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::TakeoffImage));
+    QAction* underlay = Item(GetMenuMgr()->GetMenu(), "Underlay Drawings");
+    ASSERT_NE(underlay, nullptr);
+    underlay->trigger();
+    EXPECT_EQ(first->GetOverlay() + second->GetOverlay(), 0);
+    EXPECT_EQ(TslPopup::GetOverlayFlag(), 0);
+    ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::TakeoffImage));
+    EXPECT_NE(Item(GetMenuMgr()->GetMenu(), "Overlay Drawings"), nullptr);
+}
+
+TEST_F(PopupMenusTest, DeleteWallLayerLeavesTheWallOneLayer)
+{
+    CRoomShape* room = m_plan.AddRoom(2000, 4000, 6000, 6000);
+    CWallShape* wall = room->GetWallAt(0);
+    ASSERT_NE(wall, nullptr);
+    wall->GetLayerManager()->SetCount(2);
+    wall->GetLayerManager()->FitToWall();
+    ASSERT_EQ(wall->GetLayerManager()->GetCount(), 2);
+    GetModelManager()->Select(wall->GetLayerManager()->GetLayerAt(1));
+    ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::Surface));
+    QAction* remove = Item(GetMenuMgr()->GetMenu(), "Delete Wall Layer");
+    ASSERT_TRUE(remove != nullptr && remove->isEnabled());
+    remove->trigger();
+    EXPECT_EQ(wall->GetLayerManager()->GetCount(), 1);
+    EXPECT_EQ(IsProjectModified(), 1);
+}
+
+class MergeRoomTest : public PopupMenusTest {
+protected:
+    // Rooms of 6000 square in a row, each gap `gap` wide.
+    std::vector<CRoomShape*> Row(int count, int gap)
+    {
+        std::vector<CRoomShape*> rooms;
+        for (int i = 0; i < count; ++i) {
+            rooms.push_back(m_plan.AddRoom(2000 + i * (6000 + gap), 4000, 6000, 6000));
+            GetModelManager()->Select(rooms.back());
+        }
+        return rooms;
+    }
+    QAction* MergeItem()
+    {
+        EXPECT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::Room));
+        return Item(GetMenuMgr()->GetMenu(), "Merge Room");
+    }
+};
+
+TEST_F(MergeRoomTest, RoomsApartCannotBeMerged)
+{
+    Row(2, 20000);
+    ASSERT_NE(MergeItem(), nullptr);
+    EXPECT_FALSE(MergeItem()->isEnabled());
+}
+
+TEST_F(MergeRoomTest, ThreeRoomsWhoseWallsTouchBecomeOneRoomInOneUndoStep)
+{
+    const int wall = GetSystemSetting()->GetDefWallThick();
+    Row(3, 2 * wall);
+    QAction* merge = MergeItem();
+    ASSERT_TRUE(merge != nullptr && merge->isEnabled()) << "rooms whose walls touch";
+    const int undo = GetCommandManager()->GetUndoCount();
+    merge->trigger();
+    CModelManager* model = GetModelManager();
+    ASSERT_EQ(model->GetRoomCount(TSL_CURRENT_LAYER), 1);
+    const TslRect box = model->GetRoomAt(0, TSL_CURRENT_LAYER)->GetBoundingRect();
+    EXPECT_EQ(box.left, 2000);
+    EXPECT_EQ(box.right, 2000 + 3 * 6000 + 4 * wall) << "the walls between them become floor";
+    EXPECT_EQ(GetCommandManager()->GetUndoCount(), undo + 1);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(model->GetRoomCount(TSL_CURRENT_LAYER), 3);
+}
+
+} // namespace
