@@ -108,6 +108,23 @@ constexpr int kCmdProductUpdate = 32849;
 constexpr int kCmdSoftwareAgreement = 32858;
 constexpr int kCmdAbout = 57664;
 
+// The floor plan's popup rows that the main window runs.
+constexpr int kCmdAddRectangularHole = 1227;
+constexpr int kCmdAddCircleHole = 1228;
+constexpr int kCmdAddFreeDrawingHole = 1229;
+constexpr int kCmdDeleteHole = 1230;
+constexpr int kCmdPasteMirroredX = 1124;
+constexpr int kCmdPasteMirroredY = 1125;
+constexpr int kCmdAddLengthSeam = 1324;
+constexpr int kCmdAddTSeam = 1325;
+constexpr int kCmdAreasPerimeters = 1428;
+constexpr int kCmdSaveToTemplate = 1429;
+constexpr int kCmdRoomProperties = 1430;
+constexpr int kCmdSetTilePattern = 1431;
+constexpr int kCmdStairwayAreasPerimeters = 1827;
+constexpr int kCmdStairwayProperties = 1828;
+constexpr int kCmdSetWallLayer = 1934;
+
 // The toolbar's two combo boxes.
 constexpr int kCmdZoomCombo = 32816;
 constexpr int kCmdMaterialCombo = 32817;

@@ -118,6 +118,22 @@ constexpr CommandSpec kCommands[] = {
     { TslCmd::kCmdSoftwareAgreement, "Software Agreement(EULA)...", "", "" },
     { TslCmd::kCmdAbout, "&About Tessaline...", "", "help-about" },
 
+    { TslCmd::kCmdPasteMirroredX, "Paste Mirrored By X", "", "" },
+    { TslCmd::kCmdPasteMirroredY, "Paste Mirrored By Y", "", "" },
+    { TslCmd::kCmdAddRectangularHole, "Add Rectangular Hole", "", "" },
+    { TslCmd::kCmdAddCircleHole, "Add Circle Hole", "", "" },
+    { TslCmd::kCmdAddFreeDrawingHole, "Add Free-drawing Hole", "", "" },
+    { TslCmd::kCmdDeleteHole, "Delete Hole", "", "" },
+    { TslCmd::kCmdAddLengthSeam, "Add Length Seam", "", "" },
+    { TslCmd::kCmdAddTSeam, "Add T-seam", "", "" },
+    { TslCmd::kCmdAreasPerimeters, "Areas/Perimeters", "", "" },
+    { TslCmd::kCmdSaveToTemplate, "Save to Template", "", "" },
+    { TslCmd::kCmdRoomProperties, "Properties", "", "" },
+    { TslCmd::kCmdSetTilePattern, "Set Tile Pattern ", "", "" },
+    { TslCmd::kCmdStairwayAreasPerimeters, "Areas/Perimeters", "", "" },
+    { TslCmd::kCmdStairwayProperties, "Properties", "", "" },
+    { TslCmd::kCmdSetWallLayer, "Set Wall Layer...", "", "" },
+
     { TslCmd::kCmdZoomCombo, "Zoom", "", "" },
     { TslCmd::kCmdMaterialCombo, "Material", "", "" },
 };

@@ -7,6 +7,7 @@
 #include "app/BackgroundWorker.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/PopupCommands.h"
 #include "app/ProgStatusBar.h"
 #include "app/ProgressReporter.h"
 #include "app/Profile.h"
@@ -215,6 +216,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     }
     AttachHandlers();
     AttachViewCommands();
+    m_popupCommands = std::make_unique<CPopupCommands>(m_commands);
     UpdateRecentFileActions();
     LoadBarState();
     DeleteTempImages();

@@ -12,6 +12,7 @@
 
 class CBackgroundWorker;
 class CCommandTable;
+class CPopupCommands;
 class CProgStatusBar;
 class CShape;
 class CSizeEntryEdit;
@@ -140,6 +141,7 @@ private:
 
     CCommandTable* m_commands = nullptr;
     std::unique_ptr<CTessalineDoc> m_document;
+    std::unique_ptr<CPopupCommands> m_popupCommands;
     CTslBaseView* m_view = nullptr;
     CSizeEntryEdit* m_sizeEntry = nullptr;
     CProgStatusBar* m_statusBar = nullptr;
