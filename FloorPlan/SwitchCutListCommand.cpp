@@ -8,8 +8,11 @@
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEstimator.h"
+#include "materials/Material.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -45,15 +48,24 @@ void CSwitchCutListCommand::Execute()
     if (hit == nullptr || hit == cache->GetCurrentKey())
         return;
     if (cache->SelectLayout(hit) == 0) {
+        // The legend lists the tiles of a pattern material by themselves;
+        // such a tile is laid out through the pattern material that holds it.
         CModelManager* model = GetModelManager();
+        CMaterial* laid = nullptr;
         const int count = model->CollectMaterialsInUse();
         for (int i = 0; i < count; ++i) {
-            if (model->GetMaterialInUseAt(i) != hit)
+            CMaterial* entry = model->GetMaterialInUseAt(i);
+            if (entry == nullptr)
                 continue;
-            if (CObjectList* regions = model->GetRegionsOfMaterial(hit))
-                GetLayoutEstimator()->EstimateMaterial(regions);
-            break;
+            const std::vector<CMaterial*>& tiles = entry->GetComponentMaterials();
+            if (entry == hit
+                || (entry->GetType() == CMaterial::kTilePattern
+                    && std::find(tiles.begin(), tiles.end(), hit) != tiles.end()))
+                laid = entry;
         }
+        CObjectList* regions = laid != nullptr ? model->GetRegionsOfMaterial(laid) : nullptr;
+        if (regions != nullptr)
+            GetLayoutEstimator()->EstimateMaterial(regions);
     }
     RepaintActiveView();
 }

@@ -1,8 +1,11 @@
 #include "FloorPlan/Painter/LegendPainter.h"
 
+#include "FloorPlan/Command/CommandManager.h"
+#include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/Painter/LabelManager.h"
 #include "FloorPlan/Painter/PainterTestSupport.h"
 #include "FloorPlan/Painter/RecordingPaintDevice.h"
+#include "FloorPlan/SwitchCutListCommand.h"
 #include "TslModel/estimate/EstimateRecord.h"
 
 #include <algorithm>
@@ -99,6 +102,43 @@ TEST_F(LegendPainterTest, TileWasteIsNeverNegative)
     const std::string figures = GetLegendPainter()->BuildFigures(tile);
     EXPECT_TRUE(HasLine(figures, "Waste Ratio = 0.00% ")) << figures;
     EXPECT_TRUE(HasLine(figures, "Tile Count = 12 PC")) << figures;
+}
+
+// The cut list's switch is hit where its text is drawn: the click arrives
+// in world units, so the hit area must be kept in them too.
+TEST_F(LegendPainterTest, TheCutListSwitchIsHitWhereItIsDrawn)
+{
+    CSwitchCutListCommand::Register();
+    CMaterial* carpet = MakeMaterial(CMaterial::kCarpet, 0xCBC0FFu);
+    ASSERT_TRUE(carpet->SetWidthText("12'"));
+    AddLayout(carpet);
+    GetViewFlags()->SetEstimateState(1);
+    GetLabelManager()->ArrangeLabels();
+    CRecordingPaintDevice device;
+    {
+        CTestCanvas dc(device);
+        GetLegendPainter()->Draw(dc.Get());
+    }
+    const auto& calls = device.Calls();
+    const auto drawn = std::find_if(calls.begin(), calls.end(), [](const TslDrawCall& call) {
+        return call.kind == TslDrawCall::Text && call.text.startsWith(QStringLiteral("[")) && call.text.endsWith("Cut List]");
+    });
+    ASSERT_NE(drawn, calls.end());
+    // A little right of the text's start and above its base line.
+    const QPoint pixel = drawn->points.front() + QPoint(3, -3);
+    const TslPoint inside = GetViewTransform()->DeviceToWorld(pixel.x(), pixel.y());
+    auto click = [](TslPoint at) {
+        CShapeSet arguments;
+        arguments.Add(reinterpret_cast<std::intptr_t>(&at));
+        GetCommandManager()->ExecuteByName("Switch CutList Data", &arguments, 0);
+    };
+    const int mode = GetLabelManager()->GetCutListMode();
+    click({ inside.x, inside.y - 40000 });
+    EXPECT_EQ(GetLabelManager()->GetCutListMode(), mode) << "a click away from the switch";
+    click(inside);
+    EXPECT_NE(GetLabelManager()->GetCutListMode(), mode);
+    click(inside);
+    EXPECT_EQ(GetLabelManager()->GetCutListMode(), mode);
 }
 
 } // namespace
