@@ -24,6 +24,7 @@
 #include "TslModel/plan/walls/WallLayerManager.h"
 #include "TslModel/plan/walls/WallShape.h"
 #include "TslModel/plan/walls/WindowShape.h"
+#include "TslModel/shapes/LineShape.h"
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/shapes/Shape.h"
 #include "TslModel/shapes/ShapeKinds.h"
@@ -197,6 +198,88 @@ CRoomShape* RoomOver(std::vector<TslPoint>& outline, CRoomShape* from)
     return room;
 }
 
+// Squared distance from the point to the segment.
+double SegmentDistance2(const TslPoint& p, const TslPoint& a, const TslPoint& b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
+    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+    const double ex = a.x + t * dx - p.x;
+    const double ey = a.y + t * dy - p.y;
+    return ex * ex + ey * ey;
+}
+
+// The wall of the room whose base side runs through the point; null when
+// the point lies on none (an opening between two merged rooms).
+CWallShape* WallThrough(CRoomShape* room, const TslPoint& point)
+{
+    constexpr double kTolerance2 = 4.0;
+    for (int i = 0; i < room->GetWallCount(); ++i) {
+        CWallShape* wall = room->GetWallAt(i);
+        CLineShape* side = wall != nullptr ? wall->GetSide() : nullptr;
+        if (side != nullptr && SegmentDistance2(point, side->GetHead(), side->GetTail()) <= kTolerance2) {
+            return wall;
+        }
+    }
+    return nullptr;
+}
+
+// What the merged room keeps of the rooms it was made from: the doors and
+// windows on its outside walls, and the layers of the walls along the same
+// sides. Openings in the walls between the rooms go with those walls.
+void CarryOver(CRoomShape* merged, const std::vector<CRoomShape*>& sources)
+{
+    CShapeFactory* factory = GetShapeFactory();
+    for (CRoomShape* source : sources) {
+        for (int w = 0; w < source->GetWallCount(); ++w) {
+            CWallShape* wall = source->GetWallAt(w);
+            CLineShape* side = wall != nullptr ? wall->GetSide() : nullptr;
+            if (side == nullptr) {
+                continue;
+            }
+            CWallShape* along = WallThrough(merged, side->GetMidPoint());
+            if (along != nullptr && wall->GetLayerManager() != nullptr && wall->GetLayerManager()->GetCount() > 1) {
+                along->CopyLayersFrom(wall->GetLayerManager());
+            }
+            for (int d = 0; d < wall->GetDoorCount(); ++d) {
+                CDoorShape* door = wall->GetDoorAt(d);
+                const TslPoint at = door != nullptr ? door->GetAbsolutePosition() : TslPoint {};
+                CWallShape* host = door != nullptr ? WallThrough(merged, at) : nullptr;
+                if (host == nullptr) {
+                    continue;
+                }
+                CDoorShape* copy = factory->CreateDoor(
+                    at.x, at.y, door->GetDepth(), door->GetWidth(), door->GetHeight(), door->GetStyle(), merged, host);
+                if (copy == nullptr) {
+                    continue;
+                }
+                copy->SetName(door->GetName());
+                copy->SetIgnoreArea(door->GetIgnoreArea());
+                copy->SetLeafSide(door->GetLeafSide());
+                host->AddDoor(copy, nullptr);
+            }
+            for (int k = 0; k < wall->GetWindowCount(); ++k) {
+                CWindowShape* window = wall->GetWindowAt(k);
+                const TslPoint at = window != nullptr ? window->GetAbsolutePosition() : TslPoint {};
+                CWallShape* host = window != nullptr ? WallThrough(merged, at) : nullptr;
+                if (host == nullptr) {
+                    continue;
+                }
+                CWindowShape* copy = factory->CreateWindow(at.x, at.y, window->GetDepth(), window->GetWidth(),
+                    window->GetHeight(), window->GetDistanceToFloor(), window->GetDistance(), window->GetStyle(), host,
+                    merged);
+                if (copy == nullptr) {
+                    continue;
+                }
+                copy->SetName(window->GetName());
+                host->AddWindow(copy);
+            }
+        }
+    }
+}
+
 void ApplyWallVisibility(CRoomShape* room)
 {
     const int visible = GetSystemSetting()->GetShowExpandWallCeiling();
@@ -276,6 +359,7 @@ void MergeRooms()
     while (!work.empty()) {
         CRoomShape* base = work.front();
         CRoomShape* grown = nullptr;
+        std::vector<CRoomShape*> sources { base };
         bool absorbed = true;
         while (absorbed) {
             absorbed = false;
@@ -297,6 +381,7 @@ void MergeRooms()
                 }
                 grown = merged;
                 removed.Add(work[i]);
+                sources.push_back(work[i]);
                 work.erase(work.begin() + static_cast<std::ptrdiff_t>(i));
                 absorbed = true;
             }
@@ -305,6 +390,7 @@ void MergeRooms()
         // not; the next room becomes the base.
         work.erase(work.begin());
         if (grown != nullptr) {
+            CarryOver(grown, sources);
             added.Add(grown);
         }
     }

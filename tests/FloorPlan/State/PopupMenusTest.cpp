@@ -6,6 +6,9 @@
 #include "FloorPlan/State/PopupCommands.h"
 #include "TslModel/document/ModelParts.h"
 #include "TslModel/plan/FloorShape.h"
+#include "TslModel/plan/ShapeFactory.h"
+#include "TslModel/plan/walls/DoorShape.h"
+#include "TslModel/shapes/LineShape.h"
 #include "TslModel/plan/walls/WallLayer.h"
 #include "TslModel/plan/walls/WallLayerManager.h"
 #include "TslModel/plan/walls/WallShape.h"
@@ -235,7 +238,27 @@ TEST_F(MergeRoomTest, RoomsApartCannotBeMerged)
 TEST_F(MergeRoomTest, ThreeRoomsWhoseWallsTouchBecomeOneRoomInOneUndoStep)
 {
     const int wall = GetSystemSetting()->GetDefWallThick();
-    Row(3, 2 * wall);
+    const std::vector<CRoomShape*> rooms = Row(3, 2 * wall);
+    // A door on the outside of the first room, one on the wall it shares
+    // with the second, and a second layer on the first room's top wall.
+    CWallShape* top = nullptr;
+    CWallShape* shared = nullptr;
+    for (int i = 0; i < rooms[0]->GetWallCount(); ++i) {
+        CWallShape* candidate = rooms[0]->GetWallAt(i);
+        const TslPoint mid = candidate->GetSide()->GetMidPoint();
+        if (mid.y == 4000) {
+            top = candidate;
+        } else if (mid.x == 8000) {
+            shared = candidate;
+        }
+    }
+    ASSERT_TRUE(top != nullptr && shared != nullptr);
+    for (CWallShape* host : { top, shared }) {
+        const TslPoint mid = host->GetSide()->GetMidPoint();
+        host->AddDoor(GetShapeFactory()->CreateDoor(mid.x, mid.y, 100, 900, 2000, 0, rooms[0], host), nullptr);
+    }
+    top->GetLayerManager()->SetCount(2);
+    top->GetLayerManager()->FitToWall();
     QAction* merge = MergeItem();
     ASSERT_TRUE(merge != nullptr && merge->isEnabled()) << "rooms whose walls touch";
     const int undo = GetCommandManager()->GetUndoCount();
@@ -245,6 +268,15 @@ TEST_F(MergeRoomTest, ThreeRoomsWhoseWallsTouchBecomeOneRoomInOneUndoStep)
     const TslRect box = model->GetRoomAt(0, TSL_CURRENT_LAYER)->GetBoundingRect();
     EXPECT_EQ(box.left, 2000);
     EXPECT_EQ(box.right, 2000 + 3 * 6000 + 4 * wall) << "the walls between them become floor";
+    auto* merged = static_cast<CRoomShape*>(model->GetRoomAt(0, TSL_CURRENT_LAYER));
+    int doors = 0;
+    int layered = 0;
+    for (int i = 0; i < merged->GetWallCount(); ++i) {
+        doors += merged->GetWallAt(i)->GetDoorCount();
+        layered += merged->GetWallAt(i)->GetLayerManager()->GetCount() > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(doors, 1) << "the outside door stays, the one between the rooms goes with its wall";
+    EXPECT_EQ(layered, 1) << "the top wall keeps its layers";
     EXPECT_EQ(GetCommandManager()->GetUndoCount(), undo + 1);
     GetCommandManager()->Undo();
     EXPECT_EQ(model->GetRoomCount(TSL_CURRENT_LAYER), 3);
