@@ -111,7 +111,6 @@ constexpr int kCmdAbout = 57664;
 // The floor plan's popup rows that the main window runs.
 constexpr int kCmdAddRectangularHole = 1227;
 constexpr int kCmdAddCircleHole = 1228;
-constexpr int kCmdAddFreeDrawingHole = 1229;
 constexpr int kCmdDeleteHole = 1230;
 constexpr int kCmdPasteMirroredX = 1124;
 constexpr int kCmdPasteMirroredY = 1125;

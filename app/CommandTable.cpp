@@ -122,7 +122,6 @@ constexpr CommandSpec kCommands[] = {
     { TslCmd::kCmdPasteMirroredY, "Paste Mirrored By Y", "", "" },
     { TslCmd::kCmdAddRectangularHole, "Add Rectangular Hole", "", "" },
     { TslCmd::kCmdAddCircleHole, "Add Circle Hole", "", "" },
-    { TslCmd::kCmdAddFreeDrawingHole, "Add Free-drawing Hole", "", "" },
     { TslCmd::kCmdDeleteHole, "Delete Hole", "", "" },
     { TslCmd::kCmdAddLengthSeam, "Add Length Seam", "", "" },
     { TslCmd::kCmdAddTSeam, "Add T-seam", "", "" },

@@ -8,6 +8,7 @@
 #include "FloorPlan/Dialogs/StepsPerBreakDlg.h"
 #include "FloorPlan/Dialogs/WindowSettingsDlg.h"
 #include "FloorPlan/State/DeleteSeamState.h"
+#include "FloorPlan/State/FreeDrawHoleState.h"
 #include "FloorPlan/State/PatternStartState.h"
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/State/StateFunctions.h"
@@ -400,6 +401,11 @@ void MergeRooms()
         arguments.Add(reinterpret_cast<std::intptr_t>(&added));
         GetCommandManager()->ExecuteByName("Merge Rooms", &arguments, 0);
     }
+}
+
+void AddFreeDrawingHole()
+{
+    GetStateDrawMgr()->SetState(GetFreeDrawHoleState(), 0);
 }
 
 void DeleteSeam()

@@ -16,6 +16,7 @@ void RotateArbitrary();
 void ChangeStepsPerBreak();
 void ToggleActive();
 void MergeRooms();
+void AddFreeDrawingHole();
 void DeleteSeam();
 void SwitchSeamSide();
 void SwitchLayoutDirection();

@@ -475,7 +475,7 @@ TslMenuRow g_roomShapeEdit[] = {
     kSeparator,
     Item("Add Rectangular Hole", 1227, kForward, &UpdateHoles),
     Item("Add Circle Hole", 1228, kForward, &UpdateHoles),
-    Item("Add Free-drawing Hole", 1229, kForward, &UpdateHoles),
+    Item("Add Free-drawing Hole", 1229, &TslPopup::AddFreeDrawingHole, &UpdateHoles),
     Item("Delete Hole", 1230, kForward, &UpdateHoles),
     kSeparator,
     Item("Merge Room", 1231, &TslPopup::MergeRooms, &UpdateMerge),
@@ -485,7 +485,7 @@ TslMenuRow g_roomShapeEdit[] = {
 TslMenuRow g_hole[] = {
     Item("Add Rectangular Hole", 1227, kForward, &UpdateHoles),
     Item("Add Circle Hole", 1228, kForward, &UpdateHoles),
-    Item("Add Free-drawing Hole", 1229, kForward, &UpdateHoles),
+    Item("Add Free-drawing Hole", 1229, &TslPopup::AddFreeDrawingHole, &UpdateHoles),
     Item("Delete Hole", 1230, kForward, &UpdateHoles),
     kEnd,
 };

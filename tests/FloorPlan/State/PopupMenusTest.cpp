@@ -139,7 +139,7 @@ TEST_F(PopupMenusTest, TheRoomMenuOfARoomWithoutMaterialOffersOnlyWhatCanRun)
 
     const std::vector<std::string> shapeEdit = { "Deactivate", "-", "Rotate 90 Degree Clockwise",
         "Rotate 90 Degree Counter-clockwise", "Rotate Arbitrary...", "-", "Add Rectangular Hole (grey)",
-        "Add Circle Hole (grey)", "Add Free-drawing Hole (grey)", "Delete Hole (grey)", "-", "Merge Room (grey)" };
+        "Add Circle Hole (grey)", "Add Free-drawing Hole", "Delete Hole (grey)", "-", "Merge Room (grey)" };
     EXPECT_EQ(Rows(SubMenu(menu, "Shape Edit")), shapeEdit) << "one room: nothing to merge";
     const std::vector<std::string> seamEdit = { "Add Length Seam (grey)", "Add T-seam (grey)", "-",
         "Delete Seam (grey)", "-", "Switch Seam Side (grey)", "Switch Layout Direction (grey)", "-",
@@ -207,6 +207,25 @@ TEST_F(PopupMenusTest, DeleteWallLayerLeavesTheWallOneLayer)
     remove->trigger();
     EXPECT_EQ(wall->GetLayerManager()->GetCount(), 1);
     EXPECT_EQ(IsProjectModified(), 1);
+}
+
+TEST_F(PopupMenusTest, AFreeDrawnHoleIsCutOutOfTheFloorUnderItAsOneStep)
+{
+    CRoomShape* room = m_plan.AddRoom(2000, 2000, 60000, 60000);
+    QMenu* menu = RightClickMenu(Centre(room));
+    ASSERT_NE(menu, nullptr);
+    QAction* hole = Item(menu, "Add Free-drawing Hole");
+    ASSERT_TRUE(hole != nullptr && hole->isEnabled());
+    hole->trigger();
+    const int undo = GetCommandManager()->GetUndoCount();
+    for (const TslPoint& corner : std::vector<TslPoint> { { 10000, 10000 }, { 30000, 10000 }, { 30000, 30000 },
+             { 10000, 30000 }, { 10000, 10000 } }) {
+        m_plan.Click(corner);
+    }
+    EXPECT_TRUE(CPlanSimulation::InSelectState());
+    EXPECT_EQ(room->GetFloor()->GetFloorHoleCount(), 1);
+    EXPECT_EQ(GetModelManager()->GetRoomCount(TSL_CURRENT_LAYER), 1) << "no room is drawn";
+    EXPECT_EQ(GetCommandManager()->GetUndoCount(), undo + 1);
 }
 
 class MergeRoomTest : public PopupMenusTest {
