@@ -1,7 +1,6 @@
 #include "FloorPlan/SwitchCutListCommand.h"
 
 #include "FloorPlan/Command/CommandManager.h"
-#include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/Painter/LabelManager.h"
 #include "FloorPlan/State/StateFunctions.h"
 #include "FloorPlan/SwitchCutListDataCommand.h"
@@ -14,20 +13,9 @@
 #include <new>
 #include <vector>
 
-namespace {
-
-bool Contains(const TslRect& rect, const TslPoint& point)
-{
-    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
-}
-
-} // namespace
-
 CCommand* CSwitchCutListCommand::Create(CShapeSet* arguments)
 {
-    if (arguments == nullptr || arguments->GetCount() < 1)
-        return nullptr;
-    const auto* point = reinterpret_cast<const TslPoint*>(arguments->GetAt(0));
+    const TslPoint* point = CSwitchCutListDataCommand::PointArgument(arguments);
     return point != nullptr ? new (std::nothrow) CSwitchCutListCommand(*point) : nullptr;
 }
 
@@ -41,7 +29,7 @@ void CSwitchCutListCommand::Execute()
 {
     CMaterial* hit = nullptr;
     for (const CLabelManager::MaterialArea& line : GetLabelManager()->m_materialAreas) {
-        if (line.material != nullptr && Contains(line.area, m_point))
+        if (line.material != nullptr && CSwitchCutListDataCommand::Contains(line.area, m_point))
             hit = line.material;
     }
     CLayoutCache* cache = GetLayoutCache();

@@ -8,11 +8,21 @@
 
 #include <new>
 
-CCommand* CSwitchCutListDataCommand::Create(CShapeSet* arguments)
+const TslPoint* CSwitchCutListDataCommand::PointArgument(CShapeSet* arguments)
 {
     if (arguments == nullptr || arguments->GetCount() < 1)
         return nullptr;
-    const auto* point = reinterpret_cast<const TslPoint*>(arguments->GetAt(0));
+    return reinterpret_cast<const TslPoint*>(arguments->GetAt(0));
+}
+
+bool CSwitchCutListDataCommand::Contains(const TslRect& rect, const TslPoint& point)
+{
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
+CCommand* CSwitchCutListDataCommand::Create(CShapeSet* arguments)
+{
+    const TslPoint* point = PointArgument(arguments);
     return point != nullptr ? new (std::nothrow) CSwitchCutListDataCommand(*point) : nullptr;
 }
 
@@ -21,8 +31,7 @@ void CSwitchCutListDataCommand::Execute()
     if (GetLayoutCache()->GetCurrentKey() == nullptr)
         return;
     CLabelManager* labels = GetLabelManager();
-    const TslRect& box = labels->m_cutListRect;
-    if (m_point.x < box.left || m_point.x >= box.right || m_point.y < box.top || m_point.y >= box.bottom)
+    if (!Contains(labels->m_cutListRect, m_point))
         return;
     labels->SetCutListMode(labels->GetCutListMode() == 0 ? 1 : 0);
     labels->CountCuts();

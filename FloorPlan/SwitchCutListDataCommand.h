@@ -23,6 +23,11 @@ public:
     std::string GetName() override { return "Switch CutList Data"; }
     int IsUndoable() override { return 0; }
 
+    // Value 0 of the arguments as the clicked point; null when there is none.
+    static const TslPoint* PointArgument(CShapeSet* arguments);
+    // Whether the point lies in the rectangle (right and bottom edges out).
+    static bool Contains(const TslRect& rect, const TslPoint& point);
+
 private:
     TslPoint m_point {};
 };

@@ -1,6 +1,5 @@
 #include "FloorPlan/Command/SwitchLayoutDirectionCommand.h"
 
-#include "FloorPlan/Command/ShapeSet.h"
 #include "TslModel/document/ModelParts.h"
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/PlanRegionShape.h"
@@ -10,28 +9,10 @@
 
 #include <new>
 
-namespace {
-
-CPlanRegionShape* FloorRegionOf(CShape* shape)
-{
-    auto* room = dynamic_cast<CModelRoomParts*>(shape);
-    auto* floor = room != nullptr ? dynamic_cast<CModelFloorParts*>(room->GetRoomFloor()) : nullptr;
-    return floor != nullptr ? dynamic_cast<CPlanRegionShape*>(floor->GetFloorPlanRegionShape()) : nullptr;
-}
-
-} // namespace
-
 CCommand* CSwitchLayoutDirectionCommand::Create(CShapeSet* arguments)
 {
-    if (arguments == nullptr || arguments->GetCount() < 1)
-        return nullptr;
-    return new (std::nothrow) CSwitchLayoutDirectionCommand(reinterpret_cast<CObjectList*>(arguments->GetAt(0)));
-}
-
-CSwitchLayoutDirectionCommand::CSwitchLayoutDirectionCommand(CObjectList* shapes)
-{
-    for (int i = 0; shapes != nullptr && i < shapes->GetCount(); ++i)
-        m_shapes.Add(shapes->GetAt(i));
+    CObjectList* shapes = ListArgument(arguments);
+    return shapes != nullptr ? new (std::nothrow) CSwitchLayoutDirectionCommand(shapes) : nullptr;
 }
 
 void CSwitchLayoutDirectionCommand::Execute()

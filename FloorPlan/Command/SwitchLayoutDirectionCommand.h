@@ -1,7 +1,6 @@
 #pragma once
 
-#include "FloorPlan/Command/Command.h"
-#include "core/ObjectList.h"
+#include "FloorPlan/Command/ShapeListCommand.h"
 
 class CShapeSet;
 
@@ -9,17 +8,15 @@ class CShapeSet;
 // floors of the listed rooms between across (1) and along (0): a floor laid
 // across or at a free angle goes along, any other across. Other shapes and
 // floors of other materials stay. Not undoable.
-class CSwitchLayoutDirectionCommand : public CCommand {
+class CSwitchLayoutDirectionCommand : public CShapeListCommand {
 public:
     // Value 0: a CObjectList of shapes, copied.
     static CCommand* Create(CShapeSet* arguments);
 
-    explicit CSwitchLayoutDirectionCommand(CObjectList* shapes);
+    explicit CSwitchLayoutDirectionCommand(CObjectList* shapes)
+        : CShapeListCommand(shapes)
+    {
+    }
     void Execute() override;
-    void Undo() override { }
     std::string GetName() override { return "Switch Layout Direction"; }
-    int IsUndoable() override { return 0; }
-
-private:
-    CObjectList m_shapes;
 };

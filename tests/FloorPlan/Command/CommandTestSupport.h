@@ -6,6 +6,8 @@
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelParts.h"
 #include "TslModel/document/ModelingLayer.h"
+#include "TslModel/plan/RoomShape.h"
+#include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/shapes/Shape.h"
@@ -98,6 +100,16 @@ inline std::vector<std::string> SnapshotModel()
         }
     }
     return lines;
+}
+
+// A real room of the shape factory over the rectangle (not in the model).
+inline CRoomShape* MakeRoom(int left, int top, int right, int bottom)
+{
+    std::vector<TslPoint> corners = { { left, top }, { right, top }, { right, bottom }, { left, bottom } };
+    CObjectList list;
+    for (TslPoint& p : corners)
+        list.Add(&p);
+    return GetShapeFactory()->CreateRoom(0, 0, &list);
 }
 
 inline CShapeSet MakeSet(const std::vector<std::intptr_t>& values)

@@ -11,15 +11,6 @@
 
 namespace {
 
-CRoomShape* MakeRoom(int left, int top, int right, int bottom)
-{
-    std::vector<TslPoint> corners = { { left, top }, { right, top }, { right, bottom }, { left, bottom } };
-    CObjectList list;
-    for (TslPoint& p : corners)
-        list.Add(&p);
-    return GetShapeFactory()->CreateRoom(0, 0, &list);
-}
-
 class LayoutCommandsTest : public CommandModelTest {
 protected:
     void SetUp() override

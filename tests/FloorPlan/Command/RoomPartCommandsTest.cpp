@@ -25,13 +25,6 @@ CObjectList* CornerList(std::vector<TslPoint>& corners, CObjectList& list)
     return &list;
 }
 
-CRoomShape* MakeRoom(int left, int top, int right, int bottom)
-{
-    std::vector<TslPoint> corners = { { left, top }, { right, top }, { right, bottom }, { left, bottom } };
-    CObjectList list;
-    return GetShapeFactory()->CreateRoom(0, 0, CornerList(corners, list));
-}
-
 CHoleShape* MakeHole(TslRect r, CShape* parent, CShape* owner)
 {
     std::vector<TslPoint> corners

@@ -23,6 +23,18 @@ protected:
         GetLayoutCache()->AddLayout(layout);
         return record;
     }
+    // The legend of the shown layout, drawn with a valid estimate.
+    static std::vector<TslDrawCall> DrawLegend()
+    {
+        GetViewFlags()->SetEstimateState(1);
+        GetLabelManager()->ArrangeLabels();
+        CRecordingPaintDevice device;
+        {
+            CTestCanvas dc(device);
+            GetLegendPainter()->Draw(dc.Get());
+        }
+        return device.Calls();
+    }
 };
 
 bool HasLine(const std::string& block, const std::string& line)
@@ -44,14 +56,7 @@ TEST_F(LegendPainterTest, CarpetWasteRatio)
     EXPECT_TRUE(HasLine(figures, "Waste Ratio = 10.30% ")) << figures;
     EXPECT_DOUBLE_EQ(record->m_grossQuantity, 36576.0 * 30480.0);
 
-    GetViewFlags()->SetEstimateState(1);
-    GetLabelManager()->ArrangeLabels();
-    CRecordingPaintDevice device;
-    {
-        CTestCanvas dc(device);
-        GetLegendPainter()->Draw(dc.Get());
-    }
-    const auto& calls = device.Calls();
+    const std::vector<TslDrawCall> calls = DrawLegend();
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const TslDrawCall& call) {
         return call.kind == TslDrawCall::Text && call.text.startsWith(QStringLiteral("Waste Ratio = 10.30%"));
     }));
@@ -112,14 +117,7 @@ TEST_F(LegendPainterTest, TheCutListSwitchIsHitWhereItIsDrawn)
     CMaterial* carpet = MakeMaterial(CMaterial::kCarpet, 0xCBC0FFu);
     ASSERT_TRUE(carpet->SetWidthText("12'"));
     AddLayout(carpet);
-    GetViewFlags()->SetEstimateState(1);
-    GetLabelManager()->ArrangeLabels();
-    CRecordingPaintDevice device;
-    {
-        CTestCanvas dc(device);
-        GetLegendPainter()->Draw(dc.Get());
-    }
-    const auto& calls = device.Calls();
+    const std::vector<TslDrawCall> calls = DrawLegend();
     const auto drawn = std::find_if(calls.begin(), calls.end(), [](const TslDrawCall& call) {
         return call.kind == TslDrawCall::Text && call.text.startsWith(QStringLiteral("[")) && call.text.endsWith("Cut List]");
     });
