@@ -7,6 +7,9 @@
 #include "TslModel/document/ModelParts.h"
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/ShapeFactory.h"
+#include "TslModel/plan/StairwayShape.h"
+#include "TslModel/shapes/ShapeKinds.h"
+#include "materials/Material.h"
 #include "TslModel/plan/walls/DoorShape.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/plan/walls/WallLayer.h"
@@ -14,6 +17,7 @@
 #include "TslModel/plan/walls/WallShape.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "core/SystemSetting.h"
+#include "TslModel/document/ViewFlags.h"
 #include "projectfile/ProjectState.h"
 
 #include <QAction>
@@ -226,6 +230,113 @@ TEST_F(PopupMenusTest, AFreeDrawnHoleIsCutOutOfTheFloorUnderItAsOneStep)
     EXPECT_EQ(room->GetFloor()->GetFloorHoleCount(), 1);
     EXPECT_EQ(GetModelManager()->GetRoomCount(TSL_CURRENT_LAYER), 1) << "no room is drawn";
     EXPECT_EQ(GetCommandManager()->GetUndoCount(), undo + 1);
+}
+
+// What the seam rows offer for a selection: the roll rows need a valid
+// estimate and roll goods only; the steps row stairways only.
+struct SeamRowCase {
+    const char* name;
+    int estimate;
+    std::vector<int> floors; // material types of selected rooms, -1 for a stairway
+    bool switchSeam;
+    bool steps;
+};
+
+class SeamRowsTest : public PopupMenusTest, public ::testing::WithParamInterface<SeamRowCase> {
+protected:
+    void TearDown() override
+    {
+        GetViewFlags()->SetEstimateState(0);
+        for (CShape* shape : m_floors) {
+            AsRoom(shape)->GetFloor()->SetMaterial(nullptr);
+        }
+    }
+    std::vector<CShape*> m_floors;
+    CMaterial m_materials[5];
+};
+
+TEST_P(SeamRowsTest, RollAndStepsRowsFollowTheSelection)
+{
+    int x = 2000;
+    for (int type : GetParam().floors) {
+        CShape* shape = nullptr;
+        if (type < 0) {
+            shape = GetShapeFactory()->CreateStairway(x, 4000, 4000, 1000, 200, 10);
+            GetModelManager()->AddStairway(shape);
+        } else {
+            shape = m_plan.AddRoom(x, 4000, 6000, 6000);
+            m_materials[type].SetType(type);
+            AsRoom(shape)->GetFloor()->SetMaterial(&m_materials[type]);
+            m_floors.push_back(shape);
+        }
+        GetModelManager()->Select(shape);
+        x += 20000;
+    }
+    GetViewFlags()->SetEstimateState(GetParam().estimate);
+    ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::Room));
+    QMenu* menu = GetMenuMgr()->GetMenu();
+    EXPECT_EQ(Item(menu, "Switch Seam Side")->isEnabled(), GetParam().switchSeam);
+    EXPECT_EQ(Item(menu, "Switch Layout Direction")->isEnabled(), GetParam().switchSeam);
+    EXPECT_EQ(Item(menu, "Change Steps Per Break...")->isEnabled(), GetParam().steps);
+}
+
+const SeamRowCase kSeamRowCases[] = {
+    { "CarpetWithoutEstimate", 0, { CMaterial::kCarpet }, false, false },
+    { "CarpetAndVinyl", 1, { CMaterial::kCarpet, CMaterial::kVinyl }, true, false },
+    { "CarpetAndHardwood", 1, { CMaterial::kCarpet, CMaterial::kHardwood }, false, false },
+    { "StairwaysOnly", 1, { -1, -1 }, false, true },
+    { "StairwayWithARoom", 1, { -1, CMaterial::kCarpet }, true, false },
+    { "StairwayWithoutEstimate", 0, { -1 }, false, false },
+};
+
+INSTANTIATE_TEST_SUITE_P(PopupMenus, SeamRowsTest, ::testing::ValuesIn(kSeamRowCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PopupMenusTest, DeactivateTogglesEachSelectedRoomOnItsOwn)
+{
+    CRoomShape* active = m_plan.AddRoom(2000, 4000, 6000, 6000);
+    CRoomShape* inactive = m_plan.AddRoom(20000, 4000, 6000, 6000);
+    inactive->SetActiveFlag(0);
+    GetModelManager()->Select(active);
+    GetModelManager()->Select(inactive);
+    ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::Room));
+    QAction* toggle = Item(GetMenuMgr()->GetMenu(), "Deactivate");
+    ASSERT_TRUE(toggle != nullptr && toggle->isEnabled()) << "one of them active: the caption stays";
+    toggle->trigger();
+    EXPECT_EQ(active->GetActiveFlag(), 0);
+    EXPECT_EQ(inactive->GetActiveFlag(), 1);
+    EXPECT_EQ(IsProjectModified(), 1);
+    GetModelManager()->Deselect(active);
+    ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::Room));
+    EXPECT_NE(Item(GetMenuMgr()->GetMenu(), "Deactivate"), nullptr) << "all selected rooms active";
+    GetModelManager()->ClearSelection();
+    GetModelManager()->Select(active);
+    ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::Room));
+    EXPECT_NE(Item(GetMenuMgr()->GetMenu(), "Activate"), nullptr) << "none active";
+}
+
+TEST_F(PopupMenusTest, WallCeilingHidesWhatIsShownAndShowsWhatIsHidden)
+{
+    CRoomShape* first = m_plan.AddRoom(2000, 4000, 6000, 6000);
+    CRoomShape* second = m_plan.AddRoom(20000, 4000, 6000, 6000);
+    GetModelManager()->Select(first);
+    GetModelManager()->Select(second);
+    auto caption = [] {
+        EXPECT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::Room));
+        for (const char* text : { "Hide Wall/Ceiling", "Show Wall/Ceiling" }) {
+            if (Item(GetMenuMgr()->GetMenu(), text) != nullptr) {
+                return std::string(text);
+            }
+        }
+        return std::string();
+    };
+    const std::string before = caption();
+    ASSERT_FALSE(before.empty());
+    Item(GetMenuMgr()->GetMenu(), before.c_str())->trigger();
+    EXPECT_NE(caption(), before);
+    Item(GetMenuMgr()->GetMenu(), caption().c_str())->trigger();
+    EXPECT_EQ(caption(), before);
+    EXPECT_EQ(IsProjectModified(), 1);
 }
 
 class MergeRoomTest : public PopupMenusTest {
