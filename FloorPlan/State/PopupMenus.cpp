@@ -224,6 +224,12 @@ bool IsLaidMaterial(int type)
 
 void UpdateLayout(CMenuMgrBase* manager, TslMenuRow* row)
 {
+    // The row runs a command that shows its dialog; without one it would do
+    // nothing.
+    if (GetCommandManager()->FindFactory("Set Layout Direction...") == nullptr) {
+        Enable(manager, row, false);
+        return;
+    }
     Enable(manager, row, AnySelected([](CShape* shape) {
         const int type = shape->GetType();
         if (IsRoomKindType(type) && type != TSL_SHAPE_STAIRWAY) {

@@ -1,4 +1,5 @@
 #include "FloorPlan/Command/CommandManager.h"
+#include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/MenuCommandTarget.h"
 #include "FloorPlan/MenuMgr.h"
 #include "FloorPlan/MenuRowTable.h"
@@ -337,6 +338,35 @@ TEST_F(PopupMenusTest, WallCeilingHidesWhatIsShownAndShowsWhatIsHidden)
     Item(GetMenuMgr()->GetMenu(), caption().c_str())->trigger();
     EXPECT_EQ(caption(), before);
     EXPECT_EQ(IsProjectModified(), 1);
+}
+
+int g_layoutDirectionRuns = 0;
+
+CCommand* CountLayoutDirectionRun(CShapeSet* arguments)
+{
+    auto* shapes = reinterpret_cast<CObjectList*>(arguments->GetAt(0));
+    g_layoutDirectionRuns += shapes != nullptr ? shapes->GetCount() : 0;
+    return nullptr;
+}
+
+TEST_F(PopupMenusTest, SetLayoutDirectionIsOfferedOnlyWithItsDialogCommand)
+{
+    CRoomShape* room = m_plan.AddRoom(2000, 4000, 6000, 6000);
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    room->GetFloor()->SetMaterial(&carpet);
+    GetModelManager()->Select(room);
+    ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::Room));
+    EXPECT_FALSE(Item(GetMenuMgr()->GetMenu(), "Set Layout Direction...")->isEnabled());
+    GetCommandManager()->RegisterCommand("Set Layout Direction...", &CountLayoutDirectionRun);
+    ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::Room));
+    QAction* row = Item(GetMenuMgr()->GetMenu(), "Set Layout Direction...");
+    EXPECT_TRUE(row->isEnabled());
+    g_layoutDirectionRuns = 0;
+    row->trigger();
+    EXPECT_EQ(g_layoutDirectionRuns, 1) << "the command gets the selection";
+    GetCommandManager()->RegisterCommand("Set Layout Direction...", nullptr);
+    room->GetFloor()->SetMaterial(nullptr);
 }
 
 class MergeRoomTest : public PopupMenusTest {
