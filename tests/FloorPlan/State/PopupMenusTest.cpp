@@ -2,6 +2,7 @@
 #include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/MenuCommandTarget.h"
 #include "FloorPlan/MenuMgr.h"
+#include "FloorPlan/Dialogs/DoorSettingsDlg.h"
 #include "FloorPlan/MenuRowTable.h"
 #include "FloorPlan/State/PlanSimulation.h"
 #include "FloorPlan/State/PopupCommands.h"
@@ -20,6 +21,8 @@
 #include "core/SystemSetting.h"
 #include "TslModel/document/ViewFlags.h"
 #include "projectfile/ProjectState.h"
+
+#include "support/ScriptedDialogRunner.h"
 
 #include <QAction>
 #include <QMenu>
@@ -367,6 +370,34 @@ TEST_F(PopupMenusTest, SetLayoutDirectionIsOfferedOnlyWithItsDialogCommand)
     EXPECT_EQ(g_layoutDirectionRuns, 1) << "the command gets the selection";
     GetCommandManager()->RegisterCommand("Set Layout Direction...", nullptr);
     room->GetFloor()->SetMaterial(nullptr);
+}
+
+TEST_F(PopupMenusTest, DoorPropertiesWriteBackOnOkOnly)
+{
+    CRoomShape* room = m_plan.AddRoom(2000, 4000, 6000, 6000);
+    CWallShape* wall = room->GetWallAt(0);
+    const TslPoint mid = wall->GetSide()->GetMidPoint();
+    CDoorShape* door = GetShapeFactory()->CreateDoor(mid.x, mid.y, 100, 900, 2000, 0, room, wall);
+    wall->AddDoor(door, nullptr);
+    GetModelManager()->Select(door);
+    CScriptedDialogRunner dialogs;
+    dialogs.Then([](QDialog& dialog) {
+        static_cast<CDoorSettingsDlg&>(dialog).SetWidth(1200);
+        dialog.reject();
+    });
+    dialogs.Then([](QDialog& dialog) {
+        static_cast<CDoorSettingsDlg&>(dialog).SetWidth(1200);
+        dialog.accept();
+    });
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::DoorWindow));
+        QAction* properties = Item(GetMenuMgr()->GetMenu(), "Properties");
+        ASSERT_TRUE(properties != nullptr && properties->isEnabled());
+        properties->trigger();
+        EXPECT_EQ(door->GetWidth(), run == 0 ? 900 : 1200);
+        EXPECT_EQ(IsProjectModified(), run);
+    }
+    EXPECT_EQ(dialogs.Seen(), (std::vector<QString> { "Door Settings", "Door Settings" }));
 }
 
 class MergeRoomTest : public PopupMenusTest {
