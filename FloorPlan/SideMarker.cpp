@@ -29,10 +29,8 @@ void CSideMarker::Update()
     // A side too short to have a direction shows two marks of no length at
     // its start and end.
     if (!GetUnitVector(s, e, sine, cosine)) {
-        m_first.SetStart(s);
-        m_first.SetEnd(s);
-        m_second.SetStart(e);
-        m_second.SetEnd(e);
+        m_first.SetPoints(s.x, s.y, s.x, s.y);
+        m_second.SetPoints(e.x, e.y, e.x, e.y);
         return;
     }
     // Turned so that the side lies along the x axis through its start, the
@@ -41,10 +39,8 @@ void CSideMarker::Update()
     RotatePoints(s.x, s.y, -sine, cosine, turned, 3);
     TslPoint feet[] = { { turned[1].x, s.y }, { turned[2].x, s.y } };
     RotatePoints(s.x, s.y, sine, cosine, feet, 2);
-    m_first.SetStart(s);
-    m_first.SetEnd(feet[0]);
-    m_second.SetStart(feet[1]);
-    m_second.SetEnd(e);
+    m_first.SetPoints(s.x, s.y, feet[0].x, feet[0].y);
+    m_second.SetPoints(feet[1].x, feet[1].y, e.x, e.y);
 }
 
 void CSideMarker::Draw()
@@ -56,6 +52,4 @@ void CSideMarker::Draw()
 void CSideMarker::SetValue(CMemDC* value)
 {
     m_value = value;
-    m_first.SetValue(value);
-    m_second.SetValue(value);
 }

@@ -135,8 +135,7 @@ void CPatternStartState::Draw(CMemDC* dc)
     const CPen previous = dc->SelectPen(CPen(PS_DOT, 1, kRed));
     for (const TslPoint& reference : m_references) {
         CMarkerLine line;
-        line.SetStart(reference);
-        line.SetEnd(m_current);
+        line.SetPoints(reference.x, reference.y, m_current.x, m_current.y);
         line.Draw(dc);
     }
     dc->SelectPen(previous);
