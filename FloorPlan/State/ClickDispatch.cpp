@@ -123,12 +123,22 @@ int CClickDispatch::TryHandleDrag(int x, int y)
         if (type == TSL_SHAPE_WALLLAYER && shape->GetParent() != nullptr) {
             shape = shape->GetParent();
         }
-        if (type == TSL_SHAPE_WALL || type == TSL_SHAPE_WALLLAYER || type == TSL_SHAPE_CEILING
-            || shape->GetChildCount() > 0) {
-            if (HandleAt(shape, x, y) != nullptr) {
-                GetStateDrawMgr()->SetState(GetHandleDragState(), 0);
-                return 1;
-            }
+        const bool surface = type == TSL_SHAPE_WALL || type == TSL_SHAPE_WALLLAYER || type == TSL_SHAPE_CEILING;
+        if (!surface && shape->GetChildCount() <= 0) {
+            continue;
+        }
+        CEditHandle* handle = HandleAt(shape, x, y);
+        if (handle == nullptr) {
+            continue;
+        }
+        if (IsHandleDraggable(handle) != 0) {
+            GetStateDrawMgr()->SetState(GetHandleDragState(), 0);
+            return 1;
+        }
+        // A handle of a wall or a ceiling that cannot be dragged still takes
+        // the click: it never selects or moves what lies beneath.
+        if (surface) {
+            return 1;
         }
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "FloorPlan/Command/Command.h"
 #include "FloorPlan/Command/CommandGroup.h"
 #include "FloorPlan/Command/CommandManager.h"
+#include "FloorPlan/Command/HandleCommandHost.h"
 #include "FloorPlan/MenuMgr.h"
 #include "FloorPlan/Paint/ViewTransform.h"
 #include "FloorPlan/PlanTestSupport.h"
@@ -15,6 +16,8 @@
 #include "core/ObjectList.h"
 #include "projectfile/ModelPlanSource.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <string>
@@ -34,6 +37,7 @@ public:
         InstallModelPlanSource();
         // Menus are read, not shown: a shown popup would take the next click.
         GetMenuMgr()->SetShowsMenus(false);
+        InstallHandleCommandHost();
         Reset();
         GetModelManager()->AddLayer("Main Floor", 1, 1);
         GetModelManager()->SetCurrentLayer(0);
@@ -65,6 +69,16 @@ public:
         QTest::mousePress(m_view.viewport(), button, keys, Pixel(at));
     }
     void MoveTo(const TslPoint& at) { QTest::mouseMove(m_view.viewport(), Pixel(at)); }
+    // A move with no button down, as the pointer passes over the plan.
+    void Hover(const TslPoint& at)
+    {
+        const QPointF local = Pixel(at);
+        QMouseEvent move(QEvent::MouseMove, local, m_view.viewport()->mapToGlobal(local), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(m_view.viewport(), &move);
+    }
+    // Paints the view once, tools' feedback included.
+    void Render() { m_view.viewport()->grab(); }
     void Release(const TslPoint& at, Qt::KeyboardModifiers keys = Qt::NoModifier,
         Qt::MouseButton button = Qt::LeftButton)
     {
