@@ -104,11 +104,16 @@ void CStateCursor::SetViewCursor(const QCursor& cursor)
 
 void CStateCursor::TakeOver(TslStateCursor shape)
 {
+    TakeOver(Make(shape));
+}
+
+void CStateCursor::TakeOver(const QCursor& cursor)
+{
     if (!m_holding) {
         m_saved = GetViewCursor();
         m_holding = true;
     }
-    Show(shape);
+    SetViewCursor(cursor);
 }
 
 void CStateCursor::Show(TslStateCursor shape) const

@@ -29,6 +29,8 @@ public:
     // Remembers the view's pointer (unless one is remembered) and shows the
     // shape.
     void TakeOver(TslStateCursor shape);
+    // The same with a pointer of the desktop's own set.
+    void TakeOver(const QCursor& cursor);
     // Shows the shape again, as after a pointer move.
     void Show(TslStateCursor shape) const;
     // Gives the remembered pointer back; nothing when none is remembered.
