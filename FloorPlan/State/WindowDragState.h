@@ -1,10 +1,19 @@
 #pragma once
 
-#include "FloorPlan/State/PendingDragState.h"
+#include "FloorPlan/State/OpeningDragState.h"
 
-// Drags a window along the walls and drops it on the wall side under the release.
-//
-// Not built yet: the window does not move; the drag only ends.
-class CWindowDragState : public CPendingDragState { };
+// Drags a window along the walls: dropped on its own wall it keeps where it
+// was grabbed relative to its outline, on another wall it moves there at the
+// drop point. A press that finds no window leaves nothing to drag and the
+// release only ends the state.
+class CWindowDragState : public COpeningDragState {
+public:
+    void OnLButtonDown(unsigned flags, int x, int y) override;
+    void OnLButtonUp(unsigned flags, int x, int y) override;
+
+private:
+    // The press point less the window's first outline point.
+    TslPoint m_grabOffset;
+};
 
 CWindowDragState* GetWindowDragState();
