@@ -6,6 +6,8 @@
 #include "FloorPlan/State/AddLandingState.h"
 #include "FloorPlan/State/AddRoomState.h"
 #include "FloorPlan/State/AddStairwayState.h"
+#include "FloorPlan/State/AddWindowState.h"
+#include "FloorPlan/State/DimensionState.h"
 #include "FloorPlan/State/DrawState.h"
 #include "FloorPlan/State/FreeDrawState.h"
 #include "FloorPlan/State/SelectState.h"
@@ -203,6 +205,12 @@ void StateDrawMgr::OnCommand(int code)
         break;
     case kToolFreeDraw:
         SetState(GetFreeDrawState(), 0);
+        break;
+    case kToolWindow:
+        SetState(GetAddWindowState(), 0);
+        break;
+    case kToolDimension:
+        SetState(GetDimensionState(), 0);
         break;
     default:
         // The other drawing tools are not built yet: their code is only
