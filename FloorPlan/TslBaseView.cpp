@@ -13,6 +13,7 @@
 #include "FloorPlan/Painter/LabelEditorLink.h"
 #include "FloorPlan/SwitchCutListCommand.h"
 #include "FloorPlan/State/StateDrawMgr.h"
+#include "FloorPlan/State/ReferenceLineState.h"
 #include "FloorPlan/State/ZoomRectState.h"
 #include "TslModel/document/AreaCalculator.h"
 #include "TslModel/document/ModelManager.h"
@@ -524,6 +525,10 @@ bool CTslBaseView::RunCommand(int commandId)
             setFocus();
         }
         return true;
+    case kCmdSetImageScale:
+        GetStateDrawMgr()->SetState(GetReferenceLineState(), 0);
+        setFocus();
+        return true;
     default:
         return false;
     }
@@ -552,7 +557,8 @@ bool CTslBaseView::IsCommandEnabled(int commandId) const
         return GetCommandManager()->CanRedo() != 0 || GetStateDrawMgr()->CanStateRedo() != 0;
     default:
         return FindToolCommand(commandId) != nullptr || commandId == kCmdArcWall
-            || commandId == kCmdArcWallToolbar || commandId == kCmdZoomToRectangle || commandId == kCmdExportPlanImage;
+            || commandId == kCmdArcWallToolbar || commandId == kCmdZoomToRectangle || commandId == kCmdExportPlanImage
+            || commandId == kCmdSetImageScale;
     }
 }
 

@@ -40,6 +40,7 @@ constexpr int kCmdZoomToFit = 32826;
 constexpr int kCmdZoomToVertical = 32827;
 constexpr int kCmdZoomToHorizontal = 32828;
 constexpr int kCmdZoomToRectangle = 32951;
+constexpr int kCmdSetImageScale = 32785;
 
 // Mouse flags handed to the drawing states with every mouse event.
 constexpr unsigned MK_LBUTTON = 0x0001u;

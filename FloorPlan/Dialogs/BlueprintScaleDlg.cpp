@@ -26,35 +26,10 @@ using namespace DialogFields;
 
 namespace {
 
-constexpr unsigned int kEmptyFieldMessageId = 41794u;
 constexpr unsigned int kQuestionStartId = 41791u;
 constexpr unsigned int kQuestionToId = 41792u;
 constexpr unsigned int kQuestionEndId = 41793u;
 constexpr double kSmallestFactor = 0.00001;
-
-// A whole decimal number taking the whole (trimmed) text.
-bool ReadInteger(const std::string& text, long& out)
-{
-    const char* start = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtol(start, &end, 10);
-    if (end == start || errno != 0)
-        return false;
-    while (*end == ' ')
-        ++end;
-    return *end == '\0';
-}
-
-void FillScales(QComboBox* combo)
-{
-    CObjectList* scales = GetDefaultLists()->GetScales();
-    FillCombo(combo, scales);
-    for (int i = 0; i < scales->GetCount(); ++i)
-        delete static_cast<std::string*>(scales->GetAt(i));
-    delete scales;
-    combo->setCurrentIndex(-1);
-}
 
 } // namespace
 
@@ -88,22 +63,7 @@ CBlueprintScaleDlg::CBlueprintScaleDlg(QWidget* parent, CModelManager* model)
 
 double CBlueprintScaleDlg::ParseScale(const QString& text)
 {
-    const std::string scale = ToStd(text.trimmed());
-    if (scale.empty()) {
-        GetMessageHelper()->Warning(kEmptyFieldMessageId, 0, ToTslWindow(this));
-        return -1.0;
-    }
-    const std::size_t slash = scale.find('/');
-    long numerator = 0;
-    long denominator = 0;
-    if (slash == std::string::npos || !ReadInteger(scale.substr(0, slash), numerator)
-        || !ReadInteger(scale.substr(slash + 1), denominator))
-        return -1.0;
-    // A zero on either side would turn the plan into a point or divide by
-    // zero.
-    if (numerator <= 0 || denominator <= 0)
-        return -1.0;
-    return static_cast<double>(numerator) / static_cast<double>(denominator);
+    return ParseScaleRatio(text, this);
 }
 
 void CBlueprintScaleDlg::OnOK()

@@ -1,10 +1,13 @@
 #include "FloorPlan/Dialogs/DialogFields.h"
 
 #include "app/controls/SystemMeasureEdit.h"
+#include "core/DefaultLists.h"
 #include "core/ObjectList.h"
 #include "core/SystemSetting.h"
 #include "core/UnitService.h"
+#include "platform/MessageHelper.h"
 #include "platform/qt/QtDialogControls.h"
+#include "platform/qt/QtMessageBox.h"
 #include "projectfile/FieldValidators.h"
 
 #include <QComboBox>
@@ -14,8 +17,60 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+constexpr unsigned int kEmptyFieldMessageId = 41794u;
+
+// A whole decimal number taking the whole (trimmed) text.
+bool ReadInteger(const std::string& text, long& out)
+{
+    const char* start = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtol(start, &end, 10);
+    if (end == start || errno != 0)
+        return false;
+    while (*end == ' ')
+        ++end;
+    return *end == '\0';
+}
+
+} // namespace
 
 namespace DialogFields {
+
+double ParseScaleRatio(const QString& text, QWidget* owner)
+{
+    const std::string scale = ToStd(text.trimmed());
+    if (scale.empty()) {
+        GetMessageHelper()->Warning(kEmptyFieldMessageId, 0, ToTslWindow(owner));
+        return -1.0;
+    }
+    const std::size_t slash = scale.find('/');
+    long numerator = 0;
+    long denominator = 0;
+    if (slash == std::string::npos || !ReadInteger(scale.substr(0, slash), numerator)
+        || !ReadInteger(scale.substr(slash + 1), denominator))
+        return -1.0;
+    // A zero on either side would make nothing of the plan or divide by
+    // zero.
+    if (numerator <= 0 || denominator <= 0)
+        return -1.0;
+    return static_cast<double>(numerator) / static_cast<double>(denominator);
+}
+
+void FillScales(QComboBox* combo)
+{
+    CObjectList* scales = GetDefaultLists()->GetScales();
+    FillCombo(combo, scales);
+    for (int i = 0; i < scales->GetCount(); ++i)
+        delete static_cast<std::string*>(scales->GetAt(i));
+    delete scales;
+    combo->setCurrentIndex(-1);
+}
 
 std::vector<std::string> ListTexts(CObjectList* list)
 {

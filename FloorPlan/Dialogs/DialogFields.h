@@ -51,6 +51,12 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, std::function<void()> onOk, int ok
 int ParseImperial(const char* text);
 
 std::string ToStd(const QString& text);
+// The ratio of a drawing scale "a/b"; -1 for one that is empty (after the
+// empty-field warning over the owner), that does not read as two integers
+// around a "/", or whose sides are not above 0.
+double ParseScaleRatio(const QString& text, QWidget* owner);
+// The drawing scales of the measurement system into the combo, none chosen.
+void FillScales(QComboBox* combo);
 QString ToQt(const std::string& text);
 
 } // namespace DialogFields
