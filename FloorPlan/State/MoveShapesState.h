@@ -3,13 +3,14 @@
 #include "FloorPlan/State/DrawState.h"
 #include "core/WorldTypes.h"
 
+class CShape;
+
 // Moves the selection by one left-button drag: the press point to the
 // release point, exactly, as one "Move Shapes" command. Escape ends the drag
-// without a move. While dragging, the outlines of the selected shapes are
-// shown moved.
-//
-// Not built yet: the teal outline of the layout piece under the press, and
-// the previews of handles and of comment texts.
+// without a move. While dragging, the selected shapes are shown moved: by
+// their edit handles where they have some, a comment by its text, others by
+// their outlines; with a layout shown and one shape selected, the piece of
+// the layout cut for the area under the press is outlined in teal.
 class CMoveShapesState : public CDrawState {
 public:
     void Enter() override;
@@ -22,6 +23,7 @@ public:
 private:
     TslPoint m_start;
     TslPoint m_current;
+    CShape* m_target = nullptr;
 };
 
 CMoveShapesState* GetMoveShapesState();
