@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QTabBar>
+
+class QMenu;
+
+// Command ids of the tab bar's popup menu.
+constexpr int kCmdAddLayer = 3024;
+constexpr int kCmdEditLayer = 3025;
+constexpr int kCmdDeleteLayer = 3026;
+
+// The floor-layer tabs under the plan, one tab per layer; the main frame
+// fills them and makes the clicked layer current. A right click on a tab
+// opens the menu "Add Layer", "Edit Layer", "Delete Layer", which acts on
+// the tab that was right-clicked; a right click beside the tabs opens
+// nothing and keeps the previous tab.
+class CLayerTabCtrl : public QTabBar {
+    Q_OBJECT
+public:
+    explicit CLayerTabCtrl(QWidget* parent = nullptr);
+
+    int GetRightClickedIndex() const { return m_rightClicked; }
+    // The popup menu of the last right click (null before the first).
+    QMenu* GetPopupMenu() const { return m_menu; }
+
+    // The menu's actions.
+    void NewLayer();
+    void EditLayer();
+    void DeleteLayer();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QMenu* m_menu = nullptr;
+    int m_rightClicked = -1;
+};
+
+// Has the main frame rebuild the layer tabs from the layers and repaints the
+// plan; after every change of the layer list.
+void UpdateLayerTabs();
