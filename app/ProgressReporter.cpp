@@ -4,6 +4,20 @@
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QThread>
+
+namespace {
+
+// The engine's readers report progress wherever they run; only reports of
+// the user-interface thread reach the status bar (a template scan reads its
+// files on a worker).
+bool OnUserInterfaceThread()
+{
+    return QCoreApplication::instance() == nullptr
+        || QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+} // namespace
 
 void CProgressReporter::AttachStatusBar(CProgStatusBar* bar)
 {
@@ -23,6 +37,8 @@ void CProgressReporter::Begin()
 
 void CProgressReporter::Enable(bool enable)
 {
+    if (!OnUserInterfaceThread())
+        return;
     if (enable)
         Begin();
     else
@@ -31,6 +47,8 @@ void CProgressReporter::Enable(bool enable)
 
 void CProgressReporter::SetRange(int low, int high)
 {
+    if (!OnUserInterfaceThread())
+        return;
     if (!HasControl())
         return;
     m_bar->ProgressControl()->setRange(low, high);
@@ -39,6 +57,8 @@ void CProgressReporter::SetRange(int low, int high)
 
 void CProgressReporter::SetPos(int position)
 {
+    if (!OnUserInterfaceThread())
+        return;
     UpdateBusyCursor();
     if (m_attached && m_active) {
         if (!HasControl())
@@ -50,11 +70,15 @@ void CProgressReporter::SetPos(int position)
 
 void CProgressReporter::SetStep(int step)
 {
+    if (!OnUserInterfaceThread())
+        return;
     m_step = step;
 }
 
 void CProgressReporter::StepIt()
 {
+    if (!OnUserInterfaceThread())
+        return;
     UpdateBusyCursor();
     if (m_attached && m_active) {
         if (!HasControl())
@@ -73,6 +97,8 @@ void CProgressReporter::StepIt()
 
 void CProgressReporter::SetText(const std::string& text)
 {
+    if (!OnUserInterfaceThread())
+        return;
     if (!m_active || !m_attached || !HasControl() || text.empty())
         return;
     m_bar->SetMessageText(QString::fromStdString(text));
@@ -80,6 +106,8 @@ void CProgressReporter::SetText(const std::string& text)
 
 void CProgressReporter::End()
 {
+    if (!OnUserInterfaceThread())
+        return;
     if (m_attached) {
         if (!HasControl())
             return;

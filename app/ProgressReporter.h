@@ -15,8 +15,8 @@ class CProgStatusBar;
 // Enable(true) begins a run and Enable(false) ends it, like End. Range and
 // step may be set before or after the run begins; text only shows while it
 // runs. The bar is watched, not owned: once it is gone every call that would
-// touch it does nothing. Worker threads never call it; they post their
-// position to the main frame instead.
+// touch it does nothing. Calls from any other thread than the user-interface
+// thread do nothing; workers post their position to the main frame instead.
 class CProgressReporter : public CProgressPlatform {
 public:
     CProgressReporter() = default;

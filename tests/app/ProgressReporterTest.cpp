@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -49,6 +50,24 @@ TEST_F(ProgressReporter, StepsWrapAtTheTopOfTheRange)
         shown.push_back(Shown(m_bar));
     }
     EXPECT_EQ(shown, (std::vector<std::string> { "1", "2", "hidden", "1" }));
+}
+
+TEST_F(ProgressReporter, ReportsFromAWorkerThreadChangeNothing)
+{
+    m_reporter.SetRange(0, 100);
+    m_reporter.Begin();
+    m_reporter.SetPos(10);
+    std::thread worker([this] {
+        m_reporter.SetRange(0, 7);
+        m_reporter.SetPos(50);
+        m_reporter.SetText("Preparing for loading project");
+        m_reporter.StepIt();
+        m_reporter.End();
+    });
+    worker.join();
+    EXPECT_EQ(Shown(m_bar), "10");
+    EXPECT_EQ(m_bar.ProgressControl()->maximum(), 100);
+    EXPECT_TRUE(m_reporter.IsActive());
 }
 
 TEST_F(ProgressReporter, PositionBelowOneHidesAndRestoresThePrompt)
