@@ -1,6 +1,9 @@
 #include "app/MainFrame.h"
 
 #include "FloorPlan/Dialogs/BlueprintScaleDlg.h"
+#include "FloorPlan/Panels/LayerTabCtrl.h"
+#include "FloorPlan/Panels/ModelTreePanel.h"
+#include "FloorPlan/Panels/RoomTemplatePanel.h"
 #include "FloorPlan/SizeEntryEdit.h"
 #include "FloorPlan/TslBaseView.h"
 #include "app/AboutDlg.h"
@@ -146,15 +149,6 @@ constexpr TaskRow kTaskRows[] = {
     { "Print", "Print", 4, TslCmd::kCmdPrintPreview },
 };
 
-// A panel the frame shows until the part that fills it is installed.
-QWidget* MakePlaceholderPanel(QWidget* parent, const QString& name)
-{
-    auto* panel = new QLabel(parent);
-    panel->setObjectName(name);
-    panel->setAlignment(Qt::AlignCenter);
-    return panel;
-}
-
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
@@ -182,7 +176,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     layerBar->setObjectName(QStringLiteral("layerBar"));
     layerBar->setMovable(false);
     layerBar->setFloatable(false);
-    m_layerTabs = new QTabBar(layerBar);
+    m_layerTabs = new CLayerTabCtrl(layerBar);
     m_layerTabs->setObjectName(QStringLiteral("layerTabs"));
     m_layerTabs->setShape(QTabBar::RoundedSouth);
     m_layerTabs->setExpanding(false);
@@ -400,10 +394,11 @@ void CMainFrame::CreateDockingPanels()
     m_taskPanelBar = new CTabbedControlBar(Text(kTaskPanelCaptionId), this, kTaskPanelBarId);
     m_taskPanelBar->SetClientWindow(FillTaskPanel());
     m_modelTreeBar = new CTabbedControlBar(Text(kModelTreeCaptionId), this, kModelTreeBarId);
-    m_modelTreeBar->SetClientWindow(MakePlaceholderPanel(m_modelTreeBar, QStringLiteral("modelTreePanel")));
+    m_modelTreeBar->SetClientWindow(new CModelTreePanel(m_modelTreeBar));
     m_roomTemplateBar = new CTabbedControlBar(Text(kRoomTemplatesCaptionId), this, kRoomTemplateBarId);
-    m_roomTemplateBar->SetClientWindow(
-        MakePlaceholderPanel(m_roomTemplateBar, QStringLiteral("roomTemplatePanel")));
+    auto* templates = new CRoomTemplatePanel(m_roomTemplateBar);
+    m_roomTemplateBar->SetClientWindow(templates);
+    templates->LoadFolders();
     addDockWidget(Qt::LeftDockWidgetArea, m_taskPanelBar);
     addDockWidget(Qt::LeftDockWidgetArea, m_modelTreeBar);
     addDockWidget(Qt::LeftDockWidgetArea, m_roomTemplateBar);
@@ -940,6 +935,8 @@ bool CMainFrame::AskToClose()
 
 void CMainFrame::SaveSettingsFiles()
 {
+    if (CRoomTemplatePanel* templates = GetRoomTemplatePanel())
+        templates->SaveFolders();
     if (!SaveSystemSettingFile(GetSystemSettingFilePath()))
         GetMessageHelper()->Warning(kSaveSettingsFailedId);
     try {
