@@ -171,6 +171,13 @@ void CModelTreePanel::ForgetBelow(QStandardItem* item)
     }
 }
 
+void CModelTreePanel::ShowCaption(QStandardItem* item, CShape* object)
+{
+    CModelTreeSource* source = Shown();
+    item->setText(source->GetText(object));
+    item->setIcon(source->GetImageAt(source->GetImage(object)));
+}
+
 void CModelTreePanel::RefreshItem(CModelTreeSource* source, CShape* object)
 {
     if (source != Shown())
@@ -178,10 +185,8 @@ void CModelTreePanel::RefreshItem(CModelTreeSource* source, CShape* object)
     const auto it = m_itemMap.find(object);
     if (it == m_itemMap.end())
         return;
-    for (QStandardItem* item : it->second) {
-        item->setText(source->GetText(object));
-        item->setIcon(source->GetImageAt(source->GetImage(object)));
-    }
+    for (QStandardItem* item : it->second)
+        ShowCaption(item, object);
 }
 
 void CModelTreePanel::InsertItem(CModelTreeSource* source, CShape* parent, CShape* object)
@@ -237,8 +242,7 @@ void CModelTreePanel::RebuildItem(CModelTreeSource* source, CShape* object)
         return;
     const std::vector<QStandardItem*> items = it->second;
     for (QStandardItem* item : items) {
-        item->setText(source->GetText(object));
-        item->setIcon(source->GetImageAt(source->GetImage(object)));
+        ShowCaption(item, object);
         ForgetBelow(item);
         item->removeRows(0, item->rowCount());
         const int count = source->GetChildCount(object, nullptr);

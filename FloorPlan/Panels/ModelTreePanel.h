@@ -52,6 +52,7 @@ private:
     void ForgetBelow(QStandardItem* item);
     void Forget(QStandardItem* item);
     QStandardItem* MakeItem(const QString& text, int image, CShape* object);
+    void ShowCaption(QStandardItem* item, CShape* object);
     CModelTreeSource* Shown() const;
 
     QComboBox* m_combo = nullptr;

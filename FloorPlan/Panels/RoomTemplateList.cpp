@@ -262,9 +262,7 @@ int CRoomTemplateList::RenameTemplate(int index, const std::string& name)
     CRoomShape* room = GetAt(index);
     if (room == nullptr)
         return 0;
-    std::size_t first = name.find_first_not_of(" \t");
-    std::size_t last = name.find_last_not_of(" \t");
-    const std::string trimmed = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+    const std::string trimmed = TrimBlanks(name);
     if (trimmed.empty())
         return 0;
     const std::string oldPath = TemplateFilePath(m_folder, room->GetName());

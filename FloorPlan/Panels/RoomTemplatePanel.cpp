@@ -26,13 +26,15 @@ constexpr const char* kFolderSection = "folder";
 
 CRoomTemplatePanel* g_panel = nullptr;
 
-std::string Trim(const std::string& text)
+// For a section header ("[name]"), true with *folder telling whether it opens
+// the section "folder"; false for any other line.
+bool IsSectionHeader(const std::string& trimmed, bool* folder)
 {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
+    if (trimmed.empty() || trimmed.front() != '[')
+        return false;
+    const std::size_t close = trimmed.find(']');
+    *folder = close != std::string::npos && TrimBlanks(trimmed.substr(1, close - 1)) == kFolderSection;
+    return true;
 }
 
 // The key = value lines of the section "folder", in file order.
@@ -43,17 +45,14 @@ std::vector<std::pair<std::string, std::string>> ReadFolderSection(const std::st
     std::string line;
     bool inSection = false;
     while (std::getline(file, line)) {
-        line = Trim(line);
+        line = TrimBlanks(line);
         if (line.empty() || line.front() == ';')
             continue;
-        if (line.front() == '[') {
-            const std::size_t close = line.find(']');
-            inSection = close != std::string::npos && Trim(line.substr(1, close - 1)) == kFolderSection;
+        if (IsSectionHeader(line, &inSection))
             continue;
-        }
         const std::size_t equals = line.find('=');
         if (inSection && equals != std::string::npos)
-            lines.emplace_back(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
+            lines.emplace_back(TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1)));
     }
     return lines;
 }
@@ -67,11 +66,7 @@ void WriteFolderSection(const std::string& path, const std::vector<std::pair<std
         std::string line;
         bool inSection = false;
         while (std::getline(file, line)) {
-            const std::string trimmed = Trim(line);
-            if (!trimmed.empty() && trimmed.front() == '[') {
-                const std::size_t close = trimmed.find(']');
-                inSection = close != std::string::npos && Trim(trimmed.substr(1, close - 1)) == kFolderSection;
-            }
+            IsSectionHeader(TrimBlanks(line), &inSection);
             if (!inSection)
                 kept << line << '\n';
         }

@@ -21,6 +21,15 @@ fs::path Normal(const fs::path& path)
 
 } // namespace
 
+std::string TrimBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
 bool IsSafeTemplateName(const std::string& name)
 {
     if (name.empty() || name.front() == '.')

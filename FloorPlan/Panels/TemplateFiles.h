@@ -8,6 +8,9 @@
 
 constexpr const char* kTemplateExtension = ".rmt";
 
+// The text without blanks (spaces, tabs, carriage returns) at either end.
+std::string TrimBlanks(const std::string& text);
+
 // Whether the name can name a template file: not empty, no "/" or "\",
 // not "..", and not starting with a dot (no hidden files, no "." or "..").
 bool IsSafeTemplateName(const std::string& name);

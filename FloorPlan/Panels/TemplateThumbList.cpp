@@ -142,10 +142,13 @@ void CTemplateThumbList::commitData(QWidget* editor)
         return;
     }
     GetMessageHelper()->Warning(text.isEmpty() ? kEmptyNameId : kSameNameId, 0, ToTslWindow(this));
-    // The label editor opens again once this one has closed.
-    QTimer::singleShot(0, this, [this, item] {
-        if (row(item) >= 0)
-            editItem(item);
+    // The label editor opens again once this one is gone: the view edits one
+    // item with one editor.
+    connect(editor, &QObject::destroyed, this, [this, item] {
+        QTimer::singleShot(0, this, [this, item] {
+            if (row(item) >= 0)
+                editItem(item);
+        });
     });
 }
 

@@ -161,6 +161,7 @@ TEST_F(RoomTemplateTest, EditingALabelRenamesTheTemplateOrRefusesAndEditsAgain)
         ASSERT_NE(editor, nullptr);
         editor->setText(text);
         QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     };
     edit(QStringLiteral(" Study "));
@@ -171,11 +172,17 @@ TEST_F(RoomTemplateTest, EditingALabelRenamesTheTemplateOrRefusesAndEditsAgain)
     edit(QStringLiteral("Hall"));
     EXPECT_EQ(m_boxes.Last().text, GetTslString(41503));
     EXPECT_EQ(Group()->item(0)->text(), QStringLiteral("Study"));
-    EXPECT_EQ(Group()->state(), QAbstractItemView::EditingState) << "the label editor opens again";
+    const auto editorShown = [this] {
+        for (QLineEdit* line : Group()->findChildren<QLineEdit*>())
+            if (line->isVisible())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(editorShown, 2000)) << "the label editor opens again";
     for (QLineEdit* line : Group()->findChildren<QLineEdit*>())
         if (line->isVisible())
             QTest::keyClick(line, Qt::Key_Escape);
-    QCoreApplication::processEvents();
+    QTest::qWait(20);
     edit(QString());
     EXPECT_EQ(m_boxes.Last().text, GetTslString(41504));
     EXPECT_EQ(Files(DefaultFolder()), (std::vector<std::string> { "Hall.rmt", "Study.rmt" }));
