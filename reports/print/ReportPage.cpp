@@ -2,6 +2,7 @@
 
 #include "FloorPlan/MemDC.h"
 #include "core/FontDesc.h"
+#include "core/StringTable.h"
 #include "core/SystemSetting.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@ namespace {
 int g_lastMaxPage = 0;
 
 // The footer names the maker; grey so it never competes with the figures.
-constexpr const char* kFooterText = "Printed with Tessaline - tessaline.example";
+constexpr unsigned int kFooterTextId = 42600u;
 constexpr const char* kSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
 constexpr const char* kSignatureLine = "______________";
 
@@ -475,7 +476,7 @@ void CReportPage::DrawFooter(CMemDC* dc, TslPrintInfo*)
     if (dc == nullptr) {
         return;
     }
-    const std::string text = kFooterText;
+    const std::string text = GetTslString(kFooterTextId);
     if (text.empty()) {
         return;
     }
