@@ -44,26 +44,57 @@ void CReportPrinter::SetPrinter(QPrinter* printer)
     g_printer = printer;
 }
 
+int CReportPrinter::Orientation(CReportPage& report)
+{
+    TslPrintInfo info;
+    report.OnPreparePrinting(&info);
+    return info.orientation;
+}
+
+int CReportPrinter::Layout(CReportPage& report, CMemDC& dc, TslPrintInfo& info)
+{
+    info.nMinPage = 1;
+    info.nMaxPage = 0;
+    info.rectDraw = PageRect(dc.GetPainter()->device());
+    report.OnBeginPrinting(&dc, &info);
+    return info.nMaxPage;
+}
+
+void CReportPrinter::DrawPage(CReportPage& report, CMemDC& dc, TslPrintInfo& info, int page)
+{
+    info.nCurPage = page;
+    QPainter* painter = dc.GetPainter();
+    painter->save();
+    report.OnPrint(&dc, &info);
+    painter->restore();
+}
+
 int CReportPrinter::PrintReport(CReportPage* report, QPrinter* printer)
 {
     if (report == nullptr || printer == nullptr)
         return 0;
-    TslPrintInfo info;
-    report->OnPreparePrinting(&info);
-    printer->setPageOrientation(info.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer->setPageOrientation(Orientation(*report) == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     CMemDC dc(printer);
     if (!dc.GetPainter()->isActive())
         return 0;
-    info.rectDraw = PageRect(printer);
+    TslPrintInfo info;
     info.printing = true;
-    report->OnBeginPrinting(&dc, &info);
-    for (int page = 1; page <= info.nMaxPage; ++page) {
-        if (page > 1)
-            printer->newPage();
-        info.nCurPage = page;
-        report->OnPrint(&dc, &info);
+    const int count = Layout(*report, dc, info);
+    for (int page = 1; page <= count; ++page) {
+        if (page > 1 && !printer->newPage())
+            return page - 1;
+        DrawPage(*report, dc, info, page);
     }
-    return info.nMaxPage;
+    return count;
+}
+
+int CReportPrinter::WritePdf(CReportPage& report, const std::string& path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    return PrintReport(&report, &printer);
 }
 
 void CReportPrinter::PreviewReport(CReportPage* report, QPrinter* printer, QWidget* dialog)
@@ -118,31 +149,29 @@ int CReportPrinter::ExportPagesAsJpeg(CReportPage* report, const std::string& ta
         return -1;
     }
     TslPrintInfo info;
-    report->OnPreparePrinting(&info);
     // A letter sheet of the screen: one report unit is one pixel.
     QPageLayout sheet(QPageSize(QPageSize::Letter),
-        info.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+        Orientation(*report) == 2 ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
     QImage screen(sheet.fullRectPixels(kScreenDpi).size(), QImage::Format_RGB32);
     screen.setDotsPerMeterX(static_cast<int>(std::lround(kScreenDpi / 0.0254)));
     screen.setDotsPerMeterY(static_cast<int>(std::lround(kScreenDpi / 0.0254)));
+    int pages = 0;
     {
         CMemDC dc(&screen);
-        info.rectDraw = PageRect(&screen);
         info.printing = false;
-        report->OnBeginPrinting(&dc, &info);
+        pages = Layout(*report, dc, info);
     }
     QSize size = report->GetLogicalPageSize();
     if (size.isEmpty())
         size = screen.size();
     int count = 0;
-    for (int page = 1; page <= info.nMaxPage; ++page) {
-        info.nCurPage = page;
-        const std::string name = PageFileName(base, extension, page, info.nMaxPage);
+    for (int page = 1; page <= pages; ++page) {
+        const std::string name = PageFileName(base, extension, page, pages);
         QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::white);
         {
             CMemDC dc(&picture);
-            report->OnPrint(&dc, &info);
+            DrawPage(*report, dc, info, page);
         }
         // Each page replaces its file only once it is written whole.
         QSaveFile file(QString::fromStdString(name));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/PrintInfo.h"
+
 #include <string>
 #include <vector>
 
+class CMemDC;
 class CReportPage;
 class QPrinter;
 class QWidget;
@@ -17,8 +20,19 @@ public:
     static QPrinter* GetPrinter();
     static void SetPrinter(QPrinter* printer);
 
+    // 1 portrait, 2 landscape: what the report asks of the printer.
+    static int Orientation(CReportPage& report);
+    // Lays the report out for the canvas and answers its page count (also
+    // left in info.nMaxPage). info.printing tells a printer page (the report
+    // fills the canvas) from an image (one report unit a pixel).
+    static int Layout(CReportPage& report, CMemDC& dc, TslPrintInfo& info);
+    // Draws page 1 .. count, after Layout on a canvas of the same kind.
+    static void DrawPage(CReportPage& report, CMemDC& dc, TslPrintInfo& info, int page);
+
     // Every page of the report onto the printer; the page count.
     static int PrintReport(CReportPage* report, QPrinter* printer);
+    // The report as a PDF file on US Letter; the page count, 0 on failure.
+    static int WritePdf(CReportPage& report, const std::string& path);
     // The report in the print preview; the dialog that started it is hidden
     // meanwhile and shown and focused again afterwards.
     static void PreviewReport(CReportPage* report, QPrinter* printer, QWidget* dialog);

@@ -4,7 +4,7 @@
 #include "core/UnitService.h"
 #include "materials/Material.h"
 #include "reports/print/ReportPrinter.h"
-#include "reports/print/StandInReports.h"
+#include "reports/print/RoomMaterialReport.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -282,6 +282,9 @@ void CReportPrintingDlg::OnPrint()
     m_report = std::make_unique<CRoomMaterialReport>();
     m_report->SetRows(&GetRoomRows(), &GetRoomMaterialRows(), &GetMaterialRows(), &GetMaterialRoomRows());
     m_report->SetOwner(1, this);
+    m_report->SetOptionReader([this] {
+        return CRoomMaterialReport::Options { GetGrouping() == 1, GetShowUserInfo(), GetShowCompanyLogo() };
+    });
     CReportPrinter::PreviewReport(m_report.get(), m_printer, this);
 }
 

@@ -15,7 +15,8 @@
 #include "projectfile/DiagramImageList.h"
 #include "reports/accounting/QuickBooksExport.h"
 #include "reports/print/ReportPrinter.h"
-#include "reports/print/StandInReports.h"
+#include "reports/print/ProposalReport.h"
+#include "reports/print/WorkSheetReport.h"
 #include "reports/proposal/ProposalBuilder.h"
 #include "reports/proposal/ProposalItemList.h"
 #include "reports/proposal/ProposalPrintSettingsDlg.h"
@@ -621,6 +622,7 @@ void CProposalDlg::ReplaceReport(int kind)
         if (kind == 1)
             report->SetReportKind(kCostSheetKind);
         report->SetOwner(1, this);
+        report->SetPrintColumns(m_printColumns);
         m_report = std::move(report);
     }
 }

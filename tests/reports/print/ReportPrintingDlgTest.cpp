@@ -1,7 +1,7 @@
 #include "reports/print/ReportPrintingDlg.h"
 #include "reports/print/ReportPrinter.h"
 #include "reports/print/ReportRowCollector.h"
-#include "reports/print/StandInReports.h"
+#include "reports/print/RoomMaterialReport.h"
 #include "ReportRowsFixture.h"
 #include "materials/TilePattern.h"
 #include "support/FakeMessageBox.h"
@@ -194,7 +194,7 @@ TEST_F(ReportPrintingDlgTest, PrintOpensThePreviewAndShowsTheDialogAgain)
     EXPECT_TRUE(dialog.isVisible());
 }
 
-// A report of the given number of room lines, printed 40 to a page.
+// A room report long enough for more than one page.
 class ReportOutputTest : public ::testing::Test {
 protected:
     explicit ReportOutputTest()
@@ -220,8 +220,9 @@ TEST_F(ReportOutputTest, PrintsEveryPageToAPdf)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString((folder.Path() / "report.pdf").string()));
-    EXPECT_EQ(CReportPrinter::PrintReport(&report, &printer), 2);
-    EXPECT_EQ(CountPdfPages(printer.outputFileName()), 2);
+    const int pages = CReportPrinter::PrintReport(&report, &printer);
+    EXPECT_GE(pages, 2);
+    EXPECT_EQ(CountPdfPages(printer.outputFileName()), pages);
 }
 
 TEST_F(ReportOutputTest, PageFilesAreNamedFromTheFileNameOnly)
@@ -230,17 +231,19 @@ TEST_F(ReportOutputTest, PageFilesAreNamedFromTheFileNameOnly)
     std::filesystem::create_directories(dotted);
     std::vector<std::string> written;
     const std::string target = (dotted / "cost.sheet.jpeg").string();
+    int pages = 0;
     for (int i = 0; i < 2; ++i) {
         written.clear();
-        ASSERT_EQ(CReportPrinter::ExportPagesAsJpeg(&report, target, &written), 2);
+        pages = CReportPrinter::ExportPagesAsJpeg(&report, target, &written);
+        ASSERT_GE(pages, 2);
     }
-    ASSERT_EQ(written.size(), 2u);
+    ASSERT_EQ(written.size(), static_cast<std::size_t>(pages));
     EXPECT_EQ(written[0], (dotted / "cost.sheet[page1].jpeg").string());
     EXPECT_EQ(written[1], (dotted / "cost.sheet[page2].jpeg").string());
     const QImage page(QString::fromStdString(written[0]));
     EXPECT_EQ(page.size(), report.GetLogicalPageSize());
-    // Nothing but the two pages: no temporary file is left beside them.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dotted), std::filesystem::directory_iterator()), 2);
+    // Nothing but the pages: no temporary file is left beside them.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dotted), std::filesystem::directory_iterator()), pages);
 
     rooms.resize(3);
     written.clear();
