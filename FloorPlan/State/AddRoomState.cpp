@@ -4,6 +4,7 @@
 #include "FloorPlan/Dialogs/RoomSettingsDlg.h"
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/State/StateDrawMgr.h"
+#include "FloorPlan/State/StateFunctions.h"
 #include "FloorPlan/State/VirtualKeys.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/plan/RoomShape.h"
@@ -109,12 +110,7 @@ void CAddRoomState::FinishTool()
 void CAddRoomState::AddShape(CShape* shape)
 {
     if (shape != nullptr) {
-        CObjectList* shapes = CreateObjectList();
-        shapes->Add(shape);
-        CShapeSet arguments;
-        arguments.Add(reinterpret_cast<std::intptr_t>(shapes));
-        ExecuteStateCommand("Add Shapes", &arguments, 0);
-        DestroyObjectList(shapes);
+        AddShapeAsOneStep(shape);
     }
     GetStateDrawMgr()->FinishState();
 }

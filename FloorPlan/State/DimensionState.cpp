@@ -1,17 +1,15 @@
 #include "FloorPlan/State/DimensionState.h"
 
-#include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/Painter/PainterSupport.h"
 #include "FloorPlan/State/StateDrawMgr.h"
+#include "FloorPlan/State/StateFunctions.h"
 #include "FloorPlan/State/VirtualKeys.h"
 #include "TslModel/plan/RuleShape.h"
 #include "TslModel/plan/ShapeFactory.h"
-#include "core/ObjectList.h"
 #include "core/SystemSetting.h"
 
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -50,12 +48,7 @@ void CDimensionState::OnLButtonDown(unsigned, int x, int y)
     m_started = 0;
     CRuleShape* rule = GetShapeFactory()->CreateRule(m_start.x, m_start.y, x, y, nullptr, nullptr);
     if (rule != nullptr) {
-        CObjectList* shapes = CreateObjectList();
-        shapes->Add(rule);
-        CShapeSet arguments;
-        arguments.Add(reinterpret_cast<std::intptr_t>(shapes));
-        ExecuteStateCommand("Add Shapes", &arguments, 0);
-        DestroyObjectList(shapes);
+        AddShapeAsOneStep(rule);
     }
     GetStateDrawMgr()->FinishState();
 }

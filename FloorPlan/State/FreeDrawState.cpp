@@ -4,6 +4,7 @@
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/SizeEntryEdit.h"
 #include "FloorPlan/State/StateDrawMgr.h"
+#include "FloorPlan/State/StateFunctions.h"
 #include "FloorPlan/State/VirtualKeys.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/plan/RoomShape.h"
@@ -252,12 +253,7 @@ void CFreeDrawState::Commit()
     char name[256];
     std::snprintf(name, sizeof name, "%s%d", GetSystemSetting()->GetDefFreeDrawLabel().c_str(), ++FreeDrawCounter());
     room->SetName(name);
-    CObjectList shapes;
-    shapes.Add(room);
-    CShapeSet arguments;
-    arguments.Add(reinterpret_cast<std::intptr_t>(&shapes));
-    ExecuteStateCommand("Add Shapes", &arguments, 0);
-    shapes.RemoveAll();
+    AddShapeAsOneStep(room);
 }
 
 int CFreeDrawState::AcceptFirstPoint(TslPoint& point)

@@ -99,6 +99,21 @@ TslPoint AtShownDistance(const TslPoint& reference, TslPoint point)
     return point;
 }
 
+// A side that runs along one axis keeps doing so: the released end goes to
+// the shown length from the end that stays, along the side.
+TslPoint RoundAxisSide(TslPoint p, const TslPoint& s, const TslPoint& e, bool vertical, int shown)
+{
+    const auto along = [vertical](TslPoint& q) -> int& { return vertical ? q.y : q.x; };
+    const auto across = [vertical](TslPoint& q) -> int& { return vertical ? q.x : q.y; };
+    TslPoint head = s;
+    TslPoint fixed = along(p) == along(head) ? e : s;
+    across(p) = across(fixed);
+    if (along(p) != along(fixed)) {
+        along(p) = along(fixed) + Sign(static_cast<long long>(along(p)) - along(fixed)) * shown;
+    }
+    return p;
+}
+
 TslPoint RoundSingleSide(CEditHandle* handle, TslPoint p)
 {
     CShape* owner = handle->GetParent();
@@ -112,21 +127,8 @@ TslPoint RoundSingleSide(CEditHandle* handle, TslPoint p)
     const TslPoint s = side->GetHead();
     const TslPoint e = side->GetTail();
     const int shown = ShownLength(TruncatedDistance(s, e));
-    if (s.x == e.x) {
-        const TslPoint fixed = p.y == s.y ? e : s;
-        p.x = fixed.x;
-        if (p.y != fixed.y) {
-            p.y = fixed.y + Sign(static_cast<long long>(p.y) - fixed.y) * shown;
-        }
-        return p;
-    }
-    if (s.y == e.y) {
-        const TslPoint fixed = p.x == s.x ? e : s;
-        p.y = fixed.y;
-        if (p.x != fixed.x) {
-            p.x = fixed.x + Sign(static_cast<long long>(p.x) - fixed.x) * shown;
-        }
-        return p;
+    if (s.x == e.x || s.y == e.y) {
+        return RoundAxisSide(p, s, e, s.x == e.x, shown);
     }
     if (p == s) {
         return p;

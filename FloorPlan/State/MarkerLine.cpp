@@ -36,14 +36,7 @@ CShape* CMarkerLine::HitTest(int x, int y)
 TslRect CMarkerLine::GetBoundingRect()
 {
     const TslPoint points[] = { m_p1, m_p2, m_e1, m_e2 };
-    TslRect box { m_p1.x, m_p1.y, m_p1.x, m_p1.y };
-    for (const TslPoint& p : points) {
-        box.left = std::min(box.left, p.x);
-        box.top = std::min(box.top, p.y);
-        box.right = std::max(box.right, p.x);
-        box.bottom = std::max(box.bottom, p.y);
-    }
-    return box;
+    return BoundsOfPoints(points, 4);
 }
 
 void CMarkerLine::SetSide(CLineShape* side)

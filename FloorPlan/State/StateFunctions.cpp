@@ -219,6 +219,15 @@ CShape* FindItemAt(int x, int y, CShape* shape)
     return nullptr;
 }
 
+void AddShapeAsOneStep(CShape* shape)
+{
+    CObjectList shapes;
+    shapes.Add(shape);
+    CShapeSet arguments;
+    arguments.Add(reinterpret_cast<std::intptr_t>(&shapes));
+    ExecuteStateCommand("Add Shapes", &arguments, 0);
+}
+
 void MoveSelection(int dx, int dy, int dockDoors)
 {
     CShapeSet arguments;

@@ -39,6 +39,8 @@ CShape* FindItemAt(int x, int y, CShape* shape);
 // Runs "Move Shapes" on the selection, in the open undo group; with
 // dockDoors the touching rooms are joined after the move.
 void MoveSelection(int dx, int dy, int dockDoors);
+// Adds the shape to the current floor as one undoable "Add Shapes".
+void AddShapeAsOneStep(CShape* shape);
 // Adds the shapes of the list that are not selected yet to the selection,
 // in list order; those already selected keep their place.
 void SelectShapes(CObjectList* shapes);
