@@ -480,6 +480,10 @@ void CMainFrame::AttachHandlers()
 {
     CCommandTable& table = *m_commands;
     table.SetHandler(TslCmd::kCmdFileNew, [this] { m_document->OnFileNew(); });
+    table.SetHandler(TslCmd::kCmdSaveToTemplate, [] {
+        if (CRoomTemplatePanel* templates = GetRoomTemplatePanel())
+            templates->SaveSelectedRooms();
+    });
     table.SetHandler(TslCmd::kCmdFileOpen, [this] { m_document->OnFileOpen(); });
     table.SetHandler(TslCmd::kCmdFileSave, [this] { m_document->OnFileSave(); });
     table.SetHandler(TslCmd::kCmdFileSaveAs, [this] { m_document->OnFileSaveAs(); });

@@ -9,6 +9,7 @@
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/plan/RoomShape.h"
 #include "core/AppFolders.h"
+#include "platform/ProgressReporter.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -227,4 +228,30 @@ int CRoomTemplatePanel::SaveRoomAsTemplate(CRoomShape* room)
     if (group == nullptr || group->GetTemplateList() == nullptr)
         return 0;
     return group->GetTemplateList()->AddTemplate(room);
+}
+
+int CRoomTemplatePanel::SaveSelectedRooms()
+{
+    CModelManager* model = GetModelManager();
+    const int count = model->GetSelectionCount();
+    CProgressPlatform* progress = ProgressPlatformSlot::Get();
+    if (progress != nullptr) {
+        progress->SetRange(0, count);
+        progress->SetStep(1);
+        progress->Enable(true);
+        progress->SetText("Saving rooms to template");
+    }
+    int saved = 0;
+    for (int i = 0; i < count; ++i) {
+        CShape* shape = model->GetSelectedAt(i);
+        auto* room = dynamic_cast<CRoomShape*>(shape);
+        // A stairway is no room template: its file could not be read back.
+        if (room != nullptr && CModelManager::IsRoomOfAnyKind(room->GetType()))
+            saved += SaveRoomAsTemplate(room);
+        if (progress != nullptr)
+            progress->StepIt();
+    }
+    if (progress != nullptr)
+        progress->End();
+    return saved;
 }

@@ -42,6 +42,9 @@ public:
 
     // Saves the room as a template of the open group; 1 when saved.
     int SaveRoomAsTemplate(CRoomShape* room);
+    // "Save to Template": every selected room of any kind, in selection
+    // order, with the progress shown; the number saved.
+    int SaveSelectedRooms();
 
     static std::string TemplateRoot();
     static std::string IniPath();

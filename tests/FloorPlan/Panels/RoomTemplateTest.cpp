@@ -311,3 +311,26 @@ TEST_F(RoomTemplateTest, DroppingAThumbnailOnThePlanAddsTheRoomThere)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RoomTemplateTest, SaveToTemplateSavesTheSelectedRoomsAndSkipsTheRest)
+{
+    CPlanSimulation plan;
+    m_panel.LoadFolders();
+    CRoomShape* den = plan.AddRoom(0, 0, 36576, 30480);
+    CRoomShape* hall = plan.AddRoom(40000, 0, 12000, 30480);
+    CRoomShape* skipped = plan.AddRoom(0, 40000, 12000, 12000);
+    den->SetName("Den");
+    hall->SetName("Hall");
+    skipped->SetName("Skipped");
+    GetModelManager()->Select(hall);
+    GetModelManager()->Select(den);
+    EXPECT_EQ(m_panel.SaveSelectedRooms(), 2);
+    EXPECT_EQ(Files(DefaultFolder()), (std::vector<std::string> { "Den.rmt", "Hall.rmt" }));
+    ASSERT_EQ(Group()->count(), 2);
+    EXPECT_EQ(Group()->item(0)->text(), QStringLiteral("Hall")) << "in selection order";
+    EXPECT_EQ(GetModelManager()->GetRoomCount(nullptr), 3) << "the plan keeps its rooms";
+}
+
+} // namespace
