@@ -1,5 +1,7 @@
 #include "FloorPlan/Panels/LayerTabCtrl.h"
 
+#include "FloorPlan/MenuMgr.h"
+#include "FloorPlan/MenuRowTable.h"
 #include "FloorPlan/Panels/LayerSettingsDlg.h"
 #include "TslModel/document/LayerNameList.h"
 #include "TslModel/document/ModelManager.h"
@@ -9,13 +11,42 @@
 #include "platform/qt/DialogRunner.h"
 #include "projectfile/AppUtil.h"
 
-#include <QMenu>
 #include <QMouseEvent>
 
 namespace {
 
 constexpr unsigned int kCurrentLayerId = 41494u;
 constexpr unsigned int kLayerHasShapesId = 41495u;
+
+// The tab bar whose tab was right-clicked last: the menu's rows act on it.
+CLayerTabCtrl* g_menuTabs = nullptr;
+
+void AddLayerRow()
+{
+    if (g_menuTabs != nullptr)
+        g_menuTabs->NewLayer();
+}
+
+void EditLayerRow()
+{
+    if (g_menuTabs != nullptr)
+        g_menuTabs->EditLayer();
+}
+
+void DeleteLayerRow()
+{
+    if (g_menuTabs != nullptr)
+        g_menuTabs->DeleteLayer();
+}
+
+TslMenuRow g_layerRows[] = {
+    { "Add Layer", kCmdAddLayer, nullptr, &AddLayerRow, nullptr, nullptr },
+    { "Edit Layer", kCmdEditLayer, nullptr, &EditLayerRow, nullptr, nullptr },
+    { "Delete Layer", kCmdDeleteLayer, nullptr, &DeleteLayerRow, nullptr, nullptr },
+    { nullptr, 0, nullptr, nullptr, nullptr, nullptr },
+};
+
+CMenuRowTable g_layerMenu(g_layerRows);
 
 } // namespace
 
@@ -31,6 +62,12 @@ CLayerTabCtrl::CLayerTabCtrl(QWidget* parent)
 {
 }
 
+CLayerTabCtrl::~CLayerTabCtrl()
+{
+    if (g_menuTabs == this)
+        g_menuTabs = nullptr;
+}
+
 void CLayerTabCtrl::mousePressEvent(QMouseEvent* event)
 {
     QTabBar::mousePressEvent(event);
@@ -40,13 +77,9 @@ void CLayerTabCtrl::mousePressEvent(QMouseEvent* event)
     if (index < 0)
         return;
     m_rightClicked = index;
-    if (m_menu == nullptr) {
-        m_menu = new QMenu(this);
-        m_menu->addAction(tr("Add Layer"), this, &CLayerTabCtrl::NewLayer)->setData(kCmdAddLayer);
-        m_menu->addAction(tr("Edit Layer"), this, &CLayerTabCtrl::EditLayer)->setData(kCmdEditLayer);
-        m_menu->addAction(tr("Delete Layer"), this, &CLayerTabCtrl::DeleteLayer)->setData(kCmdDeleteLayer);
-    }
-    m_menu->popup(mapToGlobal(event->position().toPoint()));
+    g_menuTabs = this;
+    m_menu = GetMenuMgr()->BuildPopupMenu(&g_layerMenu);
+    GetMenuMgr()->TrackPopupMenu(mapToGlobal(event->position().toPoint()));
 }
 
 void CLayerTabCtrl::NewLayer()

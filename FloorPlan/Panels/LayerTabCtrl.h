@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QMenu>
+#include <QPointer>
 #include <QTabBar>
-
-class QMenu;
 
 // Command ids of the tab bar's popup menu.
 constexpr int kCmdAddLayer = 3024;
@@ -18,10 +18,12 @@ class CLayerTabCtrl : public QTabBar {
     Q_OBJECT
 public:
     explicit CLayerTabCtrl(QWidget* parent = nullptr);
+    ~CLayerTabCtrl() override;
 
     int GetRightClickedIndex() const { return m_rightClicked; }
-    // The popup menu of the last right click (null before the first).
-    QMenu* GetPopupMenu() const { return m_menu; }
+    // The popup menu of the last right click, built by the popup-menu
+    // manager (null before the first, and once the manager built another).
+    QMenu* GetPopupMenu() const { return m_menu.data(); }
 
     // The menu's actions.
     void NewLayer();
@@ -32,7 +34,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QMenu* m_menu = nullptr;
+    QPointer<QMenu> m_menu;
     int m_rightClicked = -1;
 };
 

@@ -108,6 +108,10 @@ TEST_F(LayerTabTest, ARightClickOnATabOpensTheMenuForThatTabAndBesideThemNothing
     QTest::mousePress(&m_tabs, Qt::RightButton, Qt::NoModifier, QPoint(395, 15));
     EXPECT_EQ(m_tabs.GetRightClickedIndex(), 2) << "beside the tabs the previous tab stays";
     EXPECT_FALSE(m_tabs.GetPopupMenu()->isVisible());
+
+    // The chosen row acts on the right-clicked tab.
+    m_tabs.GetPopupMenu()->actions().at(2)->trigger();
+    EXPECT_EQ(LayerNames(), (std::vector<std::string> { "Main Floor", "Basement" }));
 }
 
 TEST_F(LayerTabTest, DeleteRefusesTheCurrentLayerAndALayerWithShapes)
