@@ -85,6 +85,23 @@ TEST_F(HandleDragStateTest, ACornerDraggedByItsHandleCommitsTheLengthsShownDurin
     EXPECT_NE(shown[0], Shown(30480)) << "the drag changed the sides";
 }
 
+TEST_F(HandleDragStateTest, ASideDraggedByItsHandleMovesAcrossAndStaysLevel)
+{
+    // The middle of the bottom side; the drag goes down and a little along.
+    const TslPoint middle { 25240, 40480 };
+    DragShowing(middle, { 26000, 43000 });
+    ASSERT_EQ(m_plan.ActiveState(), GetHandleDragState());
+    m_plan.Release({ 26000, 43000 });
+    ASSERT_EQ(m_plan.UndoCount(), 1);
+    EXPECT_EQ(m_plan.UndoGroup(0), std::vector<std::string> { "Move Side" });
+    const TslRect box = m_room->GetBoundingRect();
+    EXPECT_EQ(box.left, 10000) << "the side moves across only";
+    EXPECT_EQ(box.right, 40480);
+    // 33000 units show as 10'10" (whole inches), and the sides beside the
+    // moved one get that length.
+    EXPECT_EQ(box.bottom - box.top, 33020);
+}
+
 TEST_F(HandleDragStateTest, EscapePutsTheHandleBackAndChangesNothing)
 {
     const std::vector<TslPoint> before = Corners(m_room);

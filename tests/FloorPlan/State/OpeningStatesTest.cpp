@@ -145,6 +145,28 @@ TEST_F(OpeningStatesTest, ADoorDroppedAwayFromEveryWallStaysWhereItWas)
     EXPECT_EQ(IsProjectModified(), 0);
 }
 
+TEST_F(OpeningStatesTest, ADoorDraggedAlongItsWallMovesByTheDrag)
+{
+    CRoomShape* room = m_plan.AddRoom(10000, 10000, 60000, 40000);
+    CWallShape* wall = TopWall(room);
+    const TslPoint mid = wall->GetSide()->GetMidPoint();
+    CDoorShape* door = GetShapeFactory()->CreateDoor(mid.x, mid.y, 1524, 9144, 20320, 0, room, wall);
+    wall->AddDoor(door, nullptr);
+    const TslRect before = door->GetBoundingRect();
+
+    m_plan.Click(Centre(room));
+    const TslPoint grab = Centre(door);
+    m_plan.Press(grab);
+    ASSERT_EQ(m_plan.ActiveState(), GetDoorDragState());
+    const TslPoint to { grab.x - 8000, mid.y };
+    m_plan.MoveTo(to);
+    m_plan.Release(to);
+    EXPECT_TRUE(m_plan.InSelectState());
+    EXPECT_EQ(door->GetParent(), wall);
+    EXPECT_EQ(door->GetBoundingRect().left, before.left - 8000);
+    EXPECT_EQ(IsProjectModified(), 1);
+}
+
 TEST_F(OpeningStatesTest, TheWindowToolPlacesAWindowOnTheClickedWall)
 {
     CRoomShape* room = m_plan.AddRoom(10000, 10000, 60000, 40000);
