@@ -3,6 +3,10 @@
 #include "FloorPlan/TslBaseView.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ViewFlags.h"
+#include "TslModel/estimate/EstimateRecord.h"
+#include "TslModel/estimate/LayoutCache.h"
+#include "TslModel/estimate/LayoutEstimator.h"
+#include "core/ObjectList.h"
 #include "support/FakeFileDialog.h"
 #include "support/FakeMessageBox.h"
 #include "support/FakePlanSource.h"
@@ -147,6 +151,28 @@ TEST_F(PlanImageExportTest, CancelInTheDialogChangesNothing)
     EXPECT_EQ(picture.size(), QSize(700, 500)) << "a small plan keeps its zoom";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
         << "no temporary file is left beside it";
+}
+
+// While an estimate is shown the picture also holds the layout's blocks
+// below the plan: the estimate figures (while shown) and the cut list.
+TEST_F(PlanImageExportTest, AnEstimateGrowsThePictureForItsBlocks)
+{
+    PlanTo(800, 600);
+    auto* record = new CEstimateRecord();
+    record->m_estimateDataHeight = 300;
+    record->m_cutListHeight = 2000;
+    CObjectList* layout = CreateObjectList();
+    layout->Add(record);
+    GetLayoutCache()->AddLayout(layout);
+    GetViewFlags()->SetEstimateState(1);
+    ASSERT_TRUE(ExportSilently());
+    EXPECT_EQ(QImage(QString::fromStdString(target.string())).size(), QSize(900, 2400));
+
+    record->m_carriedOver = 0;
+    ASSERT_TRUE(ExportSilently());
+    EXPECT_EQ(QImage(QString::fromStdString(target.string())).size(), QSize(900, 2100));
+    GetLayoutCache()->RemoveAll();
+    GetViewFlags()->SetEstimateState(0);
 }
 
 } // namespace
