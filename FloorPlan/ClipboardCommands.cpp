@@ -2,6 +2,8 @@
 
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/ShapeSet.h"
+#include "FloorPlan/State/PasteState.h"
+#include "FloorPlan/State/StateDrawMgr.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/plan/RoomGroupShape.h"
 #include "TslModel/shapes/Shape.h"
@@ -51,7 +53,8 @@ CClipboardCommands::CClipboardCommands(std::function<void()> invalidate)
 
 bool CClipboardCommands::Handles(int commandId) const
 {
-    return commandId == kCmdCopyShapes || commandId == kCmdCutShapes || commandId == kCmdSelectAllShapes;
+    return commandId == kCmdCopyShapes || commandId == kCmdCutShapes || commandId == kCmdPasteShapes
+        || commandId == kCmdSelectAllShapes;
 }
 
 bool CClipboardCommands::Run(int commandId)
@@ -62,6 +65,9 @@ bool CClipboardCommands::Run(int commandId)
         return true;
     case kCmdCutShapes:
         Cut();
+        return true;
+    case kCmdPasteShapes:
+        Paste();
         return true;
     case kCmdSelectAllShapes:
         SelectAll();
@@ -77,6 +83,8 @@ bool CClipboardCommands::IsEnabled(int commandId) const
     case kCmdCopyShapes:
     case kCmdCutShapes:
         return CanCopy();
+    case kCmdPasteShapes:
+        return GetModelManager()->GetClipboardCount() > 0;
     case kCmdSelectAllShapes:
         return CanSelectAll();
     default:
@@ -158,6 +166,15 @@ void CClipboardCommands::Cut()
         arguments.Add(reinterpret_cast<std::intptr_t>(&doomed));
         GetCommandManager()->ExecuteByName("Delete Shapes", &arguments, 0);
     }
+    m_invalidate();
+}
+
+void CClipboardCommands::Paste()
+{
+    // The paste is an undo step of its own, not a part of the one before.
+    EndCommandGroup();
+    GetStateDrawMgr()->SetState(GetPasteState(), 1);
+    EndCommandGroup();
     m_invalidate();
 }
 

@@ -7,12 +7,14 @@ class CShape;
 // Command ids of the plan's clipboard commands.
 constexpr int kCmdCopyShapes = 57634;
 constexpr int kCmdCutShapes = 57635;
+constexpr int kCmdPasteShapes = 57637;
 constexpr int kCmdSelectAllShapes = 32789;
 
-// Copy, Cut and Select All of the plan view. They work on the model's
+// Copy, Cut, Paste and Select All of the plan view. They work on the model's
 // selection of the current floor and on the model's own list of shape copies;
 // Cut takes the shapes out through the undoable "Delete Shapes", so one Undo
-// brings them back while the copies stay on the list.
+// brings them back while the copies stay on the list. Paste hands over to the
+// paste tool, which places fresh copies where the user clicks.
 class CClipboardCommands {
 public:
     // Called after every command, to repaint the plan.
@@ -25,6 +27,7 @@ public:
 
     void Copy();
     void Cut();
+    void Paste();
     void SelectAll();
 
 private:

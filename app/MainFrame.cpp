@@ -443,7 +443,7 @@ void CMainFrame::AttachViewCommands()
         TslCmd::kCmdZoomOut, TslCmd::kCmdZoomToFit, TslCmd::kCmdZoomToVertical, TslCmd::kCmdZoomToHorizontal,
         TslCmd::kCmdZoomToRectangle, TslCmd::kCmdEstimateAutomatic, TslCmd::kCmdEstimateHorizontal,
         TslCmd::kCmdEstimateVertical, TslCmd::kCmdLayoutHorizontal, TslCmd::kCmdLayoutVertical,
-        TslCmd::kCmdSwitchMode, TslCmd::kCmdCut, TslCmd::kCmdCopy, TslCmd::kCmdSelectAll,
+        TslCmd::kCmdSwitchMode, TslCmd::kCmdCut, TslCmd::kCmdCopy, TslCmd::kCmdPaste, TslCmd::kCmdSelectAll,
         TslCmd::kCmdExportJpg };
     CTslBaseView* view = m_view;
     auto attach = [this, view](int id) {

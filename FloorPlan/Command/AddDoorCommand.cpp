@@ -20,10 +20,20 @@ CAddDoorCommand::CAddDoorCommand(CShape* host, CShape* opening)
 {
 }
 
+CAddDoorCommand::~CAddDoorCommand()
+{
+    if (m_ownsOpening != 0 && m_opening != nullptr)
+        m_opening->Destroy();
+}
+
 void CAddDoorCommand::Execute()
 {
     auto* wall = dynamic_cast<CWallShapeBase*>(m_host);
     auto* door = dynamic_cast<CDoorShape*>(m_opening);
-    if (wall != nullptr && door != nullptr)
-        wall->AddDoor(door, nullptr);
+    if (wall == nullptr || door == nullptr) {
+        m_ownsOpening = m_opening != nullptr ? 1 : 0;
+        return;
+    }
+    wall->AddDoor(door, nullptr);
+    m_ownsOpening = 0;
 }

@@ -21,13 +21,22 @@ CAddWindowCommand::CAddWindowCommand(CShape* host, CShape* opening)
 {
 }
 
+CAddWindowCommand::~CAddWindowCommand()
+{
+    if (m_ownsOpening != 0 && m_opening != nullptr)
+        m_opening->Destroy();
+}
+
 void CAddWindowCommand::Execute()
 {
     auto* wall = dynamic_cast<CWallShapeBase*>(m_host);
     auto* window = dynamic_cast<CWindowShape*>(m_opening);
-    if (wall == nullptr || window == nullptr)
+    if (wall == nullptr || window == nullptr) {
+        m_ownsOpening = m_opening != nullptr ? 1 : 0;
         return;
+    }
     wall->AddWindow(window);
+    m_ownsOpening = 0;
     // The room redraws its floor and walls round the new window at once, and
     // its floor is brought up to date again when next asked for.
     if (CShape* room = m_host->GetOwner()) {

@@ -15,6 +15,7 @@ public:
     static CCommand* Create(CShapeSet* arguments);
 
     CAddWindowCommand(CShape* host, CShape* opening);
+    ~CAddWindowCommand() override;
     void Execute() override;
     void Undo() override { }
     std::string GetName() override { return ""; }
@@ -23,4 +24,6 @@ public:
 private:
     CShape* m_host = nullptr;
     CShape* m_opening = nullptr;
+    // Set when no wall took the opening: nobody else holds it then.
+    int m_ownsOpening = 0;
 };

@@ -2,74 +2,90 @@
 
 #include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/State/StateDrawMgr.h"
-#include "TslModel/document/ModelManager.h"
-#include "TslModel/plan/FloorShape.h"
+#include "FloorPlan/State/StateFunctions.h"
+#include "TslModel/plan/CeilingShape.h"
 #include "TslModel/plan/HoleShape.h"
-#include "TslModel/plan/RoomShape.h"
 #include "TslModel/plan/ShapeFactory.h"
-#include "TslModel/shapes/ShapeKinds.h"
+#include "TslModel/plan/walls/WallShape.h"
 #include "TslModel/shapes/ShapeTypes.h"
-
-#include <cstdint>
+#include "core/ObjectList.h"
 
 namespace {
 
-// The surface a hole at the point is cut from, and the room it belongs to.
-CShape* SurfaceAt(const TslPoint& point, CShape*& room)
+bool IsVisibleSurface(CShape* surface)
 {
-    CShape* hit = GetModelManager()->HitTest(nullptr, point.x, point.y);
-    if (hit == nullptr) {
-        return nullptr;
+    if (auto* wall = dynamic_cast<CWallShape*>(surface)) {
+        return wall->GetVisible() != 0;
     }
-    if (hit->GetType() == TSL_SHAPE_WALLLAYER) {
-        hit = hit->GetParent();
+    if (auto* ceiling = dynamic_cast<CCeilingShape*>(surface)) {
+        return ceiling->GetVisible() != 0;
     }
-    if (hit == nullptr) {
-        return nullptr;
-    }
-    if (CRoomShape* kind = AsRoom(hit)) {
-        room = kind;
-        return kind->GetFloor();
-    }
-    const int type = hit->GetType();
-    if (type != TSL_SHAPE_WALL && type != TSL_SHAPE_CEILING && type != TSL_SHAPE_FLOOR) {
-        return nullptr;
-    }
-    room = hit->GetOwner() != nullptr ? hit->GetOwner() : hit->GetParent();
-    return hit;
+    return true;
 }
 
 } // namespace
 
+void CFreeDrawHoleState::Enter()
+{
+    CFreeDrawState::Enter();
+    m_host = nullptr;
+}
+
+void CFreeDrawHoleState::OnLButtonDown(unsigned flags, int x, int y)
+{
+    if (m_host == nullptr) {
+        m_host = FindSurfaceAt(x, y);
+        if (m_host == nullptr) {
+            return;
+        }
+        if (!IsVisibleSurface(m_host)) {
+            m_host = nullptr;
+            return;
+        }
+    }
+    CFreeDrawState::OnLButtonDown(flags, x, y);
+}
+
+int CFreeDrawHoleState::AcceptFirstPoint(TslPoint& point)
+{
+    if (GetSideCount() == 0) {
+        return m_host != nullptr ? CFreeDrawState::AcceptFirstPoint(point) : 0;
+    }
+    if (m_host == nullptr || m_host->HitTest(point.x, point.y) == nullptr) {
+        return 0;
+    }
+    return CFreeDrawState::AcceptFirstPoint(point);
+}
+
+int CFreeDrawHoleState::AcceptNextPoint(int x, int y)
+{
+    if (m_host == nullptr || m_host->HitTest(x, y) == nullptr) {
+        return 0;
+    }
+    return CFreeDrawState::AcceptNextPoint(x, y);
+}
+
 void CFreeDrawHoleState::Commit()
 {
     std::vector<TslPoint> points = BuildOutlinePoints();
-    if (points.size() < 3) {
+    if (points.size() < 3 || m_host == nullptr) {
         return;
     }
-    int64_t sumX = 0;
-    int64_t sumY = 0;
-    for (const TslPoint& point : points) {
-        sumX += point.x;
-        sumY += point.y;
-    }
-    const auto count = static_cast<int64_t>(points.size());
-    CShape* room = nullptr;
-    CShape* surface = SurfaceAt({ static_cast<int>(sumX / count), static_cast<int>(sumY / count) }, room);
-    if (surface == nullptr) {
-        return;
-    }
+    const TslPoint origin = points.front();
     CObjectList corners;
     for (TslPoint& point : points) {
+        point.x -= origin.x;
+        point.y -= origin.y;
         corners.Add(&point);
     }
-    CHoleShape* hole = GetShapeFactory()->CreateHole(0, 0, &corners, surface, room);
+    CHoleShape* hole = GetShapeFactory()->CreateHole(origin.x, origin.y, &corners, m_host, m_host->GetOwner());
     corners.RemoveAll();
     if (hole == nullptr) {
         return;
     }
+    PassArcHeights(hole->GetOutline());
     CShapeSet arguments;
-    arguments.Add(reinterpret_cast<std::intptr_t>(surface));
+    arguments.Add(reinterpret_cast<std::intptr_t>(m_host));
     arguments.Add(reinterpret_cast<std::intptr_t>(hole));
     ExecuteStateCommand("Add Hole", &arguments, 0);
 }

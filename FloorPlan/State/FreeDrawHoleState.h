@@ -2,12 +2,24 @@
 
 #include "FloorPlan/State/FreeDrawState.h"
 
-// The free-drawing tool as a hole cutter: the closed outline is cut out of
-// the floor, ceiling or wall under it as one "Add Hole" step instead of
-// becoming a room. An outline over no such surface makes nothing.
+class CShape;
+
+// Draws the outline of a hole of any shape inside a floor, a wall or a
+// ceiling with every aid of free drawing, and adds it as one "Add Hole"
+// step. The first corner picks the surface; every corner must lie on it.
 class CFreeDrawHoleState : public CFreeDrawState {
 public:
+    void OnLButtonDown(unsigned flags, int x, int y) override;
+    void Enter() override;
+
     void Commit() override;
+    int AcceptFirstPoint(TslPoint& point) override;
+    int AcceptNextPoint(int x, int y) override;
+
+    CShape* GetHost() const { return m_host; }
+
+private:
+    CShape* m_host = nullptr;
 };
 
 CFreeDrawHoleState* GetFreeDrawHoleState();

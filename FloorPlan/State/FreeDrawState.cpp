@@ -7,9 +7,12 @@
 #include "FloorPlan/State/StateFunctions.h"
 #include "FloorPlan/State/VirtualKeys.h"
 #include "TslModel/geometry/GeometryBasics.h"
+#include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/shapes/LineShape.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/shapes/RegionShape.h"
 #include "core/SystemSetting.h"
 #include "core/UnitService.h"
 
@@ -231,6 +234,30 @@ std::vector<TslPoint> CFreeDrawState::BuildOutlinePoints()
     return points;
 }
 
+void CFreeDrawState::PassArcHeights(CPolygonShape* outline)
+{
+    if (outline == nullptr) {
+        return;
+    }
+    for (int i = 0; i < m_sides.GetCount(); ++i) {
+        auto* drawn = static_cast<CLineShape*>(m_sides.GetAt(i));
+        if (drawn->GetArcHeight() == 0.0) {
+            continue;
+        }
+        for (int j = 0; j < outline->GetSideCount(); ++j) {
+            CLineShape* side = outline->GetSideAt(j);
+            if (side == nullptr) {
+                continue;
+            }
+            if (side->GetHead() == drawn->GetHead() && side->GetTail() == drawn->GetTail()) {
+                side->SetArcHeight(drawn->GetArcHeight());
+            } else if (side->GetHead() == drawn->GetTail() && side->GetTail() == drawn->GetHead()) {
+                side->SetArcHeight(-drawn->GetArcHeight());
+            }
+        }
+    }
+}
+
 void CFreeDrawState::Commit()
 {
     std::vector<TslPoint> points = BuildOutlinePoints();
@@ -249,7 +276,12 @@ void CFreeDrawState::Commit()
     if (room == nullptr) {
         return;
     }
+    if (CFloorShape* floor = room->GetFloor(); floor != nullptr && floor->GetFloorRegion() != nullptr) {
+        PassArcHeights(floor->GetFloorRegion());
+        room->UpdateWalls();
+    }
     room->SetData(kRoomData);
+    room->NotifyChanged();
     char name[256];
     std::snprintf(name, sizeof name, "%s%d", GetSystemSetting()->GetDefFreeDrawLabel().c_str(), ++FreeDrawCounter());
     room->SetName(name);

@@ -5,6 +5,7 @@
 #include "core/WorldTypes.h"
 
 class CLineShape;
+class CPolygonShape;
 class CSizeEntryEdit;
 
 // Draws the outline of a floor area side by side: each click fixes a
@@ -53,6 +54,9 @@ protected:
     void SquareLastSideToFirst();
     // One point per side, chained end to end; empty with two sides or fewer.
     std::vector<TslPoint> BuildOutlinePoints();
+    // Bends each side of the outline that joins the ends of a drawn arc
+    // side into the same arc (negated when its ends run the other way).
+    void PassArcHeights(CPolygonShape* outline);
     void ClearRecords(CObjectList& records);
     void CloseAndFinish();
 

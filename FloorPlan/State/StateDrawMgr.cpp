@@ -2,12 +2,15 @@
 
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/State/AddClosetState.h"
+#include "FloorPlan/State/AddCommentState.h"
 #include "FloorPlan/State/AddHallwayState.h"
 #include "FloorPlan/State/AddLandingState.h"
 #include "FloorPlan/State/AddRoomState.h"
 #include "FloorPlan/State/AddStairwayState.h"
 #include "FloorPlan/State/AddWindowState.h"
+#include "FloorPlan/State/CircleRoomState.h"
 #include "FloorPlan/State/DimensionState.h"
+#include "FloorPlan/State/DoorState.h"
 #include "FloorPlan/State/DrawState.h"
 #include "FloorPlan/State/FreeDrawState.h"
 #include "FloorPlan/State/SelectState.h"
@@ -211,6 +214,15 @@ void StateDrawMgr::OnCommand(int code)
         break;
     case kToolDimension:
         SetState(GetDimensionState(), 0);
+        break;
+    case kToolComment:
+        SetState(GetAddCommentState(), 0);
+        break;
+    case kToolCircleRoom:
+        SetState(GetCircleRoomState(), 0);
+        break;
+    case kToolDoorway:
+        SetState(GetDoorState(), 0);
         break;
     default:
         // The other drawing tools are not built yet: their code is only

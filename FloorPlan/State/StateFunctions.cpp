@@ -155,6 +155,52 @@ CPlanRegionShape* FindPlanRegionAt(int x, int y)
     return nullptr;
 }
 
+namespace {
+
+CShape* SurfaceInRoom(CRoomShape* room, int x, int y, bool withFloor)
+{
+    if (CFloorShape* floor = room->GetFloor(); withFloor && Accepts(floor, x, y)) {
+        return floor;
+    }
+    for (int w = 0; w < room->GetWallCount(); ++w) {
+        CWallShape* wall = room->GetWallAt(w);
+        if (wall != nullptr && wall->GetUsed() != 0 && wall->GetVisible() != 0 && Accepts(wall, x, y)) {
+            return wall;
+        }
+    }
+    CCeilingShape* ceiling = room->GetCeiling();
+    if (ceiling != nullptr && ceiling->GetUsed() != 0 && ceiling->GetVisible() != 0 && Accepts(ceiling, x, y)) {
+        return ceiling;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CShape* FindSurfaceAt(int x, int y)
+{
+    CModelManager* model = GetModelManager();
+    CModelingLayer* layer = model->GetCurrentLayer();
+    if (layer == nullptr) {
+        return nullptr;
+    }
+    for (int i = model->GetRoomCount(layer) - 1; i >= 0; --i) {
+        if (CRoomShape* room = AsRoom(model->GetRoomAt(i, layer))) {
+            if (CShape* surface = SurfaceInRoom(room, x, y, room->GetType() != TSL_SHAPE_STAIRWAY)) {
+                return surface;
+            }
+        }
+    }
+    for (int i = 0; i < model->GetStairwayCount(layer); ++i) {
+        if (CRoomShape* stairway = AsRoom(model->GetStairwayAt(i, layer))) {
+            if (CShape* surface = SurfaceInRoom(stairway, x, y, false)) {
+                return surface;
+            }
+        }
+    }
+    return nullptr;
+}
+
 CSeamShape* FindSeamAt(int x, int y)
 {
     CPlanRegionShape* region = FindPlanRegionAt(x, y);

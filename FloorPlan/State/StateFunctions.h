@@ -25,6 +25,11 @@ void DrawDottedRect(CMemDC* dc, const TslRect& rect, TslColorRef colour);
 // on top wins. Within a room: its floor, its ceiling when laid out, then
 // the layers of its walls.
 CPlanRegionShape* FindPlanRegionAt(int x, int y);
+// The floor, wall or ceiling under the world point that a hole may go
+// into: the rooms from the last to the first, then the stairways from the
+// first; in each the floor (not a stairway's) whose outline holds the point,
+// else a used and visible wall, else a used and visible ceiling.
+CShape* FindSurfaceAt(int x, int y);
 // The first seam of that region whose hit test accepts the point.
 CSeamShape* FindSeamAt(int x, int y);
 // The same search within one room, room group or stairway; null for any

@@ -1,0 +1,144 @@
+#include "FloorPlan/State/DoorState.h"
+
+#include "FloorPlan/Command/ShapeSet.h"
+#include "FloorPlan/Dialogs/DoorSettingsDlg.h"
+#include "FloorPlan/State/StateCursor.h"
+#include "FloorPlan/State/StateDrawMgr.h"
+#include "FloorPlan/State/VirtualKeys.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/plan/ShapeFactory.h"
+#include "TslModel/plan/walls/DoorShape.h"
+#include "TslModel/plan/walls/WallSectionShape.h"
+#include "TslModel/shapes/ShapeTypes.h"
+#include "core/ObjectList.h"
+#include "platform/qt/DialogRunner.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// A door prices with a list of line items it does not own, and copies of
+// the door (clipboard, undo) share it: one list per line item, kept while
+// the program runs.
+CObjectList* LineItemList(CLineItem* item)
+{
+    static std::map<CLineItem*, std::unique_ptr<CObjectList>> lists;
+    std::unique_ptr<CObjectList>& list = lists[item];
+    if (!list) {
+        list = std::make_unique<CObjectList>();
+        list->Add(item);
+    }
+    return list.get();
+}
+
+void RunWithPair(const char* name, std::intptr_t first, std::intptr_t second)
+{
+    CShapeSet arguments;
+    arguments.Add(first);
+    arguments.Add(second);
+    ExecuteStateCommand(name, &arguments, 0);
+}
+
+} // namespace
+
+void CDoorState::Enter()
+{
+    CDoorSettingsDlg dialog;
+    if (RunDialog(dialog) != QDialog::Accepted) {
+        GetStateDrawMgr()->FinishState();
+        return;
+    }
+    m_width = dialog.GetWidth();
+    m_height = dialog.GetHeight();
+    m_depth = dialog.GetDepth();
+    m_ignoreArea = dialog.GetIgnoreArea();
+    m_style = dialog.GetDoorType();
+    m_leafSwitched = dialog.GetSwitchLeaf();
+    m_label = dialog.GetLabel();
+    m_lineItem = dialog.GetLineItem();
+}
+
+void CDoorState::ShowCursor()
+{
+    if (!m_holdsCursor) {
+        m_savedCursor = CStateCursor::GetViewCursor();
+        m_holdsCursor = true;
+    }
+    CStateCursor::SetViewCursor(QCursor(Qt::CrossCursor));
+}
+
+void CDoorState::Exit()
+{
+    if (m_holdsCursor) {
+        CStateCursor::SetViewCursor(m_savedCursor);
+        m_holdsCursor = false;
+    }
+}
+
+void CDoorState::OnMouseMove(unsigned flags, int x, int y)
+{
+    (void)flags;
+    ShowCursor();
+    // The tool draws nothing: the plan is not repainted.
+    m_mouse = { x, y };
+}
+
+void CDoorState::OnLButtonDown(unsigned flags, int x, int y)
+{
+    (void)flags;
+    ShowCursor();
+    CModelManager* model = GetModelManager();
+    CModelingLayer* layer = model->GetCurrentLayer();
+    CShape* hitRoom = nullptr;
+    CShape* section = nullptr;
+    for (int i = 0; layer != nullptr && i < model->GetRoomCount(layer); ++i) {
+        CShape* room = model->GetRoomAt(i, layer);
+        CShape* hit = model->HitTest(room, x, y);
+        if (hit != nullptr && hit->GetType() == TSL_SHAPE_WALLSECTION) {
+            hitRoom = room;
+            section = hit;
+            break;
+        }
+    }
+    CDoorShape* door = nullptr;
+    if (auto* wallSection = dynamic_cast<CWallSectionShape*>(section)) {
+        CShape* wall = wallSection->GetWall();
+        door = wall != nullptr
+            ? GetShapeFactory()->CreateDoor(x, y, m_depth, m_width, m_height, m_style, wall->GetOwner(), wall)
+            : nullptr;
+        if (door != nullptr) {
+            door->SetIgnoreArea(m_ignoreArea);
+            door->SetLeafSide(m_leafSwitched);
+            door->SetName(m_label);
+            if (m_lineItem != nullptr) {
+                door->SetLineItems(LineItemList(m_lineItem));
+            }
+            RunWithPair("Add Door", reinterpret_cast<std::intptr_t>(wall), reinterpret_cast<std::intptr_t>(door));
+        }
+    }
+    RunWithPair("Add Dock Door", reinterpret_cast<std::intptr_t>(model), reinterpret_cast<std::intptr_t>(hitRoom));
+    if (door != nullptr) {
+        GetStateDrawMgr()->FinishState();
+    }
+}
+
+void CDoorState::OnRButtonDown(unsigned flags, int x, int y)
+{
+    (void)flags, (void)x, (void)y;
+    GetStateDrawMgr()->FinishState();
+}
+
+void CDoorState::OnKeyDown(unsigned key, unsigned repeat, unsigned flags)
+{
+    (void)repeat, (void)flags;
+    if (key == VK_ESCAPE) {
+        GetStateDrawMgr()->FinishState();
+    }
+}
+
+CDoorState* GetDoorState()
+{
+    static CDoorState state;
+    return &state;
+}
