@@ -10,6 +10,15 @@
 #include "TslModel/shapes/ShapeList.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "core/ObjectList.h"
+#include "projectfile/ModelListXml.h"
+#include "projectfile/xml/TagList.h"
+#include "projectfile/xml/XMLFormatList.h"
+#include "projectfile/xml/XMLReader.h"
+#include "projectfile/xml/XMLWriter.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 
 #include <utility>
 #include <vector>
@@ -84,7 +93,7 @@ bool CClipboardCommands::IsEnabled(int commandId) const
     case kCmdCutShapes:
         return CanCopy();
     case kCmdPasteShapes:
-        return GetModelManager()->GetClipboardCount() > 0;
+        return GetModelManager()->GetClipboardCount() > 0 || DesktopHoldsOtherShapes();
     case kCmdSelectAllShapes:
         return CanSelectAll();
     default:
@@ -145,7 +154,56 @@ void CClipboardCommands::Copy()
             continue;
         KeepCopy(shape);
     }
+    Publish();
     m_invalidate();
+}
+
+void CClipboardCommands::Publish()
+{
+    CModelManager* model = GetModelManager();
+    std::vector<CShape*> copies;
+    for (int i = 0; i < model->GetClipboardCount(); ++i)
+        copies.push_back(model->GetClipboardAt(i));
+    CXMLFormatList list;
+    list.AddTail(WriteModelListXml("clipboard", copies));
+    m_published = QByteArray::fromStdString(CXMLWriter::Format(list));
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kShapesMimeType), m_published);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool CClipboardCommands::DesktopHoldsOtherShapes() const
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QString type = QString::fromLatin1(kShapesMimeType);
+    return data != nullptr && data->hasFormat(type) && data->data(type) != m_published;
+}
+
+void CClipboardCommands::Adopt()
+{
+    if (!DesktopHoldsOtherShapes())
+        return;
+    const QByteArray text = QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(kShapesMimeType));
+    std::vector<CShape*> shapes;
+    try {
+        CXMLFormatList list;
+        CXMLReader::ReadText(text.toStdString(), list);
+        shapes = ReadModelListXml(list.FindByName("clipboard"));
+    } catch (const std::exception&) {
+        // Text that is not ours to read leaves the copy list as it was.
+        return;
+    }
+    m_published = text;
+    if (shapes.empty())
+        return;
+    CModelManager* model = GetModelManager();
+    model->ClearClipboard();
+    for (CShape* shape : shapes) {
+        const int before = model->GetClipboardCount();
+        model->AddToClipboard(shape);
+        if (model->GetClipboardCount() == before)
+            shape->Destroy();
+    }
 }
 
 void CClipboardCommands::Cut()
@@ -166,11 +224,13 @@ void CClipboardCommands::Cut()
         arguments.Add(reinterpret_cast<std::intptr_t>(&doomed));
         GetCommandManager()->ExecuteByName("Delete Shapes", &arguments, 0);
     }
+    Publish();
     m_invalidate();
 }
 
 void CClipboardCommands::Paste()
 {
+    Adopt();
     // The paste is an undo step of its own, not a part of the one before.
     EndCommandGroup();
     GetStateDrawMgr()->SetState(GetPasteState(), 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <functional>
 
 class CShape;
@@ -10,11 +12,17 @@ constexpr int kCmdCutShapes = 57635;
 constexpr int kCmdPasteShapes = 57637;
 constexpr int kCmdSelectAllShapes = 32789;
 
+// The desktop clipboard's format for shapes of the plan: the project file's
+// "model" elements.
+constexpr char kShapesMimeType[] = "application/x-tessaline-shapes";
+
 // Copy, Cut, Paste and Select All of the plan view. They work on the model's
 // selection of the current floor and on the model's own list of shape copies;
 // Cut takes the shapes out through the undoable "Delete Shapes", so one Undo
 // brings them back while the copies stay on the list. Paste hands over to the
-// paste tool, which places fresh copies where the user clicks.
+// paste tool, which places fresh copies where the user clicks. Copy and Cut
+// also put the copies on the desktop clipboard, so that another window of
+// the program can paste them.
 class CClipboardCommands {
 public:
     // Called after every command, to repaint the plan.
@@ -33,8 +41,17 @@ public:
 private:
     // Whether a selected shape of this kind can go onto the copy list.
     static bool IsCopyable(CShape* shape);
+    // The copy list onto the desktop clipboard.
+    void Publish();
+    // Shapes that another window of the program put on the desktop
+    // clipboard replace the copy list; what this window put there last is
+    // the copy list already.
+    void Adopt();
+    bool DesktopHoldsOtherShapes() const;
     bool CanCopy() const;
     bool CanSelectAll() const;
 
     std::function<void()> m_invalidate;
+    // What this window last put on the desktop clipboard.
+    QByteArray m_published;
 };

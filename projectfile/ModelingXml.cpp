@@ -1,4 +1,5 @@
 #include "projectfile/ModelingXml.h"
+#include "projectfile/ModelListXml.h"
 
 #include "TslModel/document/LayerNameList.h"
 #include "TslModel/shapes/LineShape.h"
@@ -317,6 +318,47 @@ CTagList* WriteModelingXml(CModelingStore* store)
     }
     EndRoomModelSectionWrite();
     return node;
+}
+
+CTagList* WriteModelListXml(const char* name, const std::vector<CShape*>& shapes)
+{
+    auto* node = new CTagList(CAttrString(name));
+    BeginRoomModelSection();
+    for (CShape* shape : shapes) {
+        if (!shape || shape->GetType() == TSL_SHAPE_ROOMGROUP)
+            continue;
+        auto kind = Kinds().find(shape->GetType());
+        if (kind == Kinds().end())
+            continue;
+        auto* model = new CTagList(CAttrString("model"));
+        node->AddChildNode(model);
+        model->SetAttribute("type", CAttrString(std::string(GetShapeTypeName(shape->GetType()))));
+        kind->second.writer(shape, model);
+    }
+    EndRoomModelSectionWrite();
+    return node;
+}
+
+std::vector<CShape*> ReadModelListXml(const CTagList* node)
+{
+    std::vector<CShape*> shapes;
+    BeginRoomModelSection();
+    try {
+        for (const CTagList* model : ChildrenNamed(node, "model")) {
+            const int type = GetShapeTypeFromName(model->GetAttribute("type").str());
+            auto kind = Kinds().find(type);
+            if (kind == Kinds().end() || type == TSL_SHAPE_ROOMGROUP)
+                continue;
+            if (CShape* shape = kind->second.reader(model))
+                shapes.push_back(shape);
+        }
+    } catch (...) {
+        // Nothing half read is handed out.
+        for (CShape* shape : shapes)
+            DestroyOwnedShape(shape);
+        throw;
+    }
+    return shapes;
 }
 
 void ReadModelingXml(const CTagList* node, CModelingStore* store)

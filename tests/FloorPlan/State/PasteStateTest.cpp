@@ -10,6 +10,9 @@
 #include "TslModel/shapes/ShapeTypes.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -126,6 +129,40 @@ TEST_F(PasteStateTest, PasteMirroredByXFlipsRoomsTopToBottomButNotStairways)
     EXPECT_EQ(room->HitTest(box.left + 15000, box.top + 5000), nullptr) << "the notch moved";
     EXPECT_NE(room->HitTest(box.left + 15000, box.top + 15000), nullptr);
     EXPECT_EQ(CPlanSimulation::UndoCount(), 1);
+}
+
+TEST_F(PasteStateTest, ShapesCopiedInAnotherWindowArriveThroughTheDesktopClipboard)
+{
+    AddLRoom();
+    CopyAll();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasFormat(QString::fromLatin1(kShapesMimeType)));
+
+    // The other window has nothing on its own list.
+    GetModelManager()->ClearClipboard();
+    CClipboardCommands other([] { });
+    ASSERT_TRUE(other.IsEnabled(kCmdPasteShapes));
+    other.Run(kCmdPasteShapes);
+    ASSERT_EQ(CPlanSimulation::ActiveState(), GetPasteState());
+    EXPECT_EQ(GetModelManager()->GetClipboardCount(), 1);
+    m_plan.Click({ 80000, 40000 });
+    ASSERT_EQ(Shapes()->GetCount(), 2);
+    EXPECT_EQ(Outline(ShapeAt(1)).size(), 6u);
+    EXPECT_EQ(ShapeCentre(ShapeAt(1)), (TslPoint { 80000, 40000 }));
+}
+
+TEST_F(PasteStateTest, TextThatIsNoPlanOnTheDesktopClipboardChangesNothing)
+{
+    AddLRoom();
+    CopyAll();
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kShapesMimeType), QByteArray("<clipboard><model type=\"TSLSTROOM\""));
+    QGuiApplication::clipboard()->setMimeData(data);
+    m_plan.Command(kCmdPasteShapes);
+    EXPECT_EQ(GetModelManager()->GetClipboardCount(), 1) << "the own copy list stays";
+    m_plan.Key(Qt::Key_Escape);
+    EXPECT_TRUE(CPlanSimulation::InSelectState());
 }
 
 } // namespace
