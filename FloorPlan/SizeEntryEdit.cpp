@@ -12,6 +12,7 @@
 #include <QStatusBar>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -104,6 +105,7 @@ void CSizeEntryEdit::Reposition()
         bar->insertWidget(0, m_label);
         bar->insertWidget(1, this);
     }
+    m_label->setText(QString::fromLatin1(kLabelText));
     const QFontMetrics metrics(font());
     const int pane = metrics.horizontalAdvance(QString::fromLatin1(kWidestEntry));
     const int label = metrics.horizontalAdvance(QString::fromLatin1(kLabelWithBlank));
@@ -114,10 +116,21 @@ void CSizeEntryEdit::Reposition()
     show();
 }
 
+void CSizeEntryEdit::ClearPane()
+{
+    hide();
+    if (m_label != nullptr) {
+        m_label->setText(QStringLiteral(" "));
+    }
+}
+
 void CSizeEntryEdit::keyPressEvent(QKeyEvent* event)
 {
-    // "r" is not part of any length the box reads.
-    if (event->text() == QStringLiteral("r")) {
+    // "r" is not part of any length the box reads: it is the tool's arc key.
+    if (event->key() == Qt::Key_R) {
+        if (IsFreeDrawActive()) {
+            GetStateDrawMgr()->GetActiveState()->OnKeyDown('R', 1, event->isAutoRepeat() ? kKeyWasDown : 0u);
+        }
         event->accept();
         return;
     }
@@ -127,6 +140,12 @@ void CSizeEntryEdit::keyPressEvent(QKeyEvent* event)
 void CSizeEntryEdit::keyReleaseEvent(QKeyEvent* event)
 {
     switch (event->key()) {
+    case Qt::Key_R:
+        if (!event->isAutoRepeat() && IsFreeDrawActive()) {
+            GetStateDrawMgr()->GetActiveState()->OnKeyUp('R', 1, 0);
+        }
+        event->accept();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         ApplyTypedLength();
@@ -153,6 +172,26 @@ void CSizeEntryEdit::keyReleaseEvent(QKeyEvent* event)
         break;
     }
     QLineEdit::keyReleaseEvent(event);
+}
+
+namespace {
+
+SizeEntryHost& Host()
+{
+    static SizeEntryHost host;
+    return host;
+}
+
+} // namespace
+
+void SetSizeEntryHost(SizeEntryHost host)
+{
+    Host() = std::move(host);
+}
+
+const SizeEntryHost& GetSizeEntryHost()
+{
+    return Host();
 }
 
 namespace {

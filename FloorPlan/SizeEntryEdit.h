@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include <functional>
 #include <string>
 
 class CDrawState;
@@ -33,6 +34,8 @@ public:
     // Lays the label and the box out in the parent status bar; nothing
     // while the box has no status bar or the bar is hidden.
     void Reposition();
+    // Hides the box and blanks its label: no tool takes typed lengths.
+    void ClearPane();
     QLabel* GetLabel() const { return m_label; }
 
 protected:
@@ -50,6 +53,14 @@ private:
     CDrawState* m_holeState = nullptr;
     QLabel* m_label = nullptr;
 };
+
+// The main frame's place for the size entry: a free-drawing tool that starts
+// hands the frame its entry, one that stops hands over null. The frame
+// installs it (none in tests, where the tools have no entry unless given
+// one).
+using SizeEntryHost = std::function<void(CSizeEntryEdit*)>;
+void SetSizeEntryHost(SizeEntryHost host);
+const SizeEntryHost& GetSizeEntryHost();
 
 // Completes a typed feet-and-inch text in place (12 becomes 12'0", 6"
 // becomes 0'6", 12'6 becomes 12'6"); 1 when the text is acceptable, 0 when

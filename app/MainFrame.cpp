@@ -216,6 +216,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     DeleteTempImages();
     GetAppUtil()->SetFrameWindow(ToTslWindow(this));
     MainFrameRefreshSlot::Install(this);
+    SetSizeEntryHost([this](CSizeEntryEdit* edit) { SetSizeEntryEdit(edit); });
     setAcceptDrops(true);
 
     auto* idle = new QTimer(this);
@@ -229,6 +230,7 @@ CMainFrame::~CMainFrame()
 {
     if (MainFrameRefreshSlot::Get() == this)
         MainFrameRefreshSlot::Install(nullptr);
+    SetSizeEntryHost(nullptr);
     if (GetAppUtil()->GetFrameWindow() == ToTslWindow(this))
         GetAppUtil()->SetFrameWindow(nullptr);
     if (GetCommandTable() == m_commands)

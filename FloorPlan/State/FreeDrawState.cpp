@@ -2,10 +2,15 @@
 
 #include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/MemDC.h"
+#include "FloorPlan/Paint/ViewMapper.h"
+#include "FloorPlan/Painter/TextStyleScope.h"
 #include "FloorPlan/SizeEntryEdit.h"
+#include "FloorPlan/State/SegmentLabel.h"
+#include "FloorPlan/State/StateCursor.h"
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/State/StateFunctions.h"
 #include "FloorPlan/State/VirtualKeys.h"
+#include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/RoomShape.h"
@@ -28,8 +33,17 @@ constexpr int kSameCorner = 1200;
 // A rubber band shorter than this is no side.
 constexpr int kShortestSide = 200;
 constexpr int kRoomData = 26;
+// Alignment guides reach corners this close to the pointer's line.
+constexpr int kGuideReach = 3000;
 constexpr unsigned kShift = 4;
+constexpr unsigned kControl = 8;
+// A caller that hands the key code in place of the flags.
+constexpr unsigned kControlKeyFlags = 17;
+constexpr unsigned kArcKey = 'R';
 constexpr unsigned VK_RETURN = 13;
+// Points of an arc side drawn as a polyline.
+constexpr int kSidePoints = 30;
+
 
 bool Near(const TslPoint& a, const TslPoint& b)
 {
@@ -79,6 +93,48 @@ bool Conflicts(const TslPoint& a, const TslPoint& b, const TslPoint& c, const Ts
     return d2 == 0 && OnSegment(b, c, d) && !(b == c) && !(b == d);
 }
 
+bool HasControl(unsigned flags)
+{
+    return (flags & kControl) != 0 || flags == kControlKeyFlags;
+}
+
+double Angle(const TslPoint& at, const TslPoint& a, const TslPoint& b)
+{
+    const double ax = static_cast<double>(a.x) - at.x;
+    const double ay = static_cast<double>(a.y) - at.y;
+    const double bx = static_cast<double>(b.x) - at.x;
+    const double by = static_cast<double>(b.y) - at.y;
+    return std::fabs(std::atan2(ax * by - ay * bx, ax * bx + ay * by));
+}
+
+// The arc height of the chord from a to b on the circle through a, b and
+// p: the arc through p when throughP, else the other one. theta is the
+// angle under which the chord is seen from p.
+double ArcHeightOn(const TslPoint& a, const TslPoint& b, const TslPoint& p, bool throughP)
+{
+    const double chord = std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
+    const double theta = Angle(p, a, b);
+    if (chord <= 0.0 || theta <= 0.0) {
+        return 0.0;
+    }
+    const double height = throughP ? chord / 2.0 / std::tan(theta / 2.0) : chord / 2.0 * std::tan(theta / 2.0);
+    // A positive height bulges to the left of the chord (the +y side of its
+    // own frame).
+    const bool pLeft = Cross(a, b, p) > 0;
+    return pLeft == throughP ? height : -height;
+}
+
+CSizeEntryEdit* FrameSizeEntry()
+{
+    // Shared by the plain and the hole tool; the frame's status bar owns it
+    // once handed over.
+    static QPointer<CSizeEntryEdit> entry;
+    if (entry == nullptr) {
+        entry = new CSizeEntryEdit;
+    }
+    return entry;
+}
+
 int& FreeDrawCounter()
 {
     static int counter = 0;
@@ -91,6 +147,7 @@ CFreeDrawState::~CFreeDrawState()
 {
     ClearRecords(m_undo);
     ClearRecords(m_redo);
+    DestroyPreviews();
 }
 
 void CFreeDrawState::ClearRecords(CObjectList& records)
@@ -332,9 +389,131 @@ void CFreeDrawState::CloseAndFinish()
     GetStateDrawMgr()->FinishState();
 }
 
+CLineShape* CFreeDrawState::LastSide()
+{
+    const int count = m_sides.GetCount();
+    return count > 0 ? static_cast<CLineShape*>(m_sides.GetAt(count - 1)) : nullptr;
+}
+
+void CFreeDrawState::AppendRecorded(CLineShape* side, CLineShape* replaced)
+{
+    m_sides.Add(side);
+    ClearRecords(m_redo);
+    m_undo.AddHead(new Record { side, m_previousStarted, replaced });
+    m_previousStarted = m_started;
+}
+
+int CFreeDrawState::IsArcKeyHeld(unsigned flags) const
+{
+    return m_arcKey != 0 || flags == kArcKey ? 1 : 0;
+}
+
+void CFreeDrawState::DestroyPreviews()
+{
+    for (CLineShape** preview : { &m_singleArc, &m_arcPair[0], &m_arcPair[1] }) {
+        if (*preview != nullptr) {
+            (*preview)->Destroy();
+            *preview = nullptr;
+        }
+    }
+}
+
+int CFreeDrawState::GetArcPreviewCount() const
+{
+    return m_singleArc != nullptr ? 1 : (m_arcPair[0] != nullptr ? 2 : 0);
+}
+
+void CFreeDrawState::UpdateArcPreview(TslPoint point)
+{
+    DestroyPreviews();
+    CLineShape* last = LastSide();
+    if (last == nullptr) {
+        return;
+    }
+    const TslPoint head = last->GetHead();
+    const TslPoint corner = last->GetTail();
+    if (point == corner || point == head || Cross(head, corner, point) == 0) {
+        return;
+    }
+    CShapeFactory* factory = GetShapeFactory();
+    if (Angle(corner, head, point) >= std::asin(1.0)) {
+        // One arc from the last side's start through its end to the pointer.
+        m_singleArc = factory->CreateLine(
+            head.x, head.y, point.x, point.y, ArcHeightOn(head, point, corner, true), nullptr, nullptr);
+    } else {
+        // Too sharp for one arc: each half runs round the circle away from
+        // the third point.
+        m_arcPair[0] = factory->CreateLine(
+            head.x, head.y, corner.x, corner.y, ArcHeightOn(head, corner, point, false), nullptr, nullptr);
+        m_arcPair[1] = factory->CreateLine(
+            corner.x, corner.y, point.x, point.y, ArcHeightOn(corner, point, head, false), nullptr, nullptr);
+    }
+}
+
+void CFreeDrawState::ReplaceLastSideByArc(TslPoint point)
+{
+    if (m_sides.GetCount() > 3 && Near(point, m_first)) {
+        point = m_first;
+    }
+    UpdateArcPreview(point);
+    CLineShape* last = LastSide();
+    if (last == nullptr || GetArcPreviewCount() == 0) {
+        DestroyPreviews();
+        return;
+    }
+    m_sides.Remove(last);
+    m_previousStarted = m_started;
+    if (m_singleArc != nullptr) {
+        AppendRecorded(m_singleArc, last);
+        m_singleArc = nullptr;
+    } else {
+        AppendRecorded(m_arcPair[0], last);
+        AppendRecorded(m_arcPair[1], nullptr);
+        m_arcPair[0] = nullptr;
+        m_arcPair[1] = nullptr;
+    }
+    m_anchor = point;
+    m_last = point;
+    m_cursor = point;
+    if (TryCloseOutline() != 0) {
+        Commit();
+        GetStateDrawMgr()->FinishState();
+    }
+}
+
+void CFreeDrawState::CommitRectangle()
+{
+    // Each side gets the length the display shows for it.
+    const int x0 = m_anchor.x;
+    const int y0 = m_anchor.y;
+    const int x1 = RoundSide({ m_cursor.x, y0 }).x;
+    const int y1 = RoundSide({ x0, m_cursor.y }).y;
+    const TslPoint corners[] = { { x0, y1 }, { x0, y0 }, { x1, y0 }, { x1, y1 }, { x0, y1 } };
+    m_first = corners[0];
+    for (int i = 0; i < 4; ++i) {
+        CLineShape* side = GetShapeFactory()->CreateLine(
+            corners[i].x, corners[i].y, corners[i + 1].x, corners[i + 1].y, 0.0, nullptr, nullptr);
+        if (side != nullptr) {
+            AppendRecorded(side, nullptr);
+        }
+    }
+    Commit();
+}
+
 void CFreeDrawState::OnLButtonDown(unsigned flags, int x, int y)
 {
-    if (m_started == 0) {
+    if (HasControl(flags) && m_sides.GetCount() == 0) {
+        CStateCursor::SetViewCursor(QCursor(Qt::CrossCursor));
+        if (m_rectangleMode == 0) {
+            m_anchor = { x, y };
+            m_cursor = { x, y };
+            m_rectangleMode = 1;
+        }
+        return;
+    }
+    if (IsArcKeyHeld(flags) != 0 && GetArcPreviewCount() != 0) {
+        ReplaceLastSideByArc({ x, y });
+    } else if (m_started == 0) {
         TslPoint point { x, y };
         if (AcceptFirstPoint(point) == 0) {
             return;
@@ -378,6 +557,21 @@ void CFreeDrawState::OnLButtonDown(unsigned flags, int x, int y)
     }
 }
 
+void CFreeDrawState::OnLButtonUp(unsigned flags, int x, int y)
+{
+    (void)flags;
+    if (m_rectangleMode == 0) {
+        return;
+    }
+    m_cursor = { x, y };
+    if (!(m_cursor == m_anchor)) {
+        CStateCursor::SetViewCursor(QCursor(Qt::CrossCursor));
+        CommitRectangle();
+    }
+    m_rectangleMode = 0;
+    GetStateDrawMgr()->FinishState();
+}
+
 void CFreeDrawState::OnLButtonDblClk(unsigned flags, int x, int y)
 {
     (void)flags, (void)x, (void)y;
@@ -394,10 +588,24 @@ void CFreeDrawState::OnLButtonDblClk(unsigned flags, int x, int y)
 
 void CFreeDrawState::OnMouseMove(unsigned flags, int x, int y)
 {
-    if (m_started != 0) {
-        m_cursor = Snap(flags, x, y);
-        if (m_sizeEntry != nullptr) {
-            m_sizeEntry->SetSegment(m_anchor.x, m_anchor.y, m_cursor.x, m_cursor.y);
+    if (HasControl(flags) && m_rectangleMode != 0) {
+        CStateCursor::SetViewCursor(QCursor(Qt::CrossCursor));
+        m_cursor = { x, y };
+    } else if (IsArcKeyHeld(flags) != 0 && m_sides.GetCount() > 1 && m_started != 0) {
+        TslPoint point { x, y };
+        if (m_sides.GetCount() > 3 && Near(point, m_first)) {
+            point = m_first;
+        }
+        m_cursor = point;
+        UpdateArcPreview(point);
+    } else {
+        DestroyPreviews();
+        m_rectangleMode = 0;
+        if (m_started != 0) {
+            m_cursor = Snap(flags, x, y);
+            if (m_sizeEntry != nullptr) {
+                m_sizeEntry->SetSegment(m_anchor.x, m_anchor.y, m_cursor.x, m_cursor.y);
+            }
         }
     }
     CDrawState::OnMouseMove(flags, x, y);
@@ -415,7 +623,9 @@ void CFreeDrawState::OnRButtonDown(unsigned flags, int x, int y)
 void CFreeDrawState::OnKeyDown(unsigned key, unsigned repeat, unsigned flags)
 {
     (void)repeat, (void)flags;
-    if (key == VK_ESCAPE) {
+    if (key == kArcKey) {
+        m_arcKey = 1;
+    } else if (key == VK_ESCAPE) {
         if (m_sizeEntry != nullptr) {
             m_sizeEntry->clear();
         }
@@ -425,15 +635,36 @@ void CFreeDrawState::OnKeyDown(unsigned key, unsigned repeat, unsigned flags)
         if (m_sizeEntry != nullptr && m_sizeEntry->ApplyTypedLength() != 0) {
             m_sizeEntry->clear();
         }
+    } else if (m_sizeEntry != nullptr && m_sizeEntry->isVisible()) {
+        // Typing in the plan types into the box.
+        m_sizeEntry->setFocus();
+    }
+}
+
+void CFreeDrawState::OnKeyUp(unsigned key, unsigned repeat, unsigned flags)
+{
+    (void)repeat, (void)flags;
+    if (key == kArcKey) {
+        m_arcKey = 0;
     }
 }
 
 void CFreeDrawState::Enter()
 {
+    DestroyPreviews();
     m_started = 0;
     m_previousStarted = 0;
+    m_rectangleMode = 0;
+    m_arcKey = 0;
+    const SizeEntryHost& host = GetSizeEntryHost();
+    if (m_sizeEntry == nullptr && host) {
+        m_sizeEntry = FrameSizeEntry();
+    }
     if (m_sizeEntry != nullptr) {
         m_sizeEntry->SetFreeDrawStates(this, nullptr);
+        if (host) {
+            host(m_sizeEntry);
+        }
     }
 }
 
@@ -443,9 +674,15 @@ void CFreeDrawState::Exit()
     ClearRecords(m_undo);
     m_sides.RemoveAll();
     m_started = 0;
-    if (m_sizeEntry != nullptr) {
-        m_sizeEntry->hide();
+    m_rectangleMode = 0;
+    m_arcKey = 0;
+    if (const SizeEntryHost& host = GetSizeEntryHost()) {
+        host(nullptr);
     }
+    if (m_sizeEntry != nullptr) {
+        m_sizeEntry->ClearPane();
+    }
+    DestroyPreviews();
 }
 
 int CFreeDrawState::CanRedoInState()
@@ -463,6 +700,10 @@ void CFreeDrawState::UndoInState()
     m_started = record->previousStarted;
     m_anchor = record->side->GetHead();
     m_sides.Remove(record->side);
+    if (record->replaced != nullptr) {
+        m_sides.Add(record->replaced);
+        m_anchor = record->replaced->GetTail();
+    }
 }
 
 void CFreeDrawState::RedoInState()
@@ -474,7 +715,62 @@ void CFreeDrawState::RedoInState()
     m_undo.AddHead(record);
     m_started = record->previousStarted;
     m_anchor = record->side->GetTail();
+    if (record->replaced != nullptr) {
+        m_sides.Remove(record->replaced);
+    }
     m_sides.Add(record->side);
+}
+
+std::string CFreeDrawState::GetReadout() const
+{
+    const double angle
+        = std::atan2(static_cast<double>(m_cursor.y) - m_anchor.y, static_cast<double>(m_cursor.x) - m_anchor.x)
+        * 90.0 / std::asin(1.0);
+    const int degrees = ((static_cast<int>(angle) + 450) % 360 + 360) % 360;
+    char text[128];
+    std::snprintf(text, sizeof text, "Length:%s (Degree: %d)", FormatSegmentLength(m_anchor, m_cursor).c_str(), degrees);
+    return text;
+}
+
+void CFreeDrawState::DrawSide(CMemDC* dc, CLineShape* side, int withLabel)
+{
+    TslPoint points[kSidePoints];
+    int count = 0;
+    side->GetOutlinePoints(points, kSidePoints, &count);
+    if (count >= 2) {
+        dc->Polyline(points, count);
+    }
+    if (withLabel != 0) {
+        DrawSegmentLength(dc, side->GetHead(), side->GetTail(), false);
+    }
+}
+
+void CFreeDrawState::DrawGuides(CMemDC* dc)
+{
+    const TslPoint* alongX = nullptr;
+    const TslPoint* alongY = nullptr;
+    std::vector<TslPoint> ends;
+    for (int i = 0; i < m_sides.GetCount(); ++i) {
+        auto* side = static_cast<CLineShape*>(m_sides.GetAt(i));
+        ends.push_back(side->GetHead());
+        ends.push_back(side->GetTail());
+    }
+    for (const TslPoint& end : ends) {
+        if (alongX == nullptr && std::abs(end.y - m_cursor.y) <= kGuideReach) {
+            alongX = &end;
+        }
+        if (alongY == nullptr && std::abs(end.x - m_cursor.x) <= kGuideReach) {
+            alongY = &end;
+        }
+    }
+    const CPen previous = dc->SelectPen(CPen(PS_DOT, 1, TslRgb(0, 128, 0)));
+    for (const TslPoint* end : { alongX, alongY }) {
+        if (end != nullptr) {
+            dc->MoveTo(m_cursor.x, m_cursor.y);
+            dc->LineTo(end->x, end->y);
+        }
+    }
+    dc->SelectPen(previous);
 }
 
 void CFreeDrawState::Draw(CMemDC* dc)
@@ -482,18 +778,43 @@ void CFreeDrawState::Draw(CMemDC* dc)
     if (dc == nullptr) {
         return;
     }
+    QFont labelFont(QStringLiteral("MS Sans Serif"));
+    labelFont.setPixelSize(14);
+    CTextStyleScope style(dc, labelFont, TslRgb(0, 0, 0), TRANSPARENT);
+    if (m_rectangleMode != 0) {
+        const CPen previous = dc->SelectPen(CPen(PS_DOT, 1, TslRgb(255, 0, 0)));
+        const TslPoint corners[] = { m_anchor, { m_cursor.x, m_anchor.y }, m_cursor, { m_anchor.x, m_cursor.y },
+            m_anchor };
+        dc->Polyline(corners, 5);
+        for (int i = 0; i < 4; ++i) {
+            DrawSegmentLength(dc, corners[i], corners[i + 1], false);
+        }
+        dc->SelectPen(previous);
+        return;
+    }
     CPen previous = dc->SelectPen(CPen(PS_SOLID, 1, TslRgb(0, 0, 0)));
     for (int i = 0; i < m_sides.GetCount(); ++i) {
         auto* side = static_cast<CLineShape*>(m_sides.GetAt(i));
         if (!(side->GetHead() == side->GetTail())) {
-            dc->MoveTo(side->GetHead().x, side->GetHead().y);
-            dc->LineTo(side->GetTail().x, side->GetTail().y);
+            DrawSide(dc, side, 1);
+        }
+    }
+    dc->SelectPen(CPen(PS_SOLID, 1, TslRgb(255, 0, 0)));
+    for (CLineShape* preview : { m_singleArc, m_arcPair[0], m_arcPair[1] }) {
+        if (preview != nullptr) {
+            DrawSide(dc, preview, 0);
         }
     }
     if (m_started != 0) {
-        dc->SelectPen(CPen(PS_SOLID, 1, TslRgb(255, 0, 0)));
-        dc->MoveTo(m_anchor.x, m_anchor.y);
-        dc->LineTo(m_cursor.x, m_cursor.y);
+        // The readout sits a little below and right of the pointer.
+        const int dx = GetViewMapper()->DeviceToWorldLength(12);
+        const int dy = GetViewMapper()->DeviceToWorldLength(4);
+        dc->TextOut(m_cursor.x + dx, m_cursor.y + dy, GetReadout());
+        if (GetArcPreviewCount() == 0) {
+            dc->MoveTo(m_anchor.x, m_anchor.y);
+            dc->LineTo(m_cursor.x, m_cursor.y);
+        }
+        DrawGuides(dc);
     }
     dc->SelectPen(previous);
 }

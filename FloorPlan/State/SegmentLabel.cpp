@@ -19,13 +19,19 @@ std::string FormatSegmentLength(const TslPoint& a, const TslPoint& b)
     return text;
 }
 
-void DrawSegmentLength(CMemDC* dc, const TslPoint& a, const TslPoint& b)
+void DrawSegmentLength(CMemDC* dc, const TslPoint& a, const TslPoint& b, bool inDimensionFont)
 {
     if (dc == nullptr || a == b) {
         return;
     }
-    CTextStyleScope style(dc, PainterFont(GetSystemSetting()->GetDimensionFont()), TslRgb(0, 0, 0), TRANSPARENT);
-    dc->DrawWorldText(
-        static_cast<int>((static_cast<long long>(a.x) + b.x) / 2), static_cast<int>((static_cast<long long>(a.y) + b.y) / 2),
-        FormatSegmentLength(a, b));
+    const int x = static_cast<int>((static_cast<long long>(a.x) + b.x) / 2);
+    const int y = static_cast<int>((static_cast<long long>(a.y) + b.y) / 2);
+    if (inDimensionFont) {
+        CTextStyleScope style(dc, PainterFont(GetSystemSetting()->GetDimensionFont()), TslRgb(0, 0, 0), TRANSPARENT);
+        dc->DrawWorldText(x, y, FormatSegmentLength(a, b));
+        return;
+    }
+    const int mode = dc->SetBkMode(TRANSPARENT);
+    dc->DrawWorldText(x, y, FormatSegmentLength(a, b));
+    dc->SetBkMode(mode);
 }

@@ -8,6 +8,7 @@ class CMemDC;
 
 // The length of a segment as the plan's settings show lengths.
 std::string FormatSegmentLength(const TslPoint& a, const TslPoint& b);
-// The length of the segment in the plan's dimension font, on a transparent
-// background, beside the segment's middle.
-void DrawSegmentLength(CMemDC* dc, const TslPoint& a, const TslPoint& b);
+// The length of the segment beside its middle, on a transparent background:
+// in the plan's dimension font, or with inDimensionFont false in the font
+// the caller selected.
+void DrawSegmentLength(CMemDC* dc, const TslPoint& a, const TslPoint& b, bool inDimensionFont = true);

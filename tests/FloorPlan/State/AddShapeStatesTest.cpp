@@ -31,15 +31,6 @@ inline void PressOk(QDialog& dialog)
     }
 }
 
-// A pointer move with no button held, straight to the view: the test
-// library's own move does not reach a view while no button is down.
-inline void Hover(CPlanSimulation& plan, const TslPoint& at)
-{
-    const QPoint pixel = plan.Pixel(at);
-    QMouseEvent move(QEvent::MouseMove, QPointF(pixel), QPointF(plan.View().viewport()->mapToGlobal(pixel)),
-        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(plan.View().viewport(), &move);
-}
 
 struct Box {
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
@@ -92,7 +83,7 @@ TEST_F(AddShapeStatesTest, TheRoomToolAddsTheDefaultRoomAtTheClickAsOneStepAndEn
     GetViewTransform()->SetOrigin(-4000, -4000);
     Tool(kCmdInsertRoom);
     ASSERT_EQ(CPlanSimulation::ActiveState(), GetAddRoomState());
-    Hover(m_plan, { 0, 0 });
+    m_plan.Hover({ 0, 0 });
     m_plan.Click({ 0, 0 });
 
     CRoomShape* room = OnlyRoom();
@@ -113,7 +104,7 @@ TEST_F(AddShapeStatesTest, ThePreviewFollowsThePointerInDottedRed)
 {
     Tool(kCmdInsertRoom);
     const auto redPixelsAlongTop = [this](const TslPoint& at) {
-        Hover(m_plan, at);
+        m_plan.Hover(at);
         const QImage image = m_plan.View().viewport()->grab().toImage();
         const QPoint start = m_plan.Pixel(at);
         int red = 0;
@@ -136,7 +127,7 @@ TEST_F(AddShapeStatesTest, ThePreviewFollowsThePointerInDottedRed)
 TEST_F(AddShapeStatesTest, EachSpaceTurnsTheRoomAQuarterAboutTheClick)
 {
     Tool(kCmdInsertRoom);
-    Hover(m_plan, { 100000, 50000 });
+    m_plan.Hover({ 100000, 50000 });
     m_plan.Key(Qt::Key_Space);
     EXPECT_EQ(GetAddRoomState()->GetRotationIndex(), 1);
     m_plan.Key(Qt::Key_Space);
@@ -227,7 +218,7 @@ TEST_F(AddShapeStatesTest, TheStairwayPreviewHoldsEveryTreadAndRiserLineOnEachUs
         EXPECT_TRUE(GetAddStairwayState()->GetPreviewPoints().empty());
     }
     Tool(kCmdInsertStairway);
-    Hover(m_plan, { 5000, 5000 });
+    m_plan.Hover({ 5000, 5000 });
     m_plan.Click({ 5000, 5000 });
     CRoomShape* stairway = OnlyRoom();
     ASSERT_NE(stairway, nullptr);

@@ -43,14 +43,6 @@ void PressOk(QDialog& dialog)
     }
 }
 
-// A pointer move with no button held, straight to the view.
-void Hover(CPlanSimulation& plan, const TslPoint& at)
-{
-    const QPoint pixel = plan.Pixel(at);
-    QMouseEvent move(QEvent::MouseMove, QPointF(pixel), QPointF(plan.View().viewport()->mapToGlobal(pixel)),
-        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(plan.View().viewport(), &move);
-}
 
 std::string LengthText(int length)
 {
@@ -89,7 +81,7 @@ TEST_F(DrawingToolsTest, ACircleRoomOfOneMetreIsItsInscribedSquareWithQuarterArc
     m_plan.Command(kCmdInsertCircleRoom);
     ASSERT_EQ(CPlanSimulation::ActiveState(), GetCircleRoomState());
     ASSERT_EQ(GetCircleRoomState()->GetRadius(), 10000);
-    Hover(m_plan, { 40000, 30000 });
+    m_plan.Hover({ 40000, 30000 });
     m_plan.Click({ 40000, 30000 });
 
     ASSERT_EQ(Shapes()->GetCount(), 1);
@@ -186,12 +178,12 @@ TEST_F(DrawingToolsTest, ACircleHoleIsCutOnTheSecondClickInsideTheFloor)
     EXPECT_EQ(GetCircleHoleState()->GetHost(), nullptr) << "empty space picks no surface";
     m_plan.Click({ 30000, 20000 });
     ASSERT_EQ(GetCircleHoleState()->GetHost(), room->GetFloor());
-    Hover(m_plan, { 35000, 20000 });
+    m_plan.Hover({ 35000, 20000 });
     EXPECT_EQ(GetCircleHoleState()->GetRadius(), 5000);
     m_plan.Click({ 70000, 20000 });
     EXPECT_EQ(CPlanSimulation::ActiveState(), GetCircleHoleState()) << "beyond the floor: ignored";
 
-    Hover(m_plan, { 35000, 20000 });
+    m_plan.Hover({ 35000, 20000 });
     m_plan.Click({ 35000, 20000 });
     ASSERT_EQ(room->GetFloor()->GetHoleCount(), 1);
     auto* hole = dynamic_cast<CHoleShape*>(room->GetFloor()->GetHoleAt(0));

@@ -3,24 +3,21 @@
 #include "FloorPlan/State/PlanSimulation.h"
 #include "TslModel/document/ModelingLayer.h"
 #include "TslModel/plan/RoomShape.h"
+#include "TslModel/plan/FloorShape.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/shapes/RegionShape.h"
 #include "core/SystemSetting.h"
+#include "core/UnitService.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
-// A pointer move with no button held, straight to the view: the test
-// library's own move does not reach a view while no button is down.
-inline void Hover(CPlanSimulation& plan, const TslPoint& at)
-{
-    const QPoint pixel = plan.Pixel(at);
-    QMouseEvent move(QEvent::MouseMove, QPointF(pixel), QPointF(plan.View().viewport()->mapToGlobal(pixel)),
-        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(plan.View().viewport(), &move);
-}
 
 class FreeDrawStateTest : public ::testing::Test {
 protected:
@@ -45,7 +42,7 @@ protected:
     }
     void TypeSide(const TslPoint& towards)
     {
-        Hover(m_plan, towards);
+        m_plan.Hover(towards);
         QTest::keyClicks(&m_entry, QStringLiteral("10'"));
         QTest::keyClick(&m_entry, Qt::Key_Return);
     }
@@ -93,6 +90,104 @@ TEST_F(FreeDrawStateTest, UndoInsideTheToolTakesBackTheLastSide)
     EXPECT_TRUE(CPlanSimulation::InSelectState());
     EXPECT_EQ(Shapes()->GetCount(), 0);
     EXPECT_EQ(CPlanSimulation::UndoCount(), 0);
+}
+
+
+int DisplayedLength(int length)
+{
+    std::string text;
+    CSystemSetting* settings = GetSystemSetting();
+    GetUnitService()->FormatLength(text, length, settings->GetMeasurementSystem(), settings->GetMeasurementUnit());
+    int parsed = 0;
+    GetUnitService()->ParseLength(text, parsed);
+    return parsed;
+}
+
+TEST_F(FreeDrawStateTest, ACtrlDragDrawsARectangleRoomWithDisplayedSideLengths)
+{
+    m_plan.Command(kCmdInsertFreeDraw);
+    const TslPoint from { 8000, 8000 };
+    const TslPoint to { 8000 + 30008, 8000 + 40008 };
+    m_plan.Press(from, Qt::ControlModifier);
+    EXPECT_EQ(GetFreeDrawState()->IsRectangleMode(), 1);
+    m_plan.Hover({ 20000, 20000 }, Qt::LeftButton, Qt::ControlModifier);
+    m_plan.Hover(to, Qt::LeftButton, Qt::ControlModifier);
+    m_plan.Release(to, Qt::ControlModifier);
+
+    ASSERT_EQ(Shapes()->GetCount(), 1);
+    const TslRect box = static_cast<CShape*>(Shapes()->GetAt(0))->GetBoundingRect();
+    EXPECT_EQ(box.left, 8000);
+    EXPECT_EQ(box.top, 8000);
+    EXPECT_EQ(box.right - box.left, DisplayedLength(30008));
+    EXPECT_EQ(box.bottom - box.top, DisplayedLength(40008));
+    EXPECT_EQ(Outline(static_cast<CShape*>(Shapes()->GetAt(0))).size(), 4u);
+    EXPECT_TRUE(CPlanSimulation::InSelectState());
+}
+
+TEST_F(FreeDrawStateTest, HoldingRBendsTheLastSideAndUndoStraightensItAgain)
+{
+    m_plan.Command(kCmdInsertFreeDraw);
+    m_plan.Click({ 8000, 8000 });
+    m_plan.Click({ 48000, 8000 });
+    m_plan.Click({ 48000, 48000 });
+    ASSERT_EQ(GetFreeDrawState()->GetSideCount(), 3);
+    // The corners lie where the displayed lengths put them.
+    const TslPoint corner = GetFreeDrawState()->GetAnchor();
+
+    QTest::keyPress(&m_entry, Qt::Key_R);
+    m_plan.Hover({ 30000, 30000 });
+    EXPECT_EQ(GetFreeDrawState()->GetArcPreviewCount(), 2) << "sharper than a right angle: two arcs";
+    m_plan.Hover({ 8000, 56000 });
+    ASSERT_EQ(GetFreeDrawState()->GetArcPreviewCount(), 1);
+    m_plan.Click({ 8000, 56000 });
+    QTest::keyRelease(&m_entry, Qt::Key_R);
+
+    ASSERT_EQ(GetFreeDrawState()->GetSideCount(), 3);
+    EXPECT_EQ(GetFreeDrawState()->GetAnchor(), (TslPoint { 8000, 56000 }));
+    m_plan.Hover({ 8000, 30000 });
+    EXPECT_EQ(GetFreeDrawState()->GetArcPreviewCount(), 0) << "the previews go with the key";
+
+    m_plan.Command(kCmdUndo);
+    EXPECT_EQ(GetFreeDrawState()->GetSideCount(), 3) << "the straight side is back";
+    EXPECT_EQ(GetFreeDrawState()->GetAnchor(), corner);
+    m_plan.Command(kCmdRedo);
+    EXPECT_EQ(GetFreeDrawState()->GetAnchor(), (TslPoint { 8000, 56000 }));
+
+    // The arc, from the end of the first side round through the corner,
+    // becomes the room's outline side.
+    m_plan.Click({ 8000, 8000 });
+    ASSERT_EQ(Shapes()->GetCount(), 1);
+    auto* room = static_cast<CRoomShape*>(Shapes()->GetAt(0));
+    CPolygonShape* outline = room->GetFloor()->GetFloorRegion();
+    int arcs = 0;
+    for (int i = 0; i < outline->GetSideCount(); ++i) {
+        arcs += std::fabs(outline->GetSideAt(i)->GetArcHeight()) > 10000.0 ? 1 : 0;
+    }
+    EXPECT_EQ(arcs, 1);
+    EXPECT_GT(room->GetBoundingRect().right, corner.x + 5000) << "the arc bulges out past the corner";
+}
+
+TEST_F(FreeDrawStateTest, TheReadoutGivesTheLengthAndNinetyDegreesAlongX)
+{
+    m_plan.Command(kCmdInsertFreeDraw);
+    m_plan.Click({ 8000, 8000 });
+    m_plan.Hover({ 38480, 8000 });
+    const std::string readout = GetFreeDrawState()->GetReadout();
+    EXPECT_EQ(readout.rfind("Length:", 0), 0u) << readout;
+    EXPECT_NE(readout.find("(Degree: 90)"), std::string::npos) << readout;
+    m_plan.Hover({ 8000, 38480 });
+    EXPECT_NE(GetFreeDrawState()->GetReadout().find("(Degree: 180)"), std::string::npos);
+}
+
+TEST_F(FreeDrawStateTest, TheToolHandsItsSizeEntryToTheFrameWhileItRuns)
+{
+    std::vector<CSizeEntryEdit*> handed;
+    SetSizeEntryHost([&handed](CSizeEntryEdit* entry) { handed.push_back(entry); });
+    m_plan.Command(kCmdInsertFreeDraw);
+    m_plan.Key(Qt::Key_Escape);
+    SetSizeEntryHost(nullptr);
+    EXPECT_EQ(handed, (std::vector<CSizeEntryEdit*> { &m_entry, nullptr }));
+    EXPECT_FALSE(m_entry.isVisible());
 }
 
 } // namespace

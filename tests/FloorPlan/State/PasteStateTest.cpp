@@ -19,14 +19,6 @@
 
 namespace {
 
-void Hover(CPlanSimulation& plan, const TslPoint& at)
-{
-    const QPoint pixel = plan.Pixel(at);
-    QMouseEvent move(QEvent::MouseMove, QPointF(pixel), QPointF(plan.View().viewport()->mapToGlobal(pixel)),
-        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(plan.View().viewport(), &move);
-}
-
 std::vector<TslPoint> Outline(CShape* shape)
 {
     TslPoint points[64];
@@ -37,7 +29,19 @@ std::vector<TslPoint> Outline(CShape* shape)
 
 class PasteStateTest : public ::testing::Test {
 protected:
-    void SetUp() override { GetViewTransform()->SetOrigin(-4000, -4000); }
+    // Neither list of copies outlives its test: what was copied decides which
+    // popup menu other tests see.
+    void SetUp() override
+    {
+        GetViewTransform()->SetOrigin(-4000, -4000);
+        Forget();
+    }
+    void TearDown() override { Forget(); }
+    static void Forget()
+    {
+        GetModelManager()->ClearClipboard();
+        QGuiApplication::clipboard()->clear();
+    }
     static CObjectList* Shapes() { return GetModelManager()->GetCurrentLayer()->GetShapesPart(); }
     static CShape* ShapeAt(int index) { return static_cast<CShape*>(Shapes()->GetAt(index)); }
     // An L-shaped room: a mirror changes its outline, not only its place.
@@ -81,7 +85,7 @@ TEST_F(PasteStateTest, EachPasteIsOneStepCentredOnTheClickAndTheClipboardStays)
     for (const TslPoint& at : { TslPoint { 60000, 40000 }, TslPoint { 100000, 40000 } }) {
         m_plan.Command(kCmdPasteShapes);
         ASSERT_EQ(CPlanSimulation::ActiveState(), GetPasteState());
-        Hover(m_plan, at);
+        m_plan.Hover(at);
         m_plan.Click(at);
         EXPECT_TRUE(CPlanSimulation::InSelectState());
         const TslPoint centre = ShapeCentre(ShapeAt(Shapes()->GetCount() - 1));

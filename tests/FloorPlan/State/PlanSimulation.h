@@ -69,12 +69,14 @@ public:
         QTest::mousePress(m_view.viewport(), button, keys, Pixel(at));
     }
     void MoveTo(const TslPoint& at) { QTest::mouseMove(m_view.viewport(), Pixel(at)); }
-    // A move with no button down, as the pointer passes over the plan.
-    void Hover(const TslPoint& at)
+    // A pointer move straight to the view with the buttons and keys held:
+    // the test library's own move does not reach a view while no button is
+    // down.
+    void Hover(const TslPoint& at, Qt::MouseButtons buttons = Qt::NoButton, Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
-        const QPointF local = Pixel(at);
-        QMouseEvent move(QEvent::MouseMove, local, m_view.viewport()->mapToGlobal(local), Qt::NoButton,
-            Qt::NoButton, Qt::NoModifier);
+        const QPoint pixel = Pixel(at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(pixel), QPointF(m_view.viewport()->mapToGlobal(pixel)),
+            Qt::NoButton, buttons, keys);
         QApplication::sendEvent(m_view.viewport(), &move);
     }
     // Paints the view once, tools' feedback included.
