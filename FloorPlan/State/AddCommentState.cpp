@@ -1,12 +1,12 @@
 #include "FloorPlan/State/AddCommentState.h"
 
-#include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/Dialogs/CommentSettingsDlg.h"
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/Paint/ViewMapper.h"
 #include "FloorPlan/Painter/PainterSupport.h"
 #include "FloorPlan/Painter/TextStyleScope.h"
 #include "FloorPlan/State/StateDrawMgr.h"
+#include "FloorPlan/State/StateFunctions.h"
 #include "FloorPlan/State/VirtualKeys.h"
 #include "TslModel/plan/CommentShape.h"
 #include "TslModel/plan/ShapeFactory.h"
@@ -95,12 +95,7 @@ void CAddCommentState::OnLButtonDown(unsigned flags, int x, int y)
         m_font = nullptr;
         comment->SetText(m_text);
         comment->SetHasArrow(m_showArrow);
-        CObjectList shapes;
-        shapes.Add(comment);
-        CShapeSet arguments;
-        arguments.Add(reinterpret_cast<std::intptr_t>(&shapes));
-        ExecuteStateCommand("Add Shapes", &arguments, 0);
-        shapes.RemoveAll();
+        AddShapeAsOneStep(comment);
     }
     GetStateDrawMgr()->FinishState();
 }

@@ -1,6 +1,5 @@
 #include "FloorPlan/State/AddRoomState.h"
 
-#include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/Dialogs/RoomSettingsDlg.h"
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/State/StateDrawMgr.h"

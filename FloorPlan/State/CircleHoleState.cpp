@@ -1,6 +1,5 @@
 #include "FloorPlan/State/CircleHoleState.h"
 
-#include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/State/CircleOutline.h"
 #include "FloorPlan/State/SegmentLabel.h"
@@ -80,10 +79,7 @@ void CCircleHoleState::OnLButtonDown(unsigned flags, int x, int y)
     if (hole != nullptr) {
         BendIntoCircle(hole->GetOutline(), m_radius);
         hole->UpdateLayout();
-        CShapeSet arguments;
-        arguments.Add(reinterpret_cast<std::intptr_t>(m_host));
-        arguments.Add(reinterpret_cast<std::intptr_t>(hole));
-        ExecuteStateCommand("Add Hole", &arguments, 0);
+        RunPairCommand("Add Hole", m_host, hole);
     }
     GetStateDrawMgr()->FinishState();
 }

@@ -1,10 +1,10 @@
 #include "FloorPlan/State/CircleRoomState.h"
 
-#include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/Dialogs/CircleRoomSettingsDlg.h"
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/State/CircleOutline.h"
 #include "FloorPlan/State/StateDrawMgr.h"
+#include "FloorPlan/State/StateFunctions.h"
 #include "FloorPlan/State/VirtualKeys.h"
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/RoomShape.h"
@@ -76,12 +76,7 @@ void CCircleRoomState::OnLButtonDown(unsigned flags, int x, int y)
         room->UpdateWalls();
         room->SetName(m_name);
         room->NotifyChanged();
-        CObjectList shapes;
-        shapes.Add(room);
-        CShapeSet arguments;
-        arguments.Add(reinterpret_cast<std::intptr_t>(&shapes));
-        ExecuteStateCommand("Add Shapes", &arguments, 0);
-        shapes.RemoveAll();
+        AddShapeAsOneStep(room);
     }
     GetStateDrawMgr()->FinishState();
 }

@@ -1,9 +1,9 @@
 #include "FloorPlan/State/DoorState.h"
 
-#include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/Dialogs/DoorSettingsDlg.h"
 #include "FloorPlan/State/StateCursor.h"
 #include "FloorPlan/State/StateDrawMgr.h"
+#include "FloorPlan/State/StateFunctions.h"
 #include "FloorPlan/State/VirtualKeys.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/plan/ShapeFactory.h"
@@ -30,14 +30,6 @@ CObjectList* LineItemList(CLineItem* item)
         list->Add(item);
     }
     return list.get();
-}
-
-void RunWithPair(const char* name, std::intptr_t first, std::intptr_t second)
-{
-    CShapeSet arguments;
-    arguments.Add(first);
-    arguments.Add(second);
-    ExecuteStateCommand(name, &arguments, 0);
 }
 
 } // namespace
@@ -114,10 +106,10 @@ void CDoorState::OnLButtonDown(unsigned flags, int x, int y)
             if (m_lineItem != nullptr) {
                 door->SetLineItems(LineItemList(m_lineItem));
             }
-            RunWithPair("Add Door", reinterpret_cast<std::intptr_t>(wall), reinterpret_cast<std::intptr_t>(door));
+            RunPairCommand("Add Door", wall, door);
         }
     }
-    RunWithPair("Add Dock Door", reinterpret_cast<std::intptr_t>(model), reinterpret_cast<std::intptr_t>(hitRoom));
+    RunPairCommand("Add Dock Door", model, hitRoom);
     if (door != nullptr) {
         GetStateDrawMgr()->FinishState();
     }

@@ -1,6 +1,5 @@
 #include "FloorPlan/State/FreeDrawHoleState.h"
 
-#include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/State/StateFunctions.h"
 #include "TslModel/plan/CeilingShape.h"
@@ -84,10 +83,7 @@ void CFreeDrawHoleState::Commit()
         return;
     }
     PassArcHeights(hole->GetOutline());
-    CShapeSet arguments;
-    arguments.Add(reinterpret_cast<std::intptr_t>(m_host));
-    arguments.Add(reinterpret_cast<std::intptr_t>(hole));
-    ExecuteStateCommand("Add Hole", &arguments, 0);
+    RunPairCommand("Add Hole", m_host, hole);
 }
 
 CFreeDrawHoleState* GetFreeDrawHoleState()

@@ -1,6 +1,5 @@
 #include "FloorPlan/State/FreeDrawState.h"
 
-#include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/Paint/ViewMapper.h"
 #include "FloorPlan/Painter/TextStyleScope.h"

@@ -300,3 +300,11 @@ void SelectShapes(CObjectList* shapes)
         }
     }
 }
+
+void RunPairCommand(const char* name, const void* first, const void* second)
+{
+    CShapeSet arguments;
+    arguments.Add(reinterpret_cast<std::intptr_t>(first));
+    arguments.Add(reinterpret_cast<std::intptr_t>(second));
+    ExecuteStateCommand(name, &arguments, 0);
+}

@@ -46,6 +46,9 @@ CShape* FindItemAt(int x, int y, CShape* shape);
 void MoveSelection(int dx, int dy, int dockDoors);
 // Adds the shape to the current floor as one undoable "Add Shapes".
 void AddShapeAsOneStep(CShape* shape);
+// Runs the named command with the two values of its argument set (a host
+// and what goes into it), as an undo step of its own.
+void RunPairCommand(const char* name, const void* first, const void* second);
 // Adds the shapes of the list that are not selected yet to the selection,
 // in list order; those already selected keep their place.
 void SelectShapes(CObjectList* shapes);
