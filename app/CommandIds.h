@@ -110,10 +110,7 @@ constexpr int kCmdAbout = 57664;
 
 // The floor plan's popup rows that the main window runs.
 constexpr int kCmdAddRectangularHole = 1227;
-constexpr int kCmdAddCircleHole = 1228;
 constexpr int kCmdDeleteHole = 1230;
-constexpr int kCmdPasteMirroredX = 1124;
-constexpr int kCmdPasteMirroredY = 1125;
 constexpr int kCmdAddLengthSeam = 1324;
 constexpr int kCmdAddTSeam = 1325;
 constexpr int kCmdAreasPerimeters = 1428;

@@ -118,10 +118,7 @@ constexpr CommandSpec kCommands[] = {
     { TslCmd::kCmdSoftwareAgreement, "Software Agreement(EULA)...", "", "" },
     { TslCmd::kCmdAbout, "&About Tessaline...", "", "help-about" },
 
-    { TslCmd::kCmdPasteMirroredX, "Paste Mirrored By X", "", "" },
-    { TslCmd::kCmdPasteMirroredY, "Paste Mirrored By Y", "", "" },
     { TslCmd::kCmdAddRectangularHole, "Add Rectangular Hole", "", "" },
-    { TslCmd::kCmdAddCircleHole, "Add Circle Hole", "", "" },
     { TslCmd::kCmdDeleteHole, "Delete Hole", "", "" },
     { TslCmd::kCmdAddLengthSeam, "Add Length Seam", "", "" },
     { TslCmd::kCmdAddTSeam, "Add T-seam", "", "" },

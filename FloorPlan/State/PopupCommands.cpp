@@ -7,8 +7,11 @@
 #include "FloorPlan/Dialogs/RotateShapeDlg.h"
 #include "FloorPlan/Dialogs/StepsPerBreakDlg.h"
 #include "FloorPlan/Dialogs/WindowSettingsDlg.h"
+#include "FloorPlan/State/CircleHoleState.h"
 #include "FloorPlan/State/DeleteSeamState.h"
 #include "FloorPlan/State/FreeDrawHoleState.h"
+#include "FloorPlan/State/PasteMirroredXState.h"
+#include "FloorPlan/State/PasteMirroredYState.h"
 #include "FloorPlan/State/PatternStartState.h"
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/State/StateFunctions.h"
@@ -406,6 +409,33 @@ void MergeRooms()
 void AddFreeDrawingHole()
 {
     GetStateDrawMgr()->SetState(GetFreeDrawHoleState(), 0);
+}
+
+void AddCircleHole()
+{
+    GetStateDrawMgr()->SetState(GetCircleHoleState(), 0);
+}
+
+namespace {
+
+// A paste is an undo step of its own, not a part of the one before.
+void StartPaste(CDrawState* state)
+{
+    EndCommandGroup();
+    GetStateDrawMgr()->SetState(state, 1);
+    EndCommandGroup();
+}
+
+} // namespace
+
+void PasteMirroredX()
+{
+    StartPaste(GetPasteMirroredXState());
+}
+
+void PasteMirroredY()
+{
+    StartPaste(GetPasteMirroredYState());
 }
 
 void DeleteSeam()

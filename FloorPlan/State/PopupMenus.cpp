@@ -448,8 +448,8 @@ const TslMenuRow kSeparator { "-", 0, nullptr, nullptr, nullptr, nullptr };
 
 TslMenuRow g_paste[] = {
     Item("Paste ", kIdPaste, kForward, &UpdateClip),
-    Item("Paste Mirrored By X", 1124, kForward, &UpdateClip),
-    Item("Paste Mirrored By Y", 1125, kForward, &UpdateClip),
+    Item("Paste Mirrored By X", 1124, &TslPopup::PasteMirroredX, &UpdateClip),
+    Item("Paste Mirrored By Y", 1125, &TslPopup::PasteMirroredY, &UpdateClip),
     kEnd,
 };
 
@@ -480,7 +480,7 @@ TslMenuRow g_roomShapeEdit[] = {
     Item("Rotate Arbitrary...", 1232, &TslPopup::RotateArbitrary, &UpdateSel),
     kSeparator,
     Item("Add Rectangular Hole", 1227, kForward, &UpdateHoles),
-    Item("Add Circle Hole", 1228, kForward, &UpdateHoles),
+    Item("Add Circle Hole", 1228, &TslPopup::AddCircleHole, &UpdateHoles),
     Item("Add Free-drawing Hole", 1229, &TslPopup::AddFreeDrawingHole, &UpdateHoles),
     Item("Delete Hole", 1230, kForward, &UpdateHoles),
     kSeparator,
@@ -490,7 +490,7 @@ TslMenuRow g_roomShapeEdit[] = {
 
 TslMenuRow g_hole[] = {
     Item("Add Rectangular Hole", 1227, kForward, &UpdateHoles),
-    Item("Add Circle Hole", 1228, kForward, &UpdateHoles),
+    Item("Add Circle Hole", 1228, &TslPopup::AddCircleHole, &UpdateHoles),
     Item("Add Free-drawing Hole", 1229, &TslPopup::AddFreeDrawingHole, &UpdateHoles),
     Item("Delete Hole", 1230, kForward, &UpdateHoles),
     kEnd,

@@ -1,10 +1,12 @@
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/ShapeSet.h"
+#include "FloorPlan/MenuMgr.h"
 #include "FloorPlan/State/AddCommentState.h"
 #include "FloorPlan/State/CircleHoleState.h"
 #include "FloorPlan/State/CircleRoomState.h"
 #include "FloorPlan/State/DoorState.h"
 #include "FloorPlan/State/FreeDrawHoleState.h"
+#include "FloorPlan/State/PasteMirroredYState.h"
 #include "FloorPlan/State/PlanSimulation.h"
 #include "TslModel/document/ModelingLayer.h"
 #include "TslModel/plan/CommentShape.h"
@@ -21,7 +23,9 @@
 #include "core/UnitService.h"
 #include "support/ScriptedDialogRunner.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -238,6 +242,43 @@ TEST_F(DrawingToolsTest, TheCommentToolAddsTheTextAtTheClick)
     EXPECT_EQ(comment->GetAbsolutePosition(), (TslPoint { 20000, 10000 }));
     EXPECT_EQ(CPlanSimulation::UndoCount(), 1);
     EXPECT_TRUE(CPlanSimulation::InSelectState());
+}
+
+// The row of the named caption in the menu or one of its submenus.
+QAction* MenuRow(QMenu* menu, const QString& caption)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == caption) {
+            return action;
+        }
+        if (action->menu() != nullptr) {
+            if (QAction* inner = MenuRow(action->menu(), caption)) {
+                return inner;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(DrawingToolsTest, TheCircleHoleAndMirroredPasteRowsStartTheirTools)
+{
+    CRoomShape* room = m_plan.AddRoom(2000, 2000, 60000, 60000);
+    GetModelManager()->AddToClipboard(room->Clone(nullptr, nullptr));
+    GetModelManager()->Select(room);
+    ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::Room));
+    QAction* circle = MenuRow(GetMenuMgr()->GetMenu(), QStringLiteral("Add Circle Hole"));
+    ASSERT_TRUE(circle != nullptr && circle->isEnabled());
+    circle->trigger();
+    EXPECT_EQ(CPlanSimulation::ActiveState(), GetCircleHoleState());
+    m_plan.Key(Qt::Key_Escape);
+
+    ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::Room));
+    QAction* mirrored = MenuRow(GetMenuMgr()->GetMenu(), QStringLiteral("Paste Mirrored By Y"));
+    ASSERT_TRUE(mirrored != nullptr && mirrored->isEnabled());
+    mirrored->trigger();
+    EXPECT_EQ(CPlanSimulation::ActiveState(), GetPasteMirroredYState());
+    m_plan.Key(Qt::Key_Escape);
+    GetModelManager()->ClearClipboard();
 }
 
 } // namespace

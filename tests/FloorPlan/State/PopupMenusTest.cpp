@@ -147,7 +147,7 @@ TEST_F(PopupMenusTest, TheRoomMenuOfARoomWithoutMaterialOffersOnlyWhatCanRun)
 
     const std::vector<std::string> shapeEdit = { "Deactivate", "-", "Rotate 90 Degree Clockwise",
         "Rotate 90 Degree Counter-clockwise", "Rotate Arbitrary...", "-", "Add Rectangular Hole (grey)",
-        "Add Circle Hole (grey)", "Add Free-drawing Hole", "Delete Hole (grey)", "-", "Merge Room (grey)" };
+        "Add Circle Hole", "Add Free-drawing Hole", "Delete Hole (grey)", "-", "Merge Room (grey)" };
     EXPECT_EQ(Rows(SubMenu(menu, "Shape Edit")), shapeEdit) << "one room: nothing to merge";
     const std::vector<std::string> seamEdit = { "Add Length Seam (grey)", "Add T-seam (grey)", "-",
         "Delete Seam (grey)", "-", "Switch Seam Side (grey)", "Switch Layout Direction (grey)", "-",
