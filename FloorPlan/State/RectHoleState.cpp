@@ -4,14 +4,10 @@
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/Painter/PainterSupport.h"
 #include "FloorPlan/State/StateDrawMgr.h"
+#include "FloorPlan/State/StateFunctions.h"
 #include "FloorPlan/State/VirtualKeys.h"
-#include "TslModel/document/ModelManager.h"
-#include "TslModel/plan/CeilingShape.h"
-#include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/HoleShape.h"
-#include "TslModel/plan/RoomShape.h"
 #include "TslModel/plan/ShapeFactory.h"
-#include "TslModel/plan/walls/WallShape.h"
 #include "TslModel/shapes/ShapeKinds.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "core/ObjectList.h"
@@ -25,26 +21,6 @@ namespace {
 bool Accepts(CShape* shape, int x, int y)
 {
     return shape != nullptr && shape->HitTest(x, y) != nullptr;
-}
-
-CShape* TargetInRoom(CRoomShape* room, int x, int y)
-{
-    if (room->GetType() != TSL_SHAPE_STAIRWAY) {
-        if (CFloorShape* floor = room->GetFloor(); Accepts(floor, x, y)) {
-            return floor;
-        }
-    }
-    for (int w = 0; w < room->GetWallCount(); ++w) {
-        CWallShape* wall = room->GetWallAt(w);
-        if (wall != nullptr && wall->GetUsed() != 0 && wall->GetVisible() != 0 && Accepts(wall, x, y)) {
-            return wall;
-        }
-    }
-    CCeilingShape* ceiling = room->GetCeiling();
-    if (ceiling != nullptr && ceiling->GetUsed() != 0 && ceiling->GetVisible() != 0 && Accepts(ceiling, x, y)) {
-        return ceiling;
-    }
-    return nullptr;
 }
 
 // The length the label of a length shows.
@@ -62,30 +38,6 @@ int Sign(int value)
 }
 
 } // namespace
-
-CShape* FindHoleTarget(int x, int y)
-{
-    CModelManager* model = GetModelManager();
-    CModelingLayer* layer = model->GetCurrentLayer();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    for (int i = model->GetRoomCount(layer) - 1; i >= 0; --i) {
-        if (CRoomShape* room = AsRoom(model->GetRoomAt(i, layer))) {
-            if (CShape* target = TargetInRoom(room, x, y)) {
-                return target;
-            }
-        }
-    }
-    for (int i = 0; i < model->GetStairwayCount(layer); ++i) {
-        if (CRoomShape* stairway = AsRoom(model->GetStairwayAt(i, layer))) {
-            if (CShape* target = TargetInRoom(stairway, x, y)) {
-                return target;
-            }
-        }
-    }
-    return nullptr;
-}
 
 TslPoint CRectHoleState::SnapToDisplayedLength(const TslPoint& start, TslPoint corner)
 {
@@ -116,7 +68,7 @@ void CRectHoleState::OnLButtonDown(unsigned, int x, int y)
     m_cursor.TakeOver(QCursor(Qt::CrossCursor));
     if (m_target == nullptr) {
         m_start = m_current = { x, y };
-        m_target = FindHoleTarget(x, y);
+        m_target = FindSurfaceAt(x, y);
         return;
     }
     m_current = SnapToDisplayedLength(m_start, { x, y });

@@ -6,12 +6,6 @@
 
 class CShape;
 
-// The floor, wall or ceiling of the current floor under the point that a
-// hole may be cut into: rooms from the last to the first, then stairways
-// (whose floor never takes a hole); in a room its floor, then its walls in
-// use and shown, then its ceiling in use and shown. Null when none.
-CShape* FindHoleTarget(int x, int y);
-
 // Cuts a rectangular hole into a floor, a wall or a ceiling with two clicks:
 // the first picks the surface and a corner, the second the opposite corner
 // on the same surface. The sides become the lengths the display shows for
