@@ -10,6 +10,7 @@
 #include "core/UnitService.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -177,6 +178,29 @@ TEST_F(FreeDrawStateTest, TheReadoutGivesTheLengthAndNinetyDegreesAlongX)
     EXPECT_NE(readout.find("(Degree: 90)"), std::string::npos) << readout;
     m_plan.Hover({ 8000, 38480 });
     EXPECT_NE(GetFreeDrawState()->GetReadout().find("(Degree: 180)"), std::string::npos);
+}
+
+TEST_F(FreeDrawStateTest, AGreenGuideLinesThePointerUpWithTheFirstCorner)
+{
+    m_plan.Command(kCmdInsertFreeDraw);
+    m_plan.Click({ 1600, 1600 });
+    m_plan.Click({ 6400, 1600 });
+    m_plan.Click({ 6400, 6400 });
+    const TslPoint corner = GetFreeDrawState()->GetAnchor();
+    // 80 cm right of the first corner: the guide runs up to it.
+    m_plan.Hover({ 2400, corner.y });
+    const QImage image = m_plan.View().viewport()->grab().toImage();
+    const QPoint from = m_plan.Pixel({ 2400, corner.y });
+    const QPoint to = m_plan.Pixel({ 1600, 1600 });
+    int green = 0;
+    for (int y = to.y() + 10; y < from.y() - 10; ++y) {
+        for (int x = to.x(); x <= from.x(); ++x) {
+            green += image.pixelColor(x, y) == QColor(0, 128, 0) ? 1 : 0;
+        }
+    }
+    const int rows = from.y() - to.y() - 20;
+    EXPECT_GT(green, rows / 4) << "a dotted line along the whole way";
+    EXPECT_LT(green, rows * 3 / 4) << "dotted, not solid";
 }
 
 TEST_F(FreeDrawStateTest, TheToolHandsItsSizeEntryToTheFrameWhileItRuns)
