@@ -32,9 +32,10 @@ std::atomic<bool> g_counting { false };
 std::atomic<long long> g_live { 0 };
 std::atomic<long long> g_peak { 0 };
 
-void* CountedAlloc(std::size_t size)
+void* CountedAlloc(std::size_t size, std::size_t alignment)
 {
-    void* block = std::malloc(size == 0 ? 1 : size);
+    void* block = alignment == 0 ? std::malloc(size == 0 ? 1 : size)
+                                 : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
     if (!block || !g_counting.load(std::memory_order_relaxed))
         return block;
     const long long live = g_live += static_cast<long long>(malloc_usable_size(block));
@@ -42,6 +43,11 @@ void* CountedAlloc(std::size_t size)
     while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
     }
     return block;
+}
+
+void* CountedMalloc(std::size_t size)
+{
+    return CountedAlloc(size, 0);
 }
 
 void CountedFree(void* block)
@@ -68,7 +74,7 @@ template <typename Work> std::size_t PeakOf(Work work)
 
 void* operator new(std::size_t size)
 {
-    if (void* block = CountedAlloc(size))
+    if (void* block = CountedAlloc(size, 0))
         return block;
     throw std::bad_alloc();
 }
@@ -89,6 +95,21 @@ void operator delete(void* block, std::size_t) noexcept
     CountedFree(block);
 }
 void operator delete[](void* block, std::size_t) noexcept
+{
+    CountedFree(block);
+}
+// Aligned blocks (the tag pool's slabs) are counted alike.
+void* operator new(std::size_t size, std::align_val_t alignment)
+{
+    if (void* block = CountedAlloc(size, static_cast<std::size_t>(alignment)))
+        return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block, std::align_val_t) noexcept
+{
+    CountedFree(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept
 {
     CountedFree(block);
 }
@@ -264,7 +285,7 @@ BENCHMARK(BM_PugixmlWrite)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    pugi::set_memory_management_functions(&CountedAlloc, &CountedFree);
+    pugi::set_memory_management_functions(&CountedMalloc, &CountedFree);
     std::printf("file: %.1f MB\n", static_cast<double>(File().Size()) / 1e6);
     CRatioReporter reporter;
     reporter.AddRatio("read, ours over pugixml", "BM_TslRead", "BM_PugixmlRead");

@@ -1,5 +1,81 @@
 #include "projectfile/xml/AttributeMap.h"
 
+#include "projectfile/xml/TagPool.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+// One entry of the table: where its name and value lie in the block's bytes.
+// The name's bucket sits in the top bits of its length.
+struct CAttributeMap::Entry {
+    static constexpr std::uint32_t kLengthBits = 28;
+    static constexpr std::uint32_t kLengthMask = (std::uint32_t(1) << kLengthBits) - 1;
+
+    std::uint32_t nameOffset;
+    std::uint32_t nameInfo;
+    std::uint32_t valueOffset;
+    std::uint32_t valueLength;
+
+    std::uint32_t Bucket() const { return nameInfo >> kLengthBits; }
+    std::uint32_t NameLength() const { return nameInfo & kLengthMask; }
+};
+
+// A node read from a hostile file may carry very many attributes; past a
+// handful, names are indexed and each bucket's chain is kept, so that setting
+// and walking stay linear.
+struct CAttributeMap::Index {
+    std::unordered_map<std::string, int> names;
+    std::vector<int> next; // the entry behind each one in its bucket, -1 for none
+};
+
+// One allocation: the header, `capacity` entries, then `byteCapacity` bytes
+// of names and values. Entries are kept in the order they were added; a
+// bucket runs from its newest entry back to its oldest.
+struct CAttributeMap::Block {
+    std::uint32_t count = 0;
+    std::uint32_t capacity = 0;
+    std::uint32_t bytesUsed = 0;
+    std::uint32_t byteCapacity = 0;
+    Index* index = nullptr;
+    // Bit b set: bucket b holds an entry.
+    std::uint16_t buckets = 0;
+    // Small blocks come from the tag pool with their nodes.
+    bool pooled = false;
+
+    Entry* Entries() { return reinterpret_cast<Entry*>(this + 1); }
+    const Entry* Entries() const { return reinterpret_cast<const Entry*>(this + 1); }
+    char* Bytes() { return reinterpret_cast<char*>(Entries() + capacity); }
+    const char* Bytes() const { return reinterpret_cast<const char*>(Entries() + capacity); }
+    std::string_view Name(const Entry& entry) const { return { Bytes() + entry.nameOffset, entry.NameLength() }; }
+    std::string_view Value(const Entry& entry) const { return { Bytes() + entry.valueOffset, entry.valueLength }; }
+    std::uint32_t Append(std::string_view text)
+    {
+        const std::uint32_t offset = bytesUsed;
+        if (!text.empty())
+            std::memcpy(Bytes() + bytesUsed, text.data(), text.size());
+        bytesUsed += static_cast<std::uint32_t>(text.size());
+        return offset;
+    }
+    // The entry before `index` in the same bucket, -1 for none.
+    int Previous(int index) const
+    {
+        if (this->index)
+            return this->index->next[static_cast<std::size_t>(index)];
+        const Entry* entries = Entries();
+        const std::uint32_t bucket = entries[index].Bucket();
+        for (int i = index - 1; i >= 0; --i) {
+            if (entries[i].Bucket() == bucket)
+                return i;
+        }
+        return -1;
+    }
+};
+
 namespace {
 
 // A position is the entry's index + 1, never 0.
@@ -13,9 +89,19 @@ int Decode(POSITION position)
     return static_cast<int>(reinterpret_cast<std::uintptr_t>(position) - 1);
 }
 
+template <typename Block> void FreeBlock(Block* block)
+{
+    const bool pooled = block->pooled;
+    block->~Block();
+    if (pooled)
+        CTagPool::Release(block);
+    else
+        ::operator delete(block);
+}
+
 } // namespace
 
-std::uint32_t CAttributeMap::Hash(const std::string& name)
+std::uint32_t CAttributeMap::Hash(std::string_view name)
 {
     std::uint32_t h = 0;
     for (unsigned char c : name)
@@ -23,56 +109,172 @@ std::uint32_t CAttributeMap::Hash(const std::string& name)
     return h;
 }
 
-int CAttributeMap::FindIndex(const std::string& name, int bucket) const
+CAttributeMap::~CAttributeMap()
 {
-    if (m_index) {
-        const auto it = m_index->find(name);
-        return it == m_index->end() ? -1 : it->second;
+    if (m_block) {
+        delete m_block->index;
+        FreeBlock(m_block);
     }
-    for (int i = m_heads[static_cast<std::size_t>(bucket)]; i >= 0;
-         i = m_entries[static_cast<std::size_t>(i)].next) {
-        if (m_entries[static_cast<std::size_t>(i)].attribute.first == name)
+}
+
+int CAttributeMap::GetCount() const
+{
+    return m_block ? static_cast<int>(m_block->count) : 0;
+}
+
+void CAttributeMap::Grow(std::size_t entries, std::size_t bytes)
+{
+    // Offsets are 32-bit; a file is far smaller than that.
+    if (bytes > 0xFFFFFFFFu || entries > 0x7FFFFFFFu)
+        throw std::bad_alloc();
+    const std::size_t size = sizeof(Block) + entries * sizeof(Entry) + bytes;
+    const bool pooled = size <= CTagPool::kMaxObject;
+    auto* block = new (pooled ? CTagPool::Allocate(size) : ::operator new(size)) Block;
+    block->pooled = pooled;
+    block->capacity = static_cast<std::uint32_t>(entries);
+    block->byteCapacity = static_cast<std::uint32_t>(bytes);
+    if (m_block) {
+        block->count = m_block->count;
+        block->bytesUsed = m_block->bytesUsed;
+        block->index = m_block->index;
+        block->buckets = m_block->buckets;
+        std::memcpy(block->Entries(), m_block->Entries(), m_block->count * sizeof(Entry));
+        std::memcpy(block->Bytes(), m_block->Bytes(), m_block->bytesUsed);
+        FreeBlock(m_block);
+    }
+    m_block = block;
+}
+
+void CAttributeMap::Reserve(int count, std::size_t bytes)
+{
+    if (count <= 0)
+        return;
+    const std::size_t entries = (m_block ? m_block->count : 0) + static_cast<std::size_t>(count);
+    const std::size_t total = (m_block ? m_block->bytesUsed : 0) + bytes;
+    if (!m_block || entries > m_block->capacity || total > m_block->byteCapacity)
+        Grow(std::max<std::size_t>(entries, m_block ? m_block->capacity : 0),
+            std::max<std::size_t>(total, m_block ? m_block->byteCapacity : 0));
+}
+
+int CAttributeMap::NewestOf(std::uint32_t bucket) const
+{
+    if (!m_block || !(m_block->buckets & (1u << bucket)))
+        return -1;
+    const Entry* entries = m_block->Entries();
+    for (int i = static_cast<int>(m_block->count) - 1; i >= 0; --i) {
+        if (entries[i].Bucket() == bucket)
             return i;
     }
     return -1;
 }
 
-const std::string* CAttributeMap::Find(const std::string& name) const
+int CAttributeMap::FindIndex(std::string_view name, std::uint32_t bucket) const
 {
-    const int index = FindIndex(name, static_cast<int>(Hash(name) % kBucketCount));
-    return index < 0 ? nullptr : &m_entries[static_cast<std::size_t>(index)].attribute.second;
+    if (!m_block)
+        return -1;
+    if (m_block->index) {
+        const auto it = m_block->index->names.find(std::string(name));
+        return it == m_block->index->names.end() ? -1 : it->second;
+    }
+    const Entry* entries = m_block->Entries();
+    const std::uint32_t info = static_cast<std::uint32_t>(name.size()) | bucket << Entry::kLengthBits;
+    for (int i = static_cast<int>(m_block->count) - 1; i >= 0; --i) {
+        const Entry& entry = entries[i];
+        if (entry.nameInfo == info && m_block->Name(entry) == name)
+            return i;
+    }
+    return -1;
 }
 
-void CAttributeMap::Set(std::string name, std::string value)
+bool CAttributeMap::Find(std::string_view name, std::string_view& value) const
 {
-    const int bucket = static_cast<int>(Hash(name) % kBucketCount);
+    if (name.size() > Entry::kLengthMask)
+        return false;
+    const int index = FindIndex(name, Hash(name) % kBucketCount);
+    if (index < 0)
+        return false;
+    value = m_block->Value(m_block->Entries()[index]);
+    return true;
+}
+
+bool CAttributeMap::Holds(std::string_view text) const
+{
+    if (!m_block || text.empty())
+        return false;
+    const auto begin = reinterpret_cast<std::uintptr_t>(m_block);
+    const auto end = reinterpret_cast<std::uintptr_t>(m_block->Bytes() + m_block->byteCapacity);
+    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    return at >= begin && at < end;
+}
+
+void CAttributeMap::Set(std::string_view name, std::string_view value)
+{
+    if (name.size() > Entry::kLengthMask)
+        throw std::length_error("attribute name too long");
+    const std::uint32_t bucket = Hash(name) % kBucketCount;
     const int existing = FindIndex(name, bucket);
+    const std::size_t count = m_block ? m_block->count : 0;
+    const std::size_t used = m_block ? m_block->bytesUsed : 0;
+    const std::size_t added = existing >= 0 ? value.size() : name.size() + value.size();
+    const bool fits = m_block && (existing >= 0 || count < m_block->capacity)
+        && ((existing >= 0 && value.size() <= m_block->Entries()[existing].valueLength)
+            || used + added <= m_block->byteCapacity);
+    // Texts of this very map would move with its block.
+    std::string kept;
+    if (!fits) {
+        if (Holds(name) || Holds(value)) {
+            kept = std::string(name).append(value);
+            name = std::string_view(kept).substr(0, name.size());
+            value = std::string_view(kept).substr(name.size());
+        }
+        const std::size_t capacity = m_block ? m_block->capacity : 0;
+        Grow(existing >= 0 || count < capacity ? capacity : std::max<std::size_t>(4, 2 * count),
+            std::max<std::size_t>(2 * used, used + 2 * added));
+    }
+
+    Block& block = *m_block;
     if (existing >= 0) {
-        m_entries[static_cast<std::size_t>(existing)].attribute.second = std::move(value);
+        Entry& entry = block.Entries()[existing];
+        if (value.size() <= entry.valueLength) {
+            if (!value.empty())
+                std::memmove(block.Bytes() + entry.valueOffset, value.data(), value.size());
+        } else {
+            entry.valueOffset = block.Append(value);
+        }
+        entry.valueLength = static_cast<std::uint32_t>(value.size());
         return;
     }
-    const int index = static_cast<int>(m_entries.size());
-    if (m_entries.capacity() == 0)
-        m_entries.reserve(4);
-    if (m_index)
-        m_index->emplace(name, index);
-    m_entries.push_back(
-        { { std::move(name), std::move(value) }, bucket, m_heads[static_cast<std::size_t>(bucket)] });
-    m_heads[static_cast<std::size_t>(bucket)] = index;
-    if (!m_index && GetCount() > kIndexThreshold) {
-        m_index = std::make_unique<std::unordered_map<std::string, int>>();
-        for (int i = 0; i < GetCount(); ++i)
-            m_index->emplace(m_entries[static_cast<std::size_t>(i)].attribute.first, i);
+
+    const int index = static_cast<int>(block.count);
+    const int previous = block.index ? NewestOf(bucket) : -1;
+    Entry& entry = block.Entries()[index];
+    entry.nameOffset = block.Append(name);
+    entry.nameInfo = static_cast<std::uint32_t>(name.size()) | bucket << Entry::kLengthBits;
+    entry.valueOffset = block.Append(value);
+    entry.valueLength = static_cast<std::uint32_t>(value.size());
+    ++block.count;
+    block.buckets = static_cast<std::uint16_t>(block.buckets | 1u << bucket);
+    if (block.index) {
+        block.index->names.emplace(std::string(name), index);
+        block.index->next.push_back(previous);
+    } else if (static_cast<int>(block.count) > kIndexThreshold) {
+        auto index = std::make_unique<Index>();
+        for (int i = 0; i < static_cast<int>(block.count); ++i) {
+            index->names.emplace(std::string(block.Name(block.Entries()[i])), i);
+            index->next.push_back(block.Previous(i));
+        }
+        block.index = index.release();
     }
 }
 
 POSITION CAttributeMap::FirstFrom(int bucket) const
 {
-    for (; bucket < kBucketCount; ++bucket) {
-        if (m_heads[static_cast<std::size_t>(bucket)] >= 0)
-            return Encode(m_heads[static_cast<std::size_t>(bucket)]);
-    }
-    return nullptr;
+    if (!m_block || bucket >= kBucketCount)
+        return nullptr;
+    const unsigned rest = m_block->buckets >> bucket;
+    if (rest == 0)
+        return nullptr;
+    return Encode(NewestOf(static_cast<std::uint32_t>(bucket + __builtin_ctz(rest))));
 }
 
 POSITION CAttributeMap::GetFirstPosition() const
@@ -80,9 +282,11 @@ POSITION CAttributeMap::GetFirstPosition() const
     return FirstFrom(0);
 }
 
-const std::pair<std::string, std::string>& CAttributeMap::GetNext(POSITION& position) const
+std::pair<std::string_view, std::string_view> CAttributeMap::GetNext(POSITION& position) const
 {
-    const Entry& entry = m_entries[static_cast<std::size_t>(Decode(position))];
-    position = entry.next >= 0 ? Encode(entry.next) : FirstFrom(entry.bucket + 1);
-    return entry.attribute;
+    const int index = Decode(position);
+    const Entry& entry = m_block->Entries()[index];
+    const int previous = m_block->Previous(index);
+    position = previous >= 0 ? Encode(previous) : FirstFrom(static_cast<int>(entry.Bucket()) + 1);
+    return { m_block->Name(entry), m_block->Value(entry) };
 }

@@ -2,55 +2,59 @@
 
 #include "projectfile/xml/XMLBaseList.h"
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 // The attributes of one tag node. Enumeration order is part of the file
 // format (the writer follows it): ten buckets chosen by h = h * 33 + byte
 // (unsigned 32-bit, from 0) modulo 10; a new name goes to the front of its
 // bucket; buckets are visited 0 to 9, each from front to back. Replacing a
 // value keeps the entry's place.
+//
+// A file holds millions of attributes of a few bytes each, so a node keeps
+// all of its names and values in one block of its own: a small table of
+// entries and their bytes behind it. A node without attributes costs one
+// pointer. Views handed out stay valid until the map changes.
 class CAttributeMap {
 public:
     static constexpr int kBucketCount = 10;
-    static std::uint32_t Hash(const std::string& name);
+    static std::uint32_t Hash(std::string_view name);
 
-    int GetCount() const { return static_cast<int>(m_entries.size()); }
-    // The value under the name, or null.
-    const std::string* Find(const std::string& name) const;
-    void Set(std::string name, std::string value);
-    void Reserve(int count)
-    {
-        if (count > 0)
-            m_entries.reserve(static_cast<std::size_t>(count));
-    }
+    CAttributeMap() = default;
+    CAttributeMap(const CAttributeMap&) = delete;
+    CAttributeMap& operator=(const CAttributeMap&) = delete;
+    ~CAttributeMap();
+
+    int GetCount() const;
+    // Whether the name is there; its value in `value` when it is.
+    bool Find(std::string_view name, std::string_view& value) const;
+    void Set(std::string_view name, std::string_view value);
+    // Room for that many attributes holding that many bytes of names and
+    // values, so that setting them allocates once.
+    void Reserve(int count, std::size_t bytes);
 
     POSITION GetFirstPosition() const;
     // The name and value at the position; the position moves to the next
     // (null after the last).
-    const std::pair<std::string, std::string>& GetNext(POSITION& position) const;
+    std::pair<std::string_view, std::string_view> GetNext(POSITION& position) const;
 
 private:
-    struct Entry {
-        std::pair<std::string, std::string> attribute;
-        int bucket = 0;
-        int next = -1; // the entry behind this one in its bucket, -1 for none
-    };
+    struct Block;
+    struct Entry;
+    struct Index;
     static constexpr int kIndexThreshold = 32;
 
-    int FindIndex(const std::string& name, int bucket) const;
+    int FindIndex(std::string_view name, std::uint32_t bucket) const;
+    // The newest entry of the bucket, -1 for none.
+    int NewestOf(std::uint32_t bucket) const;
     POSITION FirstFrom(int bucket) const;
+    // Whether the text lies in this map's block.
+    bool Holds(std::string_view text) const;
+    // A block with room for at least that many entries and bytes, holding
+    // everything this one holds.
+    void Grow(std::size_t entries, std::size_t bytes);
 
-    // Entries in the order they were added; each bucket is a chain through
-    // them, starting at its head.
-    std::vector<Entry> m_entries;
-    std::array<int, kBucketCount> m_heads { -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 };
-    // A node read from a hostile file may carry very many attributes; past a
-    // handful, names are also indexed so that setting one stays cheap.
-    std::unique_ptr<std::unordered_map<std::string, int>> m_index;
+    Block* m_block = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "projectfile/xml/TagList.h"
 
+#include "projectfile/xml/TagPool.h"
 #include "projectfile/xml/TextException.h"
 #include "projectfile/xml/XMLFormatList.h"
 
@@ -8,6 +9,19 @@
 CTagList::~CTagList()
 {
     delete m_children;
+}
+
+void* CTagList::operator new(std::size_t size)
+{
+    return size <= CTagPool::kMaxObject ? CTagPool::Allocate(size) : ::operator new(size);
+}
+
+void CTagList::operator delete(void* node, std::size_t size) noexcept
+{
+    if (size <= CTagPool::kMaxObject)
+        CTagPool::Release(node);
+    else
+        ::operator delete(node);
 }
 
 void CTagList::SetName(CAttrString name)
@@ -19,13 +33,13 @@ void CTagList::SetName(CAttrString name)
 
 CAttrString CTagList::GetAttribute(const CAttrString& name) const
 {
-    const std::string* value = m_attributes.Find(name.str());
-    return value ? CAttrString(*value) : CAttrString();
+    std::string_view value;
+    return m_attributes.Find(name.str(), value) ? CAttrString(std::string(value)) : CAttrString();
 }
 
-void CTagList::SetAttribute(CAttrString name, CAttrString value)
+void CTagList::SetAttribute(const CAttrString& name, const CAttrString& value)
 {
-    m_attributes.Set(std::move(name).Release(), std::move(value).Release());
+    m_attributes.Set(name.str(), value.str());
 }
 
 void CTagList::SetAttribute(const CXMLAttribute& attribute)
@@ -38,7 +52,7 @@ CXMLAttribute CTagList::GetNextAttribute(POSITION& position) const
     if (!position)
         return CXMLAttribute();
     const auto& entry = m_attributes.GetNext(position);
-    return CXMLAttribute(entry.first, entry.second);
+    return CXMLAttribute(CAttrString(std::string(entry.first)), CAttrString(std::string(entry.second)));
 }
 
 bool CTagList::AddChildNode(CTagList* node)

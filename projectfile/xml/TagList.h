@@ -5,7 +5,10 @@
 #include "projectfile/xml/XMLAttribute.h"
 #include "projectfile/xml/XMLBaseList.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 class CXMLFormatList;
 
@@ -29,6 +32,9 @@ public:
     CTagList(const CTagList&) = delete;
     CTagList& operator=(const CTagList&) = delete;
     virtual ~CTagList();
+    // Nodes come from the tag pool: a file brings millions of them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node, std::size_t size) noexcept;
 
     CAttrString GetName() const { return m_name; }
     const CAttrString& Name() const { return m_name; }
@@ -44,18 +50,21 @@ public:
     // The value under the name; empty when there is none.
     CAttrString GetAttribute(const CAttrString& name) const;
     // Stores or replaces the attribute; the name is not checked.
-    void SetAttribute(CAttrString name, CAttrString value);
+    void SetAttribute(const CAttrString& name, const CAttrString& value);
     void SetAttribute(const CXMLAttribute& attribute);
+    // The same from plain bytes, as the reader has them.
+    void SetAttributeText(std::string_view name, std::string_view value) { m_attributes.Set(name, value); }
     int GetAttributeCount() const { return m_attributes.GetCount(); }
-    // Room for that many attributes, so that setting them allocates once.
-    void ReserveAttributes(int count) { m_attributes.Reserve(count); }
+    // Room for that many attributes of that many bytes of names and values
+    // together, so that setting them allocates once.
+    void ReserveAttributes(int count, std::size_t bytes) { m_attributes.Reserve(count, bytes); }
     // Attributes come in the map's order (see CAttributeMap), not the order
     // in which they were set.
     POSITION GetFirstAttributePosition() const { return m_attributes.GetFirstPosition(); }
     CXMLAttribute GetNextAttribute(POSITION& position) const;
     // The same name and value in place, without copies (valid until the
     // attribute changes).
-    const std::pair<std::string, std::string>& GetNextAttributeEntry(POSITION& position) const
+    std::pair<std::string_view, std::string_view> GetNextAttributeEntry(POSITION& position) const
     {
         return m_attributes.GetNext(position);
     }

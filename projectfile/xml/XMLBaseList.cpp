@@ -1,5 +1,9 @@
 #include "projectfile/xml/XMLBaseList.h"
 
+#include "projectfile/xml/TagPool.h"
+
+#include <new>
+
 CXMLBaseList::~CXMLBaseList()
 {
     RemoveAll();
@@ -7,8 +11,10 @@ CXMLBaseList::~CXMLBaseList()
 
 CXMLBaseList::Cell* CXMLBaseList::NewCell()
 {
+    static_assert(sizeof(Block) <= CTagPool::kMaxObject);
     if (!m_free) {
-        auto* block = new Block;
+        // Cells of a file's lists come from the tag pool with their nodes.
+        auto* block = new (CTagPool::Allocate(sizeof(Block))) Block;
         block->next = m_blocks;
         m_blocks = block;
         for (int i = kBlockSize - 1; i >= 0; --i) {
@@ -37,7 +43,6 @@ bool CXMLBaseList::AddTail(CTagList* node)
         return false;
     Cell* cell = NewCell();
     cell->node = node;
-    cell->previous = m_tail;
     if (m_tail)
         m_tail->next = cell;
     else
@@ -53,7 +58,12 @@ CTagList* CXMLBaseList::RemoveTail()
         return nullptr;
     Cell* cell = m_tail;
     CTagList* node = cell->node;
-    m_tail = cell->previous;
+    m_tail = nullptr;
+    if (m_head != cell) {
+        m_tail = m_head;
+        while (m_tail->next != cell)
+            m_tail = m_tail->next;
+    }
     if (m_tail)
         m_tail->next = nullptr;
     else
@@ -95,7 +105,8 @@ void CXMLBaseList::RemoveAll()
     m_count = 0;
     while (m_blocks) {
         Block* next = m_blocks->next;
-        delete m_blocks;
+        m_blocks->~Block();
+        CTagPool::Release(m_blocks);
         m_blocks = next;
     }
 }

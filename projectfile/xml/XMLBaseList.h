@@ -7,10 +7,10 @@ class CTagList;
 struct XmlPositionTag;
 using POSITION = XmlPositionTag*;
 
-// A doubly linked list of node pointers that owns none of them. Its cells come
-// from blocks of ten and are recycled; every block is released when the list
-// becomes empty. The reader uses it as its stack of open elements, so the
-// stack operations work on the tail.
+// A linked list of node pointers that owns none of them. Its cells come from
+// blocks of ten and are recycled; every block is released when the list
+// becomes empty. A file's tree holds one list per node with children, so a
+// cell is two words: removing the tail walks the list.
 class CXMLBaseList {
 public:
     CXMLBaseList() = default;
@@ -24,6 +24,7 @@ public:
     // Appends at the tail (push); a null node is refused with false.
     bool AddTail(CTagList* node);
     // Removes the tail's cell and returns its node (pop); null when empty.
+    // It walks the list from its head.
     CTagList* RemoveTail();
     // The tail's node (top); null when empty.
     CTagList* GetTail() const;
@@ -40,7 +41,6 @@ public:
 private:
     struct Cell {
         Cell* next = nullptr;
-        Cell* previous = nullptr;
         CTagList* node = nullptr;
     };
     static constexpr int kBlockSize = 10;

@@ -1,6 +1,7 @@
 #include "projectfile/xml/XMLFormatList.h"
 
 #include "projectfile/xml/TagList.h"
+#include "projectfile/xml/TagPool.h"
 
 #include <vector>
 
@@ -13,6 +14,19 @@ bool Matches(const CTagList* node, const CAttrString& tagName, const CAttrString
 }
 
 } // namespace
+
+void* CXMLFormatList::operator new(std::size_t size)
+{
+    return size <= CTagPool::kMaxObject ? CTagPool::Allocate(size) : ::operator new(size);
+}
+
+void CXMLFormatList::operator delete(void* list, std::size_t size) noexcept
+{
+    if (size <= CTagPool::kMaxObject)
+        CTagPool::Release(list);
+    else
+        ::operator delete(list);
+}
 
 CXMLFormatList::~CXMLFormatList()
 {

@@ -3,6 +3,8 @@
 #include "projectfile/xml/AttrString.h"
 #include "projectfile/xml/XMLBaseList.h"
 
+#include <cstddef>
+
 // An ordered list of tag nodes that owns them: a document, or the children of
 // one node. Nodes are only appended; the list deletes them, in list order, when
 // it is destroyed. Name and attribute comparisons are exact byte comparisons.
@@ -10,6 +12,9 @@ class CXMLFormatList : public CXMLBaseList {
 public:
     CXMLFormatList() = default;
     ~CXMLFormatList();
+    // Child lists come from the tag pool, as their nodes do.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* list, std::size_t size) noexcept;
 
     // Appends the node and takes ownership; a null node is refused with false.
     bool AddTail(CTagList* node);

@@ -15,6 +15,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -229,17 +230,20 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
         }
     }
 
-    CXMLBaseList open;
+    // The open elements, innermost last.
+    std::vector<CTagList*> open;
+    open.reserve(16);
+    const auto innermost = [&open]() { return open.empty() ? nullptr : open.back(); };
     std::size_t previous = npos;
     while (position != npos && position < size && position != previous) {
         previous = position;
         std::unique_ptr<CTagList> node;
-        switch (ReadTag(position, open.GetTail(), node)) {
+        switch (ReadTag(position, innermost(), node)) {
         case TagKind::Start: {
-            if (open.GetCount() >= kMaxDepth)
+            if (static_cast<int>(open.size()) >= kMaxDepth)
                 Damaged();
-            CTagList* parent = open.GetTail();
-            open.AddTail(node.get());
+            CTagList* parent = innermost();
+            open.push_back(node.get());
             if (parent)
                 parent->AddChildNode(node.release());
             else
@@ -247,19 +251,19 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
             break;
         }
         case TagKind::Empty:
-            if (CTagList* parent = open.GetTail())
+            if (CTagList* parent = innermost())
                 parent->AddChildNode(node.release());
             else
                 list.AddTail(node.release());
             break;
         case TagKind::End:
             if (!node) {
-                open.RemoveTail();
-            } else if (open.IsEmpty()) {
+                open.pop_back();
+            } else if (open.empty()) {
                 list.AddTail(node.release());
             } else {
                 // A stray end tag stays in the tree as an element of that name.
-                open.GetTail()->AddChildNode(node.release());
+                open.back()->AddChildNode(node.release());
             }
             break;
         case TagKind::Nothing:
@@ -268,7 +272,7 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
         if (progress)
             progress->SetPos(static_cast<int>(position == npos ? size : position));
     }
-    if (!open.IsEmpty())
+    if (!open.empty())
         Damaged();
 }
 
@@ -282,8 +286,13 @@ CXMLReader::TagKind CXMLReader::ReadTag(std::size_t& position, const CTagList* o
     // refused.
     if (SkipBlanks(position, size) != lt)
         Damaged();
-    const std::size_t gt = FindIn(m_text, '>', lt, size);
-    if (gt == npos || FindIn(m_text, '<', lt + 1, gt) != npos)
+    // The tag ends at the first ">", and no "<" may come before it. Tags are
+    // short: one plain pass finds both.
+    std::size_t gt = lt + 1;
+    const char* const text = m_text.data();
+    while (gt < size && text[gt] != '>' && text[gt] != '<')
+        ++gt;
+    if (gt >= size || text[gt] == '<')
         Damaged();
 
     const auto afterTag = [&]() {
@@ -365,7 +374,7 @@ bool CXMLReader::ReadTagBody(std::size_t lt, std::size_t gt, std::unique_ptr<CTa
     if (end < gt) {
         // Room for every attribute at once: at most one per "=".
         const std::string_view body = View(end + 1, gt);
-        node->ReserveAttributes(static_cast<int>(std::count(body.begin(), body.end(), '=')));
+        node->ReserveAttributes(static_cast<int>(std::count(body.begin(), body.end(), '=')), body.size());
         ReadAttributes(end + 1, gt, *node);
     }
     return true;
@@ -399,7 +408,13 @@ void CXMLReader::ReadAttributes(std::size_t from, std::size_t gt, CTagList& node
         const std::string_view escaped = Trimmed(start, equals);
         if (escaped.empty())
             return;
-        node.SetAttribute(CheckedName(escaped), ValueText(Trimmed(open + 1, valueEnd)));
+        const std::string_view value = Trimmed(open + 1, valueEnd);
+        // Plain bytes go in as they stand; only escapes and bytes 0 need a
+        // decoded copy.
+        if (!Holds(escaped, '&') && !NeedsDecoding(value))
+            node.SetAttributeText(CheckedPlainName(escaped), value);
+        else
+            node.SetAttribute(CheckedName(escaped), ValueText(value));
         from = close + 1;
     }
 }

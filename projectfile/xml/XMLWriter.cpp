@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <random>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -71,7 +72,7 @@ void AppendEnd(std::string& out, char c)
 
 // Appends the escaped text of a value or attribute, runs of plain bytes at
 // once; false when nothing was written (an empty text or bytes 0 only).
-bool AppendForFile(std::string& out, const std::string& text)
+bool AppendForFile(std::string& out, std::string_view text)
 {
     const std::size_t size = text.size();
     std::size_t first = 0;
@@ -102,16 +103,16 @@ bool AppendForFile(std::string& out, const std::string& text)
 // A name is written as it is; one the reader would refuse or read differently
 // must not reach the file. The reader refuses such a name with the same
 // message, so a tree read from a file is always written back.
-const std::string& CheckedName(const std::string& name)
+std::string_view CheckedName(std::string_view name)
 {
     if (!CAttrString::IsStrictName(name))
         ThrowTextException(kInvalidName);
     return name;
 }
 
-const std::string& CheckedName(const CAttrString& name)
+std::string_view CheckedName(const CAttrString& name)
 {
-    return CheckedName(name.str());
+    return CheckedName(std::string_view(name.str()));
 }
 
 void AppendAttributes(std::string& out, const CTagList& node)
@@ -165,7 +166,7 @@ void FormatList(std::string& out, const CXMLFormatList& top, CProgressPlatform* 
         }
         first = false;
 
-        const std::string& name = CheckedName(node->Name());
+        const std::string_view name = CheckedName(node->Name());
         const CXMLFormatList* children = node->GetChildList();
         if (progress)
             progress->StepIt();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+// Storage for objects of one small size (the tag nodes of the XML library),
+// which a file brings by the million: slabs of many objects each, handed out
+// in order to the thread that asks, each slab freed when the last of its
+// objects is released, by whichever thread releases it. Every object stays
+// owned on its own, as with the heap: release it once, in any order.
+class CTagPool {
+public:
+    static constexpr std::size_t kSlabSize = std::size_t(16) << 10;
+
+    // Room for one object of `size` bytes (at most kMaxObject, aligned for
+    // any object of that size).
+    static void* Allocate(std::size_t size);
+    static void Release(void* object) noexcept;
+    static constexpr std::size_t kMaxObject = 256;
+};
