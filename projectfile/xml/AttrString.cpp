@@ -2,6 +2,7 @@
 
 #include "projectfile/xml/TextException.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -317,10 +318,17 @@ bool CAttrString::IsStrictName(std::string_view name)
     // With no blank at either end the lenient rule's trim takes nothing
     // away, so the rule comes down to one pass over the bytes; names are
     // checked on every read and every write.
+    static constexpr auto kNameByte = [] {
+        std::array<bool, 256> table {};
+        for (int c = 0; c < 256; ++c)
+            table[static_cast<std::size_t>(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+                || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+        return table;
+    }();
     if (name.empty() || name.size() > kMaxNameLength || !(IsAsciiLetter(name[0]) || name[0] == '_'))
         return false;
     for (char c : name) {
-        if (!IsAsciiLetter(c) && !IsDigit(c) && c != '-' && c != '_' && c != '.')
+        if (!kNameByte[static_cast<unsigned char>(c)])
             return false;
     }
     return true;

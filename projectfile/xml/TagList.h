@@ -46,6 +46,13 @@ public:
     CAttrString GetValue() const { return m_value; }
     const CAttrString& Value() const { return m_value; }
     void AppendValue(const CAttrString& text) { m_value += text; }
+    void AppendValue(CAttrString&& text)
+    {
+        if (m_value.IsEmpty())
+            m_value = std::move(text);
+        else
+            m_value += text;
+    }
 
     // The value under the name; empty when there is none.
     CAttrString GetAttribute(const CAttrString& name) const;

@@ -102,7 +102,17 @@ std::size_t FindIn(const std::string& text, char c, std::size_t from, std::size_
 {
     if (from >= end)
         return npos;
-    const void* hit = std::memchr(text.data() + from, c, end - from);
+    // Most searches end within a few bytes (the "=" and quotes of an
+    // attribute, the next tag); a plain look at those beats a call.
+    const char* const data = text.data();
+    const std::size_t near = std::min(end, from + 16);
+    for (std::size_t i = from; i < near; ++i) {
+        if (data[i] == c)
+            return i;
+    }
+    if (near == end)
+        return npos;
+    const void* hit = std::memchr(data + near, c, end - near);
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : npos;
 }
 

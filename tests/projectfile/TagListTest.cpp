@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -52,6 +55,67 @@ TEST(TagList, ManyAttributesKeepTheirOrderAndValues)
         const auto bucket = [](const std::string& name) { return CAttributeMap::Hash(name) % 10; };
         ASSERT_LE(bucket(names[i - 1]), bucket(names[i])) << names[i - 1] << " before " << names[i];
     }
+}
+
+TEST(TagList, ValuesGrowShrinkAndComeFromTheNodeItself)
+{
+    // Against a plain model of the order: buckets 0 to 9, newest first, past
+    // the count where names are indexed too.
+    CTagList node(CAttrString("n"));
+    std::map<std::string, std::string> values;
+    std::vector<std::string> added;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = std::string("k").append(std::to_string(i * 7));
+        node.SetAttribute(name, std::string(static_cast<std::size_t>(i % 5), 'v'));
+        values[name] = std::string(static_cast<std::size_t>(i % 5), 'v');
+        added.push_back(name);
+        if (i % 3 == 0) {
+            // Longer, then shorter, then the value of another attribute of
+            // this node, read in place.
+            const std::string& earlier = added[static_cast<std::size_t>(i / 2)];
+            node.SetAttribute(earlier, std::string(50, 'L'));
+            node.SetAttribute(earlier, "s");
+            POSITION position = node.GetFirstAttributePosition();
+            const auto [first, firstValue] = node.GetNextAttributeEntry(position);
+            node.SetAttributeText(earlier, firstValue);
+            values[earlier] = std::string(firstValue);
+        }
+    }
+    std::vector<std::string> expected;
+    for (std::uint32_t bucket = 0; bucket < 10; ++bucket) {
+        for (auto it = added.rbegin(); it != added.rend(); ++it) {
+            if (CAttributeMap::Hash(*it) % 10 == bucket)
+                expected.push_back(*it);
+        }
+    }
+    EXPECT_EQ(AttributeNames(node), expected);
+    for (const auto& [name, value] : values)
+        EXPECT_EQ(node.GetAttribute(name).str(), value) << name;
+}
+
+TEST(TagList, ANodeOutlivesTheTreeItWasMadeWithOnAnotherThread)
+{
+    // Nodes share storage; each stays owned on its own, released by any
+    // thread in any order.
+    std::unique_ptr<CXMLFormatList> tree;
+    std::unique_ptr<CTagList> kept;
+    std::thread worker([&] {
+        tree = std::make_unique<CXMLFormatList>();
+        for (int i = 0; i < 3000; ++i) {
+            auto* node = new CTagList(CAttrString("room"));
+            node->SetAttribute("id", CAttrString(std::int32_t(i)));
+            node->AddChild("label", "kitchen");
+            tree->AddTail(node);
+        }
+        kept = std::make_unique<CTagList>(CAttrString("kept"));
+        kept->SetAttribute("id", "last");
+    });
+    worker.join();
+    EXPECT_EQ(tree->CountAll(), 6000);
+    tree.reset();
+    EXPECT_EQ(kept->GetAttribute("id").str(), "last");
+    kept->AddChild("after", "the tree");
+    EXPECT_EQ(kept->GetChildValue("after").str(), "the tree");
 }
 
 TEST(TagList, NameIsCheckedBySetNameOnly)
