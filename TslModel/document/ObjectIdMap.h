@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 // Numbers objects by identity. Ids start at 1 and are never reused, so an id
 // names one object's lifetime even when a later object takes its address.
@@ -16,7 +17,38 @@ public:
     void Remove(const void* object);
 
 private:
-    std::unordered_map<const void*, uint32_t> m_ids;
-    std::unordered_map<uint32_t, const void*> m_objects;
+    // Every shape, observer and change entry of a plan passes through here,
+    // several times each while a project opens: two flat tables (by address
+    // and by id) with linear probing, no allocation per object.
+    struct Slot {
+        const void* object = nullptr; // null: a free slot
+        uint32_t id = 0;
+    };
+    class Table {
+    public:
+        // Keyed by the slot's id, or else by its object.
+        explicit Table(bool byId)
+            : m_byId(byId)
+        {
+        }
+        // The slot holding the key, or null.
+        const Slot* Find(const void* object, uint32_t id) const;
+        void Insert(Slot slot);
+        void Erase(const void* object, uint32_t id);
+
+    private:
+        std::size_t Home(const void* object, uint32_t id) const;
+        std::size_t Probe(const void* object, uint32_t id) const;
+        bool Matches(const Slot& slot, const void* object, uint32_t id) const;
+        void Rehash(std::size_t capacity);
+
+        bool m_byId;
+        std::vector<Slot> m_slots;
+        std::size_t m_count = 0;
+        int m_shift = 64;
+    };
+
+    Table m_byObject { false };
+    Table m_byId { true };
     uint32_t m_nextId = 1;
 };

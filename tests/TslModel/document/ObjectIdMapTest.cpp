@@ -1,0 +1,53 @@
+#include "TslModel/document/ObjectIdMap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// Random adds and removals over a few thousand addresses, crowded so that
+// runs of neighbours form and removals must close the gaps they leave,
+// against a plain map of what each answer must be.
+TEST(ObjectIdMap, AnswersAsAPlainMapThroughAddsAndRemovals)
+{
+    std::vector<char> storage(4096);
+    CObjectIdMap map;
+    std::unordered_map<const void*, uint32_t> ids;
+    std::unordered_map<uint32_t, const void*> objects;
+    uint32_t lastId = 0;
+    std::mt19937 random(7);
+    for (int step = 0; step < 60000; ++step) {
+        const void* object = &storage[random() % storage.size()];
+        if (random() % 3 == 0) {
+            map.Remove(object);
+            if (const auto it = ids.find(object); it != ids.end()) {
+                objects.erase(it->second);
+                ids.erase(it);
+            }
+        } else {
+            const uint32_t id = map.GetOrAssign(object);
+            if (const auto it = ids.find(object); it != ids.end()) {
+                ASSERT_EQ(id, it->second);
+            } else {
+                // A new lifetime gets a new id, also at an address used before.
+                ASSERT_EQ(id, ++lastId);
+                ids[object] = id;
+                objects[id] = object;
+            }
+        }
+        if (step % 997 == 0) {
+            for (const char& byte : storage)
+                ASSERT_EQ(map.Lookup(&byte), ids.count(&byte) ? ids[&byte] : 0u);
+            for (uint32_t id = 1; id <= lastId; ++id)
+                ASSERT_EQ(map.Find(id), objects.count(id) ? objects[id] : nullptr);
+        }
+    }
+    EXPECT_EQ(map.GetOrAssign(nullptr), 0u);
+    EXPECT_EQ(map.Lookup(nullptr), 0u);
+}
+
+} // namespace
