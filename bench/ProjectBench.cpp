@@ -3,6 +3,8 @@
 // carpet, with twelve-inch tile or with the three in turn (carpet, tile,
 // laminate), saved as a project file before any timing and opened from it.
 //   build/bench/tsl_bench_project --benchmark_repetitions=5
+// With TSL_BENCH_KEEP set, the generated and saved files stay (the folder
+// is printed at the end).
 //
 // Estimate/<kind>/<rooms>: the layout estimator over the opened plan.
 // Open/<rooms>: opening the project file (mixed plan).
@@ -236,6 +238,12 @@ int main(int argc, char** argv)
     Register();
     const int result = RunWithRatios(argc, argv, reporter);
     EmptyProject();
+    // TSL_BENCH_KEEP keeps the plan files and the last saved file, so that
+    // two builds' files can be compared byte for byte.
+    if (std::getenv("TSL_BENCH_KEEP")) {
+        std::printf("files kept in %s\n", Folder().c_str());
+        return result;
+    }
     std::error_code ignored;
     std::filesystem::remove_all(Folder(), ignored);
     return result;
