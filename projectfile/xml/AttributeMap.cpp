@@ -10,19 +10,22 @@
 #include <unordered_map>
 #include <vector>
 
-// One entry of the table: where its name and value lie in the block's bytes.
-// The name's bucket sits in the top bits of its length.
+// One entry of the table: where its name and value lie in the block's bytes,
+// its bucket and the entry before it in that bucket. A map with more entries
+// than a byte can number keeps that chain in its index instead.
 struct CAttributeMap::Entry {
-    static constexpr std::uint32_t kLengthBits = 28;
-    static constexpr std::uint32_t kLengthMask = (std::uint32_t(1) << kLengthBits) - 1;
+    static constexpr std::size_t kMaxNameLength = 0xFFFF;
+    static constexpr std::uint8_t kNone = 0xFF;
 
     std::uint32_t nameOffset;
-    std::uint32_t nameInfo;
     std::uint32_t valueOffset;
     std::uint32_t valueLength;
+    std::uint16_t nameLength;
+    std::uint8_t bucket;
+    std::uint8_t previous;
 
-    std::uint32_t Bucket() const { return nameInfo >> kLengthBits; }
-    std::uint32_t NameLength() const { return nameInfo & kLengthMask; }
+    std::uint32_t Bucket() const { return bucket; }
+    std::uint32_t NameLength() const { return nameLength; }
 };
 
 // A node read from a hostile file may carry very many attributes; past a
@@ -66,13 +69,8 @@ struct CAttributeMap::Block {
     {
         if (this->index)
             return this->index->next[static_cast<std::size_t>(index)];
-        const Entry* entries = Entries();
-        const std::uint32_t bucket = entries[index].Bucket();
-        for (int i = index - 1; i >= 0; --i) {
-            if (entries[i].Bucket() == bucket)
-                return i;
-        }
-        return -1;
+        const std::uint8_t previous = Entries()[index].previous;
+        return previous == Entry::kNone ? -1 : previous;
     }
 };
 
@@ -177,10 +175,9 @@ int CAttributeMap::FindIndex(std::string_view name, std::uint32_t bucket) const
         return it == m_block->index->names.end() ? -1 : it->second;
     }
     const Entry* entries = m_block->Entries();
-    const std::uint32_t info = static_cast<std::uint32_t>(name.size()) | bucket << Entry::kLengthBits;
     for (int i = static_cast<int>(m_block->count) - 1; i >= 0; --i) {
         const Entry& entry = entries[i];
-        if (entry.nameInfo == info && m_block->Name(entry) == name)
+        if (entry.nameLength == name.size() && entry.bucket == bucket && m_block->Name(entry) == name)
             return i;
     }
     return -1;
@@ -188,7 +185,7 @@ int CAttributeMap::FindIndex(std::string_view name, std::uint32_t bucket) const
 
 bool CAttributeMap::Find(std::string_view name, std::string_view& value) const
 {
-    if (name.size() > Entry::kLengthMask)
+    if (name.size() > Entry::kMaxNameLength)
         return false;
     const int index = FindIndex(name, Hash(name) % kBucketCount);
     if (index < 0)
@@ -209,7 +206,7 @@ bool CAttributeMap::Holds(std::string_view text) const
 
 void CAttributeMap::Set(std::string_view name, std::string_view value)
 {
-    if (name.size() > Entry::kLengthMask)
+    if (name.size() > Entry::kMaxNameLength)
         throw std::length_error("attribute name too long");
     const std::uint32_t bucket = Hash(name) % kBucketCount;
     const int existing = FindIndex(name, bucket);
@@ -245,11 +242,15 @@ void CAttributeMap::Set(std::string_view name, std::string_view value)
         return;
     }
 
+    static_assert(kIndexThreshold < Entry::kNone);
     const int index = static_cast<int>(block.count);
-    const int previous = block.index ? NewestOf(bucket) : -1;
+    const int previous = NewestOf(bucket);
     Entry& entry = block.Entries()[index];
     entry.nameOffset = block.Append(name);
-    entry.nameInfo = static_cast<std::uint32_t>(name.size()) | bucket << Entry::kLengthBits;
+    entry.nameLength = static_cast<std::uint16_t>(name.size());
+    entry.bucket = static_cast<std::uint8_t>(bucket);
+    entry.previous = previous < 0 || block.index || index > kIndexThreshold ? Entry::kNone
+                                                                            : static_cast<std::uint8_t>(previous);
     entry.valueOffset = block.Append(value);
     entry.valueLength = static_cast<std::uint32_t>(value.size());
     ++block.count;

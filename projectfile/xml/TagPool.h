@@ -9,7 +9,7 @@
 // owned on its own, as with the heap: release it once, in any order.
 class CTagPool {
 public:
-    static constexpr std::size_t kSlabSize = std::size_t(16) << 10;
+    static constexpr std::size_t kSlabSize = std::size_t(64) << 10;
 
     // Room for one object of `size` bytes (at most kMaxObject, aligned for
     // any object of that size).
