@@ -123,15 +123,15 @@ struct CTestReportRows {
     void AddMaterialToLastRoom(
         const std::string& name, double price, double quantity, double waste, double subtotal)
     {
-        CReportRoomMaterialRow row;
-        row.name = name;
-        row.color = "Beige";
-        row.unit = "SF";
-        row.price = price;
-        row.quantity = quantity;
-        row.waste = waste;
-        row.subtotal = subtotal;
-        roomMaterials.push_back(row);
+        // Built whole: GCC 12 at -O3 takes assignments of short literals into
+        // a default row's strings for reads of uninitialised bytes.
+        roomMaterials.push_back(CReportRoomMaterialRow { .name = name,
+            .color = std::string("Beige"),
+            .unit = std::string("SF"),
+            .price = price,
+            .quantity = quantity,
+            .waste = waste,
+            .subtotal = subtotal });
         ++rooms.back().count;
     }
 
