@@ -169,7 +169,11 @@ TslPoint CLineShape::GetMidPoint()
         a = m_head;
         b = m_tail;
     }
-    return { (at.x + a.x + at.x + b.x) / 2, (at.y + a.y + at.y + b.y) / 2 };
+    // Wide sums: two ends near the range's end add up past it.
+    const auto middle = [](int at, int from, int to) {
+        return static_cast<int>((2LL * at + from + to) / 2);
+    };
+    return { middle(at.x, a.x, b.x), middle(at.y, a.y, b.y) };
 }
 
 void CLineShape::SetHead(int x, int y)

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -128,6 +130,10 @@ TEST(LineShapeTest, MiddlePointTruncatesHalvesTowardZero)
 {
     EXPECT_EQ(MakeLine(0, 0, 7, 0)->GetMidPoint(), (TslPoint { 3, 0 }));
     EXPECT_EQ(MakeLine(-7, 0, 0, -3)->GetMidPoint(), (TslPoint { -3, -1 }));
+    // At the ends of the coordinate range the sum of the ends does not fit.
+    constexpr int kMax = std::numeric_limits<int32_t>::max();
+    constexpr int kMin = std::numeric_limits<int32_t>::min();
+    EXPECT_EQ(MakeLine(kMax - 10, kMin + 4, kMax - 2, kMin + 12)->GetMidPoint(), (TslPoint { kMax - 6, kMin + 8 }));
 }
 
 TEST(LineShapeTest, ReverseTwiceRestoresTheSide)
