@@ -13,15 +13,12 @@ CTagList::~CTagList()
 
 void* CTagList::operator new(std::size_t size)
 {
-    return size <= CTagPool::kMaxObject ? CTagPool::Allocate(size) : ::operator new(size);
+    return CTagPool::New(size);
 }
 
 void CTagList::operator delete(void* node, std::size_t size) noexcept
 {
-    if (size <= CTagPool::kMaxObject)
-        CTagPool::Release(node);
-    else
-        ::operator delete(node);
+    CTagPool::Delete(node, size);
 }
 
 void CTagList::SetName(CAttrString name)

@@ -67,3 +67,16 @@ void CTagPool::Release(void* object) noexcept
     const auto address = reinterpret_cast<std::uintptr_t>(object);
     Drop(reinterpret_cast<Slab*>(address & ~(std::uintptr_t(kSlabSize) - 1)));
 }
+
+void* CTagPool::New(std::size_t size)
+{
+    return size <= kMaxObject ? Allocate(size) : ::operator new(size);
+}
+
+void CTagPool::Delete(void* object, std::size_t size) noexcept
+{
+    if (size <= kMaxObject)
+        Release(object);
+    else
+        ::operator delete(object);
+}

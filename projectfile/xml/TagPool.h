@@ -16,4 +16,9 @@ public:
     static void* Allocate(std::size_t size);
     static void Release(void* object) noexcept;
     static constexpr std::size_t kMaxObject = 256;
+
+    // For a class's own operator new and delete: from a slab up to
+    // kMaxObject bytes, from the heap past it; released by the same size.
+    static void* New(std::size_t size);
+    static void Delete(void* object, std::size_t size) noexcept;
 };

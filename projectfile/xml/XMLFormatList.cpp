@@ -17,15 +17,12 @@ bool Matches(const CTagList* node, const CAttrString& tagName, const CAttrString
 
 void* CXMLFormatList::operator new(std::size_t size)
 {
-    return size <= CTagPool::kMaxObject ? CTagPool::Allocate(size) : ::operator new(size);
+    return CTagPool::New(size);
 }
 
 void CXMLFormatList::operator delete(void* list, std::size_t size) noexcept
 {
-    if (size <= CTagPool::kMaxObject)
-        CTagPool::Release(list);
-    else
-        ::operator delete(list);
+    CTagPool::Delete(list, size);
 }
 
 CXMLFormatList::~CXMLFormatList()
