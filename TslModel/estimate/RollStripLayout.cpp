@@ -43,6 +43,14 @@ int Phase(int base, int a, int p, int e)
     return static_cast<int>(p - v + e);
 }
 
+// Strips reach a roll width past the region and seams a little past their
+// strip; at the ends of the coordinate range those sums do not fit, and the
+// edge stops at the range's end instead (which also ends the strips there).
+int Clamped(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+}
+
 int PositiveMod(int value, int step)
 {
     const int m = value % step;
@@ -113,15 +121,15 @@ void CRollStripLayout::LaySeam(const TslRect& strip, bool stairSeam)
     if (stairSeam) {
         // Stairs laid across: the seam between two step strips is a T-seam.
         const int y = seamFlag ? strip.bottom : strip.top;
-        m_region->BuildSeam(m_region, { strip.left - 10, y }, { strip.right + 10, y }, 1);
+        m_region->BuildSeam(m_region, { Clamped(strip.left - 10LL), y }, { Clamped(strip.right + 10LL), y }, 1);
         return;
     }
     if (m_region->GetDirection() == 0) {
         const int x = seamFlag ? strip.right : strip.left;
-        m_region->BuildSeam(m_region, { x, strip.top - 5 }, { x, strip.bottom + 5 }, 0);
+        m_region->BuildSeam(m_region, { x, Clamped(strip.top - 5LL) }, { x, Clamped(strip.bottom + 5LL) }, 0);
     } else {
         const int y = seamFlag ? strip.bottom : strip.top;
-        m_region->BuildSeam(m_region, { strip.left - 10, y }, { strip.right + 10, y }, 0);
+        m_region->BuildSeam(m_region, { Clamped(strip.left - 10LL), y }, { Clamped(strip.right + 10LL), y }, 0);
     }
 }
 
@@ -286,17 +294,17 @@ bool CRollStripLayout::StripPass()
         if (along != 0) {
             const int rest = PositiveMod(b.right - s.x, along);
             if (rest != 0)
-                rem.right += along - rest;
+                rem.right = Clamped(static_cast<long long>(rem.right) + along - rest);
         }
         rem.left = rem.right;
     } else if (vertical) {
         if (along != 0) {
-            const int d = along + s.x - b.left;
+            const long long d = static_cast<long long>(along) + s.x - b.left;
             const int q = width % along;
             if (q < d)
-                rem.left = s.x - q;
+                rem.left = Clamped(static_cast<long long>(s.x) - q);
             else if (d < q)
-                rem.left += d - q;
+                rem.left = Clamped(rem.left + d - q);
         }
         rem.right = rem.left;
     } else if (!seamFlag) {
@@ -356,18 +364,18 @@ bool CRollStripLayout::StripPass()
         }
         if (vertical) {
             if (!seamFlag) {
-                strip.left = rem.left - width + adjust;
+                strip.left = Clamped(static_cast<long long>(rem.left) - width + adjust);
                 strip.right = rem.left;
             } else {
                 strip.left = rem.right;
-                strip.right = rem.right - adjust + width;
+                strip.right = Clamped(static_cast<long long>(rem.right) - adjust + width);
             }
         } else if (!seamFlag) {
-            strip.top = rem.top - width + adjust;
+            strip.top = Clamped(static_cast<long long>(rem.top) - width + adjust);
             strip.bottom = rem.top;
         } else {
             strip.top = rem.bottom;
-            strip.bottom = rem.bottom - adjust + width;
+            strip.bottom = Clamped(static_cast<long long>(rem.bottom) - adjust + width);
         }
         if (r != 0 && !seamFlag) {
             int& nearEdge = vertical ? strip.left : strip.top;

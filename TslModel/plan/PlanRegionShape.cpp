@@ -19,6 +19,7 @@
 #include "platform/MessageHelper.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -69,24 +70,23 @@ bool CrossesInsideFirst(const TslPoint& a, const TslPoint& b, const TslPoint& u,
     return (code & kCrossInsideFirst) != 0 && (code & (kCrossAtU | kCrossAtV | kCrossInsideSecond)) != 0;
 }
 
+// A seam's line is drawn a little past its strip; at the ends of the
+// coordinate range it stops at the range's end instead of running past it.
+int Moved(int value, int by)
+{
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + by, INT32_MIN, INT32_MAX));
+}
+
 void LengthenAxisParallel(TslPoint& a, TslPoint& b, int by)
 {
     if (a.x == b.x && a.y != b.y) {
-        if (a.y < b.y) {
-            a.y -= by;
-            b.y += by;
-        } else {
-            a.y += by;
-            b.y -= by;
-        }
+        const int sign = a.y < b.y ? 1 : -1;
+        a.y = Moved(a.y, -sign * by);
+        b.y = Moved(b.y, sign * by);
     } else if (a.y == b.y && a.x != b.x) {
-        if (a.x < b.x) {
-            a.x -= by;
-            b.x += by;
-        } else {
-            a.x += by;
-            b.x -= by;
-        }
+        const int sign = a.x < b.x ? 1 : -1;
+        a.x = Moved(a.x, -sign * by);
+        b.x = Moved(b.x, sign * by);
     }
 }
 

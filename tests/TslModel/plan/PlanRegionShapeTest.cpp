@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -148,6 +152,48 @@ TEST_F(PlanRegionLayoutTest, AVerticalDirectionStacksTheStripsInX)
     EXPECT_EQ(seam->GetHead(), (TslPoint { 36576, 0 }));
     EXPECT_EQ(seam->GetTail(), (TslPoint { 36576, 20000 }));
     region->Destroy();
+}
+
+// A region at the far end of the coordinate range gets the length seams of
+// the same region near the origin, moved there: strips reach a roll width
+// past the region and seams a little past their strip, which must not run
+// past the largest coordinate.
+TEST_F(PlanRegionLayoutTest, ARegionAtTheEndOfTheCoordinateRangeGetsItsLengthSeams)
+{
+    constexpr int kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* name;
+        int direction;
+        int dx;
+        int dy;
+    };
+    const Case cases[] = {
+        { "across, at the bottom", 1, 0, kMax - 5 - 50000 },
+        { "across, at the right", 1, kMax - 5 - 60000, 0 },
+        { "along, at the right", 0, kMax - 5 - 60000, 0 },
+        { "along, at the bottom", 0, 0, kMax - 5 - 50000 },
+    };
+    const auto lengthSeams = [&](int direction, int dx, int dy) {
+        CPlanRegionShape* region = MakePlanRect(dx, dy, dx + 60000, dy + 50000);
+        region->SetMaterial(&m_carpet);
+        region->SetDirection(direction);
+        std::vector<std::pair<TslPoint, TslPoint>> seams;
+        for (int i = 0; i < region->GetSeamCount(); ++i) {
+            if (region->GetSeamAt(i)->IsTSeam() != 0)
+                continue;
+            const TslPoint head = region->GetSeamAt(i)->GetHead();
+            const TslPoint tail = region->GetSeamAt(i)->GetTail();
+            seams.push_back({ { head.x - dx, head.y - dy }, { tail.x - dx, tail.y - dy } });
+        }
+        region->Destroy();
+        return seams;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto nearOrigin = lengthSeams(c.direction, 0, 0);
+        ASSERT_EQ(nearOrigin.size(), 1u);
+        EXPECT_EQ(lengthSeams(c.direction, c.dx, c.dy), nearOrigin);
+    }
 }
 
 // The seam across the notch of a U has its midpoint in the notch; the cuts
