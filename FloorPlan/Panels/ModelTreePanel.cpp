@@ -178,14 +178,17 @@ void CModelTreePanel::ShowCaption(QStandardItem* item, CShape* object)
     item->setIcon(source->GetImageAt(source->GetImage(object)));
 }
 
-void CModelTreePanel::RefreshItem(CModelTreeSource* source, CShape* object)
+std::vector<QStandardItem*> CModelTreePanel::ItemsOf(CModelTreeSource* source, CShape* object) const
 {
     if (source != Shown())
-        return;
+        return {};
     const auto it = m_itemMap.find(object);
-    if (it == m_itemMap.end())
-        return;
-    for (QStandardItem* item : it->second)
+    return it == m_itemMap.end() ? std::vector<QStandardItem*>() : it->second;
+}
+
+void CModelTreePanel::RefreshItem(CModelTreeSource* source, CShape* object)
+{
+    for (QStandardItem* item : ItemsOf(source, object))
         ShowCaption(item, object);
 }
 
@@ -201,11 +204,7 @@ void CModelTreePanel::InsertItem(CModelTreeSource* source, CShape* parent, CShap
             Fill(root, object);
         return;
     }
-    const auto it = m_itemMap.find(parent);
-    if (it == m_itemMap.end())
-        return;
-    const std::vector<QStandardItem*> parents = it->second;
-    for (QStandardItem* item : parents)
+    for (QStandardItem* item : ItemsOf(source, parent))
         Fill(item, object);
 }
 
@@ -221,11 +220,7 @@ void CModelTreePanel::RemoveItem(CModelTreeSource* source, CShape* object)
         }
         return;
     }
-    const auto it = m_itemMap.find(object);
-    if (it == m_itemMap.end())
-        return;
-    const std::vector<QStandardItem*> items = it->second;
-    for (QStandardItem* item : items) {
+    for (QStandardItem* item : ItemsOf(source, object)) {
         ForgetBelow(item);
         Forget(item);
         QStandardItem* parent = item->parent() != nullptr ? item->parent() : m_items->invisibleRootItem();
@@ -235,13 +230,7 @@ void CModelTreePanel::RemoveItem(CModelTreeSource* source, CShape* object)
 
 void CModelTreePanel::RebuildItem(CModelTreeSource* source, CShape* object)
 {
-    if (source != Shown())
-        return;
-    const auto it = m_itemMap.find(object);
-    if (it == m_itemMap.end())
-        return;
-    const std::vector<QStandardItem*> items = it->second;
-    for (QStandardItem* item : items) {
+    for (QStandardItem* item : ItemsOf(source, object)) {
         ShowCaption(item, object);
         ForgetBelow(item);
         item->removeRows(0, item->rowCount());

@@ -53,6 +53,8 @@ private:
     void Forget(QStandardItem* item);
     QStandardItem* MakeItem(const QString& text, int image, CShape* object);
     void ShowCaption(QStandardItem* item, CShape* object);
+    // A copy of the object's items; none when the source is not the one shown.
+    std::vector<QStandardItem*> ItemsOf(CModelTreeSource* source, CShape* object) const;
     CModelTreeSource* Shown() const;
 
     QComboBox* m_combo = nullptr;

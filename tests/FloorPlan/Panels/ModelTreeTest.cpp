@@ -2,9 +2,12 @@
 #include "FloorPlan/Panels/ModelTreePanel.h"
 #include "FloorPlan/State/PlanSimulation.h"
 #include "TslModel/plan/FloorShape.h"
+#include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/plan/walls/WallShape.h"
 #include "materials/Material.h"
+#include "materials/MaterialFactory.h"
+#include "materials/TilePattern.h"
 
 #include <QStandardItemModel>
 #include <QTest>
@@ -111,6 +114,48 @@ TEST_F(ModelTreeTest, SelectingARoomInTheTreeSelectsItInTheViewAndTheReverse)
     m_plan.Click({ 30000, 30000 });
     Flush();
     EXPECT_FALSE(m_panel.Tree()->currentIndex().isValid()) << "an empty selection selects nothing";
+}
+
+TEST_F(ModelTreeTest, ARegionLaidWithATilePatternShowsItsPiecesInItsPlace)
+{
+    CMaterialFactory* factory = GetMaterialFactory();
+    CMaterial* tiles[2] = { factory->Create(), factory->Create() };
+    const char* codes[2] = { "W12", "B12" };
+    for (int i = 0; i < 2; ++i) {
+        tiles[i]->SetType(CMaterial::kTile);
+        tiles[i]->SetWidthText("1'0\"");
+        tiles[i]->SetLengthText("1'0\"");
+        tiles[i]->SetStyleCode(codes[i]);
+    }
+    CTilePattern pattern;
+    ASSERT_TRUE(pattern.Build(4, { tiles[0], tiles[1] }));
+    CTilePattern empty;
+    CMaterial* patterned = factory->Create();
+    CMaterial* bare = factory->Create();
+    patterned->SetTilePattern(&pattern);
+    bare->SetTilePattern(&empty);
+    CFloorShape* floor = m_room->GetFloor();
+    CShape* region = floor->GetPlanRegion();
+
+    floor->SetMaterial(patterned);
+    Flush();
+    std::vector<std::string> captions = Captions(m_panel.ItemOf(floor));
+    ASSERT_GE(captions.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(captions.end() - 2, captions.end()),
+        (std::vector<std::string> { "Piece(1'0\" W12)", "Piece(1'0\" B12)" }));
+    ASSERT_TRUE(m_panel.HasItem(region));
+    EXPECT_EQ(m_panel.ItemOf(region)->text(), QStringLiteral("Piece(1'0\" B12)")) << "the last piece stands for it";
+
+    floor->SetMaterial(bare);
+    Flush();
+    EXPECT_FALSE(m_panel.HasItem(region)) << "a pattern without pieces adds nothing";
+    EXPECT_EQ(Captions(m_panel.ItemOf(floor)).size(), captions.size() - 2);
+
+    floor->SetMaterial(nullptr);
+    Flush();
+    EXPECT_EQ(m_panel.ItemOf(region)->text(), QStringLiteral("No Material"));
+    for (CMaterial* material : { patterned, bare, tiles[0], tiles[1] })
+        factory->Release(material);
 }
 
 TEST(ModelTreeImages, MaterialsOfOneColourShareOneSwatch)
