@@ -87,14 +87,7 @@ bool CProposalSheetPage::BeginLayout(CMemDC* dc, TslPrintInfo* info)
         return false;
     }
     SetupPage(dc, info, 8, 8, m_headings);
-    m_charWidth = m_avgCharWidth;
-    m_lineHeight = m_charHeight;
-    m_gapUnit = m_charWidth;
-    m_footerHeight = m_lineHeight * 3 / 2;
-    m_leftMargin = 8 * m_charWidth;
-    m_tableRight = m_leftMargin + TableWidthChars(m_headings) * m_charWidth;
-    m_topMargin = 4 * m_lineHeight;
-    m_bottomLimit = m_logicalHeight - 4 * m_lineHeight;
+    SetPageMetrics(TableWidthChars(m_headings));
     m_headerBand = m_headerBandLines * m_lineHeight;
     m_addressBand = m_addressBandLines * m_lineHeight;
     CSystemSetting* settings = GetSystemSetting();

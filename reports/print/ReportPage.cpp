@@ -90,6 +90,18 @@ int CReportPage::TableWidthChars(const std::vector<std::string>& headings) const
     return width;
 }
 
+void CReportPage::SetPageMetrics(int tableChars)
+{
+    m_charWidth = m_avgCharWidth;
+    m_lineHeight = m_charHeight;
+    m_gapUnit = m_charWidth;
+    m_footerHeight = m_lineHeight * 3 / 2;
+    m_leftMargin = 8 * m_charWidth;
+    m_tableRight = m_leftMargin + tableChars * m_charWidth;
+    m_topMargin = 4 * m_lineHeight;
+    m_bottomLimit = m_logicalHeight - 4 * m_lineHeight;
+}
+
 void CReportPage::ApplyMapping(CMemDC* dc, bool on)
 {
     QPainter* painter = dc->GetPainter();

@@ -46,6 +46,10 @@ public:
     void SetupPage(CMemDC* dc, TslPrintInfo* info, int leftMarginChars, int rightMarginChars,
         const std::vector<std::string>& headings);
     int TableWidthChars(const std::vector<std::string>& headings) const;
+    // The page the reports share, after SetupPage: widths, lines and gaps in
+    // cells of the body font, 8 characters of margin on the left, 4 lines
+    // above and below, 1.5 lines kept for the footer, a table tableChars wide.
+    void SetPageMetrics(int tableChars);
     void ApplyMapping(CMemDC* dc, bool on);
     static void SetOrientation(TslPrintInfo* info, int orientation);
 

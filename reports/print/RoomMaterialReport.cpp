@@ -123,15 +123,8 @@ void CRoomMaterialReport::OnBeginPrinting(CMemDC* dc, TslPrintInfo* info)
         m_showLogo = options.showCompanyLogo;
         m_reportKind = m_byMaterial ? 2 : 1;
         SetupPage(dc, info, 8, 8, m_wideHeadings);
-        m_charWidth = m_avgCharWidth;
-        m_lineHeight = m_charHeight;
-        m_gapUnit = m_charWidth;
-        m_footerHeight = m_lineHeight * 3 / 2;
-        m_leftMargin = 8 * m_charWidth;
         const int tableChars = TableWidthChars(m_wideHeadings);
-        m_tableRight = m_leftMargin + tableChars * m_charWidth;
-        m_topMargin = 4 * m_lineHeight;
-        m_bottomLimit = m_logicalHeight - 4 * m_lineHeight;
+        SetPageMetrics(tableChars);
         m_contentOrigin = m_topMargin + m_charWidth;
         // A page must hold a heading, a line and its continuation heading.
         if (m_charWidth > 0 && m_lineHeight > 0
