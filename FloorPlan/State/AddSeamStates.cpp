@@ -8,7 +8,7 @@
 
 void CAddLengthSeamState::OnLButtonDown(unsigned, int x, int y)
 {
-    m_cursor.TakeOver(QCursor(Qt::CrossCursor));
+    m_cursor.TakeOver(GetCursorShape());
     if (CPlanRegionShape* region = FindPlanRegionAt(x, y)) {
         AddSeam(region, x, y);
         SetProjectModified(1);
@@ -19,7 +19,7 @@ void CAddLengthSeamState::OnLButtonDown(unsigned, int x, int y)
 void CAddLengthSeamState::OnMouseMove(unsigned, int, int)
 {
     // The pointer is all the feedback: nothing to repaint.
-    m_cursor.TakeOver(QCursor(Qt::CrossCursor));
+    m_cursor.TakeOver(GetCursorShape());
 }
 
 void CAddLengthSeamState::OnKeyDown(unsigned key, unsigned, unsigned)
@@ -34,6 +34,11 @@ void CAddLengthSeamState::Exit()
     m_cursor.Restore();
 }
 
+TslStateCursor CAddLengthSeamState::GetCursorShape() const
+{
+    return TslStateCursor::AddLengthSeam;
+}
+
 int CAddLengthSeamState::AddSeam(CPlanRegionShape* region, int x, int y)
 {
     return region->AddLengthSeam(x, y);
@@ -41,8 +46,13 @@ int CAddLengthSeamState::AddSeam(CPlanRegionShape* region, int x, int y)
 
 void CAddTSeamState::OnMouseMove(unsigned flags, int x, int y)
 {
-    m_cursor.TakeOver(QCursor(Qt::CrossCursor));
+    m_cursor.TakeOver(GetCursorShape());
     CDrawState::OnMouseMove(flags, x, y);
+}
+
+TslStateCursor CAddTSeamState::GetCursorShape() const
+{
+    return TslStateCursor::AddTSeam;
 }
 
 int CAddTSeamState::AddSeam(CPlanRegionShape* region, int x, int y)

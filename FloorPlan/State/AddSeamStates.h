@@ -18,6 +18,7 @@ public:
 protected:
     // Adds the seam of this tool's kind; the region answers whether it did.
     virtual int AddSeam(CPlanRegionShape* region, int x, int y);
+    virtual TslStateCursor GetCursorShape() const;
 
     CStateCursor m_cursor;
 };
@@ -29,6 +30,7 @@ public:
 
 protected:
     int AddSeam(CPlanRegionShape* region, int x, int y) override;
+    TslStateCursor GetCursorShape() const override;
 };
 
 CAddLengthSeamState* GetAddLengthSeamState();

@@ -41,7 +41,7 @@ void CAddWindowState::Exit()
 void CAddWindowState::OnMouseMove(unsigned, int, int)
 {
     // Only the pointer shows that the tool waits for a wall.
-    m_cursor.TakeOver(QCursor(Qt::CrossCursor));
+    m_cursor.TakeOver(TslStateCursor::Window);
 }
 
 void CAddWindowState::OnLButtonDown(unsigned, int x, int y)

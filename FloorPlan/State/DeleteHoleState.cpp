@@ -8,15 +8,6 @@
 
 #include <cstdint>
 
-namespace {
-
-QCursor DeleteHoleCursor()
-{
-    return QCursor(Qt::PointingHandCursor);
-}
-
-} // namespace
-
 void CDeleteHoleState::Exit()
 {
     m_cursor.Restore();
@@ -24,13 +15,13 @@ void CDeleteHoleState::Exit()
 
 void CDeleteHoleState::OnMouseMove(unsigned flags, int x, int y)
 {
-    m_cursor.TakeOver(DeleteHoleCursor());
+    m_cursor.TakeOver(TslStateCursor::DeleteHole);
     CDrawState::OnMouseMove(flags, x, y);
 }
 
 void CDeleteHoleState::OnLButtonDown(unsigned, int x, int y)
 {
-    m_cursor.TakeOver(DeleteHoleCursor());
+    m_cursor.TakeOver(TslStateCursor::DeleteHole);
     CModelManager* model = GetModelManager();
     for (int i = 0; i < model->GetSelectionCount(); ++i) {
         CShape* shape = model->GetSelectedAt(i);

@@ -18,11 +18,6 @@ constexpr TslColorRef kBlue = TslRgb(0, 0, 255);
 constexpr int kTextOffsetX = 12;
 constexpr int kTextOffsetY = 4;
 
-QCursor DimensionCursor()
-{
-    return QCursor(Qt::CrossCursor);
-}
-
 } // namespace
 
 void CDimensionState::Enter()
@@ -38,7 +33,7 @@ void CDimensionState::Exit()
 
 void CDimensionState::OnLButtonDown(unsigned, int x, int y)
 {
-    m_cursor.TakeOver(DimensionCursor());
+    m_cursor.TakeOver(TslStateCursor::Dimension);
     if (m_started == 0) {
         m_start = m_current = { x, y };
         m_started = 1;
@@ -55,7 +50,7 @@ void CDimensionState::OnLButtonDown(unsigned, int x, int y)
 
 void CDimensionState::OnMouseMove(unsigned flags, int x, int y)
 {
-    m_cursor.TakeOver(DimensionCursor());
+    m_cursor.TakeOver(TslStateCursor::Dimension);
     if (m_started != 0) {
         m_current = { x, y };
     }

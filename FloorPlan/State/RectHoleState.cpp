@@ -65,7 +65,7 @@ void CRectHoleState::Exit()
 
 void CRectHoleState::OnLButtonDown(unsigned, int x, int y)
 {
-    m_cursor.TakeOver(QCursor(Qt::CrossCursor));
+    m_cursor.TakeOver(TslStateCursor::RectHole);
     if (m_target == nullptr) {
         m_start = m_current = { x, y };
         m_target = FindSurfaceAt(x, y);
@@ -97,7 +97,7 @@ void CRectHoleState::OnLButtonDown(unsigned, int x, int y)
 
 void CRectHoleState::OnMouseMove(unsigned flags, int x, int y)
 {
-    m_cursor.TakeOver(QCursor(Qt::CrossCursor));
+    m_cursor.TakeOver(TslStateCursor::RectHole);
     if (m_target != nullptr) {
         m_current = { x, y };
     }

@@ -70,6 +70,62 @@ QCursor Draw(TslStateCursor shape)
         hotX = 16;
         hotY = 16;
         break;
+    case TslStateCursor::AddLengthSeam:
+    case TslStateCursor::AddTSeam:
+        if (shape == TslStateCursor::AddLengthSeam) {
+            path.moveTo(8, 2);
+            path.lineTo(8, 30);
+        } else {
+            path.moveTo(2, 8);
+            path.lineTo(14, 8);
+            path.moveTo(8, 8);
+            path.lineTo(8, 30);
+        }
+        path.moveTo(22, 16);
+        path.lineTo(22, 28);
+        path.moveTo(16, 22);
+        path.lineTo(28, 22);
+        hotX = 8;
+        hotY = 16;
+        break;
+    case TslStateCursor::RectHole:
+    case TslStateCursor::Window:
+    case TslStateCursor::Dimension:
+        path.moveTo(10, 2);
+        path.lineTo(10, 18);
+        path.moveTo(2, 10);
+        path.lineTo(18, 10);
+        if (shape == TslStateCursor::RectHole) {
+            path.addRect(14, 14, 14, 14);
+        } else if (shape == TslStateCursor::Window) {
+            path.moveTo(14, 20);
+            path.lineTo(30, 20);
+            path.moveTo(14, 28);
+            path.lineTo(30, 28);
+            path.moveTo(22, 20);
+            path.lineTo(22, 28);
+        } else {
+            path.moveTo(14, 24);
+            path.lineTo(30, 24);
+            path.moveTo(17, 21);
+            path.lineTo(14, 24);
+            path.lineTo(17, 27);
+            path.moveTo(27, 21);
+            path.lineTo(30, 24);
+            path.lineTo(27, 27);
+        }
+        hotX = 10;
+        hotY = 10;
+        break;
+    case TslStateCursor::DeleteHole:
+        path.addRect(6, 6, 20, 20);
+        path.moveTo(6, 6);
+        path.lineTo(26, 26);
+        path.moveTo(26, 6);
+        path.lineTo(6, 26);
+        hotX = 16;
+        hotY = 16;
+        break;
     }
     Stroke(painter, path);
     painter.end();

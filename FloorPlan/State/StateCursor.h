@@ -13,6 +13,18 @@ enum class TslStateCursor {
     DeleteSeam,
     // Cross hairs on a tile corner.
     PatternStart,
+    // A seam along the roll with a plus: add a length seam.
+    AddLengthSeam,
+    // A seam across the roll with a plus: add a T-seam.
+    AddTSeam,
+    // Cross hairs at the corner of a square: cut a rectangular hole.
+    RectHole,
+    // A square crossed out: delete a hole.
+    DeleteHole,
+    // Cross hairs over a wall with a window's two panes: place a window.
+    Window,
+    // Cross hairs with a measuring line: insert a dimension.
+    Dimension,
 };
 
 // Remembers the view's pointer when a tool takes it over and gives it back
