@@ -22,11 +22,13 @@ CRoomPropertiesState CRoomPropertiesState::Capture(CRoomShape* room)
             continue;
         if (CLineShape* side = room->GetSideOfWall(wall))
             state.m_sides.push_back({ side->GetHead(), side->GetTail(), side->GetArcHeight() });
-        Wall w { wall->GetHeight(), wall->GetUsed(), wall->GetVisible(), {} };
+        Wall w { wall->GetHeight(), wall->GetUsed(), wall->GetVisible(), 0, {} };
         if (CWallLayerManager* layers = wall->GetLayerManager()) {
+            w.anchor = layers->GetAnchor();
             for (int j = 0; j < layers->GetCount(); ++j)
                 if (CWallLayer* layer = layers->GetLayerAt(j))
-                    w.layers.push_back({ layer->GetMaterial(), layer->GetDirection() });
+                    w.layers.push_back({ layer->GetMaterial(), layer->GetDirection(), layer->GetHeight(),
+                        layer->GetEstimationDirection() });
         }
         state.m_walls.push_back(std::move(w));
     }
@@ -76,16 +78,19 @@ void CRoomPropertiesState::Restore(CRoomShape* room) const
         CWallLayerManager* layers = wall->GetLayerManager();
         if (layers == nullptr)
             continue;
-        if (layers->GetCount() != static_cast<int>(w.layers.size()) && !w.layers.empty()) {
+        layers->SetAnchor(w.anchor);
+        if (layers->GetCount() != static_cast<int>(w.layers.size()) && !w.layers.empty())
             layers->SetCount(static_cast<int>(w.layers.size()));
-            layers->FitToWall();
-        }
         for (int j = 0; j < layers->GetCount() && j < static_cast<int>(w.layers.size()); ++j) {
             if (CWallLayer* layer = layers->GetLayerAt(j)) {
-                layer->SetMaterial(w.layers[static_cast<size_t>(j)].material);
-                layer->SetDirection(w.layers[static_cast<size_t>(j)].direction);
+                const Layer& values = w.layers[static_cast<size_t>(j)];
+                layer->SetHeight(values.size);
+                layer->SetMaterial(values.material);
+                layer->SetDirection(values.direction);
+                layer->SetEstimationDirection(values.angle);
             }
         }
+        layers->FitToWall();
     }
     if (CFloorShape* floor = room->GetFloor(); floor != nullptr && m_hasFloor) {
         floor->SetMaterial(m_floorMaterial);

@@ -10,7 +10,8 @@ class CRoomShape;
 
 // Everything the room property sheet can change in a room, read at one
 // moment: name, additional information, the outline corners, floor material
-// and direction, the borders, every wall with its layers, and the ceiling.
+// and direction, the borders, every wall with its layers (how they stack,
+// their sizes, materials and directions), and the ceiling.
 // Restoring puts those values back and rebuilds the room; borders come back
 // by value, so a restored border may be a new shape. Materials are borrowed
 // from the materials database (or the pattern that made them).
@@ -39,12 +40,15 @@ private:
     struct Layer {
         CMaterial* material = nullptr;
         int direction = 1;
+        int size = 0;
+        double angle = 0.0;
         bool operator==(const Layer&) const = default;
     };
     struct Wall {
         int height = 0;
         int used = 1;
         int visible = 1;
+        int anchor = 0;
         std::vector<Layer> layers;
         bool operator==(const Wall&) const = default;
     };

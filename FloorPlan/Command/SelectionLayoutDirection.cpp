@@ -18,9 +18,14 @@ constexpr int kFreeAngle = 8;
 
 void SetSelectionLayoutDirection(double angleDegrees)
 {
+    SetShapesLayoutDirection(GetSelectedShapes(), angleDegrees);
+}
+
+void SetShapesLayoutDirection(const std::vector<CShape*>& shapes, double angleDegrees)
+{
     const double pi = 2.0 * std::asin(1.0);
     const double angle = -angleDegrees * pi / 180.0;
-    for (CShape* shape : GetSelectedShapes()) {
+    for (CShape* shape : shapes) {
         const int type = shape->GetType();
         if (type == TSL_SHAPE_CEILING) {
             if (auto* ceiling = dynamic_cast<CCeilingShape*>(shape)) {
