@@ -2,6 +2,8 @@
 
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/HandleCommandHost.h"
+#include "FloorPlan/Dialogs/LayoutDirectionDlg.h"
+#include "FloorPlan/Dialogs/SetWallLayerDlg.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEngine.h"
@@ -14,6 +16,7 @@
 #include "app/SingleInstance.h"
 #include "app/TessalineDoc.h"
 #include "core/ActivityLog.h"
+#include "dialogs/room/RoomWallPage.h"
 #include "materials/LineItemTypes.h"
 #include "platform/qt/QtPlatform.h"
 #include "projectfile/ModelManagerStore.h"
@@ -23,6 +26,7 @@
 #include "projectfile/ResourceTable.h"
 #include "reports/proposal/ProposalBuilder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -78,6 +82,10 @@ void BindEngineLayers()
             SetProjectOpenedFlag(1);
     };
     InstallModelManagerStore();
+    RegisterLayoutDirectionCommand();
+    CRoomWallPage::SetWallLayerDialog([](CWallShape** walls, int count) {
+        return RunSetWallLayerForWalls(walls, count, QApplication::activeModalWidget());
+    });
 }
 
 CTessalineApp::CTessalineApp() = default;

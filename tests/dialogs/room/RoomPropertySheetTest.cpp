@@ -1,6 +1,7 @@
 #include "dialogs/room/RoomPropertySheet.h"
 
 #include "FloorPlan/Command/CommandManager.h"
+#include "FloorPlan/Dialogs/SetWallLayerDlg.h"
 #include "TslModel/PlanRegionTestSupport.h"
 #include "TslModel/RegionListLink.h"
 #include "TslModel/SurfaceTestSupport.h"
@@ -430,6 +431,40 @@ TEST_F(RoomSheetTest, WallPreviewTooSmallOrOfTinyWallsNeverDividesByZero)
         EXPECT_EQ(preview.ComputeScale(), 0);
         EXPECT_EQ(DarkPixels(preview), 0) << size.width() << "x" << size.height();
     }
+}
+
+// The sheet's "Set Wall Layer..." writes the layers while the sheet is open;
+// the sheet's Cancel takes them back and its OK is the one undo step.
+TEST_F(RoomSheetTest, WallLayersSetFromTheSheetFollowItsCancelAndItsUndo)
+{
+    CRoomWallPage::SetWallLayerDialog(
+        [](CWallShape** walls, int count) { return RunSetWallLayerForWalls(walls, count); });
+    CRoomShape* room = MakeRoom(0, 0, 30000, 20000);
+    auto layerCount = [room] { return room->GetWallAt(0)->GetLayerManager()->GetCount(); };
+    auto setThreeLayers = [this, &layerCount](CRoomPropertySheet& sheet, QAbstractButton* close) {
+        ShowPage(sheet, kWalls);
+        m_runner.Then([](QDialog& d) {
+            auto* count = d.findChild<QLineEdit*>(QStringLiteral("countEdit"));
+            count->setText(QStringLiteral("3"));
+            emit count->editingFinished();
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        });
+        Click(sheet.GetWallPage()->WallLayerButton());
+        EXPECT_EQ(layerCount(), 3);
+        Click(close);
+    };
+
+    EXPECT_EQ(Run([&](CRoomPropertySheet& sheet) { setThreeLayers(sheet, sheet.CancelButton()); }), QDialog::Rejected);
+    EXPECT_EQ(layerCount(), 1);
+    EXPECT_EQ(GetCommandManager()->GetUndoCount(), 0);
+
+    EXPECT_EQ(Run([&](CRoomPropertySheet& sheet) { setThreeLayers(sheet, sheet.OkButton()); }), QDialog::Accepted);
+    EXPECT_EQ(layerCount(), 3);
+    EXPECT_EQ(room->GetWallAt(3)->GetLayerManager()->GetCount(), 3) << "All Walls gave every wall the layers";
+    ASSERT_EQ(GetCommandManager()->GetUndoCount(), 1);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(layerCount(), 1);
+    CRoomWallPage::SetWallLayerDialog(nullptr);
 }
 
 } // namespace
