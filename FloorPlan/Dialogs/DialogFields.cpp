@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -179,6 +180,17 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, std::function<void()> onOk, int ok
     row->addWidget(ok);
     row->addWidget(cancel);
     return row;
+}
+
+int DigitsValue(const std::string& digits)
+{
+    long long value = 0;
+    for (char c : digits) {
+        value = value * 10 + (c - '0');
+        if (value > INT_MAX)
+            return INT_MAX;
+    }
+    return static_cast<int>(value);
 }
 
 int ParseImperial(const char* text)

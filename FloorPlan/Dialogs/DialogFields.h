@@ -47,6 +47,9 @@ QComboBox* MakeLabelCombo(QWidget* parent, int controlId);
 // The right-aligned OK and Cancel row: OK (the default button) runs onOk,
 // Cancel rejects the dialog. Ids of 0 are not set.
 QHBoxLayout* MakeOkCancelRow(QDialog* dialog, std::function<void()> onOk, int okId = 0, int cancelId = 0);
+// The value of a digit string held at INT_MAX, so that a long run of digits
+// reaches a range check as too large instead of wrapping round.
+int DigitsValue(const std::string& digits);
 // A feet-and-inches text read as imperial whatever the settings.
 int ParseImperial(const char* text);
 

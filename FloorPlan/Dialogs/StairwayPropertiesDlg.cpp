@@ -43,19 +43,6 @@ constexpr unsigned int kRunRangeMessageId = 41846u;
 // The direction code of a horizontal step layout.
 constexpr int kHorizontal = 1;
 
-// The value of a digit string held at INT_MAX, so that a long run of digits
-// reaches the run check as too many steps instead of wrapping.
-int DigitsValue(const std::string& digits)
-{
-    std::int64_t value = 0;
-    for (char c : digits) {
-        value = value * 10 + (c - '0');
-        if (value > INT_MAX)
-            return INT_MAX;
-    }
-    return static_cast<int>(value);
-}
-
 } // namespace
 
 CStairwayPropertiesDlg::CStairwayPropertiesDlg(QWidget* parent, CStairwayShape* stairway)

@@ -29,20 +29,6 @@ constexpr int kLabelId = 1071;
 constexpr unsigned int kStepsMessageId = 41832u;
 constexpr unsigned int kRunRangeMessageId = 41846u;
 
-// The value of a digit string, held at INT_MAX: a long run of digits must
-// reach the range check as too many steps, not wrap around into a small or
-// negative count.
-int DigitsValue(const std::string& digits)
-{
-    std::int64_t value = 0;
-    for (char c : digits) {
-        value = value * 10 + (c - '0');
-        if (value > INT_MAX)
-            return INT_MAX;
-    }
-    return static_cast<int>(value);
-}
-
 } // namespace
 
 CStairwaySettingsDlg::CStairwaySettingsDlg(QWidget* parent)
