@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Dialogs/BlueprintScaleDlg.h"
 #include "FloorPlan/Panels/LayerTabCtrl.h"
 #include "FloorPlan/Panels/ModelTreePanel.h"
@@ -14,6 +15,9 @@
 #include "app/ProgStatusBar.h"
 #include "app/ProgressReporter.h"
 #include "app/Profile.h"
+#include "app/PromptEULACommand.h"
+#include "app/QuickStartGuideDlg.h"
+#include "app/SearchProjectDlg.h"
 #include "app/TabbedControlBar.h"
 #include "app/TaskPanelCtrl.h"
 #include "app/TessalineApp.h"
@@ -515,6 +519,11 @@ void CMainFrame::AttachHandlers()
     table.SetCheckRule(TslCmd::kCmdViewStatusBar, [this] { return !m_statusBar->isHidden(); });
     table.SetHandler(TslCmd::kCmdToggleTaskPanel, [this] { m_taskPanelBar->setVisible(m_taskPanelBar->isHidden()); });
     table.SetCheckRule(TslCmd::kCmdToggleTaskPanel, [this] { return !m_taskPanelBar->isHidden(); });
+    table.SetHandler(TslCmd::kCmdQuickStartGuide, [this] {
+        if (m_quickStart != nullptr)
+            m_quickStart->setVisible(m_quickStart->isHidden());
+    });
+    table.SetCheckRule(TslCmd::kCmdQuickStartGuide, [this] { return m_quickStart != nullptr && m_quickStart->isVisible(); });
 
     // The room-control flags: each command flips its flag, shows it as its
     // check mark and repaints the plan.
@@ -575,6 +584,18 @@ void CMainFrame::AttachHandlers()
         RunDialog(dialog);
     });
 
+    table.SetHandler(TslCmd::kCmdSearchProject, [this] {
+        CSearchProjectDlg dialog([this](const QString& path) { return OpenHandedOverFile(path); }, this);
+        RunDialog(dialog);
+    });
+    CPromptEULACommand::Register();
+    table.SetHandler(TslCmd::kCmdSoftwareAgreement, [] {
+        // Reading the license changes nothing, though the manager marks
+        // every command it runs as a change of the project.
+        const int modified = IsProjectModified();
+        GetCommandManager()->ExecuteByName("PromptEULA", nullptr, 0);
+        SetProjectModified(modified);
+    });
     table.SetHandler(TslCmd::kCmdMailProject, [this] { OnMailProject(); });
     table.SetHandler(TslCmd::kCmdHelpTopics, [this] { OnHelp(); });
     table.SetHandler(TslCmd::kCmdHelp, [this] { OnHelp(); });
@@ -863,6 +884,25 @@ void CMainFrame::OnLayerTabChange(int index)
 void CMainFrame::OnPageSetup()
 {
     CPlanPrinter(m_view).OnPageSetup(GetAppPrinter());
+}
+
+void CMainFrame::ShowQuickStartGuide(bool fileOnCommandLine)
+{
+    if (m_quickStart != nullptr)
+        return;
+    m_quickStart = new CQuickStartGuideDlg(this);
+    const auto refresh = [this] {
+        FillMaterialCombo();
+        m_view->setFocus();
+        m_commands->UpdateActions();
+    };
+    connect(m_quickStart, &CQuickStartGuideDlg::MaterialsChanged, this, [this] { FillMaterialCombo(); });
+    connect(m_quickStart, &CQuickStartGuideDlg::Closed, this, refresh);
+    if (!fileOnCommandLine && GetSystemSetting()->GetShowWizard() != 0) {
+        m_quickStart->show();
+        m_quickStart->activateWindow();
+    }
+    m_commands->UpdateActions();
 }
 
 void CMainFrame::OnMailProject()

@@ -14,6 +14,7 @@ class CBackgroundWorker;
 class CCommandTable;
 class CPopupCommands;
 class CProgStatusBar;
+class CQuickStartGuideDlg;
 class CShape;
 class CSizeEntryEdit;
 class CTabbedControlBar;
@@ -45,6 +46,10 @@ public:
 
     CCommandTable& Commands() const { return *m_commands; }
     CTslBaseView* GetPlanView() const { return m_view; }
+    // Makes the Quick Start Guide once and shows it when the settings ask
+    // for it at start-up, unless a file was named on the command line.
+    void ShowQuickStartGuide(bool fileOnCommandLine);
+    CQuickStartGuideDlg* QuickStartGuide() const { return m_quickStart; }
     // Opens the project and shows its whole plan; 1 when it was opened.
     int OpenProjectFile(const std::string& path);
     CProgStatusBar* ProgressStatusBar() const { return m_statusBar; }
@@ -143,6 +148,7 @@ private:
     std::unique_ptr<CTessalineDoc> m_document;
     std::unique_ptr<CPopupCommands> m_popupCommands;
     CTslBaseView* m_view = nullptr;
+    CQuickStartGuideDlg* m_quickStart = nullptr;
     CSizeEntryEdit* m_sizeEntry = nullptr;
     CProgStatusBar* m_statusBar = nullptr;
     QToolBar* m_toolBar = nullptr;

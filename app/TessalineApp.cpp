@@ -129,6 +129,7 @@ bool CTessalineApp::InitInstance(const QStringList& arguments)
     SetLandscapePrinting();
 
     const QString file = CommandLineFile(arguments);
+    frame->ShowQuickStartGuide(!file.isEmpty());
     if (!file.isEmpty()) {
         // Once the window has its size, so that the whole plan fits in it.
         QTimer::singleShot(0, frame, [frame, file] {

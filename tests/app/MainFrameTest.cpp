@@ -372,6 +372,16 @@ TEST_F(MainFrame, AboutShowsTheVersionAndHelpSaysItIsNotInstalled)
     EXPECT_EQ(m_boxes.Last().text, "The help pages are not installed.");
 }
 
+TEST_F(MainFrame, ReadingTheLicenseLeavesTheProjectUnchanged)
+{
+    CMainFrame frame;
+    SetProjectModified(0);
+    m_dialogs.ThenAccept();
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdSoftwareAgreement));
+    EXPECT_EQ(m_dialogs.Seen().back(), QStringLiteral("Software License Agreement"));
+    EXPECT_EQ(IsProjectModified(), 0);
+}
+
 TEST_F(MainFrame, BlueprintScaleOpensItsDialog)
 {
     CMainFrame frame;
@@ -402,6 +412,18 @@ TEST_F(MainFrame, MailingAttachesTheSavedProjectAndRefusesAnUnsavedOne)
     for (int i = 0; i < 300 && !std::filesystem::exists(given); ++i)
         QTest::qWait(10);
     EXPECT_EQ(CTempHome::ReadFile(given), "--attach\n" + Path(ProjectPath("O'Brien; rm -rf.tsl")) + "\n");
+}
+
+TEST_F(MainFrame, MailingWithoutAMailProgramSaysSo)
+{
+    const std::filesystem::path empty = m_home.Root() / "no-bin";
+    std::filesystem::create_directories(empty);
+    CScopedEnvironment environment;
+    environment.Set("PATH", empty.string().c_str());
+    CMainFrame frame;
+    SaveAs(frame, ProjectPath("kitchen.tsl"));
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdMailProject));
+    EXPECT_EQ(m_boxes.Last().text, "No mail program is set up on this computer.");
 }
 
 TEST_F(MainFrame, PrinterOrientationTakesOnlyPortraitOrLandscape)
