@@ -109,10 +109,6 @@ constexpr int kCmdSoftwareAgreement = 32858;
 constexpr int kCmdAbout = 57664;
 
 // The floor plan's popup rows that the main window runs.
-constexpr int kCmdAddRectangularHole = 1227;
-constexpr int kCmdDeleteHole = 1230;
-constexpr int kCmdAddLengthSeam = 1324;
-constexpr int kCmdAddTSeam = 1325;
 constexpr int kCmdAreasPerimeters = 1428;
 constexpr int kCmdSaveToTemplate = 1429;
 constexpr int kCmdRoomProperties = 1430;

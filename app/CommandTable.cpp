@@ -118,10 +118,6 @@ constexpr CommandSpec kCommands[] = {
     { TslCmd::kCmdSoftwareAgreement, "Software Agreement(EULA)...", "", "" },
     { TslCmd::kCmdAbout, "&About Tessaline...", "", "help-about" },
 
-    { TslCmd::kCmdAddRectangularHole, "Add Rectangular Hole", "", "" },
-    { TslCmd::kCmdDeleteHole, "Delete Hole", "", "" },
-    { TslCmd::kCmdAddLengthSeam, "Add Length Seam", "", "" },
-    { TslCmd::kCmdAddTSeam, "Add T-seam", "", "" },
     { TslCmd::kCmdAreasPerimeters, "Areas/Perimeters", "", "" },
     { TslCmd::kCmdSaveToTemplate, "Save to Template", "", "" },
     { TslCmd::kCmdRoomProperties, "Properties", "", "" },

@@ -2,6 +2,10 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "FloorPlan/Dialogs/AreasPerimetersDlg.h"
+#include "FloorPlan/Dialogs/SetWallLayerDlg.h"
+#include "FloorPlan/Dialogs/StairwayPropertiesDlg.h"
+#include "TslModel/plan/StairwayShape.h"
 #include "dialogs/materials/SetTilePatternDlg.h"
 #include "dialogs/room/RoomPropertySheet.h"
 #include "FloorPlan/State/StateFunctions.h"
@@ -22,6 +26,10 @@ CPopupCommands::CPopupCommands(CCommandTable* table)
 {
     m_table->SetHandler(TslCmd::kCmdRoomProperties, &CPopupCommands::RoomProperties);
     m_table->SetHandler(TslCmd::kCmdSetTilePattern, &CPopupCommands::SetTilePattern);
+    m_table->SetHandler(TslCmd::kCmdStairwayProperties, &CPopupCommands::StairwayProperties);
+    m_table->SetHandler(TslCmd::kCmdAreasPerimeters, &CPopupCommands::AreasPerimeters);
+    m_table->SetHandler(TslCmd::kCmdStairwayAreasPerimeters, &CPopupCommands::AreasPerimeters);
+    m_table->SetHandler(TslCmd::kCmdSetWallLayer, &CPopupCommands::SetWallLayer);
     MenuCommandTargetSlot::Install(this);
 }
 
@@ -75,4 +83,28 @@ void CPopupCommands::SetTilePattern()
         SetProjectModified(1);
     }
     RepaintActiveView();
+}
+
+void CPopupCommands::StairwayProperties()
+{
+    CModelManager* model = GetModelManager();
+    for (int i = 0; i < model->GetSelectionCount(); ++i) {
+        auto* stairway = dynamic_cast<CStairwayShape*>(model->GetSelectedAt(i));
+        if (stairway == nullptr)
+            continue;
+        if (RunStairwayPropertiesDialog(stairway) == QDialog::Accepted)
+            stairway->NotifyChanged();
+        break;
+    }
+    RepaintActiveView();
+}
+
+void CPopupCommands::AreasPerimeters()
+{
+    RunAreasPerimetersDialog(FindAreasPerimetersShape());
+}
+
+void CPopupCommands::SetWallLayer()
+{
+    RunSetWallLayerForSelection();
 }

@@ -25,6 +25,11 @@ public:
     static void RoomProperties();
     // "Set Tile Pattern": the pattern chooser for the selection.
     static void SetTilePattern();
+    // "Properties" of the stairway menu: the first selected stairway's
+    // properties.
+    static void StairwayProperties();
+    static void AreasPerimeters();
+    static void SetWallLayer();
 
 private:
     CCommandTable* m_table = nullptr;

@@ -7,12 +7,15 @@
 #include "FloorPlan/Dialogs/RotateShapeDlg.h"
 #include "FloorPlan/Dialogs/StepsPerBreakDlg.h"
 #include "FloorPlan/Dialogs/WindowSettingsDlg.h"
+#include "FloorPlan/State/AddSeamStates.h"
 #include "FloorPlan/State/CircleHoleState.h"
+#include "FloorPlan/State/DeleteHoleState.h"
 #include "FloorPlan/State/DeleteSeamState.h"
 #include "FloorPlan/State/FreeDrawHoleState.h"
 #include "FloorPlan/State/PasteMirroredXState.h"
 #include "FloorPlan/State/PasteMirroredYState.h"
 #include "FloorPlan/State/PatternStartState.h"
+#include "FloorPlan/State/RectHoleState.h"
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/State/StateFunctions.h"
 #include "TslModel/document/ModelManager.h"
@@ -414,6 +417,26 @@ void AddFreeDrawingHole()
 void AddCircleHole()
 {
     GetStateDrawMgr()->SetState(GetCircleHoleState(), 0);
+}
+
+void AddRectangularHole()
+{
+    GetStateDrawMgr()->SetState(GetRectHoleState(), 0);
+}
+
+void DeleteHole()
+{
+    GetStateDrawMgr()->SetState(GetDeleteHoleState(), 0);
+}
+
+void AddLengthSeam()
+{
+    GetStateDrawMgr()->SetState(GetAddLengthSeamState(), 0);
+}
+
+void AddTSeam()
+{
+    GetStateDrawMgr()->SetState(GetAddTSeamState(), 0);
 }
 
 namespace {

@@ -479,20 +479,20 @@ TslMenuRow g_roomShapeEdit[] = {
     Item("Rotate 90 Degree Counter-clockwise", 1226, &TslPopup::RotateCounterClockwise, &UpdateSel),
     Item("Rotate Arbitrary...", 1232, &TslPopup::RotateArbitrary, &UpdateSel),
     kSeparator,
-    Item("Add Rectangular Hole", 1227, kForward, &UpdateHoles),
+    Item("Add Rectangular Hole", 1227, &TslPopup::AddRectangularHole, &UpdateHoles),
     Item("Add Circle Hole", 1228, &TslPopup::AddCircleHole, &UpdateHoles),
     Item("Add Free-drawing Hole", 1229, &TslPopup::AddFreeDrawingHole, &UpdateHoles),
-    Item("Delete Hole", 1230, kForward, &UpdateHoles),
+    Item("Delete Hole", 1230, &TslPopup::DeleteHole, &UpdateHoles),
     kSeparator,
     Item("Merge Room", 1231, &TslPopup::MergeRooms, &UpdateMerge),
     kEnd,
 };
 
 TslMenuRow g_hole[] = {
-    Item("Add Rectangular Hole", 1227, kForward, &UpdateHoles),
+    Item("Add Rectangular Hole", 1227, &TslPopup::AddRectangularHole, &UpdateHoles),
     Item("Add Circle Hole", 1228, &TslPopup::AddCircleHole, &UpdateHoles),
     Item("Add Free-drawing Hole", 1229, &TslPopup::AddFreeDrawingHole, &UpdateHoles),
-    Item("Delete Hole", 1230, kForward, &UpdateHoles),
+    Item("Delete Hole", 1230, &TslPopup::DeleteHole, &UpdateHoles),
     kEnd,
 };
 
@@ -506,8 +506,8 @@ TslMenuRow g_stairwayShapeEdit[] = {
 };
 
 TslMenuRow g_seamEdit[] = {
-    Item("Add Length Seam", 1324, kForward, &UpdateEst),
-    Item("Add T-seam", 1325, kForward, &UpdateEst),
+    Item("Add Length Seam", 1324, &TslPopup::AddLengthSeam, &UpdateEst),
+    Item("Add T-seam", 1325, &TslPopup::AddTSeam, &UpdateEst),
     kSeparator,
     Item("Delete Seam", 1326, &TslPopup::DeleteSeam, &UpdateEst),
     kSeparator,

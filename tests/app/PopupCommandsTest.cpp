@@ -40,7 +40,7 @@ TEST_F(PopupCommands, RoomPropertiesOpensOneSheetPerSelectedRoomInTurn)
     EXPECT_EQ(m_dialogs.Pending(), 0u);
 }
 
-TEST_F(PopupCommands, RowsWhoseWindowIsNotBuiltAreGreyAndTheTileRowOpensItsDialog)
+TEST_F(PopupCommands, SetWallLayerWantsAWallLayerAndTheTileRowOpensItsDialog)
 {
     CMainFrame frame;
     CModelManager* model = GetModelManager();
@@ -48,10 +48,24 @@ TEST_F(PopupCommands, RowsWhoseWindowIsNotBuiltAreGreyAndTheTileRowOpensItsDialo
     ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::Surface));
     QAction* wallLayer = Row(GetMenuMgr()->GetMenu(), "Set Wall Layer...");
     ASSERT_NE(wallLayer, nullptr);
-    EXPECT_EQ(wallLayer->isEnabled(), frame.Commands().HasHandler(TslCmd::kCmdSetWallLayer));
+    EXPECT_TRUE(frame.Commands().HasHandler(TslCmd::kCmdSetWallLayer));
+    EXPECT_FALSE(wallLayer->isEnabled()) << "a room is selected, no wall layer";
     m_dialogs.ThenReject();
     EXPECT_TRUE(frame.Commands().Trigger(TslCmd::kCmdSetTilePattern));
     EXPECT_EQ(m_dialogs.Seen(), std::vector<QString> { "Set Tile Pattern" });
+}
+
+TEST_F(PopupCommands, AreasPerimetersOpensOnTheSelectedRoom)
+{
+    CMainFrame frame;
+    GetMenuMgr()->SetShowsMenus(false);
+    GetModelManager()->Select(AddRectangleRoom(2000, 2000, 6000, 6000));
+    ASSERT_TRUE(GetMenuMgr()->BuildPopupMenu(TslPlanMenu::Room));
+    QAction* areas = Row(GetMenuMgr()->GetMenu(), "Areas/Perimeters");
+    ASSERT_TRUE(areas != nullptr && areas->isEnabled());
+    m_dialogs.ThenReject();
+    areas->trigger();
+    EXPECT_EQ(m_dialogs.Seen(), std::vector<QString> { "Areas and Perimeters" });
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "FloorPlan/MenuMgr.h"
 #include "FloorPlan/Dialogs/DoorSettingsDlg.h"
 #include "FloorPlan/MenuRowTable.h"
+#include "FloorPlan/State/DeleteHoleState.h"
 #include "FloorPlan/State/PlanSimulation.h"
+#include "FloorPlan/State/RectHoleState.h"
+#include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/State/PopupCommands.h"
 #include "TslModel/document/ModelParts.h"
 #include "TslModel/plan/FloorShape.h"
@@ -146,8 +149,8 @@ TEST_F(PopupMenusTest, TheRoomMenuOfARoomWithoutMaterialOffersOnlyWhatCanRun)
         << rows[16];
 
     const std::vector<std::string> shapeEdit = { "Deactivate", "-", "Rotate 90 Degree Clockwise",
-        "Rotate 90 Degree Counter-clockwise", "Rotate Arbitrary...", "-", "Add Rectangular Hole (grey)",
-        "Add Circle Hole", "Add Free-drawing Hole", "Delete Hole (grey)", "-", "Merge Room (grey)" };
+        "Rotate 90 Degree Counter-clockwise", "Rotate Arbitrary...", "-", "Add Rectangular Hole",
+        "Add Circle Hole", "Add Free-drawing Hole", "Delete Hole", "-", "Merge Room (grey)" };
     EXPECT_EQ(Rows(SubMenu(menu, "Shape Edit")), shapeEdit) << "one room: nothing to merge";
     const std::vector<std::string> seamEdit = { "Add Length Seam (grey)", "Add T-seam (grey)", "-",
         "Delete Seam (grey)", "-", "Switch Seam Side (grey)", "Switch Layout Direction (grey)", "-",
@@ -234,6 +237,23 @@ TEST_F(PopupMenusTest, AFreeDrawnHoleIsCutOutOfTheFloorUnderItAsOneStep)
     EXPECT_EQ(room->GetFloor()->GetFloorHoleCount(), 1);
     EXPECT_EQ(GetModelManager()->GetRoomCount(TSL_CURRENT_LAYER), 1) << "no room is drawn";
     EXPECT_EQ(GetCommandManager()->GetUndoCount(), undo + 1);
+}
+
+// The hole rows of the room's Shape Edit menu start the hole tools.
+TEST_F(PopupMenusTest, TheHoleRowsStartTheirTools)
+{
+    CRoomShape* room = m_plan.AddRoom(2000, 2000, 60000, 60000);
+    const std::vector<std::pair<const char*, CDrawState*>> rows
+        = { { "Add Rectangular Hole", GetRectHoleState() }, { "Delete Hole", GetDeleteHoleState() } };
+    for (const auto& [caption, state] : rows) {
+        QMenu* menu = RightClickMenu(Centre(room));
+        ASSERT_NE(menu, nullptr);
+        QAction* row = Item(SubMenu(menu, "Shape Edit"), caption);
+        ASSERT_TRUE(row != nullptr && row->isEnabled()) << caption;
+        row->trigger();
+        EXPECT_EQ(GetStateDrawMgr()->GetActiveState(), state) << caption;
+        GetStateDrawMgr()->SetState(GetStateDrawMgr()->GetDefaultState(), 0);
+    }
 }
 
 // What the seam rows offer for a selection: the roll rows need a valid
