@@ -1,6 +1,7 @@
 #include "FloorPlan/State/PopupCommands.h"
 
 #include "FloorPlan/Command/CommandManager.h"
+#include "FloorPlan/Command/SetWallLayersCommand.h"
 #include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/Dialogs/CommentSettingsDlg.h"
 #include "FloorPlan/Dialogs/DoorSettingsDlg.h"
@@ -549,29 +550,9 @@ void ToggleStairwayWalls()
 
 void DeleteWallLayers()
 {
-    CModelManager* model = GetModelManager();
-    bool changed = false;
-    for (int i = 0; i < model->GetSelectionCount();) {
-        const int count = model->GetSelectionCount();
-        CShape* shape = model->GetSelectedAt(i);
-        CWallShape* wall = shape != nullptr && shape->GetType() == TSL_SHAPE_WALLLAYER ? AsWall(shape->GetParent())
-                                                                                      : nullptr;
-        if (wall != nullptr && wall->GetLayerManager() != nullptr) {
-            CWallLayerManager* layers = wall->GetLayerManager();
-            layers->SetCount(1);
-            layers->FitToWall();
-            wall->NotifyChanged();
-            changed = true;
-        }
-        // The reset may take the selected layers out of the selection; the
-        // shape now at this index is then looked at again.
-        if (model->GetSelectionCount() == count) {
-            ++i;
-        }
-    }
-    if (changed) {
-        ChangedDirectly();
-    }
+    // One undo step that marks the project modified, like the other edits.
+    if (DeleteSelectedWallLayers() > 0)
+        RepaintActiveView();
 }
 
 void ToggleFixed()

@@ -218,6 +218,8 @@ TEST_F(PopupMenusTest, DeleteWallLayerLeavesTheWallOneLayer)
     remove->trigger();
     EXPECT_EQ(wall->GetLayerManager()->GetCount(), 1);
     EXPECT_EQ(IsProjectModified(), 1);
+    GetCommandManager()->Undo();
+    EXPECT_EQ(wall->GetLayerManager()->GetCount(), 2) << "one undo step";
 }
 
 TEST_F(PopupMenusTest, AFreeDrawnHoleIsCutOutOfTheFloorUnderItAsOneStep)
