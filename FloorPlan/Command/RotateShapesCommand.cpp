@@ -101,6 +101,15 @@ void CRotateShapesCommand::TurnAll(double angle, TslPoint centre)
     }
 }
 
+void CRotateShapesCommand::NotifyRooms()
+{
+    for (int i = 0; i < m_shapes.GetCount(); ++i) {
+        auto* shape = static_cast<CShape*>(m_shapes.GetAt(i));
+        if (shape != nullptr && shape->GetType() >= TSL_SHAPE_ROOM && shape->GetType() <= TSL_SHAPE_FREEDRAWROOM)
+            shape->NotifyChanged();
+    }
+}
+
 void CRotateShapesCommand::Execute()
 {
     // What is not turned is never looked at again: a selected door may be a
@@ -112,6 +121,9 @@ void CRotateShapesCommand::Execute()
         }
     }
     m_centre = ComputeCentre();
+    m_before.Clear();
+    for (int i = 0; i < m_shapes.GetCount(); ++i)
+        static_cast<CShape*>(m_shapes.GetAt(i))->KeepTurnState(m_before);
     TurnAll(m_angle, m_centre);
     for (int i = 0; i < m_shapes.GetCount(); ++i) {
         auto* shape = static_cast<CShape*>(m_shapes.GetAt(i));
@@ -124,8 +136,8 @@ void CRotateShapesCommand::Execute()
 
 void CRotateShapesCommand::Undo()
 {
-    // About the centre of the turn itself: the rectangle of a turned shape
-    // need not have the same centre, and a recomputed one would leave the
-    // shapes displaced after the undo.
-    TurnAll(-m_angle, m_centre);
+    m_before.StartRestore();
+    for (int i = 0; i < m_shapes.GetCount(); ++i)
+        static_cast<CShape*>(m_shapes.GetAt(i))->KeepTurnState(m_before);
+    NotifyRooms();
 }

@@ -2,14 +2,16 @@
 
 #include "FloorPlan/Command/Command.h"
 #include "core/ObjectList.h"
+#include "TslModel/shapes/TurnRecord.h"
 #include "core/WorldTypes.h"
 
 class CShape;
 class CShapeSet;
 
 // "Rotate Shapes": turns rooms, rules, free comments and background images
-// about the centre of their common bounding rectangle. Undo turns back about
-// the centre the last Execute used, so that the shapes return exactly.
+// about the centre of their common bounding rectangle. Execute records what
+// the turn changes and Undo writes it back, so that the shapes return
+// exactly (a turn back by minus the angle rounds to the grid again).
 // Images are turned by the first Execute only. Owns its list, never the
 // shapes.
 class CRotateShapesCommand : public CCommand {
@@ -30,9 +32,11 @@ public:
 
 private:
     void TurnAll(double angle, TslPoint centre);
+    void NotifyRooms();
 
     CObjectList m_shapes;
     // Signed: the direction is its sign.
     double m_angle = 0.0;
     TslPoint m_centre {};
+    CTurnRecord m_before;
 };

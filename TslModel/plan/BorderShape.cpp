@@ -1,4 +1,5 @@
 #include "TslModel/plan/BorderShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/geometry/GeometryBasics.h"
@@ -118,6 +119,14 @@ void CBorderShape::Rotate(double angle, int cx, int cy)
     for (int i = 0; i < m_strips.GetCount(); ++i)
         if (auto* strip = static_cast<CShape*>(m_strips.GetAt(i)))
             strip->Rotate(angle, at.x, at.y);
+}
+
+void CBorderShape::KeepTurnState(CTurnRecord& record)
+{
+    CShape::KeepTurnState(record);
+    for (int i = 0; i < m_strips.GetCount(); ++i)
+        if (auto* strip = static_cast<CShape*>(m_strips.GetAt(i)))
+            strip->KeepTurnState(record);
 }
 
 void CBorderShape::NotifyChanged()

@@ -45,6 +45,7 @@ public:
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     // Gives the strips their retained materials back when a rebuild yielded
     // as many strips as were cleared.
     void NotifyChanged() override;

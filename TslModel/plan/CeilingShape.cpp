@@ -1,4 +1,5 @@
 #include "TslModel/plan/CeilingShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/plan/FloorShape.h"
@@ -165,6 +166,13 @@ void CCeilingShape::Rotate(double angle, int cx, int cy)
 {
     CShape::Rotate(angle, cx, cy);
     RebuildPlanRegion();
+}
+
+void CCeilingShape::KeepTurnState(CTurnRecord& record)
+{
+    CShape::KeepTurnState(record);
+    if (record.IsRestoring())
+        RebuildPlanRegion();
 }
 
 void CCeilingShape::NotifyChanged()

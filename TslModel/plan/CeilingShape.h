@@ -39,6 +39,7 @@ public:
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     // Takes the room floor's outline again, places it beside the room and
     // cuts the holes out of it.
     void NotifyChanged() override;

@@ -1,4 +1,5 @@
 #include "TslModel/plan/CommentShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/handles/CommentHeadHandle.h"
@@ -135,6 +136,13 @@ void CCommentShape::SetPosition(int x, int y)
 {
     CShape::SetPosition(x, y);
     ReportShapeChangedIfHubAlive(this);
+}
+
+void CCommentShape::KeepTurnState(CTurnRecord& record)
+{
+    CShape::KeepTurnState(record);
+    if (record.IsRestoring())
+        ReportShapeChangedIfHubAlive(this);
 }
 
 void CCommentShape::Offset(int dx, int dy)

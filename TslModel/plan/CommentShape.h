@@ -46,6 +46,7 @@ public:
     CShape* HitTestChild(int x, int y) override;
     // Moving the anchor, directly or by mirroring and turning, is reported.
     void SetPosition(int x, int y) override;
+    void KeepTurnState(CTurnRecord& record) override;
     void Offset(int dx, int dy) override;
 
     virtual const std::string& GetText();

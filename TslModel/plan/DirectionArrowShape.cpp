@@ -1,4 +1,5 @@
 #include "TslModel/plan/DirectionArrowShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/LineShape.h"
@@ -135,6 +136,15 @@ void CDirectionArrowShape::Rotate(double angle, int cx, int cy)
     for (CLineShape* line : m_lines) {
         if (line != nullptr)
             line->Rotate(angle, at.x, at.y);
+    }
+}
+
+void CDirectionArrowShape::KeepTurnState(CTurnRecord& record)
+{
+    CShape::KeepTurnState(record);
+    for (CLineShape* line : m_lines) {
+        if (line != nullptr)
+            line->KeepTurnState(record);
     }
 }
 

@@ -26,6 +26,7 @@ public:
     void MirrorY(int x, int y) override;
     // The whole figure turns rigidly.
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     void NotifyChanged() override;
 
     virtual int GetDirection();

@@ -1,4 +1,5 @@
 #include "TslModel/plan/FloorShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/plan/walls/DoorShape.h"
 #include "TslModel/plan/walls/DoorThresholds.h"
@@ -230,6 +231,21 @@ void CFloorShape::Rotate(double angle, int cx, int cy)
     for (int i = 0; i < m_holes.GetCount(); ++i)
         if (CShape* hole = GetHoleAt(i))
             hole->Rotate(angle, at.x, at.y);
+}
+
+void CFloorShape::KeepTurnState(CTurnRecord& record)
+{
+    CShape::KeepTurnState(record);
+    if (m_floorRegion != nullptr)
+        m_floorRegion->KeepTurnState(record);
+    if (m_planRegion != nullptr)
+        m_planRegion->KeepTurnState(record);
+    for (int i = 0; i < m_borders.GetCount(); ++i)
+        if (CBorderShape* border = GetBorderAt(i))
+            border->KeepTurnState(record);
+    for (int i = 0; i < m_holes.GetCount(); ++i)
+        if (CShape* hole = GetHoleAt(i))
+            hole->KeepTurnState(record);
 }
 
 void CFloorShape::NotifyChanged()

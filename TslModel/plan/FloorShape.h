@@ -43,6 +43,7 @@ public:
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     // A door of a wall of the room reports its placing (1) or removal (2).
     int OnNotify(CShape* subject, int event) override;
     // The rebuild pipeline.

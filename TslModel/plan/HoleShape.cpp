@@ -1,4 +1,5 @@
 #include "TslModel/plan/HoleShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/handles/EditHandleHost.h"
 #include "TslModel/handles/HandleSet.h"
@@ -101,6 +102,12 @@ void CHoleShape::Rotate(double angle, int cx, int cy)
 {
     if (m_outline != nullptr)
         m_outline->Rotate(angle, cx, cy);
+}
+
+void CHoleShape::KeepTurnState(CTurnRecord& record)
+{
+    if (m_outline != nullptr)
+        m_outline->KeepTurnState(record);
 }
 
 void CHoleShape::Offset(int dx, int dy)

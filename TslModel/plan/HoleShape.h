@@ -31,6 +31,7 @@ public:
     void RotateLeft(int cx, int cy) override;
     void RotateRight(int cx, int cy) override;
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     void Offset(int dx, int dy) override;
     void NotifyChanged() override;
     int GetChildCount() override;

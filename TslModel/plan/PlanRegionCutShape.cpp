@@ -1,4 +1,5 @@
 #include "TslModel/plan/PlanRegionCutShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/plan/DirectionArrowShape.h"
 #include "TslModel/geometry/GeometryBasics.h"
@@ -73,6 +74,12 @@ void CPlanRegionCutShape::Rotate(double angle, int cx, int cy)
     RotatePointsByAngle(cx, cy, angle, &pos, 1);
     CRegionShape::Rotate(angle, cx, cy);
     SetPatternPos(pos.x, pos.y);
+}
+
+void CPlanRegionCutShape::KeepTurnState(CTurnRecord& record)
+{
+    record.Keep(this, GetType(), m_patternPos);
+    CRegionShape::KeepTurnState(record);
 }
 
 CPlanRegionCutShape* CPlanRegionCutShape::GetCutId()

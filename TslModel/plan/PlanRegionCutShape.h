@@ -38,6 +38,7 @@ public:
     CShape* Clone(CShape* parent, CShape* owner) override;
     // Turns the pattern position with the cut.
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
 
     virtual CPlanRegionCutShape* GetCutId();
     // The origin's number, shared like the origin and never given to another

@@ -1,4 +1,5 @@
 #include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/geometry/GeometryBasics.h"
@@ -250,6 +251,15 @@ void CPlanRegionShape::Rotate(double angle, int cx, int cy)
     if (IsRollLayout() != 0 && std::fabs(angle) >= 0.0005)
         Report(0x40);
     SetPatternStartPoint(start.x, start.y);
+}
+
+void CPlanRegionShape::KeepTurnState(CTurnRecord& record)
+{
+    record.Keep(this, GetType(), m_patternStart);
+    record.Keep(this, GetType(), m_patternOffset);
+    CRegionShape::KeepTurnState(record);
+    if (record.IsRestoring() && IsRollLayout() != 0)
+        Report(0x40);
 }
 
 void CPlanRegionShape::NotifyChanged()

@@ -48,6 +48,7 @@ public:
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     // Lays the region out again from its outline and reports 0x40.
     void NotifyChanged() override;
     void CopySidesFrom(CPolygonShape* other) override;

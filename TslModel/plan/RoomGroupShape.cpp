@@ -1,4 +1,5 @@
 #include "TslModel/plan/RoomGroupShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/shapes/ShapeBounds.h"
 #include "TslModel/shapes/ShapeTypes.h"
@@ -73,6 +74,13 @@ void CRoomGroupShape::Rotate(double angle, int cx, int cy)
     for (int i = 0; i < m_rooms.GetCount(); ++i)
         if (auto* room = static_cast<CShape*>(m_rooms.GetAt(i)))
             room->Rotate(angle, cx, cy);
+}
+
+void CRoomGroupShape::KeepTurnState(CTurnRecord& record)
+{
+    for (int i = 0; i < m_rooms.GetCount(); ++i)
+        if (auto* room = static_cast<CShape*>(m_rooms.GetAt(i)))
+            room->KeepTurnState(record);
 }
 
 void CRoomGroupShape::Offset(int dx, int dy)

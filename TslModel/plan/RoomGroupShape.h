@@ -29,6 +29,7 @@ public:
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     void Offset(int dx, int dy) override;
     // A group is deleted by its owner, not given up through Destroy.
     void Destroy() override;

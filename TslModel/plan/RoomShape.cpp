@@ -1,4 +1,5 @@
 #include "TslModel/plan/RoomShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/plan/BorderShape.h"
 #include "TslModel/plan/CeilingShape.h"
@@ -361,6 +362,32 @@ void CRoomShape::Rotate(double angle, int cx, int cy)
     if (m_label != nullptr)
         m_label->Rotate(angle, at.x, at.y);
     m_angle = NormaliseAngle(angle + m_angle);
+}
+
+void CRoomShape::KeepTurnState(CTurnRecord& record)
+{
+    CShape::KeepTurnState(record);
+    record.Keep(this, GetType(), m_angle);
+    record.Keep(this, GetType(), m_positionWord);
+    if (m_floor != nullptr)
+        m_floor->KeepTurnState(record);
+    for (auto& entry : m_walls) {
+        if (entry.second == nullptr)
+            continue;
+        entry.second->KeepTurnState(record);
+        if (record.IsRestoring())
+            entry.second->NotifyChanged();
+    }
+    if (m_ceiling != nullptr) {
+        m_ceiling->KeepTurnState(record);
+        for (int i = 0; i < m_ceiling->GetHoleCount(); ++i)
+            if (CShape* hole = m_ceiling->GetHoleAt(i))
+                hole->KeepTurnState(record);
+        if (record.IsRestoring())
+            m_ceiling->RebuildHoles();
+    }
+    if (m_label != nullptr)
+        m_label->KeepTurnState(record);
 }
 
 void CRoomShape::NotifyChanged()

@@ -49,6 +49,7 @@ public:
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     void NotifyChanged() override;
     int GetChildCount() override;
     CShape* GetChildAt(int index) override;

@@ -1,4 +1,5 @@
 #include "TslModel/plan/RuleShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/notify/ChangeNotifier.h"
@@ -102,6 +103,16 @@ void CRuleShape::Rotate(double angle, int cx, int cy)
     for (CLineShape* line : m_lines)
         if (line != nullptr)
             line->Rotate(angle, at.x, at.y);
+}
+
+void CRuleShape::KeepTurnState(CTurnRecord& record)
+{
+    CShape::KeepTurnState(record);
+    for (CLineShape* line : m_lines)
+        if (line != nullptr)
+            line->KeepTurnState(record);
+    if (record.IsRestoring())
+        ReportShapeChangedIfHubAlive(this);
 }
 
 void CRuleShape::SetPosition(int x, int y)

@@ -32,6 +32,7 @@ public:
     CShape* HitTest(int x, int y) override;
     CShape* Clone(CShape* parent, CShape* owner) override;
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     // Moving the anchor, directly or by mirroring and turning, is reported.
     void SetPosition(int x, int y) override;
     void Offset(int dx, int dy) override;

@@ -1,4 +1,5 @@
 #include "TslModel/plan/SeamShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/ShapeTypes.h"
@@ -87,6 +88,15 @@ void CSeamShape::Rotate(double angle, int cx, int cy)
     for (int i = 0; i < GetPieceCount(); ++i) {
         if (CLineShape* piece = GetPiece(i))
             piece->Rotate(angle, cx, cy);
+    }
+}
+
+void CSeamShape::KeepTurnState(CTurnRecord& record)
+{
+    CLineShape::KeepTurnState(record);
+    for (int i = 0; i < GetPieceCount(); ++i) {
+        if (CLineShape* piece = GetPiece(i))
+            piece->KeepTurnState(record);
     }
 }
 

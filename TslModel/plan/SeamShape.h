@@ -34,6 +34,7 @@ public:
     // Turns the line part and every piece alike, so that a seam made in a
     // turned frame turns back in one call.
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
 
     TslPoint GetHead() override;
     TslPoint GetTail() override;

@@ -1,4 +1,5 @@
 #include "TslModel/plan/StairwayFloorShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/plan/BorderShape.h"
 #include "TslModel/geometry/GeometryBasics.h"
@@ -100,6 +101,17 @@ void CStairwayFloorShape::Rotate(double angle, int cx, int cy)
     // The side borders and the plan region are rebuilt from the side lines.
     m_leftBorder->Rotate(angle, at.x, at.y);
     m_rightBorder->Rotate(angle, at.x, at.y);
+}
+
+void CStairwayFloorShape::KeepTurnState(CTurnRecord& record)
+{
+    CFloorShape::KeepTurnState(record);
+    m_leftSide->KeepTurnState(record);
+    m_rightSide->KeepTurnState(record);
+    for (int i = 0; i < m_stepLines.GetCount(); ++i)
+        static_cast<CShape*>(m_stepLines.GetAt(i))->KeepTurnState(record);
+    m_leftBorder->KeepTurnState(record);
+    m_rightBorder->KeepTurnState(record);
 }
 
 void CStairwayFloorShape::NotifyChanged()

@@ -23,6 +23,7 @@ public:
     ~CStairwayFloorShape() override;
 
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     // Steps and floor region when a dimension changed; side borders and plan
     // region every time.
     void NotifyChanged() override;

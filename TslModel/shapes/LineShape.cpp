@@ -1,4 +1,5 @@
 #include "TslModel/shapes/LineShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/geometry/GeometryBasics.h"
@@ -137,6 +138,15 @@ void CLineShape::Rotate(double angle, int cx, int cy)
     m_head = { ends[0].x - at.x, ends[0].y - at.y };
     m_tail = { ends[1].x - at.x, ends[1].y - at.y };
     NotifyChanged();
+}
+
+void CLineShape::KeepTurnState(CTurnRecord& record)
+{
+    CShape::KeepTurnState(record);
+    record.Keep(this, GetType(), m_head);
+    record.Keep(this, GetType(), m_tail);
+    if (record.IsRestoring())
+        NotifyChanged();
 }
 
 void CLineShape::NotifyChanged()

@@ -31,6 +31,7 @@ public:
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     void NotifyChanged() override;
 
     virtual TslPoint GetHead();

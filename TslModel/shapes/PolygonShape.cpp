@@ -1,4 +1,5 @@
 #include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/shapes/LineShape.h"
@@ -186,6 +187,15 @@ void CPolygonShape::Rotate(double angle, int cx, int cy)
     for (int i = 0; i < m_sides.GetCount(); ++i) {
         if (auto* side = static_cast<CLineShape*>(m_sides.GetAt(i)))
             side->Rotate(angle, at.x, at.y);
+    }
+}
+
+void CPolygonShape::KeepTurnState(CTurnRecord& record)
+{
+    CShape::KeepTurnState(record);
+    for (int i = 0; i < m_sides.GetCount(); ++i) {
+        if (auto* side = static_cast<CLineShape*>(m_sides.GetAt(i)))
+            side->KeepTurnState(record);
     }
 }
 

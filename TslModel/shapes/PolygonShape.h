@@ -38,6 +38,7 @@ public:
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     // Re-derives the sides from the corner points of a polygon made from
     // points.
     void NotifyChanged() override;

@@ -1,4 +1,5 @@
 #include "TslModel/shapes/RegionShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/handles/EditHandleHost.h"
@@ -143,6 +144,22 @@ void CRegionShape::Rotate(double angle, int cx, int cy)
             && parent->GetOwner() == GetOwner()) {
             hole->Rotate(angle, cx, cy);
         }
+    }
+}
+
+void CRegionShape::KeepTurnState(CTurnRecord& record)
+{
+    CPolygonShape::KeepTurnState(record);
+    for (int i = 0; i < m_holes.GetCount(); ++i) {
+        CShape* hole = GetHoleAt(i);
+        if (hole == nullptr)
+            continue;
+        CShape* parent = hole->GetParent();
+        if (parent == this
+            || (parent != nullptr
+                && (parent->GetType() == TSL_SHAPE_WINDOW || parent->GetType() == TSL_SHAPE_DOOR)
+                && parent->GetOwner() == GetOwner()))
+            hole->KeepTurnState(record);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "TslModel/shapes/Shape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/geometry/GeometryBasics.h"
@@ -174,6 +175,12 @@ void CShape::Rotate(double angle, int cx, int cy)
     TslPoint at = GetAbsolutePosition();
     RotatePointsByAngle(cx, cy, angle, &at, 1);
     SetPosition(at.x, at.y);
+}
+
+void CShape::KeepTurnState(CTurnRecord& record)
+{
+    record.Keep(this, GetType(), m_x);
+    record.Keep(this, GetType(), m_y);
 }
 
 void CShape::Offset(int dx, int dy)

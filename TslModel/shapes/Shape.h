@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class CObjectList;
+class CTurnRecord;
 
 // The protocol every floor-plan shape offers, in this order, before the
 // operations of its own kind, with the default bodies that kinds override.
@@ -53,6 +54,8 @@ public:
     virtual void RotateLeft(int cx, int cy);
     virtual void RotateRight(int cx, int cy);
     virtual void Rotate(double angle, int cx, int cy);
+    // Names to the record every value Rotate writes (see CTurnRecord).
+    virtual void KeepTurnState(CTurnRecord& record);
     virtual void Offset(int dx, int dy);
     virtual void NotifyChanged();
     virtual void Destroy();

@@ -1,4 +1,5 @@
 #include "TslModel/plan/walls/DoorShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/plan/CommentShape.h"
@@ -256,6 +257,39 @@ void CDoorShape::Rotate(double angle, int cx, int cy)
             s->Rotate(angle, at.x, at.y);
     }
     m_geometryStale = 1;
+}
+
+void CDoorShape::KeepTurnState(CTurnRecord& record)
+{
+    // Back through SetPosition, so that a linked door's other end follows
+    // as it followed the turn.
+    const TslPoint before = GetAbsolutePosition();
+    CShape::KeepTurnState(record);
+    if (record.IsRestoring()) {
+        const TslPoint after = GetAbsolutePosition();
+        m_x += before.x - after.x;
+        m_y += before.y - after.y;
+        SetPosition(after.x, after.y);
+    }
+    for (CPolygonShape* p : m_polygons) {
+        if (p != nullptr)
+            p->KeepTurnState(record);
+    }
+    for (CLineShape* l : m_lines) {
+        if (l != nullptr)
+            l->KeepTurnState(record);
+    }
+    for (CLineShape* l : m_jambLines) {
+        if (l != nullptr)
+            l->KeepTurnState(record);
+    }
+    for (CShape* s : { static_cast<CShape*>(m_planOutline), static_cast<CShape*>(m_wallOpening),
+             static_cast<CShape*>(m_label) }) {
+        if (s != nullptr)
+            s->KeepTurnState(record);
+    }
+    if (record.IsRestoring())
+        m_geometryStale = 1;
 }
 
 void CDoorShape::NotifyChanged()

@@ -44,6 +44,7 @@ public:
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     // Rebuilds the geometry, then brings a linked door in step.
     void NotifyChanged() override;
     void Destroy() override;

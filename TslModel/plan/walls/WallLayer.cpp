@@ -1,4 +1,5 @@
 #include "TslModel/plan/walls/WallLayer.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/geometry/GeometryBasics.h"
@@ -96,6 +97,15 @@ void CWallLayer::Rotate(double angle, int cx, int cy)
     for (int i = 0; i < m_planRegions.GetCount(); ++i) {
         if (auto* region = static_cast<CShape*>(m_planRegions.GetAt(i)))
             region->Rotate(angle, at.x, at.y);
+    }
+}
+
+void CWallLayer::KeepTurnState(CTurnRecord& record)
+{
+    CShape::KeepTurnState(record);
+    for (int i = 0; i < m_planRegions.GetCount(); ++i) {
+        if (auto* region = static_cast<CShape*>(m_planRegions.GetAt(i)))
+            region->KeepTurnState(record);
     }
 }
 

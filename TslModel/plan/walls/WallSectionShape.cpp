@@ -1,4 +1,5 @@
 #include "TslModel/plan/walls/WallSectionShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/geometry/GeometryBasics.h"
@@ -159,6 +160,15 @@ void CWallSectionShape::Rotate(double angle, int cx, int cy)
     for (int i = 0; i < m_sides.GetCount(); ++i) {
         if (auto* side = static_cast<CLineShape*>(m_sides.GetAt(i)))
             side->Rotate(angle, at.x, at.y);
+    }
+}
+
+void CWallSectionShape::KeepTurnState(CTurnRecord& record)
+{
+    CShape::KeepTurnState(record);
+    for (int i = 0; i < m_sides.GetCount(); ++i) {
+        if (auto* side = static_cast<CLineShape*>(m_sides.GetAt(i)))
+            side->KeepTurnState(record);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "TslModel/plan/walls/WallShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/plan/walls/DoorLink.h"
@@ -246,6 +247,24 @@ void CWallShape::Rotate(double angle, int cx, int cy)
     for (int i = 0; i < m_holes.GetCount(); ++i)
         turn(static_cast<CShape*>(m_holes.GetAt(i)));
     turn(m_section);
+}
+
+void CWallShape::KeepTurnState(CTurnRecord& record)
+{
+    CShape::KeepTurnState(record);
+    auto keep = [&](CShape* s) {
+        if (s != nullptr)
+            s->KeepTurnState(record);
+    };
+    for (int i = 0; i < m_doors.GetCount(); ++i)
+        keep(static_cast<CShape*>(m_doors.GetAt(i)));
+    for (int i = 0; i < m_windows.GetCount(); ++i)
+        keep(static_cast<CShape*>(m_windows.GetAt(i)));
+    for (int i = 0; i < m_layerManager->GetCount(); ++i)
+        keep(m_layerManager->GetLayerAt(i));
+    for (int i = 0; i < m_holes.GetCount(); ++i)
+        keep(static_cast<CShape*>(m_holes.GetAt(i)));
+    keep(m_section);
 }
 
 void CWallShape::Offset(int dx, int dy)

@@ -36,6 +36,7 @@ public:
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     void Offset(int dx, int dy) override;
     // Section, layers, doors, windows and openings, in that order.
     void NotifyChanged() override;

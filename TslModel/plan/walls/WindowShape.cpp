@@ -1,4 +1,5 @@
 #include "TslModel/plan/walls/WindowShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/plan/CommentShape.h"
 #include "TslModel/shapes/LineShape.h"
@@ -206,6 +207,18 @@ void CWindowShape::Rotate(double angle, int cx, int cy)
             s->Rotate(angle, at.x, at.y);
     }
     m_symbolAngle += angle;
+}
+
+void CWindowShape::KeepTurnState(CTurnRecord& record)
+{
+    CShape::KeepTurnState(record);
+    record.Keep(this, GetType(), m_symbolAngle);
+    for (CShape* s : { static_cast<CShape*>(m_jambs[0]), static_cast<CShape*>(m_jambs[1]),
+             static_cast<CShape*>(m_glassLine), static_cast<CShape*>(m_planOutline),
+             static_cast<CShape*>(m_wallOpening) }) {
+        if (s != nullptr)
+            s->KeepTurnState(record);
+    }
 }
 
 void CWindowShape::NotifyChanged()

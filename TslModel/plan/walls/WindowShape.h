@@ -36,6 +36,7 @@ public:
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;
     void Rotate(double angle, int cx, int cy) override;
+    void KeepTurnState(CTurnRecord& record) override;
     // Rebuilds the symbol when the window stands in a wall.
     void NotifyChanged() override;
     int GetChildCount() override;
