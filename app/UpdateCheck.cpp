@@ -1,6 +1,16 @@
 #include "app/UpdateCheck.h"
 
+#include "app/Profile.h"
+#include "app/online/AccountSettings.h"
+#include "app/online/ProductUpdateClient.h"
+#include "app/online/RequestCancel.h"
+#include "app/online/VersionCompare.h"
+#include "core/ActivityLog.h"
+
 #include <QMetaObject>
+#include <QUuid>
+
+#include <ctime>
 
 CUpdateCheck::CUpdateCheck()
     : m_check(&IsProductUpdateAvailable)
@@ -17,8 +27,43 @@ void CUpdateCheck::Start(QObject* receiver, std::function<void()> onFound)
     });
 }
 
+TslUpdateSettings ReadUpdateSettings()
+{
+    TslUpdateSettings settings;
+    CProfile profile;
+    settings.publicKeyPem = profile.value("Update/PublicKey", QString::fromLatin1(DefaultUpdatePublicKey())).toString().toStdString();
+    // A random identifier of this installation, not of the computer.
+    QString machineId = profile.value("Update/MachineID").toString();
+    if (machineId.isEmpty()) {
+        machineId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        profile.setValue("Update/MachineID", machineId);
+    }
+    settings.machineId = machineId.toStdString();
+    CAccountSettings account;
+    account.Load();
+    settings.accountId = account.GetAccountId();
+    return settings;
+}
+
+std::vector<std::string> RecentActivityLogFiles()
+{
+    std::vector<std::string> paths;
+    const std::time_t now = std::time(nullptr);
+    for (int day = 0; day <= 3; ++day)
+        paths.push_back(GetActivityLog()->GetLogFilePath(now - day * 24 * 60 * 60));
+    return paths;
+}
+
 bool IsProductUpdateAvailable(std::stop_token stop)
 {
-    (void)stop;
-    return false;
+    CRequestCancel cancel;
+    std::stop_callback onStop(stop, [&cancel] { cancel.Cancel(); });
+    CRequestCancel* previous = GetThreadRequestCancel();
+    SetThreadRequestCancel(&cancel);
+    CProductUpdateClient client(ReadUpdateSettings());
+    client.SetLogFiles(RecentActivityLogFiles());
+    const bool found = client.CheckForUpdate() == CProductUpdateClient::kResultDone
+        && IsNewerVersion(client.GetNewVersion(), client.GetVersionText());
+    SetThreadRequestCancel(previous);
+    return found;
 }

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <stop_token>
+#include <string>
+#include <vector>
 
 // The silent product-update check at start-up. It asks on a worker whether a
 // newer version is available and, when one is, posts onFound to the
@@ -30,6 +32,12 @@ private:
     CBackgroundWorker m_worker;
 };
 
-// Whether the update server offers a newer version than this one. Until the
-// online update client is built it always answers false.
+struct TslUpdateSettings;
+
+// Whether the update server offers a newer version than this one (after the
+// recent activity logs were sent). No answer counts as no.
 bool IsProductUpdateAvailable(std::stop_token stop);
+// The update key ("Update/PublicKey", the shipped key when unset) and the
+// identifiers the update server is told, from the profile and the account.
+TslUpdateSettings ReadUpdateSettings();
+std::vector<std::string> RecentActivityLogFiles();

@@ -1,6 +1,7 @@
 #pragma once
 
 // String-table ids of the online services' texts.
+constexpr unsigned int kInstallerStartFailedTextId = 41507u; // "Fail to start update installer ..."
 constexpr unsigned int kNetworkTimeoutTextId = 41532u; // "Network timeout! ..."
 constexpr unsigned int kUploadFileErrorTextId = 41550u; // "Error saving files into sub directory!"
 constexpr unsigned int kVersionTextId = 41558u; // "5.0.14.72"
@@ -14,3 +15,4 @@ constexpr unsigned int kAccountIdLabelId = 42494u;
 constexpr unsigned int kPasswordLabelId = 42495u;
 constexpr unsigned int kCompanyIdLabelId = 42496u;
 constexpr unsigned int kWebServerAddressLabelId = 42497u;
+constexpr unsigned int kPackageUnverifiedTextId = 42498u;

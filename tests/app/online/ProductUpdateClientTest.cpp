@@ -1,0 +1,223 @@
+#include "app/online/OnlineStrings.h"
+#include "app/online/ProductUpdateClient.h"
+#include "app/online/WebServiceUrls.h"
+#include "app/online/LoopbackServer.h"
+#include "core/StringTable.h"
+#include "support/FakeMessageBox.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+using KeyPtr = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+
+// A key pair made for one test, never stored.
+KeyPtr MakeKey()
+{
+    return KeyPtr(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), &EVP_PKEY_free);
+}
+
+std::string PublicPem(EVP_PKEY* key)
+{
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
+    PEM_write_bio_PUBKEY(bio.get(), key);
+    char* data = nullptr;
+    const long length = BIO_get_mem_data(bio.get(), &data);
+    return std::string(data, static_cast<std::size_t>(length));
+}
+
+std::string Sign(EVP_PKEY* key, const std::string& message)
+{
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    std::string signature(64, '\0');
+    std::size_t length = signature.size();
+    EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key);
+    EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
+        reinterpret_cast<const unsigned char*>(message.data()), message.size());
+    signature.resize(length);
+    return signature;
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class CLoopbackUrls : public CWebServiceUrls {
+public:
+    explicit CLoopbackUrls(const CLoopbackServer& server)
+        : CWebServiceUrls("http://127.0.0.1:1/", std::filesystem::temp_directory_path().string())
+        , m_server(server)
+    {
+    }
+    std::string GetUpdateCheckUrl() override { return m_server.Url("/updatecheck.asp"); }
+    std::string GetUpdateSyncUrl() override { return m_server.Url("/updatesync.asp"); }
+
+private:
+    const CLoopbackServer& m_server;
+};
+
+enum class Signature { Good, Missing, OtherKey, OtherBytes };
+
+// An update server offering version 5.1.0.3 with a package and its signature,
+// and an activity-log sink answering syncAnswer.
+class ProductUpdateClientTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_key);
+        m_package = std::string(300000, 'p') + "end";
+        m_server.Server().Get("/updatecheck.asp", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(m_mutex);
+            m_checkFields = request.get_header_value("Prod") + "|" + request.get_header_value("Version") + "|"
+                + request.get_header_value("MID");
+            response.set_header("Result", "OK");
+            response.set_header("Version", "5.1.0.3");
+            response.set_header("DldURL", m_server.Url("/pub/pkg/setup.deb"));
+            if (m_offerInfo)
+                response.set_header("InfoURL", m_server.Url("/news.html"));
+            else
+                response.set_header("Error", "No update for this account");
+        });
+        m_server.Server().Post("/updatesync.asp", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(m_mutex);
+            m_syncedFiles.push_back(request.get_header_value("File"));
+            response.set_header("Result", m_syncAnswer);
+        });
+        m_server.Server().Get("/pub/pkg/setup.deb",
+            [this](const httplib::Request&, httplib::Response& response) { response.set_content(m_package, "application/octet-stream"); });
+        m_server.Server().Get("/pub/pkg/setup.deb.sig", [this](const httplib::Request&, httplib::Response& response) {
+            switch (m_signature) {
+            case Signature::Good: response.set_content(Sign(m_key.get(), m_package), "application/octet-stream"); break;
+            case Signature::Missing: response.status = 404; break;
+            case Signature::OtherKey: response.set_content(Sign(MakeKey().get(), m_package), "application/octet-stream"); break;
+            case Signature::OtherBytes: response.set_content(Sign(m_key.get(), m_package + "x"), "application/octet-stream"); break;
+            }
+        });
+        m_server.Start();
+        m_urls = std::make_unique<CLoopbackUrls>(m_server);
+        m_client = std::make_unique<CProductUpdateClient>(
+            *m_urls, (m_folder.Path() / "cache").string(), TslUpdateSettings { PublicPem(m_key.get()), "acct", "machine-7" });
+        m_client->SetOpener([this](const std::string& path) {
+            m_opened.push_back(ReadFile(path));
+            return true;
+        });
+        m_client->SetExitRequest([this] { ++m_exitRequests; });
+    }
+
+    KeyPtr m_key = MakeKey();
+    std::string m_package;
+    Signature m_signature = Signature::Good;
+    bool m_offerInfo = true;
+    std::string m_syncAnswer = "ok";
+    std::mutex m_mutex;
+    std::string m_checkFields;
+    std::vector<std::string> m_syncedFiles;
+    CLoopbackServer m_server;
+    CTempFolder m_folder { "tsl-update" };
+    std::unique_ptr<CLoopbackUrls> m_urls;
+    std::unique_ptr<CProductUpdateClient> m_client;
+    std::vector<std::string> m_opened;
+    int m_exitRequests = 0;
+    CFakeMessageBox m_messages;
+};
+
+TEST_F(ProductUpdateClientTest, FindsDownloadsVerifiesAndOpensTheUpdate)
+{
+    const auto log = m_folder.Path() / "logs" / "tsl20261228.log";
+    WriteTestFile(log, "activity");
+    m_client->SetLogFiles({ log.string(), (m_folder.Path() / "logs" / "absent.log").string() });
+
+    ASSERT_EQ(m_client->CheckForUpdate(), CProductUpdateClient::kResultDone);
+    EXPECT_EQ(m_client->GetNewVersion(), "5.1.0.3");
+    EXPECT_EQ(m_client->GetInfoUrl(), m_server.Url("/news.html"));
+    EXPECT_EQ(m_checkFields, "TSL5|5.0.14.72|machine-7");
+    // The log was sent by name and, answered "ok", removed; the absent one skipped.
+    EXPECT_EQ(m_syncedFiles, std::vector<std::string> { "tsl20261228.log" });
+    EXPECT_FALSE(std::filesystem::exists(log));
+
+    DownloadProgress = -1;
+    ASSERT_EQ(m_client->DownloadUpdate(), CProductUpdateClient::kResultDone) << m_client->GetErrorText();
+    EXPECT_EQ(DownloadProgress.load(), static_cast<std::int32_t>(m_package.size() * 3000.0 / 8388608));
+    EXPECT_EQ(std::filesystem::path(m_client->GetInstallerPath()).filename(), "tmpInstaller.deb");
+
+    ASSERT_EQ(m_client->StartInstaller(), CProductUpdateClient::kResultDone);
+    ASSERT_EQ(m_opened.size(), 1u);
+    EXPECT_EQ(m_opened[0], m_package);
+    EXPECT_EQ(m_exitRequests, 1);
+    EXPECT_TRUE(m_messages.GetShown().empty());
+}
+
+TEST_F(ProductUpdateClientTest, ACheckWithoutAnInformationAddressOffersNothingAndKeepsAnUnacceptedLog)
+{
+    m_offerInfo = false;
+    m_syncAnswer = "FAIL";
+    const auto log = m_folder.Path() / "today.log";
+    WriteTestFile(log, "activity");
+    m_client->SetLogFiles({ log.string() });
+
+    EXPECT_EQ(m_client->CheckForUpdate(), CProductUpdateClient::kResultNoUpdate);
+    EXPECT_EQ(m_client->GetErrorText(), "No update for this account");
+    EXPECT_TRUE(std::filesystem::exists(log));
+}
+
+class UnverifiedPackageTest : public ProductUpdateClientTest, public ::testing::WithParamInterface<Signature> { };
+
+TEST_P(UnverifiedPackageTest, IsDeletedAndNeverOpened)
+{
+    m_signature = GetParam();
+    ASSERT_EQ(m_client->CheckForUpdate(), CProductUpdateClient::kResultDone);
+
+    EXPECT_EQ(m_client->DownloadUpdate(), CProductUpdateClient::kResultFailed);
+    EXPECT_FALSE(std::filesystem::exists(m_client->GetInstallerPath()));
+    EXPECT_NE(m_client->GetErrorText().find(GetTslString(kPackageUnverifiedTextId)), std::string::npos);
+
+    EXPECT_EQ(m_client->StartInstaller(), CProductUpdateClient::kResultFailed);
+    EXPECT_TRUE(m_opened.empty());
+    EXPECT_EQ(m_exitRequests, 0);
+    EXPECT_EQ(m_messages.Last().text, GetTslString(kPackageUnverifiedTextId));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signatures, UnverifiedPackageTest,
+    ::testing::Values(Signature::Missing, Signature::OtherKey, Signature::OtherBytes),
+    [](const ::testing::TestParamInfo<Signature>& info) {
+        switch (info.param) {
+        case Signature::Missing: return "Missing";
+        case Signature::OtherKey: return "OtherKey";
+        case Signature::OtherBytes: return "OtherBytes";
+        default: return "Good";
+        }
+    });
+
+TEST_F(ProductUpdateClientTest, APackageChangedAfterItsCheckIsNotOpened)
+{
+    ASSERT_EQ(m_client->CheckForUpdate(), CProductUpdateClient::kResultDone);
+    ASSERT_EQ(m_client->DownloadUpdate(), CProductUpdateClient::kResultDone);
+    WriteTestFile(m_client->GetInstallerPath(), "#!/bin/sh\n");
+
+    EXPECT_EQ(m_client->StartInstaller(), CProductUpdateClient::kResultFailed);
+    EXPECT_TRUE(m_opened.empty());
+    EXPECT_FALSE(std::filesystem::exists(m_client->GetInstallerPath()));
+}
+
+TEST(UpdatePublicKey, TheShippedKeyIsAnEd25519Key)
+{
+    std::string error;
+    const std::vector<unsigned char> signature(64, 0);
+    // Read as a key (the failure is the signature's, not the key's).
+    EXPECT_FALSE(VerifyPackageSignature("/dev/null", signature, DefaultUpdatePublicKey(), error));
+    EXPECT_EQ(error, "the signature does not match");
+}
+
+} // namespace
