@@ -15,6 +15,7 @@ public:
     void Commit() override;
     int AcceptFirstPoint(TslPoint& point) override;
     int AcceptNextPoint(int x, int y) override;
+    TslStateCursor ToolCursor() const override { return TslStateCursor::FreeDrawHole; }
 
     CShape* GetHost() const { return m_host; }
 

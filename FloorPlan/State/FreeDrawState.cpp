@@ -502,7 +502,7 @@ void CFreeDrawState::CommitRectangle()
 void CFreeDrawState::OnLButtonDown(unsigned flags, int x, int y)
 {
     if (HasControl(flags) && m_sides.GetCount() == 0) {
-        CStateCursor::SetViewCursor(QCursor(Qt::CrossCursor));
+        m_pointer.TakeOver(QCursor(Qt::CrossCursor));
         if (m_rectangleMode == 0) {
             m_anchor = { x, y };
             m_cursor = { x, y };
@@ -510,6 +510,7 @@ void CFreeDrawState::OnLButtonDown(unsigned flags, int x, int y)
         }
         return;
     }
+    m_pointer.TakeOver(ToolCursor());
     if (IsArcKeyHeld(flags) != 0 && GetArcPreviewCount() != 0) {
         ReplaceLastSideByArc({ x, y });
     } else if (m_started == 0) {
@@ -564,7 +565,7 @@ void CFreeDrawState::OnLButtonUp(unsigned flags, int x, int y)
     }
     m_cursor = { x, y };
     if (!(m_cursor == m_anchor)) {
-        CStateCursor::SetViewCursor(QCursor(Qt::CrossCursor));
+        m_pointer.TakeOver(QCursor(Qt::CrossCursor));
         CommitRectangle();
     }
     m_rectangleMode = 0;
@@ -574,6 +575,7 @@ void CFreeDrawState::OnLButtonUp(unsigned flags, int x, int y)
 void CFreeDrawState::OnLButtonDblClk(unsigned flags, int x, int y)
 {
     (void)flags, (void)x, (void)y;
+    m_pointer.TakeOver(ToolCursor());
     int drawn = 0;
     for (int i = 0; i < m_sides.GetCount(); ++i) {
         auto* side = static_cast<CLineShape*>(m_sides.GetAt(i));
@@ -588,7 +590,7 @@ void CFreeDrawState::OnLButtonDblClk(unsigned flags, int x, int y)
 void CFreeDrawState::OnMouseMove(unsigned flags, int x, int y)
 {
     if (HasControl(flags) && m_rectangleMode != 0) {
-        CStateCursor::SetViewCursor(QCursor(Qt::CrossCursor));
+        m_pointer.TakeOver(QCursor(Qt::CrossCursor));
         m_cursor = { x, y };
     } else if (IsArcKeyHeld(flags) != 0 && m_sides.GetCount() > 1 && m_started != 0) {
         TslPoint point { x, y };
@@ -596,10 +598,12 @@ void CFreeDrawState::OnMouseMove(unsigned flags, int x, int y)
             point = m_first;
         }
         m_cursor = point;
+        m_pointer.TakeOver(TslStateCursor::ArcWall);
         UpdateArcPreview(point);
     } else {
         DestroyPreviews();
         m_rectangleMode = 0;
+        m_pointer.TakeOver(ToolCursor());
         if (m_started != 0) {
             m_cursor = Snap(flags, x, y);
             if (m_sizeEntry != nullptr) {
@@ -667,8 +671,14 @@ void CFreeDrawState::Enter()
     }
 }
 
+TslStateCursor CFreeDrawState::ToolCursor() const
+{
+    return TslStateCursor::FreeDraw;
+}
+
 void CFreeDrawState::Exit()
 {
+    m_pointer.Restore();
     ClearRecords(m_redo);
     ClearRecords(m_undo);
     m_sides.RemoveAll();

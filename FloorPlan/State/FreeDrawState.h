@@ -2,6 +2,7 @@
 
 #include "FloorPlan/SizeEntryEdit.h"
 #include "FloorPlan/State/DrawState.h"
+#include "FloorPlan/State/StateCursor.h"
 #include "core/ObjectList.h"
 #include "core/WorldTypes.h"
 
@@ -42,6 +43,8 @@ public:
     virtual void Commit();
     virtual int AcceptFirstPoint(TslPoint& point);
     virtual int AcceptNextPoint(int x, int y);
+    // The pointer the tool shows while it draws.
+    virtual TslStateCursor ToolCursor() const;
 
     // The size entry to use in place of the frame's; not owned, may be null.
     // Without one the tool asks the frame's entry (see SetSizeEntryHost).
@@ -98,6 +101,7 @@ protected:
     int m_rectangleMode = 0;
     // 'R' is down (the view or the size entry saw it go down).
     int m_arcKey = 0;
+    CStateCursor m_pointer;
     CObjectList m_sides;
     CLineShape* m_singleArc = nullptr;
     CLineShape* m_arcPair[2] = { nullptr, nullptr };

@@ -117,6 +117,22 @@ QCursor Draw(TslStateCursor shape)
         hotX = 10;
         hotY = 10;
         break;
+    case TslStateCursor::FreeDraw:
+    case TslStateCursor::FreeDrawHole:
+        path.moveTo(2, 30);
+        path.lineTo(5, 21);
+        path.lineTo(22, 4);
+        path.lineTo(28, 10);
+        path.lineTo(11, 27);
+        path.closeSubpath();
+        path.moveTo(5, 21);
+        path.lineTo(11, 27);
+        if (shape == TslStateCursor::FreeDrawHole) {
+            path.addRect(18, 18, 12, 12);
+        }
+        hotX = 2;
+        hotY = 30;
+        break;
     case TslStateCursor::DeleteHole:
         path.addRect(6, 6, 20, 20);
         path.moveTo(6, 6);

@@ -25,6 +25,10 @@ enum class TslStateCursor {
     Window,
     // Cross hairs with a measuring line: insert a dimension.
     Dimension,
+    // A pencil: draw an outline corner by corner.
+    FreeDraw,
+    // A pencil over a square: draw a hole corner by corner.
+    FreeDrawHole,
 };
 
 // Remembers the view's pointer when a tool takes it over and gives it back

@@ -1,6 +1,7 @@
 #include "FloorPlan/SizeEntryEdit.h"
 #include "FloorPlan/State/FreeDrawState.h"
 #include "FloorPlan/State/PlanSimulation.h"
+#include "FloorPlan/State/StateCursor.h"
 #include "TslModel/document/ModelingLayer.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/plan/FloorShape.h"
@@ -212,6 +213,31 @@ TEST_F(FreeDrawStateTest, TheToolHandsItsSizeEntryToTheFrameWhileItRuns)
     SetSizeEntryHost(nullptr);
     EXPECT_EQ(handed, (std::vector<CSizeEntryEdit*> { &m_entry, nullptr }));
     EXPECT_FALSE(m_entry.isVisible());
+}
+
+// The pencil while drawing, the arc pointer while R bends a side, and the
+// user's own pointer back when the tool ends.
+TEST_F(FreeDrawStateTest, ThePointerShowsThePencilAndTheArcAndComesBack)
+{
+    auto shows = [](TslStateCursor shape) {
+        return CStateCursor::GetViewCursor().pixmap().cacheKey() == CStateCursor::Make(shape).pixmap().cacheKey();
+    };
+    const Qt::CursorShape before = CStateCursor::GetViewCursor().shape();
+    m_plan.Command(kCmdInsertFreeDraw);
+    m_plan.Hover({ 8000, 8000 });
+    EXPECT_TRUE(shows(TslStateCursor::FreeDraw));
+    m_plan.Click({ 8000, 8000 });
+    m_plan.Click({ 48000, 8000 });
+    m_plan.Click({ 48000, 48000 });
+    QTest::keyPress(&m_entry, Qt::Key_R);
+    m_plan.Hover({ 8000, 56000 });
+    EXPECT_TRUE(shows(TslStateCursor::ArcWall));
+    QTest::keyRelease(&m_entry, Qt::Key_R);
+    m_plan.Hover({ 8000, 30000 });
+    EXPECT_TRUE(shows(TslStateCursor::FreeDraw));
+    QTest::keyClick(&m_entry, Qt::Key_Escape);
+    EXPECT_FALSE(shows(TslStateCursor::FreeDraw));
+    EXPECT_EQ(CStateCursor::GetViewCursor().shape(), before);
 }
 
 } // namespace
