@@ -14,6 +14,7 @@
 
 void CCircleHoleState::Enter()
 {
+    m_pointer.TakeOver(TslStateCursor::CircleHole);
     m_host = nullptr;
     m_radius = 0;
     m_preview.assign(24, TslPoint { 0, 0 });
@@ -21,12 +22,14 @@ void CCircleHoleState::Enter()
 
 void CCircleHoleState::Exit()
 {
+    m_pointer.Restore();
     m_preview.clear();
     m_host = nullptr;
 }
 
 void CCircleHoleState::OnMouseMove(unsigned flags, int x, int y)
 {
+    m_pointer.TakeOver(TslStateCursor::CircleHole);
     if (m_host != nullptr) {
         m_rim = { x, y };
         m_radius = static_cast<int>(
@@ -54,6 +57,7 @@ void CCircleHoleState::Draw(CMemDC* dc)
 void CCircleHoleState::OnLButtonDown(unsigned flags, int x, int y)
 {
     (void)flags;
+    m_pointer.TakeOver(TslStateCursor::CircleHole);
     if (m_host == nullptr) {
         m_centre = { x, y };
         m_rim = m_centre;

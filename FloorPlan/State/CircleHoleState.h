@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FloorPlan/State/DrawState.h"
+#include "FloorPlan/State/StateCursor.h"
 #include "core/WorldTypes.h"
 
 #include <vector>
@@ -29,6 +30,7 @@ private:
     TslPoint m_corner {};
     int m_radius = 0;
     CShape* m_host = nullptr;
+    CStateCursor m_pointer;
     std::vector<TslPoint> m_preview;
 };
 

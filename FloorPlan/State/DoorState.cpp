@@ -53,19 +53,12 @@ void CDoorState::Enter()
 
 void CDoorState::ShowCursor()
 {
-    if (!m_holdsCursor) {
-        m_savedCursor = CStateCursor::GetViewCursor();
-        m_holdsCursor = true;
-    }
-    CStateCursor::SetViewCursor(QCursor(Qt::CrossCursor));
+    m_pointer.TakeOver(TslStateCursor::Door);
 }
 
 void CDoorState::Exit()
 {
-    if (m_holdsCursor) {
-        CStateCursor::SetViewCursor(m_savedCursor);
-        m_holdsCursor = false;
-    }
+    m_pointer.Restore();
 }
 
 void CDoorState::OnMouseMove(unsigned flags, int x, int y)

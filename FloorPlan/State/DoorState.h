@@ -1,9 +1,9 @@
 #pragma once
 
 #include "FloorPlan/State/DrawState.h"
+#include "FloorPlan/State/StateCursor.h"
 #include "core/WorldTypes.h"
 
-#include <QCursor>
 
 #include <string>
 
@@ -26,8 +26,7 @@ private:
     void ShowCursor();
 
     // The view's pointer from before the tool showed its own.
-    QCursor m_savedCursor;
-    bool m_holdsCursor = false;
+    CStateCursor m_pointer;
     TslPoint m_mouse {};
     int m_width = 0;
     int m_height = 0;

@@ -91,12 +91,22 @@ QCursor Draw(TslStateCursor shape)
     case TslStateCursor::RectHole:
     case TslStateCursor::Window:
     case TslStateCursor::Dimension:
+    case TslStateCursor::Door:
+    case TslStateCursor::CircleHole:
         path.moveTo(10, 2);
         path.lineTo(10, 18);
         path.moveTo(2, 10);
         path.lineTo(18, 10);
         if (shape == TslStateCursor::RectHole) {
             path.addRect(14, 14, 14, 14);
+        } else if (shape == TslStateCursor::Door) {
+            path.moveTo(14, 30);
+            path.lineTo(30, 30);
+            path.moveTo(14, 30);
+            path.lineTo(14, 14);
+            path.arcTo(-2, 14, 32, 32, 90, -90);
+        } else if (shape == TslStateCursor::CircleHole) {
+            path.addEllipse(14, 14, 16, 16);
         } else if (shape == TslStateCursor::Window) {
             path.moveTo(14, 20);
             path.lineTo(30, 20);

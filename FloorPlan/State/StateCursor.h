@@ -29,6 +29,10 @@ enum class TslStateCursor {
     FreeDraw,
     // A pencil over a square: draw a hole corner by corner.
     FreeDrawHole,
+    // Cross hairs with a door leaf swinging open: place a door.
+    Door,
+    // Cross hairs with a circle: cut a circle hole.
+    CircleHole,
 };
 
 // Remembers the view's pointer when a tool takes it over and gives it back

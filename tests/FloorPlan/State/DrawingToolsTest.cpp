@@ -8,6 +8,8 @@
 #include "FloorPlan/State/FreeDrawHoleState.h"
 #include "FloorPlan/State/PasteMirroredYState.h"
 #include "FloorPlan/State/PlanSimulation.h"
+#include "FloorPlan/State/StateCursor.h"
+#include "FloorPlan/State/StateDrawMgr.h"
 #include "TslModel/document/ModelingLayer.h"
 #include "TslModel/plan/CommentShape.h"
 #include "TslModel/plan/FloorShape.h"
@@ -159,6 +161,23 @@ public:
 private:
     int* m_destroyed;
 };
+
+// Each tool shows its own pointer and hands the user's back when it ends.
+TEST_F(DrawingToolsTest, TheDoorAndCircleHoleToolsShowTheirPointers)
+{
+    m_plan.AddRoom(0, 0, 60000, 40000);
+    m_runner.Then(PressOk);
+    const std::vector<std::pair<CDrawState*, TslStateCursor>> tools
+        = { { GetDoorState(), TslStateCursor::Door }, { GetCircleHoleState(), TslStateCursor::CircleHole } };
+    for (const auto& [tool, shape] : tools) {
+        const Qt::CursorShape before = CStateCursor::GetViewCursor().shape();
+        Start(tool);
+        m_plan.Hover({ 30000, 20000 });
+        EXPECT_EQ(CStateCursor::GetViewCursor().pixmap().cacheKey(), CStateCursor::Make(shape).pixmap().cacheKey());
+        GetStateDrawMgr()->FinishState();
+        EXPECT_EQ(CStateCursor::GetViewCursor().shape(), before);
+    }
+}
 
 TEST_F(DrawingToolsTest, ADoorNoWallTakesIsDestroyedWithItsCommand)
 {
