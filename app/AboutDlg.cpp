@@ -1,5 +1,6 @@
 #include "app/AboutDlg.h"
 
+#include "app/controls/HyperlinkStatic.h"
 #include "core/StringTable.h"
 
 #include <QDialogButtonBox>
@@ -34,12 +35,10 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     m_version->setObjectName(QStringLiteral("version"));
     m_edition = new QLabel(QString::fromStdString(GetTslString(kEditionId)), this);
     m_edition->setObjectName(QStringLiteral("edition"));
+    m_link = new CHyperlinkStatic(QString::fromLatin1(kMakerSite), this);
+    m_link->setObjectName(QStringLiteral("hyperlink"));
     // The link's target is its own text.
-    const QString site = QString::fromLatin1(kMakerSite);
-    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(site.toHtmlEscaped()), this);
-    link->setObjectName(QStringLiteral("hyperlink"));
-    link->setTextFormat(Qt::RichText);
-    link->setOpenExternalLinks(true);
+    m_link->SetURL(m_link->text());
     auto* line = new QLabel(QStringLiteral("Floor-covering estimating for contractors"), this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -50,7 +49,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     grid->addWidget(m_edition, 0, 1);
     grid->addWidget(m_version, 1, 1);
     grid->addWidget(line, 2, 1);
-    grid->addWidget(link, 3, 1);
+    grid->addWidget(m_link, 3, 1, Qt::AlignLeft);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class CHyperlinkStatic;
 class QLabel;
 
 // "About Tessaline": the program's icon, its version and edition, and a link
@@ -13,6 +14,7 @@ public:
 
     QString VersionText() const;
     QString EditionText() const;
+    CHyperlinkStatic* Hyperlink() const { return m_link; }
 
     // "Version " and the program's version.
     static QString MakeVersionText();
@@ -20,4 +22,5 @@ public:
 private:
     QLabel* m_version = nullptr;
     QLabel* m_edition = nullptr;
+    CHyperlinkStatic* m_link = nullptr;
 };
