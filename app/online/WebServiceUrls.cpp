@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -259,8 +260,19 @@ std::string CWebServiceUrls::GetPersistentDataXmlUrl()
     return Get(&Addresses::persistentDataRoot) + LoadPageName(kPersistentDataXmlPageId);
 }
 
+namespace {
+std::atomic<CWebServiceUrls*> g_replacedUrls { nullptr };
+}
+
 CWebServiceUrls& GetWebServiceUrls()
 {
+    if (CWebServiceUrls* replaced = g_replacedUrls.load())
+        return *replaced;
     static CWebServiceUrls urls;
     return urls;
+}
+
+void SetWebServiceUrls(CWebServiceUrls* urls)
+{
+    g_replacedUrls.store(urls);
 }

@@ -84,3 +84,6 @@ private:
 
 // The program's table, made on first use and kept to the end of the process.
 CWebServiceUrls& GetWebServiceUrls();
+// Puts another table in the program's place (null: the program's again), for
+// tests; the caller keeps it alive while it is in place.
+void SetWebServiceUrls(CWebServiceUrls* urls);
