@@ -11,6 +11,8 @@
 #include "app/BackgroundWorker.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/ContextHelp.h"
+#include "app/HtmlHelp.h"
 #include "app/PopupCommands.h"
 #include "app/ProgStatusBar.h"
 #include "app/ProgressReporter.h"
@@ -71,7 +73,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -90,7 +91,6 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 
 #include <algorithm>
 #include <cmath>
@@ -158,6 +158,7 @@ constexpr TaskRow kTaskRows[] = {
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent)
     , m_commands(new CCommandTable(this))
+    , m_contextHelp(new CContextHelp(this, [this](unsigned int context) { WinHelp(context, kWinHelpContext); }))
     , m_document(std::make_unique<CTessalineDoc>(this))
     , m_recentFiles(TslCmd::kRecentFileCount)
 {
@@ -597,10 +598,10 @@ void CMainFrame::AttachHandlers()
         SetProjectModified(modified);
     });
     table.SetHandler(TslCmd::kCmdMailProject, [this] { OnMailProject(); });
-    table.SetHandler(TslCmd::kCmdHelpTopics, [this] { OnHelp(); });
-    table.SetHandler(TslCmd::kCmdHelp, [this] { OnHelp(); });
-    table.SetHandler(TslCmd::kCmdDefaultHelp, [this] { OnHelp(); });
-    table.SetHandler(TslCmd::kCmdContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
+    table.SetHandler(TslCmd::kCmdHelpTopics, [this] { WinHelp(0, kWinHelpFinder); });
+    table.SetHandler(TslCmd::kCmdDefaultHelp, [this] { WinHelp(0, kWinHelpIndex); });
+    table.SetHandler(TslCmd::kCmdHelp, [this] { WinHelp(m_contextHelp->CurrentContext(), kWinHelpContext); });
+    table.SetHandler(TslCmd::kCmdContextHelp, [this] { m_contextHelp->EnterHelpMode(); });
     table.SetHandler(TslCmd::kCmdAbout, [this] { OnAbout(); });
 }
 
@@ -926,13 +927,28 @@ void CMainFrame::OnMailProject()
     }
 }
 
-void CMainFrame::OnHelp()
+void CMainFrame::WinHelp(unsigned int data, unsigned int command)
 {
-    const QString path = GetHelpFilePath();
-    if (!path.isEmpty() && QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return;
-    GetMessageHelper()->ShowText(
-        "The help pages are not installed.", kWarningCaptionId, MB_ICONEXCLAMATION, ToTslWindow(this));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_contextHelp->LeaveHelpMode();
+    // Open menus close before the browser comes up.
+    for (int i = 0; i < 16 && QApplication::activePopupWidget(); ++i)
+        QApplication::activePopupWidget()->close();
+
+    int viewerCommand = static_cast<int>(command);
+    if (command == kWinHelpContext)
+        viewerCommand = kHelpContext;
+    else if (command == kWinHelpIndex)
+        viewerCommand = kHelpDisplayToc;
+    else if (command == kWinHelpFinder)
+        viewerCommand = kHelpDisplayTopic;
+    const QString helpFile = GetHelpFilePath();
+    const bool shown = HtmlHelp(helpFile, viewerCommand, data) || HtmlHelp(helpFile, kHelpDisplayToc, 0);
+    QApplication::restoreOverrideCursor();
+    if (!shown) {
+        GetMessageHelper()->ShowText(
+            "The help pages are not installed.", kWarningCaptionId, MB_ICONEXCLAMATION, ToTslWindow(this));
+    }
 }
 
 void CMainFrame::OnAbout()

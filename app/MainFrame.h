@@ -12,6 +12,7 @@
 
 class CBackgroundWorker;
 class CCommandTable;
+class CContextHelp;
 class CPopupCommands;
 class CProgStatusBar;
 class CQuickStartGuideDlg;
@@ -138,13 +139,17 @@ private:
     bool AskToClose();
     void UpdateRecentFileActions();
     void OnMailProject();
-    void OnHelp();
+    // Shows the help topic of the context (command: kWinHelpContext and the
+    // others of app/HtmlHelp.h); a topic without a page shows the contents,
+    // and without the help pages a message says so.
+    void WinHelp(unsigned int data, unsigned int command);
     void OnAbout();
     void OnPageSetup();
     void OnLayerTabChange(int index);
     void OnMaterialSelChange(int index);
 
     CCommandTable* m_commands = nullptr;
+    CContextHelp* m_contextHelp = nullptr;
     std::unique_ptr<CTessalineDoc> m_document;
     std::unique_ptr<CPopupCommands> m_popupCommands;
     CTslBaseView* m_view = nullptr;

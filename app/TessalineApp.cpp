@@ -151,10 +151,21 @@ int CTessalineApp::ExitInstance()
     return 0;
 }
 
+namespace {
+QString g_helpFilePath;
+}
+
 QString GetHelpFilePath()
 {
+    if (!g_helpFilePath.isEmpty())
+        return g_helpFilePath;
     return QDir(QCoreApplication::applicationDirPath())
         .absoluteFilePath(QStringLiteral("../share/tessaline/help/index.html"));
+}
+
+void SetHelpFilePath(const QString& path)
+{
+    g_helpFilePath = path;
 }
 
 QPrinter* GetAppPrinter()

@@ -51,6 +51,9 @@ void BindEngineLayers();
 // The help pages' first page, beside the installed program
 // ("<prefix>/share/tessaline/help/index.html").
 QString GetHelpFilePath();
+// Another help folder's first page in place of the installed one (empty:
+// the installed one again).
+void SetHelpFilePath(const QString& path);
 
 // The default printer's settings that page set-up and printing share.
 QPrinter* GetAppPrinter();
