@@ -26,6 +26,8 @@
 #include "app/TessalineDoc.h"
 #include "app/controls/TipComboBoxEx.h"
 #include "app/controls/ZoomComboBox.h"
+#include "app/online/ProductHome.h"
+#include "app/online/WebServiceUrls.h"
 #include "TslModel/document/LayerNameList.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelingLayer.h"
@@ -602,6 +604,7 @@ void CMainFrame::AttachHandlers()
     table.SetHandler(TslCmd::kCmdDefaultHelp, [this] { WinHelp(0, kWinHelpIndex); });
     table.SetHandler(TslCmd::kCmdHelp, [this] { WinHelp(m_contextHelp->CurrentContext(), kWinHelpContext); });
     table.SetHandler(TslCmd::kCmdContextHelp, [this] { m_contextHelp->EnterHelpMode(); });
+    table.SetHandler(TslCmd::kCmdProductHome, [this] { OnProductHome(); });
     table.SetHandler(TslCmd::kCmdAbout, [this] { OnAbout(); });
 }
 
@@ -949,6 +952,11 @@ void CMainFrame::WinHelp(unsigned int data, unsigned int command)
         GetMessageHelper()->ShowText(
             "The help pages are not installed.", kWarningCaptionId, MB_ICONEXCLAMATION, ToTslWindow(this));
     }
+}
+
+void CMainFrame::OnProductHome()
+{
+    OpenProductHome(this, GetWebServiceUrls());
 }
 
 void CMainFrame::OnAbout()

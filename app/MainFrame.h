@@ -143,6 +143,7 @@ private:
     // others of app/HtmlHelp.h); a topic without a page shows the contents,
     // and without the help pages a message says so.
     void WinHelp(unsigned int data, unsigned int command);
+    void OnProductHome();
     void OnAbout();
     void OnPageSetup();
     void OnLayerTabChange(int index);

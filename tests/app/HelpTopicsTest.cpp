@@ -1,10 +1,14 @@
 #include "FloorPlan/Dialogs/DoorSettingsDlg.h"
+#include "app/AboutDlg.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/HelpTopics.h"
 #include "app/MainFrame.h"
+#include "app/controls/HyperlinkStatic.h"
+#include "app/online/WebServiceUrls.h"
 #include "dialogs/settings/MeasurePage.h"
 #include "dialogs/settings/SysSettingDlg.h"
+#include "support/TempFolder.h"
 #include "tests/app/FrameTestSupport.h"
 
 #include <QAction>
@@ -240,6 +244,33 @@ TEST_F(Help, WithoutTheHelpPagesAMessageSaysSo)
     ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdDefaultHelp));
     EXPECT_TRUE(m_browser.m_opened.isEmpty());
     EXPECT_EQ(m_boxes.Last().text, "The help pages are not installed.");
+}
+
+TEST_F(FrameTest, ProductHomeOpensTheProductFolderOfTheAddressTable)
+{
+    // No update server answers: the table keeps its defaults under its root.
+    CTempFolder work { "tsl-home" };
+    CWebServiceUrls urls("http://127.0.0.1:1/", work.Path().string());
+    SetWebServiceUrls(&urls);
+    CUrlCatcher browser { "http", "https" };
+    {
+        CMainFrame frame;
+        ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdProductHome));
+        EXPECT_TRUE(QTest::qWaitFor([&browser] { return !browser.m_opened.isEmpty(); }, 10000));
+    }
+    SetWebServiceUrls(nullptr);
+    ASSERT_EQ(browser.m_opened.size(), 1);
+    EXPECT_EQ(browser.m_opened.front(), QUrl(QStringLiteral("http://127.0.0.1:1/tsl5/")));
+}
+
+TEST_F(FrameTest, AboutLinksToTheMakersSiteThroughTheHyperlink)
+{
+    CAboutDlg about;
+    CHyperlinkStatic* link = about.Hyperlink();
+    ASSERT_NE(link, nullptr);
+    EXPECT_FALSE(link->text().isEmpty());
+    EXPECT_EQ(link->GetURL(), link->text());
+    EXPECT_EQ(link->toolTip(), link->text());
 }
 
 } // namespace
