@@ -8,6 +8,7 @@
 #include "projectfile/xml/XMLFormatList.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -97,6 +98,35 @@ CAttrString ValueText(std::string_view escaped)
     std::erase(text, '\0');
     return CAttrString(std::move(text));
 }
+
+// What the one-pass scanner needs to know of a byte.
+enum : unsigned char { kNameByte = 1, kNameStart = 2, kBlankByte = 4, kValueStop = 8 };
+constexpr auto kByteClass = [] {
+    std::array<unsigned char, 256> table {};
+    for (int c = 0; c < 256; ++c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        unsigned char kind = 0;
+        if (letter || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.')
+            kind |= kNameByte;
+        if (letter || c == '_')
+            kind |= kNameStart;
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            kind |= kBlankByte;
+        if (c == '"' || c == '<' || c == '>' || c == '&' || c == '\0')
+            kind |= kValueStop;
+        table[static_cast<std::size_t>(c)] = kind;
+    }
+    return table;
+}();
+
+bool IsOf(char c, unsigned char kind)
+{
+    return (kByteClass[static_cast<unsigned char>(c)] & kind) != 0;
+}
+
+// Attributes the one-pass scanner holds for one tag; a tag with more is read
+// the general way.
+constexpr int kMaxPlainAttributes = 24;
 
 std::size_t FindIn(const std::string& text, char c, std::size_t from, std::size_t end)
 {
@@ -248,7 +278,10 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
     while (position != npos && position < size && position != previous) {
         previous = position;
         std::unique_ptr<CTagList> node;
-        switch (ReadTag(position, innermost(), node)) {
+        TagKind kind = ReadPlainTag(position, innermost(), node);
+        if (kind == TagKind::Declined)
+            kind = ReadTag(position, innermost(), node);
+        switch (kind) {
         case TagKind::Start: {
             if (static_cast<int>(open.size()) >= kMaxDepth)
                 Damaged();
@@ -277,6 +310,7 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
             }
             break;
         case TagKind::Nothing:
+        case TagKind::Declined:
             break;
         }
         if (progress)
@@ -284,6 +318,148 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
     }
     if (!open.empty())
         Damaged();
+}
+
+CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagList* open, std::unique_ptr<CTagList>& node)
+{
+    // The text ends in a byte 0 (std::string keeps one behind its bytes),
+    // which stops every scan below: no scan needs a bound of its own.
+    const char* const text = m_text.data();
+    const std::size_t size = m_text.size();
+    std::size_t i = position;
+    if (text[i] != '<')
+        return TagKind::Declined;
+    ++i;
+    const auto after = [&](std::size_t gt) {
+        std::size_t next = gt + 1;
+        while (IsOf(text[next], kBlankByte))
+            ++next;
+        return next < size ? next : npos;
+    };
+
+    if (text[i] == '/') {
+        const std::size_t start = ++i;
+        if (!open || !IsOf(text[i], kNameStart))
+            return TagKind::Declined;
+        while (IsOf(text[i], kNameByte))
+            ++i;
+        const std::string& name = open->Name().str();
+        if (text[i] != '>' || name.size() != i - start || std::memcmp(name.data(), text + start, i - start) != 0)
+            return TagKind::Declined;
+        position = after(i);
+        return TagKind::End;
+    }
+
+    const std::size_t nameStart = i;
+    if (!IsOf(text[i], kNameStart))
+        return TagKind::Declined;
+    while (IsOf(text[i], kNameByte))
+        ++i;
+    const std::size_t nameEnd = i;
+    if (nameEnd - nameStart > CAttrString::kMaxNameLength)
+        return TagKind::Declined;
+
+    struct Attribute {
+        std::size_t name;
+        std::size_t nameLength;
+        std::size_t value;
+        std::size_t valueLength;
+        bool decode;
+    };
+    std::array<Attribute, kMaxPlainAttributes> attributes;
+    int count = 0;
+    std::size_t bytes = 0;
+    bool empty = false;
+    if (text[i] == ' ') {
+        for (;;) {
+            while (IsOf(text[i], kBlankByte))
+                ++i;
+            if (text[i] == '>' || text[i] == '/')
+                break;
+            if (!IsOf(text[i], kNameStart) || count == kMaxPlainAttributes)
+                return TagKind::Declined;
+            const std::size_t from = i;
+            while (IsOf(text[i], kNameByte))
+                ++i;
+            const std::size_t nameLength = i - from;
+            if (text[i] != '=' || text[i + 1] != '"' || nameLength > CAttrString::kMaxNameLength)
+                return TagKind::Declined;
+            i += 2;
+            std::size_t valueStart = i;
+            bool decode = false;
+            for (;;) {
+                while (!IsOf(text[i], kValueStop))
+                    ++i;
+                if (text[i] == '"')
+                    break;
+                // An escape or a byte 0 inside the value; the end of the
+                // text, a "<" or a ">" (which ends the tag) are not plain.
+                if (i >= size || (text[i] != '&' && text[i] != '\0'))
+                    return TagKind::Declined;
+                decode = true;
+                ++i;
+            }
+            std::size_t valueEnd = i;
+            while (valueStart < valueEnd && IsOf(text[valueStart], kBlankByte))
+                ++valueStart;
+            while (valueEnd > valueStart && IsOf(text[valueEnd - 1], kBlankByte))
+                --valueEnd;
+            attributes[static_cast<std::size_t>(count++)]
+                = { from, nameLength, valueStart, valueEnd - valueStart, decode };
+            bytes += nameLength + (valueEnd - valueStart);
+            ++i;
+        }
+    }
+    if (text[i] == '/') {
+        if (text[i + 1] != '>')
+            return TagKind::Declined;
+        empty = true;
+        ++i;
+    } else if (text[i] != '>') {
+        return TagKind::Declined;
+    }
+    const std::size_t gt = i;
+
+    // The element's text runs to the next "<", without blanks at its ends.
+    std::size_t next = gt + 1;
+    std::size_t valueStart = 0;
+    std::size_t valueEnd = 0;
+    if (!empty) {
+        while (IsOf(text[next], kBlankByte))
+            ++next;
+        if (text[next] != '<') {
+            const void* lt = next < size ? std::memchr(text + next, '<', size - next) : nullptr;
+            if (!lt)
+                return TagKind::Declined;
+            valueStart = next;
+            next = static_cast<std::size_t>(static_cast<const char*>(lt) - text);
+            valueEnd = next;
+            while (IsOf(text[valueEnd - 1], kBlankByte))
+                --valueEnd;
+        }
+    }
+
+    node = std::make_unique<CTagList>(CAttrString(std::string(text + nameStart, nameEnd - nameStart)));
+    if (count > 0) {
+        node->ReserveAttributes(count, bytes);
+        for (int a = 0; a < count; ++a) {
+            const Attribute& attribute = attributes[static_cast<std::size_t>(a)];
+            const std::string_view name(text + attribute.name, attribute.nameLength);
+            const std::string_view value(text + attribute.value, attribute.valueLength);
+            if (attribute.decode)
+                node->SetAttributeText(name, ValueText(value).str());
+            else
+                node->SetAttributeText(name, value);
+        }
+    }
+    if (empty) {
+        position = after(gt);
+        return TagKind::Empty;
+    }
+    if (valueEnd > valueStart)
+        node->AppendValue(ValueText(View(valueStart, valueEnd)));
+    position = next;
+    return TagKind::Start;
 }
 
 CXMLReader::TagKind CXMLReader::ReadTag(std::size_t& position, const CTagList* open, std::unique_ptr<CTagList>& node)

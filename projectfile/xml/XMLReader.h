@@ -39,12 +39,17 @@ public:
     static void ReadText(std::string text, CXMLFormatList& list);
 
 private:
-    enum class TagKind { Nothing, Start, Empty, End };
+    enum class TagKind { Nothing, Start, Empty, End, Declined };
 
     explicit CXMLReader(std::string text);
     void Load(const std::string& path);
     void Parse(CXMLFormatList& list);
     void ParseTags(CXMLFormatList& list);
+    // The common tag in one pass: a plain start, empty or matching end tag
+    // at the position, with plain names, blanks between attributes, values
+    // in double quotes and a text up to the next "<". Declined, with nothing
+    // made or moved, for any other form, which ReadTag then reads.
+    TagKind ReadPlainTag(std::size_t& position, const CTagList* open, std::unique_ptr<CTagList>& node);
     // The tag at the position; `node` is made for every tag but the end tag
     // of the open element.
     TagKind ReadTag(std::size_t& position, const CTagList* open, std::unique_ptr<CTagList>& node);
