@@ -934,9 +934,12 @@ void CMainFrame::WinHelp(unsigned int data, unsigned int command)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_contextHelp->LeaveHelpMode();
-    // Open menus close before the browser comes up.
+    // Open menus close and a drag in progress lets the mouse go before the
+    // browser comes up.
     for (int i = 0; i < 16 && QApplication::activePopupWidget(); ++i)
         QApplication::activePopupWidget()->close();
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
 
     int viewerCommand = static_cast<int>(command);
     if (command == kWinHelpContext)
