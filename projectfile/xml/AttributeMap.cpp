@@ -268,6 +268,58 @@ void CAttributeMap::Set(std::string_view name, std::string_view value)
     }
 }
 
+void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* attributes, int count)
+{
+    std::size_t bytes = 0;
+    bool plain = !m_block && count <= kIndexThreshold;
+    for (int i = 0; i < count && plain; ++i) {
+        plain = attributes[i].first.size() <= Entry::kMaxNameLength;
+        bytes += attributes[i].first.size() + attributes[i].second.size();
+    }
+    if (!plain) {
+        for (int i = 0; i < count; ++i)
+            Set(attributes[i].first, attributes[i].second);
+        return;
+    }
+    if (count <= 0)
+        return;
+    Grow(static_cast<std::size_t>(count), bytes);
+    Block& block = *m_block;
+    Entry* const entries = block.Entries();
+    int newest[kBucketCount];
+    std::fill(std::begin(newest), std::end(newest), -1);
+    for (int i = 0; i < count; ++i) {
+        const auto [name, value] = attributes[i];
+        const std::uint32_t bucket = Hash(name) % kBucketCount;
+        int existing = newest[bucket];
+        while (existing >= 0 && block.Name(entries[existing]) != name)
+            existing = block.Previous(existing);
+        if (existing >= 0) {
+            // A later value of the same name replaces the earlier in place.
+            Entry& entry = entries[existing];
+            if (value.size() <= entry.valueLength) {
+                if (!value.empty())
+                    std::memcpy(block.Bytes() + entry.valueOffset, value.data(), value.size());
+            } else {
+                entry.valueOffset = block.Append(value);
+            }
+            entry.valueLength = static_cast<std::uint32_t>(value.size());
+            continue;
+        }
+        const int index = static_cast<int>(block.count);
+        Entry& entry = entries[index];
+        entry.nameOffset = block.Append(name);
+        entry.nameLength = static_cast<std::uint16_t>(name.size());
+        entry.bucket = static_cast<std::uint8_t>(bucket);
+        entry.previous = newest[bucket] < 0 ? Entry::kNone : static_cast<std::uint8_t>(newest[bucket]);
+        entry.valueOffset = block.Append(value);
+        entry.valueLength = static_cast<std::uint32_t>(value.size());
+        newest[bucket] = index;
+        ++block.count;
+        block.buckets = static_cast<std::uint16_t>(block.buckets | 1u << bucket);
+    }
+}
+
 POSITION CAttributeMap::FirstFrom(int bucket) const
 {
     if (!m_block || bucket >= kBucketCount)

@@ -31,6 +31,10 @@ public:
     // Whether the name is there; its value in `value` when it is.
     bool Find(std::string_view name, std::string_view& value) const;
     void Set(std::string_view name, std::string_view value);
+    // Sets the attributes of a tag in the order the tag lists them, the
+    // same as Set for each in turn, with one allocation and no search but
+    // for names that share a bucket.
+    void SetAll(const std::pair<std::string_view, std::string_view>* attributes, int count);
     // Room for that many attributes holding that many bytes of names and
     // values, so that setting them allocates once.
     void Reserve(int count, std::size_t bytes);

@@ -61,6 +61,12 @@ public:
     void SetAttribute(const CXMLAttribute& attribute);
     // The same from plain bytes, as the reader has them.
     void SetAttributeText(std::string_view name, std::string_view value) { m_attributes.Set(name, value); }
+    // All attributes of a tag at once, in the tag's order (see
+    // CAttributeMap::SetAll); the names are not checked.
+    void SetAttributesText(const std::pair<std::string_view, std::string_view>* attributes, int count)
+    {
+        m_attributes.SetAll(attributes, count);
+    }
     int GetAttributeCount() const { return m_attributes.GetCount(); }
     // Room for that many attributes of that many bytes of names and values
     // together, so that setting them allocates once.

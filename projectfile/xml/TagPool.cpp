@@ -9,19 +9,23 @@ namespace {
 // The objects are nodes, lists and tables of words; none needs more.
 constexpr std::size_t kAlignment = alignof(void*);
 
+// A slab starts with more references than it has room for objects: the
+// thread handing out from it takes one for each object without touching the
+// count, and gives back the rest when it moves on. What is left then is one
+// per object not yet released.
+constexpr std::size_t kReserved = CTagPool::kSlabSize / kAlignment + 1;
+
 // A slab starts at a multiple of its size, so that an object finds its slab
 // from its own address.
 struct Slab {
-    // Objects handed out and not yet released, plus one while a thread still
-    // hands out from this slab.
-    std::atomic<std::size_t> live { 1 };
+    std::atomic<std::size_t> live { kReserved };
 };
 
 constexpr std::size_t kHeader = (sizeof(Slab) + kAlignment - 1) / kAlignment * kAlignment;
 
-void Drop(Slab* slab) noexcept
+void Drop(Slab* slab, std::size_t references = 1) noexcept
 {
-    if (slab->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    if (slab->live.fetch_sub(references, std::memory_order_acq_rel) == references) {
         slab->~Slab();
         ::operator delete(static_cast<void*>(slab), std::align_val_t(CTagPool::kSlabSize));
     }
@@ -31,11 +35,15 @@ void Drop(Slab* slab) noexcept
 struct Current {
     Slab* slab = nullptr;
     std::size_t used = 0;
-    ~Current()
+    std::size_t handedOut = 0;
+    void Leave() noexcept
     {
         if (slab)
-            Drop(slab);
+            Drop(slab, kReserved - handedOut);
+        slab = nullptr;
+        handedOut = 0;
     }
+    ~Current() { Leave(); }
 };
 
 thread_local Current t_current;
@@ -49,12 +57,11 @@ void* CTagPool::Allocate(std::size_t size)
     if (!current.slab || current.used + size > kSlabSize) {
         void* memory = ::operator new(kSlabSize, std::align_val_t(kSlabSize));
         Slab* fresh = new (memory) Slab;
-        if (current.slab)
-            Drop(current.slab);
+        current.Leave();
         current.slab = fresh;
         current.used = kHeader;
     }
-    current.slab->live.fetch_add(1, std::memory_order_relaxed);
+    ++current.handedOut;
     void* object = reinterpret_cast<char*>(current.slab) + current.used;
     current.used += size;
     return object;

@@ -64,7 +64,14 @@ bool IsValidUtf8(std::string_view text)
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size) {
-        // Most of a file is ASCII: pass it eight bytes at a time.
+        // Most of a file is ASCII: pass it 32, then eight bytes at a time.
+        while (size - i >= 32) {
+            std::uint64_t words[4];
+            std::memcpy(words, bytes + i, 32);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) != 0)
+                break;
+            i += 32;
+        }
         if (size - i >= 8) {
             std::uint64_t word;
             std::memcpy(&word, bytes + i, 8);

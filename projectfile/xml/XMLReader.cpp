@@ -85,17 +85,63 @@ CAttrString CheckedName(std::string_view escaped)
     return name;
 }
 
-// A byte 0 of a damaged file is no character of a text; it is dropped so that
-// it never reaches a saved file.
+// The length of the escape at the start of the text and its character in
+// `decoded`; 0 for none. These are the escapes of CAttrString::FromEscaped.
+std::size_t MatchEscape(std::string_view text, char& decoded)
+{
+    struct Escape {
+        std::string_view sequence;
+        char character;
+    };
+    static constexpr Escape kEscapes[] = { { "&apos;", '\'' }, { "&quot;", '"' }, { "&lt;", '<' },
+        { "&amp;", '&' }, { "&gt;", '>' }, { "&#xD;", '\r' }, { "&#xA;", '\n' }, { "&#x20;", ' ' },
+        { "&#x9;", '\t' } };
+    if (text.size() < 4)
+        return 0;
+    for (const Escape& escape : kEscapes) {
+        if (escape.sequence[1] == text[1] && text.starts_with(escape.sequence)) {
+            decoded = escape.character;
+            return escape.sequence.size();
+        }
+    }
+    return 0;
+}
+
+// Appends the text with its escapes decoded (as CAttrString::FromEscaped
+// decodes them) and without bytes 0: a byte 0 of a damaged file is no
+// character of a text and must never reach a saved file. Plain runs go in
+// whole.
+void AppendDecoded(std::string& out, std::string_view text)
+{
+    std::size_t i = 0;
+    const std::size_t size = text.size();
+    while (i < size) {
+        std::size_t run = i;
+        while (run < size && text[run] != '&' && text[run] != '\0')
+            ++run;
+        out.append(text.data() + i, run - i);
+        if (run == size)
+            return;
+        char decoded = 0;
+        const std::size_t length = text[run] == '&' ? MatchEscape(text.substr(run), decoded) : 0;
+        if (length > 0) {
+            out += decoded;
+            i = run + length;
+        } else {
+            if (text[run] == '&')
+                out += '&';
+            i = run + 1;
+        }
+    }
+}
+
 CAttrString ValueText(std::string_view escaped)
 {
     if (!NeedsDecoding(escaped))
         return CAttrString(std::string(escaped));
-    CAttrString value = CAttrString::FromEscaped(escaped);
-    if (value.str().find('\0') == std::string::npos)
-        return value;
-    std::string text = std::move(value).Release();
-    std::erase(text, '\0');
+    std::string text;
+    text.reserve(escaped.size());
+    AppendDecoded(text, escaped);
     return CAttrString(std::move(text));
 }
 
@@ -368,7 +414,6 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
     };
     std::array<Attribute, kMaxPlainAttributes> attributes;
     int count = 0;
-    std::size_t bytes = 0;
     bool empty = false;
     if (text[i] == ' ') {
         for (;;) {
@@ -406,7 +451,6 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
                 --valueEnd;
             attributes[static_cast<std::size_t>(count++)]
                 = { from, nameLength, valueStart, valueEnd - valueStart, decode };
-            bytes += nameLength + (valueEnd - valueStart);
             ++i;
         }
     }
@@ -441,16 +485,26 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
 
     node = std::make_unique<CTagList>(CAttrString(std::string(text + nameStart, nameEnd - nameStart)));
     if (count > 0) {
-        node->ReserveAttributes(count, bytes);
+        // Decoded values go to one buffer first, since it may move while
+        // it grows; the others are set from the text as they stand.
+        m_decoded.clear();
+        std::array<std::pair<std::string_view, std::string_view>, kMaxPlainAttributes> texts;
+        for (int a = 0; a < count; ++a) {
+            Attribute& attribute = attributes[static_cast<std::size_t>(a)];
+            if (attribute.decode) {
+                const std::size_t from = m_decoded.size();
+                AppendDecoded(m_decoded, View(attribute.value, attribute.value + attribute.valueLength));
+                attribute.value = from;
+                attribute.valueLength = m_decoded.size() - from;
+            }
+        }
         for (int a = 0; a < count; ++a) {
             const Attribute& attribute = attributes[static_cast<std::size_t>(a)];
-            const std::string_view name(text + attribute.name, attribute.nameLength);
-            const std::string_view value(text + attribute.value, attribute.valueLength);
-            if (attribute.decode)
-                node->SetAttributeText(name, ValueText(value).str());
-            else
-                node->SetAttributeText(name, value);
+            const char* values = attribute.decode ? m_decoded.data() : text;
+            texts[static_cast<std::size_t>(a)] = { std::string_view(text + attribute.name, attribute.nameLength),
+                std::string_view(values + attribute.value, attribute.valueLength) };
         }
+        node->SetAttributesText(texts.data(), count);
     }
     if (empty) {
         position = after(gt);

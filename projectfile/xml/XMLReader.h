@@ -63,4 +63,6 @@ private:
     std::string_view Trimmed(std::size_t from, std::size_t end) const;
 
     std::string m_text;
+    // The decoded values of the tag being read.
+    std::string m_decoded;
 };
