@@ -24,6 +24,7 @@
 #include "app/TaskPanelCtrl.h"
 #include "app/TessalineApp.h"
 #include "app/TessalineDoc.h"
+#include "app/UpdateCheck.h"
 #include "app/controls/TipComboBoxEx.h"
 #include "app/controls/ZoomComboBox.h"
 #include "app/online/ProductHome.h"
@@ -606,6 +607,10 @@ void CMainFrame::AttachHandlers()
     table.SetHandler(TslCmd::kCmdContextHelp, [this] { m_contextHelp->EnterHelpMode(); });
     table.SetHandler(TslCmd::kCmdProductHome, [this] { OnProductHome(); });
     table.SetHandler(TslCmd::kCmdAbout, [this] { OnAbout(); });
+    // A handed-over update package closes the program the ordinary way,
+    // after the update dialog has gone (unsaved changes are asked about).
+    table.SetHandler(TslCmd::kCmdProductUpdate,
+        [this] { RunProductUpdate(this, [this] { QTimer::singleShot(0, this, [this] { close(); }); }); });
 }
 
 void CMainFrame::UpdateRecentFileActions()

@@ -125,7 +125,8 @@ bool CTessalineApp::InitInstance(const QStringList& arguments)
     m_frame->show();
 
     CMainFrame* frame = m_frame.get();
-    m_updateCheck.Start(frame, [frame] { frame->Commands().Trigger(TslCmd::kCmdProductUpdate); });
+    if (IsUpdateCheckAtStartup())
+        m_updateCheck.Start(frame, [frame] { frame->Commands().Trigger(TslCmd::kCmdProductUpdate); });
     SetLandscapePrinting();
 
     const QString file = CommandLineFile(arguments);

@@ -3,11 +3,17 @@
 #include "app/Profile.h"
 #include "app/online/AccountSettings.h"
 #include "app/online/ProductUpdateClient.h"
+#include "app/online/ProductUpdateDlg.h"
 #include "app/online/RequestCancel.h"
-#include "app/online/VersionCompare.h"
+#include "app/online/UpdateCheckDlg.h"
+#include "app/online/WebServiceUrls.h"
+#include "app/online/WebServiceUrlsReady.h"
+#include "platform/qt/DialogRunner.h"
 #include "core/ActivityLog.h"
 
 #include <QMetaObject>
+#include <QObject>
+#include <QWidget>
 #include <QUuid>
 
 #include <ctime>
@@ -62,8 +68,40 @@ bool IsProductUpdateAvailable(std::stop_token stop)
     SetThreadRequestCancel(&cancel);
     CProductUpdateClient client(ReadUpdateSettings());
     client.SetLogFiles(RecentActivityLogFiles());
-    const bool found = client.CheckForUpdate() == CProductUpdateClient::kResultDone
-        && IsNewerVersion(client.GetNewVersion(), client.GetVersionText());
+    const bool found = AskForUpdate(client, "auto").answer == EUpdateAnswer::Newer;
     SetThreadRequestCancel(previous);
     return found;
+}
+
+bool IsUpdateCheckAtStartup()
+{
+    return CProfile().value("Update/CheckAtStartup", true).toBool();
+}
+
+void SetUpdateCheckAtStartup(bool check)
+{
+    CProfile().setValue("Update/CheckAtStartup", check);
+}
+
+void RunProductUpdate(QWidget* frame, std::function<void()> exitRequest)
+{
+    static bool open = false;
+    if (open)
+        return;
+    open = true;
+    // Its own owner, so that no other wait on the table drops this one.
+    auto* owner = new QObject(frame);
+    QObject::connect(owner, &QObject::destroyed, [] { open = false; });
+    WhenWebServiceUrlsReady(owner, GetWebServiceUrls(), [owner, exitRequest = std::move(exitRequest)] {
+        auto client = std::make_unique<CProductUpdateClient>(ReadUpdateSettings());
+        client->SetLogFiles(RecentActivityLogFiles());
+        CProductUpdateDlg dialog(std::move(client));
+        dialog.SetExitRequest(exitRequest);
+        dialog.SetCheckAtStartup(IsUpdateCheckAtStartup());
+        if (dialog.RunManualCheck()) {
+            RunDialog(dialog);
+            SetUpdateCheckAtStartup(dialog.GetCheckAtStartup());
+        }
+        owner->deleteLater();
+    });
 }

@@ -33,6 +33,7 @@ private:
 };
 
 struct TslUpdateSettings;
+class QWidget;
 
 // Whether the update server offers a newer version than this one (after the
 // recent activity logs were sent). No answer counts as no.
@@ -41,3 +42,12 @@ bool IsProductUpdateAvailable(std::stop_token stop);
 // identifiers the update server is told, from the profile and the account.
 TslUpdateSettings ReadUpdateSettings();
 std::vector<std::string> RecentActivityLogFiles();
+
+// The "Product Update..." command: once the address table is filled, the
+// waiting check and, for a newer version, the update dialog, one run at a
+// time. After a verified package was handed over, exitRequest is called.
+void RunProductUpdate(QWidget* frame, std::function<void()> exitRequest);
+// The update dialog's "Check update package when startup every time"
+// ("Update/CheckAtStartup", on unless turned off).
+bool IsUpdateCheckAtStartup();
+void SetUpdateCheckAtStartup(bool check);

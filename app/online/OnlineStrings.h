@@ -2,7 +2,12 @@
 
 // String-table ids of the online services' texts.
 constexpr unsigned int kInstallerStartFailedTextId = 41507u; // "Fail to start update installer ..."
+constexpr unsigned int kMakerWebAddressId = 41519u;
+constexpr unsigned int kCurrentVersionTextId = 41527u; // "Your current version:  "
+constexpr unsigned int kNewVersionTextId = 41528u; // "New version available:  "
 constexpr unsigned int kNetworkTimeoutTextId = 41532u; // "Network timeout! ..."
+constexpr unsigned int kCheckingForUpdateTextId = 41533u;
+constexpr unsigned int kNoUpdateTextId = 41534u;
 constexpr unsigned int kUploadFileErrorTextId = 41550u; // "Error saving files into sub directory!"
 constexpr unsigned int kVersionTextId = 41558u; // "5.0.14.72"
 constexpr unsigned int kProductCodeTextId = 41560u; // "TSL5"

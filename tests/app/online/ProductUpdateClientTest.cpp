@@ -2,6 +2,7 @@
 #include "app/online/ProductUpdateClient.h"
 #include "app/online/WebServiceUrls.h"
 #include "app/online/LoopbackServer.h"
+#include "app/online/UpdateTestSupport.h"
 #include "core/StringTable.h"
 #include "support/FakeMessageBox.h"
 #include "support/TempFolder.h"
@@ -18,55 +19,6 @@
 #include <vector>
 
 namespace {
-
-using KeyPtr = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
-
-// A key pair made for one test, never stored.
-KeyPtr MakeKey()
-{
-    return KeyPtr(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), &EVP_PKEY_free);
-}
-
-std::string PublicPem(EVP_PKEY* key)
-{
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
-    PEM_write_bio_PUBKEY(bio.get(), key);
-    char* data = nullptr;
-    const long length = BIO_get_mem_data(bio.get(), &data);
-    return std::string(data, static_cast<std::size_t>(length));
-}
-
-std::string Sign(EVP_PKEY* key, const std::string& message)
-{
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    std::string signature(64, '\0');
-    std::size_t length = signature.size();
-    EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key);
-    EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
-        reinterpret_cast<const unsigned char*>(message.data()), message.size());
-    signature.resize(length);
-    return signature;
-}
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-class CLoopbackUrls : public CWebServiceUrls {
-public:
-    explicit CLoopbackUrls(const CLoopbackServer& server)
-        : CWebServiceUrls("http://127.0.0.1:1/", std::filesystem::temp_directory_path().string())
-        , m_server(server)
-    {
-    }
-    std::string GetUpdateCheckUrl() override { return m_server.Url("/updatecheck.asp"); }
-    std::string GetUpdateSyncUrl() override { return m_server.Url("/updatesync.asp"); }
-
-private:
-    const CLoopbackServer& m_server;
-};
 
 enum class Signature { Good, Missing, OtherKey, OtherBytes };
 
@@ -99,24 +51,24 @@ protected:
             [this](const httplib::Request&, httplib::Response& response) { response.set_content(m_package, "application/octet-stream"); });
         m_server.Server().Get("/pub/pkg/setup.deb.sig", [this](const httplib::Request&, httplib::Response& response) {
             switch (m_signature) {
-            case Signature::Good: response.set_content(Sign(m_key.get(), m_package), "application/octet-stream"); break;
+            case Signature::Good: response.set_content(SignPackage(m_key.get(), m_package), "application/octet-stream"); break;
             case Signature::Missing: response.status = 404; break;
-            case Signature::OtherKey: response.set_content(Sign(MakeKey().get(), m_package), "application/octet-stream"); break;
-            case Signature::OtherBytes: response.set_content(Sign(m_key.get(), m_package + "x"), "application/octet-stream"); break;
+            case Signature::OtherKey: response.set_content(SignPackage(MakeUpdateKey().get(), m_package), "application/octet-stream"); break;
+            case Signature::OtherBytes: response.set_content(SignPackage(m_key.get(), m_package + "x"), "application/octet-stream"); break;
             }
         });
         m_server.Start();
-        m_urls = std::make_unique<CLoopbackUrls>(m_server);
+        m_urls = std::make_unique<CLoopbackUpdateUrls>(m_server);
         m_client = std::make_unique<CProductUpdateClient>(
             *m_urls, (m_folder.Path() / "cache").string(), TslUpdateSettings { PublicPem(m_key.get()), "acct", "machine-7" });
         m_client->SetOpener([this](const std::string& path) {
-            m_opened.push_back(ReadFile(path));
+            m_opened.push_back(ReadWholeFile(path));
             return true;
         });
         m_client->SetExitRequest([this] { ++m_exitRequests; });
     }
 
-    KeyPtr m_key = MakeKey();
+    TslKeyPtr m_key = MakeUpdateKey();
     std::string m_package;
     Signature m_signature = Signature::Good;
     bool m_offerInfo = true;
@@ -126,7 +78,7 @@ protected:
     std::vector<std::string> m_syncedFiles;
     CLoopbackServer m_server;
     CTempFolder m_folder { "tsl-update" };
-    std::unique_ptr<CLoopbackUrls> m_urls;
+    std::unique_ptr<CLoopbackUpdateUrls> m_urls;
     std::unique_ptr<CProductUpdateClient> m_client;
     std::vector<std::string> m_opened;
     int m_exitRequests = 0;
