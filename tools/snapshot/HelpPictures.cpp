@@ -5,8 +5,9 @@
 // with HOME pointing at an empty folder: the program's default settings and
 // databases are then used, and the project finder's picture searches the
 // two copies of the project that are put into its Projects folder:
-//   HOME=$(mktemp -d) XDG_CONFIG_HOME= XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen \
-//     build/tools/helppictures examples/SampleHouse.tsl docs/help/images
+//   HOME=$(mktemp -d) XDG_CONFIG_HOME= XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen
+//   build/tools/helppictures examples/SampleHouse.tsl docs/help/images
+// (one command line).
 
 #include "FloorPlan/Dialogs/BlueprintScaleDlg.h"
 #include "FloorPlan/Dialogs/CommentSettingsDlg.h"
