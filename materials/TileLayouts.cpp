@@ -1,6 +1,9 @@
 #include "materials/TileLayouts.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -12,6 +15,7 @@ enum LayoutId : int {
     kAlternatingRows = 5,
     kHopscotch = 6,
     kPinwheel = 7,
+    kFreeGrid = kFreeTileLayoutId,
 };
 
 constexpr TslTileLayout kLayouts[] = {
@@ -23,6 +27,8 @@ constexpr TslTileLayout kLayouts[] = {
     { kHopscotch, "Hopscotch", 2 },
     { kPinwheel, "Pinwheel", 2 },
 };
+// Any number of materials: the tiles say which they lay.
+constexpr TslTileLayout kFreeGridLayout { kFreeGrid, "Free Grid", 0 };
 constexpr int kLayoutCount = static_cast<int>(sizeof(kLayouts) / sizeof(kLayouts[0]));
 
 TslSize SizeOf(const std::vector<TslSize>& sizes, int slot)
@@ -136,6 +142,31 @@ void LayPinwheel(TslLaidPattern& out, const std::vector<TslSize>& sizes)
     out.verticalRepeat = { 0, narrow + wide };
 }
 
+struct Box {
+    int64_t left = 0;
+    int64_t top = 0;
+    int64_t right = 0;
+    int64_t bottom = 0;
+};
+
+Box BoxOf(const TslLaidTile& tile, int64_t dx = 0, int64_t dy = 0)
+{
+    return { tile.position.x + dx, tile.position.y + dy, tile.position.x + dx + tile.size.cx,
+        tile.position.y + dy + tile.size.cy };
+}
+
+bool Overlap(const Box& a, const Box& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::string TileText(const char* format, int first, int second = 0)
+{
+    char text[120];
+    std::snprintf(text, sizeof(text), format, first, second);
+    return text;
+}
+
 } // namespace
 
 int GetTileLayoutCount()
@@ -150,6 +181,8 @@ const TslTileLayout* GetTileLayoutAt(int index)
 
 const TslTileLayout* FindTileLayout(int id)
 {
+    if (id == kFreeGrid)
+        return &kFreeGridLayout;
     for (const TslTileLayout& layout : kLayouts) {
         if (layout.id == id)
             return &layout;
@@ -182,6 +215,8 @@ bool LayOutTiles(int layoutId, const std::vector<TslSize>& materialSizes, TslLai
     case kPinwheel:
         LayPinwheel(out, materialSizes);
         break;
+    case kFreeGrid:
+        break;
     default:
         return false;
     }
@@ -190,4 +225,98 @@ bool LayOutTiles(int layoutId, const std::vector<TslSize>& materialSizes, TslLai
         out.verticalRepeat = {};
     }
     return true;
+}
+
+void LayOutFreeTiles(const std::vector<TslSize>& materialSizes, const std::vector<TslFreeTile>& tiles,
+    TslPoint horizontalRepeat, TslPoint verticalRepeat, TslLaidPattern& out)
+{
+    out = TslLaidPattern();
+    for (const TslFreeTile& tile : tiles)
+        Place(out, materialSizes, tile.materialSlot, tile.position.x, tile.position.y, tile.turned);
+    if (!out.tiles.empty()) {
+        out.horizontalRepeat = horizontalRepeat;
+        out.verticalRepeat = verticalRepeat;
+    }
+}
+
+std::string CheckFreeTileLayout(const std::vector<TslSize>& materialSizes, const std::vector<TslFreeTile>& tiles,
+    TslPoint horizontalRepeat, TslPoint verticalRepeat)
+{
+    if (tiles.empty())
+        return "The pattern has no tiles.";
+    if (static_cast<int>(tiles.size()) > kMaxFreeTiles)
+        return TileText("A pattern holds at most %d tiles.", kMaxFreeTiles);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const TslFreeTile& tile = tiles[i];
+        const int number = static_cast<int>(i) + 1;
+        const TslSize size = SizeOf(materialSizes, tile.materialSlot);
+        if (!HasSize(size))
+            return TileText("Tile %d has no tile material with a width and a length.", number);
+        if (size.cx > kMaxFreeTileOffset || size.cy > kMaxFreeTileOffset
+            || std::abs(tile.position.x) > kMaxFreeTileOffset || std::abs(tile.position.y) > kMaxFreeTileOffset)
+            return TileText("Tile %d lies too far from the pattern's origin.", number);
+    }
+    const int64_t hx = horizontalRepeat.x;
+    const int64_t hy = horizontalRepeat.y;
+    const int64_t vx = verticalRepeat.x;
+    const int64_t vy = verticalRepeat.y;
+    constexpr int64_t kReach = 4 * static_cast<int64_t>(kMaxFreeTileOffset);
+    if (hx <= 0 || vy <= 0)
+        return "The repeat across must step to the right and the repeat down must step down.";
+    if (std::llabs(hy) > kReach || std::llabs(vx) > kReach || hx > kReach || vy > kReach)
+        return "The repeats step too far.";
+
+    TslLaidPattern laid;
+    LayOutFreeTiles(materialSizes, tiles, horizontalRepeat, verticalRepeat, laid);
+    Box extent = BoxOf(laid.tiles.front());
+    int64_t tileArea = 0;
+    for (const TslLaidTile& tile : laid.tiles) {
+        const Box box = BoxOf(tile);
+        extent = { std::min(extent.left, box.left), std::min(extent.top, box.top),
+            std::max(extent.right, box.right), std::max(extent.bottom, box.bottom) };
+        tileArea += static_cast<int64_t>(tile.size.cx) * tile.size.cy;
+    }
+    const int64_t width = extent.right - extent.left;
+    const int64_t height = extent.bottom - extent.top;
+    // The count walks the repeats as a grid of steps no longer than the
+    // tiles reach; longer steps would leave rows or columns out.
+    if (hx > width)
+        return "The repeat across is longer than the tiles are wide, which leaves gaps.";
+    if (vy > height)
+        return "The repeat down is longer than the tiles are high, which leaves gaps.";
+
+    for (size_t i = 0; i < laid.tiles.size(); ++i)
+        for (size_t j = i + 1; j < laid.tiles.size(); ++j)
+            if (Overlap(BoxOf(laid.tiles[i]), BoxOf(laid.tiles[j])))
+                return TileText("Tiles %d and %d overlap.", static_cast<int>(i) + 1, static_cast<int>(j) + 1);
+
+    // Another repeat can only reach a tile when its offset is shorter than
+    // the extent on both axes; solving offset = a·h + b·v for a and b bounds
+    // the steps to try.
+    const int64_t det = hx * vy - hy * vx;
+    if (det == 0)
+        return "The two repeats run in one direction.";
+    const int64_t limitA = (width * vy + height * std::llabs(vx)) / std::llabs(det) + 1;
+    const int64_t limitB = (height * hx + width * std::llabs(hy)) / std::llabs(det) + 1;
+    constexpr int64_t kMaxSteps = 256;
+    if (limitA > kMaxSteps || limitB > kMaxSteps)
+        return "The tiles spread too far for their repeats.";
+    for (int64_t a = -limitA; a <= limitA; ++a) {
+        for (int64_t b = -limitB; b <= limitB; ++b) {
+            const int64_t dx = a * hx + b * vx;
+            const int64_t dy = a * hy + b * vy;
+            if ((a == 0 && b == 0) || std::llabs(dx) >= width || std::llabs(dy) >= height)
+                continue;
+            for (size_t i = 0; i < laid.tiles.size(); ++i)
+                for (size_t j = 0; j < laid.tiles.size(); ++j)
+                    if (Overlap(BoxOf(laid.tiles[i]), BoxOf(laid.tiles[j], dx, dy)))
+                        return TileText("Tile %d overlaps tile %d of the next repeat.", static_cast<int>(i) + 1,
+                            static_cast<int>(j) + 1);
+        }
+    }
+    // Repeats that never overlap cover the floor once exactly when one
+    // repeat's tiles fill the cell the two steps span.
+    if (tileArea != std::llabs(det))
+        return "The tiles leave gaps between the repeats.";
+    return std::string();
 }

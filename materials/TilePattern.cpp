@@ -39,12 +39,44 @@ bool CTilePattern::Build(int layoutId, const std::vector<CMaterial*>& materials)
     if (!FindTileLayout(layoutId))
         return false;
     m_layoutId = layoutId;
+    // A free-grid pattern built this way has no tiles until they are placed.
+    m_freeTiles.clear();
+    m_freeHorizontal = {};
+    m_freeVertical = {};
     SetMaterials(materials);
     Rebuild();
     return true;
 }
 
-void CTilePattern::Rebuild()
+bool CTilePattern::BuildFree(const std::vector<CMaterial*>& materials, const std::vector<TslFreeTile>& tiles,
+    TslPoint horizontalRepeat, TslPoint verticalRepeat, std::string* error)
+{
+    std::vector<TslSize> sizes;
+    for (CMaterial* material : materials)
+        sizes.push_back(IsLayable(material) ? TslSize { material->GetWidth(), material->GetLength() } : TslSize {});
+    std::string reason = CheckFreeTileLayout(sizes, tiles, horizontalRepeat, verticalRepeat);
+    if (!reason.empty()) {
+        if (error)
+            *error = std::move(reason);
+        return false;
+    }
+    m_layoutId = kFreeTileLayoutId;
+    m_freeTiles = tiles;
+    m_freeHorizontal = horizontalRepeat;
+    m_freeVertical = verticalRepeat;
+    SetMaterials(materials);
+    Rebuild();
+    return true;
+}
+
+std::string CTilePattern::CheckFreeLayout() const
+{
+    if (!IsFreeLayout())
+        return std::string();
+    return CheckFreeTileLayout(MaterialSizes(), m_freeTiles, m_freeHorizontal, m_freeVertical);
+}
+
+std::vector<TslSize> CTilePattern::MaterialSizes() const
 {
     std::vector<TslSize> sizes;
     for (CMaterial* material : m_materials) {
@@ -53,11 +85,19 @@ void CTilePattern::Rebuild()
         else
             sizes.push_back({});
     }
+    return sizes;
+}
+
+void CTilePattern::Rebuild()
+{
+    const std::vector<TslSize> sizes = MaterialSizes();
     TslLaidPattern laid;
     m_tiles.clear();
     m_horizontalRepeat = {};
     m_verticalRepeat = {};
-    if (!LayOutTiles(m_layoutId, sizes, laid))
+    if (IsFreeLayout())
+        LayOutFreeTiles(sizes, m_freeTiles, m_freeHorizontal, m_freeVertical, laid);
+    else if (!LayOutTiles(m_layoutId, sizes, laid))
         return;
     for (const TslLaidTile& placed : laid.tiles) {
         Tile tile;
@@ -202,6 +242,9 @@ void CTilePattern::UpdateFrom(const CTilePattern& other)
     m_scale = other.m_scale;
     SetMaterials(other.m_materials);
     m_tiles = other.m_tiles;
+    m_freeTiles = other.m_freeTiles;
+    m_freeHorizontal = other.m_freeHorizontal;
+    m_freeVertical = other.m_freeVertical;
     m_horizontalRepeat = other.m_horizontalRepeat;
     m_verticalRepeat = other.m_verticalRepeat;
 }

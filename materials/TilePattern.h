@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/WorldTypes.h"
+#include "materials/TileLayouts.h"
 
 #include <string>
 #include <vector>
@@ -8,7 +9,9 @@
 class CMaterial;
 
 // A tile pattern: one of the built-in layouts (materials/TileLayouts.h) filled
-// with tile materials and turned by an angle. It places tiles at positions in
+// with tile materials and turned by an angle, or tiles the user placed on the
+// free grid, each with a material of the pattern's list, with repeats of
+// their own. It places tiles at positions in
 // one repeat and says where the next repeat begins across (hnext) and down
 // (vnext). Positions, sizes and repeats are kept in pattern units; a scale
 // factor (1 unless set) turns them into world units.
@@ -33,9 +36,25 @@ public:
     // order; null entries and pattern materials are never laid). False, with
     // nothing changed, when no built-in layout has the id.
     bool Build(int layoutId, const std::vector<CMaterial*>& materials);
-    // Lays the tiles out again from the current material sizes.
+    // Makes a free-grid pattern of the placed tiles (each naming a slot of
+    // the materials) and the two repeats. False, with nothing changed, when
+    // CheckFreeTileLayout refuses them; the reason then goes to error.
+    bool BuildFree(const std::vector<CMaterial*>& materials, const std::vector<TslFreeTile>& tiles,
+        TslPoint horizontalRepeat, TslPoint verticalRepeat, std::string* error = nullptr);
+    // Lays the tiles out again from the current material sizes. A free-grid
+    // pattern keeps its places, even where a changed size makes them
+    // overlap: CheckFreeLayout then says so.
     void Rebuild();
     int GetLayoutId() const { return m_layoutId; }
+    bool IsFreeLayout() const { return m_layoutId == kFreeTileLayoutId; }
+    // The placed tiles and repeats of a free-grid pattern (empty and (0, 0)
+    // for a built-in layout), in pattern units.
+    const std::vector<TslFreeTile>& GetFreeTiles() const { return m_freeTiles; }
+    TslPoint GetFreeHorizontalRepeat() const { return m_freeHorizontal; }
+    TslPoint GetFreeVerticalRepeat() const { return m_freeVertical; }
+    // CheckFreeTileLayout for a free-grid pattern with the current material
+    // sizes; always empty for a built-in layout.
+    std::string CheckFreeLayout() const;
 
     // Radians, kept within [0, 2π).
     double GetRotateAngle() const { return m_angle; }
@@ -92,6 +111,7 @@ private:
     const Tile* TileAt(int index) const;
     TslPoint Scaled(TslPoint point, int raw) const;
     void SetMaterials(const std::vector<CMaterial*>& materials);
+    std::vector<TslSize> MaterialSizes() const;
     void AddTileMaterialUses(int delta);
 
     std::string m_name;
@@ -100,6 +120,9 @@ private:
     double m_scale = 1.0;
     std::vector<CMaterial*> m_materials;
     std::vector<Tile> m_tiles;
+    std::vector<TslFreeTile> m_freeTiles;
+    TslPoint m_freeHorizontal;
+    TslPoint m_freeVertical;
     TslPoint m_horizontalRepeat;
     TslPoint m_verticalRepeat;
     int m_useCount = 0;

@@ -40,6 +40,21 @@ CTilePattern* CTilePatternRegistry::CreatePattern(
     auto pattern = std::make_unique<CTilePattern>();
     if (!pattern->Build(layoutId, list))
         return nullptr;
+    return Adopt(std::move(pattern), name, angle);
+}
+
+CTilePattern* CTilePatternRegistry::CreateFreePattern(const std::string& name,
+    const std::vector<CMaterial*>& materials, const std::vector<TslFreeTile>& tiles, TslPoint horizontalRepeat,
+    TslPoint verticalRepeat, double angle, std::string* error)
+{
+    auto pattern = std::make_unique<CTilePattern>();
+    if (!pattern->BuildFree(materials, tiles, horizontalRepeat, verticalRepeat, error))
+        return nullptr;
+    return Adopt(std::move(pattern), name, angle);
+}
+
+CTilePattern* CTilePatternRegistry::Adopt(std::unique_ptr<CTilePattern> pattern, const std::string& name, double angle)
+{
     pattern->SetName(name);
     pattern->SetRotateAngle(angle);
     if (name.empty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "materials/TileLayouts.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +36,13 @@ public:
     CTilePattern* CreatePattern(
         const std::string& name, int layoutId, int materialCount, CMaterial* const* materials, double angle);
 
+    // The same for a free-grid pattern of placed tiles (CTilePattern::
+    // BuildFree); null, with the reason in error, when the tiles cannot make
+    // a pattern.
+    CTilePattern* CreateFreePattern(const std::string& name, const std::vector<CMaterial*>& materials,
+        const std::vector<TslFreeTile>& tiles, TslPoint horizontalRepeat, TslPoint verticalRepeat, double angle,
+        std::string* error = nullptr);
+
     // Removes and destroys a pattern that no material is made from; false for
     // a pattern in use or one the registry does not hold.
     bool RemovePattern(CTilePattern* pattern);
@@ -55,6 +64,8 @@ public:
     void RemoveProjectPatterns();
 
 private:
+    CTilePattern* Adopt(std::unique_ptr<CTilePattern> pattern, const std::string& name, double angle);
+
     std::vector<std::unique_ptr<CTilePattern>> m_named;
     std::vector<std::unique_ptr<CTilePattern>> m_unnamed;
     std::map<std::string, CTilePattern*> m_byName;

@@ -59,6 +59,73 @@ CMaterial* ResolveTileMaterial(const CTagList* idNode, int settingsFile)
     return IdToMaterial(text);
 }
 
+CTagList* WriteFreeGridXml(const CTilePattern& pattern)
+{
+    auto grid = std::make_unique<CTagList>(CAttrString("free_grid"));
+    grid->SetAttribute("hrepeatx", CAttrString(pattern.GetFreeHorizontalRepeat().x));
+    grid->SetAttribute("hrepeaty", CAttrString(pattern.GetFreeHorizontalRepeat().y));
+    grid->SetAttribute("vrepeatx", CAttrString(pattern.GetFreeVerticalRepeat().x));
+    grid->SetAttribute("vrepeaty", CAttrString(pattern.GetFreeVerticalRepeat().y));
+    for (const TslFreeTile& placed : pattern.GetFreeTiles()) {
+        auto tile = std::make_unique<CTagList>(CAttrString("tile"));
+        tile->SetAttribute("slot", CAttrString(static_cast<std::int32_t>(placed.materialSlot)));
+        tile->SetAttribute("x", CAttrString(placed.position.x));
+        tile->SetAttribute("y", CAttrString(placed.position.y));
+        tile->SetAttribute("turned", CAttrString(static_cast<std::int32_t>(placed.turned ? 1 : 0)));
+        grid->AddChildNode(tile.release());
+    }
+    return grid.release();
+}
+
+[[noreturn]] void ThrowDamagedPattern(const std::string& name, const std::string& reason)
+{
+    throw std::runtime_error(std::string("Tile pattern \"").append(name).append("\" is damaged: ").append(reason));
+}
+
+// A free grid's numbers must all be there: a tile without its place is not
+// something to guess.
+std::int32_t RequiredInt(const CTagList* node, const char* attribute, const std::string& name)
+{
+    const CAttrString text = node->GetAttribute(attribute);
+    if (text.IsEmpty() || !text.IsInteger())
+        ThrowDamagedPattern(name,
+            std::string("\"").append(attribute).append("\" of ").append(node->Name().str()).append(
+                text.IsEmpty() ? " is missing." : " is not a whole number."));
+    return text.ToInt();
+}
+
+CTilePattern* ReadFreePattern(const CTagList* item, CTilePatternRegistry* registry,
+    const std::vector<CMaterial*>& materials, const std::string& name, double angle)
+{
+    const CTagList* grid = item->FindChild("free_grid");
+    if (!grid)
+        ThrowDamagedPattern(name, "its free grid is missing.");
+    const TslPoint horizontal { RequiredInt(grid, "hrepeatx", name), RequiredInt(grid, "hrepeaty", name) };
+    const TslPoint vertical { RequiredInt(grid, "vrepeatx", name), RequiredInt(grid, "vrepeaty", name) };
+    std::vector<TslFreeTile> tiles;
+    for (const CTagList* tile : ChildrenNamed(grid, "tile")) {
+        TslFreeTile placed;
+        placed.materialSlot = RequiredInt(tile, "slot", name);
+        placed.position = { RequiredInt(tile, "x", name), RequiredInt(tile, "y", name) };
+        const std::int32_t turned = RequiredInt(tile, "turned", name);
+        if (turned != 0 && turned != 1)
+            ThrowDamagedPattern(name, "\"turned\" of tile is neither 0 nor 1.");
+        placed.turned = turned == 1;
+        tiles.push_back(placed);
+    }
+    if (static_cast<int>(tiles.size()) > kMaxFreeTiles)
+        ThrowDamagedPattern(name, "it holds too many tiles.");
+    for (const TslFreeTile& placed : tiles)
+        if (placed.materialSlot < 0 || placed.materialSlot >= static_cast<int>(materials.size()))
+            ThrowDamagedPattern(name, "a tile names a material the pattern does not list.");
+    std::string reason;
+    CTilePattern* pattern
+        = registry->CreateFreePattern(name, materials, tiles, horizontal, vertical, angle, &reason);
+    if (!pattern)
+        ThrowDamagedPattern(name, reason);
+    return pattern;
+}
+
 } // namespace
 
 void ClearTilePatternMaps()
@@ -124,6 +191,8 @@ CTagList* WriteTilePatternItemXml(
     for (int i = 0; i < pattern->GetMaterialCount(); ++i)
         materials->AddChild("id", CAttrString(TileMaterialId(pattern->GetMaterial(i), settingsFile)));
     item->AddChildNode(materials.release());
+    if (pattern->IsFreeLayout())
+        item->AddChildNode(WriteFreeGridXml(*pattern));
     return item.release();
 }
 
@@ -162,8 +231,11 @@ void ReadTilePatternMapXml(const CTagList* node, CTilePatternRegistry* registry,
             }
             const int layoutId = item->GetAttribute("pattern_id").ToInt();
             const double angle = item->GetAttribute("rotateangle").ToDouble();
-            patterns[tpid] = registry->CreatePattern(item->GetAttribute("pattern_name").str(), layoutId,
-                static_cast<int>(materials.size()), materials.data(), angle);
+            const std::string name = item->GetAttribute("pattern_name").str();
+            patterns[tpid] = layoutId == kFreeTileLayoutId
+                ? ReadFreePattern(item, registry, materials, name, angle)
+                : registry->CreatePattern(
+                    name, layoutId, static_cast<int>(materials.size()), materials.data(), angle);
         }
 
         CTilePattern* pattern = patterns[tpid];

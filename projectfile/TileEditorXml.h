@@ -15,6 +15,11 @@ class CTilePatternRegistry;
 // 0 for the project file, which also keeps every used material made from a
 // pattern (tile materials by their file id, MaterialToId).
 //
+// A free-grid pattern (pattern_id 100) also has a "free_grid" child: its
+// repeats as attributes hrepeatx, hrepeaty, vrepeatx, vrepeaty and one "tile"
+// per placed tile (slot: the index into the "materialid" list; x, y: its
+// corner; turned: 0 or 1), all in tenths of a millimetre.
+//
 // Pattern ids ("tpid") are counters of the write in progress, the same on
 // every item of one pattern; they are never addresses.
 
@@ -26,7 +31,10 @@ CTagList* WriteTileEditorXml(CTilePatternRegistry* registry, int settingsFile);
 // user's own library stays. A "materialid", "tpid" or "pattern_id" that is
 // not an integer, or a "rotateangle" that is not a number, throws
 // CTextException 41446; an item whose tile material cannot be found ends the
-// read of the map there. Nothing is read for a null registry or node (the
+// read of the map there. A free grid that is missing, has a number missing
+// or not whole, or whose tiles do not make a pattern (CheckFreeTileLayout)
+// throws std::runtime_error naming the pattern and the fault, so that a
+// damaged pattern is never read as a different one. Nothing is read for a null registry or node (the
 // maps are emptied all the same when the registry is there).
 void ReadTileEditorXml(CTilePatternRegistry* registry, const CTagList* node, int settingsFile);
 

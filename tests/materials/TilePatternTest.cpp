@@ -296,3 +296,103 @@ TEST_F(TileMaterials, RendererStopsOnAnAreaFarTooLargeForThePattern)
 }
 
 } // namespace
+
+// The free grid: what the user placed must tile the floor exactly once, or
+// the pattern is refused with the reason.
+struct FreeGridCase {
+    const char* name;
+    std::vector<TslFreeTile> tiles;
+    TslPoint across;
+    TslPoint down;
+    const char* reason;
+};
+
+class FreeGridCheck : public testing::TestWithParam<FreeGridCase> { };
+
+constexpr int32_t kFoot = 3048;
+
+TEST_P(FreeGridCheck, RefusesWhatDoesNotTileTheFloor)
+{
+    const FreeGridCase& c = GetParam();
+    // Slot 0 a 1' square, slot 1 a 1' x 2' plank, slot 2 without a size.
+    const std::vector<TslSize> sizes { { kFoot, kFoot }, { kFoot, 2 * kFoot }, {} };
+    EXPECT_EQ(CheckFreeTileLayout(sizes, c.tiles, c.across, c.down), c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FreeGridCheck,
+    testing::Values(
+        FreeGridCase { "SideBySide", { { 0, { 0, 0 }, false }, { 0, { kFoot, 0 }, false } }, { 2 * kFoot, 0 },
+            { 0, kFoot }, "" },
+        FreeGridCase { "TurnedPlankUnderTwoSquares",
+            { { 0, { 0, 0 }, false }, { 0, { kFoot, 0 }, false }, { 1, { 0, kFoot }, true } }, { 2 * kFoot, 0 },
+            { 0, 2 * kFoot }, "" },
+        FreeGridCase { "HalfDropColumns", { { 0, { 0, 0 }, false } }, { kFoot, kFoot / 2 }, { 0, kFoot }, "" },
+        FreeGridCase { "NoTiles", {}, { kFoot, 0 }, { 0, kFoot }, "The pattern has no tiles." },
+        FreeGridCase { "SlotWithoutSize", { { 2, { 0, 0 }, false } }, { kFoot, 0 }, { 0, kFoot },
+            "Tile 1 has no tile material with a width and a length." },
+        FreeGridCase { "SlotOutside", { { 0, { 0, 0 }, false }, { 7, { kFoot, 0 }, false } }, { kFoot, 0 },
+            { 0, kFoot }, "Tile 2 has no tile material with a width and a length." },
+        FreeGridCase { "FarAway", { { 0, { 200000, 0 }, false } }, { kFoot, 0 }, { 0, kFoot },
+            "Tile 1 lies too far from the pattern's origin." },
+        FreeGridCase { "StepsLeft", { { 0, { 0, 0 }, false } }, { -kFoot, 0 }, { 0, kFoot },
+            "The repeat across must step to the right and the repeat down must step down." },
+        FreeGridCase { "StepPastTheTiles", { { 0, { 0, 0 }, false } }, { 2 * kFoot, 0 }, { 0, kFoot },
+            "The repeat across is longer than the tiles are wide, which leaves gaps." },
+        FreeGridCase { "OverlapInTheRepeat", { { 0, { 0, 0 }, false }, { 1, { kFoot / 2, 0 }, false } },
+            { kFoot, 0 }, { 0, 2 * kFoot }, "Tiles 1 and 2 overlap." },
+        FreeGridCase { "OverlapWithTheNextRepeat", { { 0, { 0, 0 }, false } }, { kFoot / 2, 0 }, { 0, kFoot },
+            "Tile 1 overlaps tile 1 of the next repeat." },
+        FreeGridCase { "OneDirection", { { 1, { 0, 0 }, false } }, { kFoot, kFoot }, { kFoot, kFoot },
+            "The two repeats run in one direction." },
+        FreeGridCase { "GapBetweenTiles", { { 0, { 0, 0 }, false }, { 0, { 2 * kFoot, 0 }, false } },
+            { 3 * kFoot, 0 }, { 0, kFoot }, "The tiles leave gaps between the repeats." }),
+    [](const testing::TestParamInfo<FreeGridCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TileMaterials, FreeGridPatternLaysItsPlacesAndKeepsThemWhenASizeChanges)
+{
+    CMaterial* square = MakeTile("1'0\"", "1'0\"");
+    CMaterial* plank = MakeTile("1'0\"", "2'0\"");
+    const std::vector<TslFreeTile> tiles {
+        { 0, { 0, 0 }, false }, { 0, { kFoot, 0 }, false }, { 1, { 0, kFoot }, true } };
+    std::string error;
+    EXPECT_EQ(m_registry.CreateFreePattern("Bad", { square }, tiles, { 2 * kFoot, 0 }, { 0, 2 * kFoot }, 0.0, &error),
+        nullptr);
+    EXPECT_EQ(error, "Tile 3 has no tile material with a width and a length.");
+    EXPECT_EQ(m_registry.GetPatternCount(1), 0);
+
+    CTilePattern* pattern
+        = m_registry.CreateFreePattern("Hall", { square, plank }, tiles, { 2 * kFoot, 0 }, { 0, 2 * kFoot }, 0.5);
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_TRUE(pattern->IsFreeLayout());
+    EXPECT_EQ(pattern->GetLayoutId(), kFreeTileLayoutId);
+    ASSERT_EQ(pattern->GetTileCount(), 3);
+    EXPECT_EQ(pattern->GetTileMaterial(2), plank);
+    EXPECT_EQ(pattern->GetTilePosition(2, 0), (TslPoint { 0, kFoot }));
+    EXPECT_TRUE(pattern->IsTileTurned(2));
+    const TslRect extent = pattern->GetExtent(0);
+    EXPECT_EQ(extent.Width(), 2 * kFoot);
+    EXPECT_EQ(extent.Height(), 2 * kFoot);
+    EXPECT_EQ(pattern->GetHorizontalRepeat(0), (TslPoint { 2 * kFoot, 0 }));
+    EXPECT_EQ(pattern->GetVerticalRepeat(0), (TslPoint { 0, 2 * kFoot }));
+    EXPECT_EQ(pattern->CheckFreeLayout(), "");
+
+    // Saving again under the name takes the new places; a refused save
+    // keeps the old ones.
+    const std::vector<TslFreeTile> row { { 0, { 0, 0 }, false }, { 1, { kFoot, 0 }, true } };
+    EXPECT_EQ(m_registry.CreateFreePattern("Hall", { square, plank }, row, { 3 * kFoot, 0 }, { 0, 2 * kFoot }, 0.0),
+        nullptr);
+    EXPECT_EQ(pattern->GetFreeTiles(), tiles);
+    ASSERT_EQ(m_registry.CreateFreePattern("Hall", { square, plank }, row, { 3 * kFoot, 0 }, { kFoot, kFoot }, 0.0),
+        pattern);
+    EXPECT_EQ(pattern->GetFreeTiles(), row);
+    EXPECT_EQ(pattern->GetFreeVerticalRepeat(), (TslPoint { kFoot, kFoot }));
+    EXPECT_EQ(m_registry.GetPatternCount(1), 1);
+
+    // A larger square keeps its place and now overlaps the plank: laid as it
+    // stands, and said so.
+    square->SetWidthText("1'6\"");
+    pattern->Rebuild();
+    ASSERT_EQ(pattern->GetTileCount(), 2);
+    EXPECT_EQ(pattern->GetTilePosition(1, 0), (TslPoint { kFoot, 0 }));
+    EXPECT_EQ(pattern->CheckFreeLayout(), "Tiles 1 and 2 overlap.");
+}

@@ -9,7 +9,9 @@
 #include "projectfile/SectionTestSupport.h"
 #include "projectfile/TempFolder.h"
 
+#include <cstring>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -152,6 +154,98 @@ TEST_F(TileEditorXmlTest, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(again.materials, saved.materials);
     EXPECT_EQ(again.tiles, saved.tiles);
 }
+
+// A free grid: two squares over a turned plank, the rows shifted by one
+// square. It comes back with the same places and writes the same bytes.
+CTilePattern* MakeFreeGrid(CTilePatternRegistry* registry, const std::string& name, CMaterial* square,
+    CMaterial* plank)
+{
+    constexpr int32_t kFoot = 3048;
+    const std::vector<TslFreeTile> tiles {
+        { 0, { 0, 0 }, false }, { 0, { kFoot, 0 }, false }, { 1, { 0, kFoot }, true } };
+    CTilePattern* pattern = registry->CreateFreePattern(
+        name, { square, plank }, tiles, { 2 * kFoot, 0 }, { kFoot, 2 * kFoot }, 0.25);
+    EXPECT_NE(pattern, nullptr);
+    return pattern;
+}
+
+TEST_F(TileEditorXmlTest, AFreeGridComesBackWithItsPlacesAndTheSameBytes)
+{
+    CMaterial* square = AddMaterial("Square", CMaterial::kTile);
+    CMaterial* plank = AddMaterial("Plank", CMaterial::kTile);
+    plank->SetLengthText("2'0\"");
+    CTilePattern* written = MakeFreeGrid(Registry(), "Hall", square, plank);
+    MakePatternMaterial(written);
+    const std::vector<TslFreeTile> tiles = written->GetFreeTiles();
+    const SavedProject saved = Save();
+    EXPECT_NE(saved.tiles.find("<free_grid "), std::string::npos);
+    Registry()->RemoveAll();
+    GetMaterialDatabase()->RemoveAll();
+    Load(saved);
+    CTilePattern* read = Registry()->FindPattern("Hall");
+    ASSERT_NE(read, nullptr);
+    ASSERT_TRUE(read->IsFreeLayout());
+    EXPECT_EQ(read->GetFreeTiles(), tiles);
+    EXPECT_EQ(read->GetFreeVerticalRepeat(), (TslPoint { 3048, 6096 }));
+    EXPECT_EQ(read->GetTileCount(), 3);
+    for (int i = 0; i < GetMaterialDatabase()->GetCount(); ++i)
+        GetMaterialDatabase()->GetAt(i)->AddUser();
+    for (int i = 0; i < Registry()->GetPatternMaterialCount(); ++i)
+        Registry()->GetPatternMaterial(i)->AddUser();
+    EXPECT_EQ(Save().tiles, saved.tiles);
+
+    // The settings file keeps it the same way.
+    const std::string library = FormatNode(WriteTileEditorXml(Registry(), 1));
+    Registry()->RemoveAll();
+    ParsedSection parsed(library);
+    ReadTileEditorXml(Registry(), parsed.Root(), 1);
+    ASSERT_NE(Registry()->FindPattern("Hall"), nullptr);
+    EXPECT_EQ(FormatNode(WriteTileEditorXml(Registry(), 1)), library);
+}
+
+// A damaged free grid is refused with the pattern's name and the fault, and
+// no pattern is made of it.
+struct DamagedGridCase {
+    const char* name;
+    const char* find;
+    const char* replace;
+    const char* message;
+};
+
+class DamagedFreeGrid : public TileEditorXmlTest, public testing::WithParamInterface<DamagedGridCase> { };
+
+TEST_P(DamagedFreeGrid, IsRefusedWithAClearError)
+{
+    const DamagedGridCase& c = GetParam();
+    CMaterial* square = AddMaterial("Square", CMaterial::kTile);
+    CMaterial* plank = AddMaterial("Plank", CMaterial::kTile);
+    plank->SetLengthText("2'0\"");
+    MakeFreeGrid(Registry(), "Hall", square, plank);
+    std::string text = FormatNode(WriteTileEditorXml(Registry(), 1));
+    ASSERT_NE(text.find(c.find), std::string::npos) << text;
+    for (std::size_t at = text.find(c.find); at != std::string::npos; at = text.find(c.find, at + std::strlen(c.replace)))
+        text.replace(at, std::strlen(c.find), c.replace);
+    Registry()->RemoveAll();
+    ParsedSection parsed(text);
+    try {
+        ReadTileEditorXml(Registry(), parsed.Root(), 1);
+        ADD_FAILURE() << "read without an error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), std::string("Tile pattern \"Hall\" is damaged: ") + c.message);
+    }
+    EXPECT_EQ(Registry()->FindPattern("Hall"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedFreeGrid,
+    testing::Values(DamagedGridCase { "NoGrid", "free_grid", "lost_grid", "its free grid is missing." },
+        DamagedGridCase { "MissingPlace", " x=\"3048\"", "", "\"x\" of tile is missing." },
+        DamagedGridCase { "BrokenNumber", "hrepeatx=\"6096\"", "hrepeatx=\"6096.5\"",
+            "\"hrepeatx\" of free_grid is not a whole number." },
+        DamagedGridCase { "TurnedTwice", "turned=\"1\"", "turned=\"2\"", "\"turned\" of tile is neither 0 nor 1." },
+        DamagedGridCase { "UnlistedMaterial", "slot=\"1\"", "slot=\"2\"",
+            "a tile names a material the pattern does not list." },
+        DamagedGridCase { "TilesOnTop", " x=\"3048\"", " x=\"0\"", "Tiles 1 and 2 overlap." }),
+    [](const testing::TestParamInfo<DamagedGridCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TileEditorXmlTest, AMissingTileMaterialDropsThatItemAndEveryLaterOne)
 {

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -86,6 +87,53 @@ TEST_F(ReportRowsTest, APatternGivesItsTileTheAreaOfTheTilesItLays)
     const CReportRoomMaterialRow& line = rows.GetRoomMaterialRows()[static_cast<std::size_t>(room.firstIndex)];
     EXPECT_EQ(line.material, &tile);
     EXPECT_EQ(Two(line.quantity), "100.00");
+
+    GetModelManager()->RemoveRoom(hall);
+    hall->Destroy();
+    patterned.SetTilePattern(nullptr);
+}
+
+// A free-grid row of a square and a turned plank, three feet a repeat, over a
+// 10' x 10' room: by hand each row lays squares at 0', 3', 6' and 9' and
+// planks between them, 4 and 6 square feet a row.
+TEST_F(ReportRowsTest, AFreeGridPatternGivesEachTileTheAreaItLays)
+{
+    CMaterial square;
+    square.SetType(CMaterial::kTile);
+    square.SetStyleName("Slate");
+    square.SetUnit("SF");
+    square.SetLengthText("1'0\"");
+    square.SetWidthText("1'0\"");
+    CMaterial plank;
+    plank.SetType(CMaterial::kTile);
+    plank.SetStyleName("Oak");
+    plank.SetUnit("SF");
+    plank.SetLengthText("2'0\"");
+    plank.SetWidthText("1'0\"");
+    CTilePattern pattern;
+    ASSERT_TRUE(pattern.BuildFree({ &square, &plank }, { { 0, { 0, 0 }, false }, { 1, { 3048, 0 }, true } },
+        { 9144, 0 }, { 0, 3048 }));
+    CMaterial patterned;
+    patterned.SetTilePattern(&pattern);
+    std::vector<TslPoint> corners { { 0, 0 }, { 30480, 0 }, { 30480, 30480 }, { 0, 30480 } };
+    CObjectList list;
+    for (TslPoint& p : corners)
+        list.Add(&p);
+    CRoomShape* hall = GetShapeFactory()->CreateRoom(60000, 0, &list);
+    hall->GetFloor()->GetPlanRegion()->SetMaterial(&patterned);
+    GetModelManager()->AddRoom(hall);
+
+    rows.CollectRoomRows();
+    ASSERT_EQ(rows.GetRoomRows().size(), 2u);
+    const CReportRoomRow& room = rows.GetRoomRows()[1];
+    ASSERT_EQ(room.count, 2);
+    std::map<const CMaterial*, std::string> quantities;
+    for (int i = 0; i < room.count; ++i) {
+        const CReportRoomMaterialRow& line = rows.GetRoomMaterialRows()[static_cast<std::size_t>(room.firstIndex + i)];
+        quantities[line.material] = Two(line.quantity);
+    }
+    EXPECT_EQ(quantities[&square], "40.00");
+    EXPECT_EQ(quantities[&plank], "60.00");
 
     GetModelManager()->RemoveRoom(hall);
     hall->Destroy();
