@@ -1,5 +1,7 @@
 #pragma once
 
+#include "materials/TileLayouts.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -7,15 +9,22 @@
 
 class CMaterial;
 class CTilePattern;
+class CTileGridEditor;
 class CTilePatternPreview;
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QDoubleSpinBox;
 class QFormLayout;
 class QLineEdit;
 
 // "Tile Editor": makes a named tile pattern from one of the built-in tile
 // layouts, a tile material of the materials database for each of the
-// layout's slots and a turn, previewed repeated as the plan lays it. Save
+// layout's slots and a turn, previewed repeated as the plan lays it. The
+// "Free Grid" layout instead lets the user lay tiles of any tile materials
+// on a grid (CTileGridEditor) and set the two repeats, which follow the
+// tiles' extent until the user types them. Save
 // puts it in the tile-pattern registry under its name (a pattern of that
 // name is updated) and writes the tile-pattern file.
 class CTileEditorDlg : public QDialog {
@@ -28,6 +37,15 @@ public:
     // The material choice of a slot of the current layout; null outside.
     QComboBox* Slot(int index) const;
     CTilePatternPreview* Preview() const { return m_preview; }
+    // The free grid and its controls (shown for the "Free Grid" layout).
+    CTileGridEditor* Grid() const { return m_grid; }
+    QComboBox* FreeTile() const { return m_freeTile; }
+    QCheckBox* FreeTurned() const { return m_freeTurned; }
+    // 0, 1: the repeat across (x, y); 2, 3: the repeat down (x, y).
+    QLineEdit* RepeatEdit(int index) const;
+    // Why the laid tiles do not make a pattern yet, or that they do.
+    QLabel* Status() const { return m_status; }
+    bool IsFreeGrid() const;
     // The pattern being edited, laid out from the current choices.
     const CTilePattern* Working() const { return m_working.get(); }
 
@@ -41,6 +59,14 @@ private:
     void FillSlots();
     void Rebuild();
     std::vector<CMaterial*> ChosenMaterials() const;
+    QComboBox* MakeTileCombo();
+    // The free grid's tiles as a pattern takes them: the materials each once
+    // in the order first laid, and the tiles naming them by slot.
+    void FreeTiles(std::vector<CMaterial*>& materials, std::vector<TslFreeTile>& tiles) const;
+    bool ReadRepeats(TslPoint& across, TslPoint& down) const;
+    void ShowRepeats(TslPoint across, TslPoint down);
+    void OnGridChanged();
+    void RebuildFree();
 
     std::unique_ptr<CTilePattern> m_working;
     QComboBox* m_saved = nullptr;
@@ -49,5 +75,14 @@ private:
     QDoubleSpinBox* m_angle = nullptr;
     QFormLayout* m_slotForm = nullptr;
     std::vector<QComboBox*> m_slots;
+    QGroupBox* m_slotBox = nullptr;
+    QGroupBox* m_freeBox = nullptr;
+    CTileGridEditor* m_grid = nullptr;
+    QComboBox* m_freeTile = nullptr;
+    QCheckBox* m_freeTurned = nullptr;
+    QLineEdit* m_repeat[4] = {};
+    QLabel* m_status = nullptr;
+    // Once the user types a repeat it stays as typed.
+    bool m_repeatsTyped = false;
     CTilePatternPreview* m_preview = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/materials/SetTilePatternDlg.h"
 #include "dialogs/materials/TileEditorDlg.h"
+#include "dialogs/materials/TileGridEditor.h"
 #include "dialogs/materials/TilePatternPreview.h"
 
 #include "TslModel/SurfaceTestSupport.h"
@@ -26,12 +27,14 @@
 #include "support/TempHome.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include <filesystem>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,108 @@ TEST_F(TilePatternDlgTest, PatternFromTheEditorIsEstimatedByItsTileCounts)
     }
 
     GetFakeMessageWindows().FlushAll();
+    estimator->GetCache()->RemoveAll();
+    model->ClearSelection();
+    model->RemoveRoom(room);
+    model->ClearModel();
+    room->Destroy();
+    GetFakeMessageWindows().FlushAll();
+    GetViewFlags()->SetEstimateState(0);
+}
+
+
+// Lays a checkerboard on the free grid with the mouse: two tiles, one moved
+// into place, a third laid and deleted, the rows shifted by a typed repeat.
+// The estimator then buys the tiles of a 5'6" x 4' room as counted by hand.
+TEST_F(TilePatternDlgTest, FreeGridLaysMovesAndDeletesTilesAndIsEstimatedAsCountedByHand)
+{
+    constexpr int32_t kFoot = 3048;
+    auto editor = std::make_unique<CTileEditorDlg>();
+    editor->resize(800, 600);
+    editor->show();
+    editor->Layout()->setCurrentIndex(editor->Layout()->findText("Free Grid"));
+    ASSERT_TRUE(editor->IsFreeGrid());
+    CTileGridEditor* grid = editor->Grid();
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->GetGridStep(), kFoot);
+    auto click = [&](TslPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(grid, button, Qt::NoModifier, grid->ToPixel(at));
+    };
+    auto positions = [&] {
+        std::vector<TslPoint> out;
+        for (const CTileGridEditor::Tile& tile : grid->GetTiles())
+            out.push_back(tile.position);
+        return out;
+    };
+
+    Choose(editor->FreeTile(), white);
+    click({ 1000, 1000 });
+    Choose(editor->FreeTile(), black);
+    click({ 2 * kFoot + 1000, 1000 });
+    // A click on a tile lays nothing on top of it.
+    click({ 2 * kFoot + 500, 500 });
+    EXPECT_EQ(positions(), (std::vector<TslPoint> { { 0, 0 }, { 2 * kFoot, 0 } }));
+    EXPECT_EQ(editor->Status()->text(), "The tiles leave gaps between the repeats.");
+
+    // Drag the black tile one foot left: it snaps to the grid.
+    QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, grid->ToPixel({ 2 * kFoot + 1500, 1500 }));
+    QTest::mouseMove(grid, grid->ToPixel({ kFoot + 1700, 1400 }));
+    QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, grid->ToPixel({ kFoot + 1700, 1400 }));
+    EXPECT_EQ(positions(), (std::vector<TslPoint> { { 0, 0 }, { kFoot, 0 } }));
+    EXPECT_EQ(editor->Status()->text(), "The tiles cover the floor.");
+
+    // A third tile, then deleted with a right click and with Delete.
+    click({ 1000, kFoot + 1000 });
+    ASSERT_EQ(grid->GetTiles().size(), 3u);
+    click({ 1000, kFoot + 1000 }, Qt::RightButton);
+    click({ 1000, kFoot + 1000 });
+    ASSERT_EQ(grid->GetTiles().size(), 3u);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(positions(), (std::vector<TslPoint> { { 0, 0 }, { kFoot, 0 } }));
+
+    // Each row one tile further on: a checkerboard.
+    QLineEdit* downX = editor->RepeatEdit(2);
+    downX->selectAll();
+    QTest::keyClicks(downX, "1'0\"");
+    EXPECT_EQ(editor->Status()->text(), "The tiles cover the floor.");
+    ASSERT_NE(editor->Working(), nullptr);
+    EXPECT_EQ(editor->Working()->GetFreeVerticalRepeat(), (TslPoint { kFoot, kFoot }));
+    editor->findChild<QLineEdit*>("name")->setText("Free Check");
+    QTest::mouseClick(editor->findChild<QPushButton*>("save"), Qt::LeftButton);
+    CTilePattern* pattern = GetTilePatternRegistry()->FindPattern("Free Check");
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_TRUE(pattern->IsFreeLayout());
+    EXPECT_EQ(pattern->GetMaterials(), (std::vector<CMaterial*> { white, black }));
+    EXPECT_TRUE(boxes.GetShown().empty());
+    editor.reset();
+
+    GetFakeMessageWindows().FlushAll();
+    CModelManager* model = GetModelManager();
+    model->SetCurrentLayerObject(model->AddLayer("Main Floor", 1, 1));
+    CornerList corners = CornerList::Rect(5 * kFoot + kFoot / 2, 4 * kFoot);
+    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+    model->AddRoom(room);
+    model->Select(room);
+    CSetTilePatternDlg dialog;
+    dialog.List()->setCurrentRow(0);
+    dialog.accept();
+    ASSERT_NE(room->GetFloor()->GetMaterial(), nullptr);
+    ASSERT_EQ(room->GetFloor()->GetMaterial()->GetTilePattern(), pattern);
+    CPlanRegionShape* region = room->GetFloor()->GetPlanRegion();
+    ASSERT_EQ(region->GetPatternStart(), (TslPoint { 0, 0 }));
+
+    CLayoutEstimator* estimator = GetLayoutEstimator();
+    estimator->EstimateAll(nullptr);
+    GetFakeMessageWindows().FlushAll();
+    // By hand: four rows of five whole tiles and a half, the colours
+    // alternating along a row and from row to row: 10 whole and 2 halves of
+    // each, two halves cut from one tile.
+    for (CMaterial* tile : { white, black }) {
+        CEstimateRecord* record = estimator->GetCache()->FindRecord(tile);
+        ASSERT_NE(record, nullptr) << tile->GetStyleName();
+        EXPECT_EQ(record->m_tileCount, 11) << tile->GetStyleName();
+    }
+
     estimator->GetCache()->RemoveAll();
     model->ClearSelection();
     model->RemoveRoom(room);
