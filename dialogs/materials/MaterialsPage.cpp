@@ -1,6 +1,7 @@
 #include "dialogs/materials/MaterialsPage.h"
 
 #include "TslModel/document/ModelManager.h"
+#include "TslModel/estimate/MaterialEditRefresh.h"
 #include "core/SystemSetting.h"
 #include "dialogs/materials/MaterialEditDlg.h"
 #include "dialogs/materials/MaterialUsage.h"
@@ -110,9 +111,21 @@ bool CMaterialsPage::EditRecord(int index)
     if (RunDialog(dialog) != QDialog::Accepted)
         return false;
     CMaterial* edited = dialog.TakeResult();
+    CMaterial* before = GetMaterialFactory()->Create();
+    before->CopyFrom(*held);
     // CopyFrom keeps the id and the uses, so the plan's areas follow the edit.
     held->CopyFrom(*edited);
     GetMaterialFactory()->Release(edited);
+    const std::vector<std::string> misfits = RefreshAfterMaterialEdit(held, *before);
+    GetMaterialFactory()->Release(before);
+    for (const std::string& pattern : misfits) {
+        const QString name = pattern.empty() ? tr("A tile pattern of the project") : tr("The tile pattern \"%1\"").arg(Q(pattern));
+        GetMessageHelper()->ShowText(
+            tr("%1 no longer fits together with the new size of %2. Lay its tiles again in the Tile Editor.")
+                .arg(name, Q(held->GetDisplayName()))
+                .toStdString(),
+            kWarningCaptionId, MB_ICONEXCLAMATION);
+    }
     return true;
 }
 

@@ -162,6 +162,66 @@ TEST_F(MaterialPropertySheetTest, AddedMaterialReachesTheComboAndTheEstimate)
     GetViewFlags()->SetEstimateState(0);
 }
 
+// Editing a material the plan uses while its estimate is on display makes
+// the estimate again from the new values, even with automatic estimating
+// off: the view, legend, cut list and reports all read this record.
+TEST_F(MaterialPropertySheetTest, EditingAMaterialInUseReestimatesWhatIsOnDisplay)
+{
+    const int index = GetMaterialDatabase()->GetCount();
+    AddCarpetThroughSheet(runner, "Harbour Berber");
+    CMaterial* carpet = GetMaterialDatabase()->GetAt(index);
+    ASSERT_EQ(carpet->GetWidth(), 36576);
+
+    GetFakeMessageWindows().FlushAll();
+    CModelManager* model = GetModelManager();
+    model->SetCurrentLayerObject(model->AddLayer("Main Floor", 1, 1));
+    CornerList corners = CornerList::Rect(30000, 40000);
+    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+    model->AddRoom(room);
+    room->GetFloor()->SetMaterial(carpet);
+    GetSystemSetting()->SetAutomaticEstimate(0);
+    GetViewFlags()->SetEstimateState(1);
+    CLayoutEstimator* estimator = GetLayoutEstimator();
+    estimator->EstimateAll(nullptr);
+    GetFakeMessageWindows().FlushAll();
+    const CEstimateRecord* record = estimator->GetCache()->FindRecord(carpet);
+    ASSERT_NE(record, nullptr);
+    const double before = record->m_grossQuantity;
+    EXPECT_DOUBLE_EQ(before, 36576.0 * record->m_usedRollLength);
+
+    runner.Then([index](QDialog& sheet) {
+        CMaterialsPage* page = Materials(sheet);
+        page->SelectIndex(index);
+        Click(*page, "edit");
+        sheet.accept();
+    });
+    runner.Then([](QDialog& material) {
+        SetField(material, "width", "15'0\"");
+        PressOk(material);
+    });
+    CMaterialPropertySheet(QStringLiteral("Material Database")).DoModal();
+    ASSERT_EQ(carpet->GetWidth(), 45720);
+
+    record = estimator->GetCache()->FindRecord(carpet);
+    ASSERT_NE(record, nullptr);
+    // What is on display is what a fresh estimate of the new roll gives.
+    const double after = record->m_grossQuantity;
+    EXPECT_DOUBLE_EQ(after, 45720.0 * record->m_usedRollLength);
+    EXPECT_NE(after, before);
+    estimator->EstimateAll(nullptr);
+    EXPECT_DOUBLE_EQ(estimator->GetCache()->FindRecord(carpet)->m_grossQuantity, after);
+    EXPECT_TRUE(boxes.GetShown().empty());
+
+    GetFakeMessageWindows().FlushAll();
+    GetSystemSetting()->SetAutomaticEstimate(1);
+    estimator->GetCache()->RemoveAll();
+    model->RemoveRoom(room);
+    model->ClearModel();
+    room->Destroy();
+    GetFakeMessageWindows().FlushAll();
+    GetViewFlags()->SetEstimateState(0);
+}
+
 TEST_F(MaterialPropertySheetTest, ExportThenImportGivesTheSameDatabase)
 {
     const std::string path = DataFile("exported.csv");
