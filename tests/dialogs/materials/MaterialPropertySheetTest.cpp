@@ -21,6 +21,8 @@
 #include "materials/LineItemDatabase.h"
 #include "materials/Material.h"
 #include "materials/MaterialDatabase.h"
+#include "materials/TilePattern.h"
+#include "materials/TilePatternRegistry.h"
 #include "platform/MessageBox.h"
 #include "support/FakeFileDialog.h"
 #include "support/FakeMessageBox.h"
@@ -220,6 +222,39 @@ TEST_F(MaterialPropertySheetTest, EditingAMaterialInUseReestimatesWhatIsOnDispla
     room->Destroy();
     GetFakeMessageWindows().FlushAll();
     GetViewFlags()->SetEstimateState(0);
+}
+
+// A free-grid pattern keeps its places when a tile grows; the user is told
+// that it no longer fits together.
+TEST_F(MaterialPropertySheetTest, GrowingATileOfAFreeGridSaysThePatternNoLongerFits)
+{
+    CMaterialDatabase* database = GetMaterialDatabase();
+    int index = 0;
+    while (index < database->GetCount() && database->GetAt(index)->GetType() != CMaterial::kTile)
+        ++index;
+    ASSERT_LT(index, database->GetCount());
+    CMaterial* tile = database->GetAt(index);
+    const int32_t w = tile->GetWidth();
+    CTilePattern* pattern = GetTilePatternRegistry()->CreateFreePattern("Entry Row", { tile },
+        { { 0, { 0, 0 }, false }, { 0, { w, 0 }, false } }, { 2 * w, 0 }, { 0, tile->GetLength() }, 0.0);
+    ASSERT_NE(pattern, nullptr);
+
+    runner.Then([index](QDialog& sheet) {
+        CMaterialsPage* page = Materials(sheet);
+        page->SelectIndex(index);
+        Click(*page, "edit");
+        sheet.accept();
+    });
+    runner.Then([](QDialog& material) {
+        SetField(material, "width", "2'6\"");
+        PressOk(material);
+    });
+    CMaterialPropertySheet(QStringLiteral("Material Database")).DoModal();
+    EXPECT_EQ(pattern->CheckFreeLayout(), "Tiles 1 and 2 overlap.");
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_NE(boxes.GetShown()[0].text.find("\"Entry Row\" no longer fits together"), std::string::npos)
+        << boxes.GetShown()[0].text;
+    GetTilePatternRegistry()->RemoveAll();
 }
 
 TEST_F(MaterialPropertySheetTest, ExportThenImportGivesTheSameDatabase)

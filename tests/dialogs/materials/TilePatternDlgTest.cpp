@@ -247,6 +247,12 @@ TEST_F(TilePatternDlgTest, FreeGridLaysMovesAndDeletesTilesAndIsEstimatedAsCount
     EXPECT_EQ(pattern->GetMaterials(), (std::vector<CMaterial*> { white, black }));
     EXPECT_TRUE(boxes.GetShown().empty());
     editor.reset();
+    // Opened again, it comes back on the grid as laid.
+    CTileEditorDlg reopened;
+    reopened.findChild<QComboBox*>("saved")->setCurrentIndex(1);
+    EXPECT_TRUE(reopened.IsFreeGrid());
+    EXPECT_EQ(reopened.Grid()->GetTiles().size(), 2u);
+    EXPECT_EQ(reopened.Status()->text(), "The tiles cover the floor.");
 
     GetFakeMessageWindows().FlushAll();
     CModelManager* model = GetModelManager();
