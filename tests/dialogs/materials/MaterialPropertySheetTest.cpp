@@ -77,6 +77,29 @@ protected:
         GetMaterialDatabase()->LoadDefaults();
         GetLineItemDatabase()->LoadDefaults();
     }
+    // A room on a new floor layer whose floor carries the material.
+    static CRoomShape* AddRoom(CMaterial* material, int width, int height)
+    {
+        GetFakeMessageWindows().FlushAll();
+        CModelManager* model = GetModelManager();
+        model->SetCurrentLayerObject(model->AddLayer("Main Floor", 1, 1));
+        CornerList corners = CornerList::Rect(width, height);
+        CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+        model->AddRoom(room);
+        room->GetFloor()->SetMaterial(material);
+        return room;
+    }
+    // Takes the room and its estimate away again.
+    static void RemoveRoom(CRoomShape* room)
+    {
+        GetFakeMessageWindows().FlushAll();
+        GetLayoutEstimator()->GetCache()->RemoveAll();
+        GetModelManager()->RemoveRoom(room);
+        GetModelManager()->ClearModel();
+        room->Destroy();
+        GetFakeMessageWindows().FlushAll();
+        GetViewFlags()->SetEstimateState(0);
+    }
     std::string MaterialsCsv() const { return WriteMaterialsCsv(*GetMaterialDatabase()); }
     std::string DataFile(const char* name) const { return (home.Root() / name).string(); }
 
@@ -105,6 +128,22 @@ void AddCarpetThroughSheet(CScriptedDialogRunner& runner, const char* name)
     sheet.DoModal();
 }
 
+// Edit on the Materials page with a new width, then OK in both windows.
+void EditWidthThroughSheet(CScriptedDialogRunner& runner, int index, const char* width)
+{
+    runner.Then([index](QDialog& sheet) {
+        CMaterialsPage* page = Materials(sheet);
+        page->SelectIndex(index);
+        Click(*page, "edit");
+        sheet.accept();
+    });
+    runner.Then([width](QDialog& material) {
+        SetField(material, "width", width);
+        PressOk(material);
+    });
+    CMaterialPropertySheet(QStringLiteral("Material Database")).DoModal();
+}
+
 TEST_F(MaterialPropertySheetTest, AddedMaterialReachesTheComboAndTheEstimate)
 {
     const int before = GetMaterialDatabase()->GetCount();
@@ -124,13 +163,7 @@ TEST_F(MaterialPropertySheetTest, AddedMaterialReachesTheComboAndTheEstimate)
     EXPECT_TRUE(combo.itemText(entry).contains("Harbour Berber"));
 
     // Assigned to a room, it is estimated like any built-in material.
-    GetFakeMessageWindows().FlushAll();
-    CModelManager* model = GetModelManager();
-    model->SetCurrentLayerObject(model->AddLayer("Main Floor", 1, 1));
-    CornerList corners = CornerList::Rect(40000, 30000);
-    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
-    model->AddRoom(room);
-    room->GetFloor()->SetMaterial(added);
+    CRoomShape* room = AddRoom(added, 40000, 30000);
     CLayoutEstimator* estimator = GetLayoutEstimator();
     estimator->EstimateAll(nullptr);
     GetFakeMessageWindows().FlushAll();
@@ -155,13 +188,7 @@ TEST_F(MaterialPropertySheetTest, AddedMaterialReachesTheComboAndTheEstimate)
     EXPECT_EQ(room->GetFloor()->GetPlanRegion()->GetMaterial(), nullptr);
     EXPECT_TRUE(boxes.GetShown()[0].text.find("used in the open project") != std::string::npos);
 
-    GetFakeMessageWindows().FlushAll();
-    estimator->GetCache()->RemoveAll();
-    model->RemoveRoom(room);
-    model->ClearModel();
-    room->Destroy();
-    GetFakeMessageWindows().FlushAll();
-    GetViewFlags()->SetEstimateState(0);
+    RemoveRoom(room);
 }
 
 // Editing a material the plan uses while its estimate is on display makes
@@ -174,13 +201,7 @@ TEST_F(MaterialPropertySheetTest, EditingAMaterialInUseReestimatesWhatIsOnDispla
     CMaterial* carpet = GetMaterialDatabase()->GetAt(index);
     ASSERT_EQ(carpet->GetWidth(), 36576);
 
-    GetFakeMessageWindows().FlushAll();
-    CModelManager* model = GetModelManager();
-    model->SetCurrentLayerObject(model->AddLayer("Main Floor", 1, 1));
-    CornerList corners = CornerList::Rect(30000, 40000);
-    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
-    model->AddRoom(room);
-    room->GetFloor()->SetMaterial(carpet);
+    CRoomShape* room = AddRoom(carpet, 30000, 40000);
     GetSystemSetting()->SetAutomaticEstimate(0);
     GetViewFlags()->SetEstimateState(1);
     CLayoutEstimator* estimator = GetLayoutEstimator();
@@ -191,17 +212,7 @@ TEST_F(MaterialPropertySheetTest, EditingAMaterialInUseReestimatesWhatIsOnDispla
     const double before = record->m_grossQuantity;
     EXPECT_DOUBLE_EQ(before, 36576.0 * record->m_usedRollLength);
 
-    runner.Then([index](QDialog& sheet) {
-        CMaterialsPage* page = Materials(sheet);
-        page->SelectIndex(index);
-        Click(*page, "edit");
-        sheet.accept();
-    });
-    runner.Then([](QDialog& material) {
-        SetField(material, "width", "15'0\"");
-        PressOk(material);
-    });
-    CMaterialPropertySheet(QStringLiteral("Material Database")).DoModal();
+    EditWidthThroughSheet(runner, index, "15'0\"");
     ASSERT_EQ(carpet->GetWidth(), 45720);
 
     record = estimator->GetCache()->FindRecord(carpet);
@@ -214,14 +225,8 @@ TEST_F(MaterialPropertySheetTest, EditingAMaterialInUseReestimatesWhatIsOnDispla
     EXPECT_DOUBLE_EQ(estimator->GetCache()->FindRecord(carpet)->m_grossQuantity, after);
     EXPECT_TRUE(boxes.GetShown().empty());
 
-    GetFakeMessageWindows().FlushAll();
     GetSystemSetting()->SetAutomaticEstimate(1);
-    estimator->GetCache()->RemoveAll();
-    model->RemoveRoom(room);
-    model->ClearModel();
-    room->Destroy();
-    GetFakeMessageWindows().FlushAll();
-    GetViewFlags()->SetEstimateState(0);
+    RemoveRoom(room);
 }
 
 // A free-grid pattern keeps its places when a tile grows; the user is told
@@ -239,17 +244,7 @@ TEST_F(MaterialPropertySheetTest, GrowingATileOfAFreeGridSaysThePatternNoLongerF
         { { 0, { 0, 0 }, false }, { 0, { w, 0 }, false } }, { 2 * w, 0 }, { 0, tile->GetLength() }, 0.0);
     ASSERT_NE(pattern, nullptr);
 
-    runner.Then([index](QDialog& sheet) {
-        CMaterialsPage* page = Materials(sheet);
-        page->SelectIndex(index);
-        Click(*page, "edit");
-        sheet.accept();
-    });
-    runner.Then([](QDialog& material) {
-        SetField(material, "width", "2'6\"");
-        PressOk(material);
-    });
-    CMaterialPropertySheet(QStringLiteral("Material Database")).DoModal();
+    EditWidthThroughSheet(runner, index, "2'6\"");
     EXPECT_EQ(pattern->CheckFreeLayout(), "Tiles 1 and 2 overlap.");
     ASSERT_EQ(boxes.GetShown().size(), 1u);
     EXPECT_NE(boxes.GetShown()[0].text.find("\"Entry Row\" no longer fits together"), std::string::npos)

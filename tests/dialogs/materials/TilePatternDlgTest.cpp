@@ -88,6 +88,32 @@ protected:
         return GetTilePatternRegistry()->FindPattern(name);
     }
 
+    // A room on a new floor layer, selected for Set Tile Pattern.
+    CRoomShape* AddSelectedRoom(int width, int height)
+    {
+        GetFakeMessageWindows().FlushAll();
+        CModelManager* model = GetModelManager();
+        model->SetCurrentLayerObject(model->AddLayer("Main Floor", 1, 1));
+        CornerList corners = CornerList::Rect(width, height);
+        CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+        model->AddRoom(room);
+        model->Select(room);
+        return room;
+    }
+    // Takes the room and its estimate away again.
+    void RemoveRoom(CRoomShape* room)
+    {
+        CModelManager* model = GetModelManager();
+        GetFakeMessageWindows().FlushAll();
+        GetLayoutEstimator()->GetCache()->RemoveAll();
+        model->ClearSelection();
+        model->RemoveRoom(room);
+        model->ClearModel();
+        room->Destroy();
+        GetFakeMessageWindows().FlushAll();
+        GetViewFlags()->SetEstimateState(0);
+    }
+
     CTempHome home;
     CScriptedDialogRunner runner;
     CFakeMessageBox boxes;
@@ -138,13 +164,7 @@ TEST_F(TilePatternDlgTest, PatternFromTheEditorIsEstimatedByItsTileCounts)
     CTilePattern* pattern = MakeCheckerboard("Kitchen Check");
     ASSERT_NE(pattern, nullptr);
 
-    GetFakeMessageWindows().FlushAll();
-    CModelManager* model = GetModelManager();
-    model->SetCurrentLayerObject(model->AddLayer("Main Floor", 1, 1));
-    CornerList corners = CornerList::Rect(30000, 20000);
-    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
-    model->AddRoom(room);
-    model->Select(room);
+    CRoomShape* room = AddSelectedRoom(30000, 20000);
 
     CSetTilePatternDlg dialog;
     ASSERT_EQ(dialog.List()->count(), 1);
@@ -172,14 +192,7 @@ TEST_F(TilePatternDlgTest, PatternFromTheEditorIsEstimatedByItsTileCounts)
         EXPECT_GT(record->m_tileCount, 0);
     }
 
-    GetFakeMessageWindows().FlushAll();
-    estimator->GetCache()->RemoveAll();
-    model->ClearSelection();
-    model->RemoveRoom(room);
-    model->ClearModel();
-    room->Destroy();
-    GetFakeMessageWindows().FlushAll();
-    GetViewFlags()->SetEstimateState(0);
+    RemoveRoom(room);
 }
 
 
@@ -254,13 +267,7 @@ TEST_F(TilePatternDlgTest, FreeGridLaysMovesAndDeletesTilesAndIsEstimatedAsCount
     EXPECT_EQ(reopened.Grid()->GetTiles().size(), 2u);
     EXPECT_EQ(reopened.Status()->text(), "The tiles cover the floor.");
 
-    GetFakeMessageWindows().FlushAll();
-    CModelManager* model = GetModelManager();
-    model->SetCurrentLayerObject(model->AddLayer("Main Floor", 1, 1));
-    CornerList corners = CornerList::Rect(5 * kFoot + kFoot / 2, 4 * kFoot);
-    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
-    model->AddRoom(room);
-    model->Select(room);
+    CRoomShape* room = AddSelectedRoom(5 * kFoot + kFoot / 2, 4 * kFoot);
     CSetTilePatternDlg dialog;
     dialog.List()->setCurrentRow(0);
     dialog.accept();
@@ -281,13 +288,7 @@ TEST_F(TilePatternDlgTest, FreeGridLaysMovesAndDeletesTilesAndIsEstimatedAsCount
         EXPECT_EQ(record->m_tileCount, 11) << tile->GetStyleName();
     }
 
-    estimator->GetCache()->RemoveAll();
-    model->ClearSelection();
-    model->RemoveRoom(room);
-    model->ClearModel();
-    room->Destroy();
-    GetFakeMessageWindows().FlushAll();
-    GetViewFlags()->SetEstimateState(0);
+    RemoveRoom(room);
 }
 
 } // namespace

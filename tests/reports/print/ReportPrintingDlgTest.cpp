@@ -30,6 +30,28 @@ std::string Two(double value)
 
 class ReportRowsTest : public ::testing::Test {
 protected:
+    // A tile one foot wide, sold by the square foot.
+    static void MakeTile(CMaterial& tile, const char* name, const char* length)
+    {
+        tile.SetType(CMaterial::kTile);
+        tile.SetStyleName(name);
+        tile.SetUnit("SF");
+        tile.SetLengthText(length);
+        tile.SetWidthText("1'0\"");
+    }
+    // A 10' x 10' room beside the fixture's, its floor laid with the material.
+    static CRoomShape* AddHall(CMaterial* material)
+    {
+        std::vector<TslPoint> corners { { 0, 0 }, { 30480, 0 }, { 30480, 30480 }, { 0, 30480 } };
+        CObjectList list;
+        for (TslPoint& p : corners)
+            list.Add(&p);
+        CRoomShape* hall = GetShapeFactory()->CreateRoom(60000, 0, &list);
+        hall->GetFloor()->GetPlanRegion()->SetMaterial(material);
+        GetModelManager()->AddRoom(hall);
+        return hall;
+    }
+
     CReportRowsFixture plan;
     CReportRowCollector rows;
 };
@@ -63,22 +85,12 @@ TEST_F(ReportRowsTest, ARoomLineGrowsByTheMaterialsWaste)
 TEST_F(ReportRowsTest, APatternGivesItsTileTheAreaOfTheTilesItLays)
 {
     CMaterial tile;
-    tile.SetType(CMaterial::kTile);
-    tile.SetStyleName("Slate");
-    tile.SetUnit("SF");
-    tile.SetLengthText("2'0\"");
-    tile.SetWidthText("1'0\"");
+    MakeTile(tile, "Slate", "2'0\"");
     CTilePattern pattern;
     ASSERT_TRUE(pattern.Build(1, { &tile }));
     CMaterial patterned;
     patterned.SetTilePattern(&pattern);
-    std::vector<TslPoint> corners { { 0, 0 }, { 30480, 0 }, { 30480, 30480 }, { 0, 30480 } };
-    CObjectList list;
-    for (TslPoint& p : corners)
-        list.Add(&p);
-    CRoomShape* hall = GetShapeFactory()->CreateRoom(60000, 0, &list);
-    hall->GetFloor()->GetPlanRegion()->SetMaterial(&patterned);
-    GetModelManager()->AddRoom(hall);
+    CRoomShape* hall = AddHall(&patterned);
 
     rows.CollectRoomRows();
     ASSERT_EQ(rows.GetRoomRows().size(), 2u);
@@ -99,29 +111,15 @@ TEST_F(ReportRowsTest, APatternGivesItsTileTheAreaOfTheTilesItLays)
 TEST_F(ReportRowsTest, AFreeGridPatternGivesEachTileTheAreaItLays)
 {
     CMaterial square;
-    square.SetType(CMaterial::kTile);
-    square.SetStyleName("Slate");
-    square.SetUnit("SF");
-    square.SetLengthText("1'0\"");
-    square.SetWidthText("1'0\"");
+    MakeTile(square, "Slate", "1'0\"");
     CMaterial plank;
-    plank.SetType(CMaterial::kTile);
-    plank.SetStyleName("Oak");
-    plank.SetUnit("SF");
-    plank.SetLengthText("2'0\"");
-    plank.SetWidthText("1'0\"");
+    MakeTile(plank, "Oak", "2'0\"");
     CTilePattern pattern;
     ASSERT_TRUE(pattern.BuildFree({ &square, &plank }, { { 0, { 0, 0 }, false }, { 1, { 3048, 0 }, true } },
         { 9144, 0 }, { 0, 3048 }));
     CMaterial patterned;
     patterned.SetTilePattern(&pattern);
-    std::vector<TslPoint> corners { { 0, 0 }, { 30480, 0 }, { 30480, 30480 }, { 0, 30480 } };
-    CObjectList list;
-    for (TslPoint& p : corners)
-        list.Add(&p);
-    CRoomShape* hall = GetShapeFactory()->CreateRoom(60000, 0, &list);
-    hall->GetFloor()->GetPlanRegion()->SetMaterial(&patterned);
-    GetModelManager()->AddRoom(hall);
+    CRoomShape* hall = AddHall(&patterned);
 
     rows.CollectRoomRows();
     ASSERT_EQ(rows.GetRoomRows().size(), 2u);
