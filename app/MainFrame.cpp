@@ -25,6 +25,8 @@
 #include "app/TessalineApp.h"
 #include "app/TessalineDoc.h"
 #include "app/UpdateCheck.h"
+#include "app/UploadProjectCommand.h"
+#include "app/UploadState.h"
 #include "app/controls/TipComboBoxEx.h"
 #include "app/controls/ZoomComboBox.h"
 #include "app/online/ProductHome.h"
@@ -236,6 +238,7 @@ CMainFrame::CMainFrame(QWidget* parent)
 
 CMainFrame::~CMainFrame()
 {
+    RemoveGuardedWork(&GetUploadState()->Worker());
     if (MainFrameRefreshSlot::Get() == this)
         MainFrameRefreshSlot::Install(nullptr);
     SetSizeEntryHost(nullptr);
@@ -593,6 +596,16 @@ void CMainFrame::AttachHandlers()
         RunDialog(dialog);
     });
     CPromptEULACommand::Register();
+    // The account save and the upload run on the upload state's worker:
+    // closing asks about it, then stops it and waits.
+    GetUploadState()->SetMainWindow(this);
+    AddGuardedWork(&GetUploadState()->Worker());
+    CUploadProjectCommand::Register();
+    table.SetHandler(TslCmd::kCmdUploadProject, [] {
+        const int modified = IsProjectModified();
+        GetCommandManager()->ExecuteByName("UploadProject", nullptr, 0);
+        SetProjectModified(modified);
+    });
     table.SetHandler(TslCmd::kCmdSoftwareAgreement, [] {
         // Reading the license changes nothing, though the manager marks
         // every command it runs as a change of the project.

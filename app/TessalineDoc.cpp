@@ -2,6 +2,7 @@
 
 #include "FloorPlan/TslBaseView.h"
 #include "app/MainFrame.h"
+#include "app/AccountSave.h"
 #include "app/RecentFileList.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectInfo.h"
@@ -62,7 +63,7 @@ void CTessalineDoc::OnFileOpen()
 void CTessalineDoc::OnFileSave()
 {
     const QString before = FileTitleOf(QString::fromStdString(GetProjectFileName()));
-    const int result = SaveProject(std::string());
+    const int result = SaveOrUploadProject();
     // Only a project that was written belongs in the recent files.
     if (result != kSaveCancelled) {
         m_frame->NoteProjectFile();
@@ -75,7 +76,7 @@ void CTessalineDoc::OnFileSave()
 
 void CTessalineDoc::OnFileSaveAs()
 {
-    SaveProjectAs();
+    SaveAsWithDialog();
     m_frame->UpdateTitle(FileTitleOf(QString::fromStdString(GetProjectFileName())));
     m_frame->activateWindow();
     m_frame->RefreshAfterFileCommand();

@@ -1,0 +1,374 @@
+#include "app/AccountSave.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
+#include "app/DownloadFolder.h"
+#include "app/FrameTestSupport.h"
+#include "app/MainFrame.h"
+#include "app/ProjectUploadDlg.h"
+#include "app/SaveAsDlg.h"
+#include "app/UploadProgressDlg.h"
+#include "app/UploadState.h"
+#include "app/online/LoopbackServer.h"
+#include "app/online/WebServiceClient.h"
+#include "app/online/WebServiceUrls.h"
+#include "core/AppFolders.h"
+#include "platform/MessageBox.h"
+#include "projectfile/DiagramImageList.h"
+#include "support/TempFolder.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SeenRequest {
+    std::string page;
+    std::string sessionId;
+    std::int32_t progressOnArrival = -1;
+};
+
+// An account server on 127.0.0.1 whose url.xml moves the web-service root to
+// its "/ws/" folder, and a saved project "Smith" with two exported images.
+class UploadProjectTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        httplib::Server& server = m_server.Server();
+        server.Get("/", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(
+                std::string("<tsl5_411><plankhubupload_url>").append(m_server.Url("/ws/")).append("</plankhubupload_url></tsl5_411>"),
+                "text/xml");
+        });
+        server.Get("/ws/login.asp", [this](const httplib::Request& request, httplib::Response& response) {
+            Record("login.asp", request);
+            response.set_header("Result", "1");
+            response.set_header("SessionID", "S-77");
+            response.set_header("UserID", "U-5");
+        });
+        server.Post("/ws/SaveResource.asp", [this](const httplib::Request& request, httplib::Response& response) {
+            Record("SaveResource.asp", request);
+            if (m_hold) {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_held = true;
+                m_release.wait_for(lock, std::chrono::seconds(10), [this] { return m_released; });
+            }
+            response.set_header("Result", "OK");
+        });
+        server.Post("/ws/SaveProject.asp", [this](const httplib::Request& request, httplib::Response& response) {
+            Record("SaveProject.asp", request);
+            m_projectBody = request.body;
+            response.set_header("Result", "OK");
+        });
+        for (const char* page : { "/ws/DeleteResource.asp", "/ws/logout.asp" }) {
+            server.Get(page, [this, page](const httplib::Request& request, httplib::Response& response) {
+                Record(page + 4, request);
+                response.set_header("Result", "OK");
+            });
+        }
+        m_server.Start();
+        m_urls = std::make_unique<CWebServiceUrls>(m_server.Url("/"), m_work.Path().string());
+        SetAccountUrls(m_urls.get());
+        GetDownloadFolder()->SetFolder(m_download.Path().string());
+        SetLocalSaveFlag(1);
+        SetAccountFileName(std::string());
+        GetUploadState()->SetOnline(0);
+        GetUploadState()->SetMode(CUploadState::kModeSaved);
+    }
+
+    void TearDown() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_released = true;
+        }
+        m_release.notify_all();
+        GetUploadState()->StopWork();
+        QCoreApplication::processEvents();
+        SetAccountUrls(nullptr);
+        GetSavedDiagramList()->Clear();
+        GetLoadedDiagramList()->Clear();
+        SetLocalSaveFlag(1);
+        SetAccountFileName(std::string());
+        m_urls.reset();
+        m_server.Stop();
+    }
+
+    void Record(const char* page, const httplib::Request& request)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_seen.push_back({ page, request.get_header_value("SessionID"), UploadProgressPerMille.load() });
+    }
+
+    std::vector<std::string> Pages()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<std::string> pages;
+        for (const SeenRequest& seen : m_seen)
+            pages.push_back(seen.page);
+        return pages;
+    }
+
+    // The user's project at path, saved, with a floor plan and a material
+    // diagram beside it.
+    void MakeUserProject(const fs::path& path)
+    {
+        ASSERT_EQ(SaveProject(path.string()), kSaveDone);
+        CDiagramImageList* saved = GetSavedDiagramList();
+        ASSERT_FALSE(saved->GetFolder().empty());
+        WriteTestFile(fs::path(saved->GetFolder()) / "plan.jpg", std::string(6000, 'f'));
+        WriteTestFile(fs::path(saved->GetFolder()) / "diagram.jpg", std::string(300, 'm'));
+        saved->Add("Floor Plan", "R-1", "plan.jpg");
+        saved->Add("Material Diagram", "R-2", "diagram.jpg");
+        m_userFiles = { path, fs::path(saved->GetLocalPath(0)), fs::path(saved->GetLocalPath(1)) };
+    }
+
+    void WriteAccount()
+    {
+        WriteTestFile(GetAppDataPath(kAppDataAccountIni),
+            "[Account]\nAccountID=smith\nAccountPassword=s3cret\nCompanyID=ACME\nIAAddress=\n");
+    }
+
+    bool HasMessage(const std::string& text) const
+    {
+        for (const auto& shown : m_boxes.GetShown()) {
+            if (shown.text == text)
+                return true;
+        }
+        return false;
+    }
+
+    bool CopiesLeft() const
+    {
+        for (const auto& entry : fs::directory_iterator(m_download.Path())) {
+            if (entry.path().filename().string().rfind("upload-", 0) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    // The user's project uploaded from the shown frame, held by the server
+    // at its first image.
+    void StartHeldUpload(CMainFrame& frame)
+    {
+        frame.show();
+        MakeUserProject(ProjectPath("Smith.tsl"));
+        WriteAccount();
+        m_hold = true;
+        m_dialogs.ThenAccept();
+        frame.Commands().Trigger(TslCmd::kCmdUploadProject);
+        WaitUntilHeld();
+    }
+
+    void WaitUntilHeld()
+    {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                return m_held;
+            },
+            20000));
+    }
+
+    CTempFolder m_work { "tsl-upload-work" };
+    CTempFolder m_download { "tsl-upload-download" };
+    CLoopbackServer m_server;
+    std::unique_ptr<CWebServiceUrls> m_urls;
+    std::vector<fs::path> m_userFiles;
+    std::mutex m_mutex;
+    std::condition_variable m_release;
+    bool m_hold = false;
+    bool m_held = false;
+    bool m_released = false;
+    std::vector<SeenRequest> m_seen;
+    std::string m_projectBody;
+};
+
+TEST_F(UploadProjectTest, UploadsTwoImagesAndTheProjectWithEvenProgressAndKeepsTheUsersFiles)
+{
+    CMainFrame frame;
+    frame.show();
+    MakeUserProject(ProjectPath("Smith.tsl"));
+    const std::string userPath = GetProjectPath();
+    SetProjectModified(1);
+    WriteAccount();
+    m_dialogs.Then([](QDialog& dialog) {
+        auto& upload = static_cast<CProjectUploadDlg&>(dialog);
+        EXPECT_TRUE(upload.FloorPlanCheck()->isChecked());
+        QTest::mouseClick(upload.findChild<QPushButton*>(QStringLiteral("button1332")), Qt::LeftButton);
+    });
+
+    frame.Commands().Trigger(TslCmd::kCmdUploadProject);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HasMessage("Project uploaded successfully."); }, 20000));
+
+    EXPECT_EQ(Pages(), (std::vector<std::string> { "login.asp", "SaveResource.asp", "SaveResource.asp",
+                           "SaveProject.asp", "logout.asp" }));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // Three files share the run: each moves the bar a third of the way.
+        EXPECT_EQ(m_seen[1].progressOnArrival, 333);
+        EXPECT_EQ(m_seen[2].progressOnArrival, 666);
+        EXPECT_EQ(m_seen[3].progressOnArrival, 999);
+    }
+    EXPECT_NE(m_projectBody.find("<project"), std::string::npos);
+    // Only the copies made for the upload went; the project is where it was,
+    // with its changes still unsaved.
+    for (const fs::path& file : m_userFiles)
+        EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_FALSE(CopiesLeft());
+    EXPECT_EQ(GetProjectPath(), userPath);
+    EXPECT_EQ(IsProjectModified(), 1);
+    EXPECT_FALSE(GetUploadState()->IsBusy());
+}
+
+TEST_F(UploadProjectTest, ClosingTheWindowDuringAnUploadAsksThenCancelsAndWaits)
+{
+    CMainFrame frame;
+    StartHeldUpload(frame);
+
+    m_boxes.QueueAnswer(IDNO);
+    EXPECT_FALSE(frame.close());
+    EXPECT_EQ(m_boxes.Last().text, "Uploading file! Do you want to stop it?");
+    EXPECT_TRUE(GetUploadState()->Worker().IsRunning());
+
+    m_boxes.QueueAnswer(IDYES);
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_TRUE(frame.close());
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+    // Stopped and waited for: no worker, no copy, nothing reported.
+    EXPECT_FALSE(GetUploadState()->Worker().IsRunning());
+    EXPECT_FALSE(GetUploadState()->IsBusy());
+    EXPECT_FALSE(CopiesLeft());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(HasMessage("Project uploaded successfully."));
+    EXPECT_EQ(Pages().back(), "SaveResource.asp");
+    for (const fs::path& file : m_userFiles)
+        EXPECT_TRUE(fs::exists(file)) << file;
+}
+
+struct ProgressCancelCase {
+    const char* name;
+    int answer;
+    bool completes;
+};
+
+class UploadProgressCancelTest : public UploadProjectTest, public ::testing::WithParamInterface<ProgressCancelCase> { };
+
+TEST_P(UploadProgressCancelTest, AsksAndStopsTheUploadOnlyWhenToldTo)
+{
+    CMainFrame frame;
+    StartHeldUpload(frame);
+    CUploadProgressDlg* progress = GetUploadState()->ProgressDialog();
+    ASSERT_TRUE(progress->isVisible());
+    progress->OnTimer();
+    EXPECT_EQ(progress->ProgressBar()->value(), 333);
+
+    m_boxes.QueueAnswer(GetParam().answer);
+    QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(m_boxes.Last().text, "Uploading file! Do you want to stop it?");
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(progress->ProgressBar()->value(), 0);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+    }
+    m_release.notify_all();
+    if (GetParam().completes) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return HasMessage("Project uploaded successfully."); }, 20000));
+    } else {
+        EXPECT_FALSE(GetUploadState()->Worker().IsRunning());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(HasMessage("Project uploaded successfully."));
+    }
+    EXPECT_FALSE(CopiesLeft());
+}
+
+const ProgressCancelCase kProgressCancelCases[] = {
+    { "GoesOn", IDNO, true },
+    { "Stops", IDYES, false },
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, UploadProgressCancelTest, ::testing::ValuesIn(kProgressCancelCases),
+    [](const ::testing::TestParamInfo<ProgressCancelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UploadProjectTest, SavingAProjectFromTheAccountGoesToTheTablesAddressAndKeepsItsFile)
+{
+    CMainFrame frame;
+    frame.show();
+    // Opened from the account: it lies in the download folder.
+    MakeUserProject(m_download.Path() / "Smith.tsl");
+    SetLocalSaveFlag(0);
+    SetAccountFileName("Smith");
+    GetUploadState()->SetOnline(1);
+    GetUploadState()->SetSessionId("S-1");
+    GetUploadState()->SetUserId("U-1");
+    GetLoadedDiagramList()->Add("Proposal", "OLD-1", "old.jpg");
+
+    frame.Commands().Trigger(TslCmd::kCmdFileSave);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HasMessage("Project saved successfully."); }, 20000));
+
+    // The root came from url.xml; the old resource was replaced.
+    EXPECT_EQ(Pages(), (std::vector<std::string> { "SaveResource.asp", "SaveResource.asp", "SaveProject.asp",
+                           "DeleteResource.asp" }));
+    EXPECT_EQ(m_seen[0].sessionId, "S-1");
+    for (const fs::path& file : m_userFiles)
+        EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_FALSE(CopiesLeft());
+    EXPECT_EQ(GetUploadState()->GetMode(), CUploadState::kModeSaved);
+}
+
+TEST_F(UploadProjectTest, WithoutAnAccountOrWithTheDialogCancelledNothingIsSaved)
+{
+    CMainFrame frame;
+    MakeUserProject(ProjectPath("Smith.tsl"));
+    WriteTestFile(GetAppDataPath(kAppDataAccountIni), "[Other]\nAccountID=smith\n");
+    frame.Commands().Trigger(TslCmd::kCmdUploadProject);
+    EXPECT_EQ(m_boxes.Last().text, "Please setup account first.");
+
+    WriteAccount();
+    m_dialogs.ThenReject();
+    frame.Commands().Trigger(TslCmd::kCmdUploadProject);
+    EXPECT_EQ(m_dialogs.Pending(), 0u);
+    EXPECT_FALSE(CopiesLeft());
+    EXPECT_FALSE(GetUploadState()->Worker().IsRunning());
+    EXPECT_TRUE(Pages().empty());
+}
+
+TEST_F(UploadProjectTest, SaveAsOffersTheAccountNameWithOneButtonForALocalProject)
+{
+    SetProjectPath("/home/someone/plans/Smith.TSL");
+    EXPECT_EQ(ProposedSaveName(), "Smith");
+
+    // A local project saved to the account for the first time: File Save asks.
+    SetLocalSaveFlag(0);
+    m_dialogs.Then([](QDialog& dialog) {
+        auto& saveAs = static_cast<CSaveAsDlg&>(dialog);
+        EXPECT_FALSE(saveAs.SaveToLocalButton()->isVisible());
+        EXPECT_TRUE(saveAs.SaveButton()->isVisible());
+        // A name with a folder part cannot be saved.
+        saveAs.NameEdit()->setText(QStringLiteral("../Smith"));
+        EXPECT_FALSE(saveAs.SaveButton()->isEnabled());
+        saveAs.reject();
+    });
+    EXPECT_EQ(SaveOrUploadProject(), kSaveCancelled);
+    EXPECT_EQ(m_dialogs.Seen().back(), "Save As");
+    EXPECT_TRUE(GetAccountFileName().empty());
+
+    GetUploadState()->SetOnline(1);
+    CSaveAsDlg dialog(QStringLiteral("Smith"), true);
+    dialog.show();
+    EXPECT_TRUE(dialog.SaveToLocalButton()->isVisible());
+    QTest::mouseClick(dialog.SaveToLocalButton(), Qt::LeftButton);
+    EXPECT_EQ(GetLocalSaveFlag(), 1);
+}
+
+} // namespace
