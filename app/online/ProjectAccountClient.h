@@ -70,6 +70,9 @@ public:
     bool LogIn(TslAccountOutcome& outcome);
     // Ends the session of this client's log-in (also done by the destructor).
     void LogOut();
+    // Leaves the session of this client's log-in open for others to use
+    // (GetSessionId): the destructor then does not log out.
+    void KeepSession() { m_loggedIn = false; }
     // Removes one resource of the project from the account; the answer is
     // not checked (true when the exchange itself succeeded).
     bool DeleteResource(const std::string& resourceId);
