@@ -9,6 +9,7 @@
 #include "core/FontDesc.h"
 #include "core/FontFactory.h"
 #include "core/SystemSetting.h"
+#include "projectfile/BackgroundImageXml.h"
 #include "projectfile/ChildNodes.h"
 #include "projectfile/RoomModelXml.h"
 #include "projectfile/SystemSettingXml.h"
@@ -151,6 +152,7 @@ const std::vector<CModelKindEntry>& BuiltInModelKinds()
         { TSL_SHAPE_FREEDRAWROOM, &WriteRoomModel, &ReadRoomModel },
         { TSL_SHAPE_STAIRWAY, &WriteStairwayModel, &ReadStairwayModel },
         { TSL_SHAPE_ROOMGROUP, &WriteRoomGroupModel, &ReadRoomGroupModel },
+        { TSL_SHAPE_BACKGROUNDIMAGE, &WriteBackgroundImageModel, &ReadBackgroundImageModel },
     };
     return kinds;
 }

@@ -15,6 +15,7 @@
 #include "platform/ProgressReporter.h"
 #include "projectfile/DiagramImageList.h"
 #include "projectfile/DiagramXml.h"
+#include "projectfile/TakeoffImageFiles.h"
 #include "projectfile/FlrImporter.h"
 #include "projectfile/MaterialIds.h"
 #include "projectfile/MaterialXml.h"
@@ -615,6 +616,7 @@ int SaveProjectOnce(const std::string& path, int saveAsMode, int extra)
     SetProjectId(id);
     GetSavedDiagramList()->SetFolder(PrepareDiagramFolder());
     GetSavedDiagramList()->SetProjectId(id);
+    SaveTakeoffImageFiles(GetModelingStore(), GetLayerNameList()->GetCount(), GetProjectTakeoffFolder());
 
     CXMLFormatList document;
     WriteProjectSections(&document);

@@ -184,10 +184,9 @@ class CModelBackgroundImage {
 public:
     virtual int GetMovable() = 0;
     virtual void SetMovable(int movable) = 0;
-    // Whether the image is drawn over the plan (1) or under it (0); an image
-    // that cannot be drawn over the plan stays under it.
-    virtual void SetOverlay(int overlay) { (void)overlay; }
-    virtual int GetOverlay() { return 0; }
+    // Whether the image is drawn over the plan (1) or under it (0).
+    virtual void SetOverlay(int overlay) = 0;
+    virtual int GetOverlay() = 0;
 
 protected:
     ~CModelBackgroundImage() = default;

@@ -39,7 +39,7 @@ constexpr std::array<std::string_view, 36> kTypeNames = {
     "TSLSTFREEDRAWROOM", // 31
     "TSLSTCOMMENT", // 32
     "", // 33 unused
-    "", // 34 background image
+    "TSLSTBACKGROUNDIMAGE", // 34
     "TSLSTWALLLAYER", // 35
 };
 

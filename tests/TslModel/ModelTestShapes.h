@@ -190,6 +190,8 @@ public:
     }
     int GetMovable() override { return m_movable; }
     void SetMovable(int movable) override { m_movable = movable; }
+    void SetOverlay(int) override { }
+    int GetOverlay() override { return 0; }
     void Offset(int dx, int dy) override
     {
         if (m_movable != 0)

@@ -6,6 +6,7 @@
 #include "MaterialSectionFixture.h"
 #include "TempFolder.h"
 
+#include "TslModel/plan/BackgroundImage.h"
 #include "TslModel/plan/CommentShape.h"
 #include "TslModel/document/LayerNameList.h"
 #include "TslModel/shapes/LineShape.h"
@@ -16,6 +17,7 @@
 #include "TslModel/plan/RuleShape.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/shapes/ShapeTypes.h"
+#include "core/ActivityLog.h"
 #include "core/FontDesc.h"
 #include "core/FontFactory.h"
 #include "core/ObjectList.h"
@@ -32,6 +34,7 @@
 #include "projectfile/ProjectState.h"
 #include "projectfile/Proposal.h"
 #include "projectfile/ProposalItem.h"
+#include "projectfile/TakeoffImageFiles.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/XMLFormatList.h"
 #include "projectfile/xml/XMLReader.h"
@@ -43,6 +46,7 @@
 
 #include <sys/stat.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -465,8 +469,8 @@ TEST_F(ProjectFileTest, AProjectOpenedByARelativeNameKeepsToItsOwnFolder)
 TEST_F(ProjectFileTest, ModelsOfUnknownKindsComeBackUnchanged)
 {
     const std::string path = m_folder.File("Future.tsl");
-    // A damaged room, and a background image, whose kind this program does
-    // not read yet.
+    // A damaged room, and a background image that does not read (it names
+    // no file).
     const std::string model = "<model name=\"Den\" type=\"TSLSTROOM\">\n"
                               "        <floor id=\"3\">\n          <x>1</x>\n        </floor>\n"
                               "      </model>";
@@ -484,6 +488,102 @@ TEST_F(ProjectFileTest, ModelsOfUnknownKindsComeBackUnchanged)
     ClearProject(0);
     EXPECT_EQ(GetKeptModelCount(), 0);
 }
+
+// A takeoff image goes beside the project with its picture, and comes back
+// as it was: the second save writes the same bytes.
+TEST_F(ProjectFileTest, TakeoffImagesGoBesideTheProjectAndComeBackAsTheyWere)
+{
+    BuildFixtureProject();
+    TempFolder scans;
+    const std::string scan = scans.File("den.png");
+    WriteBytes(scan, "picture bytes");
+    auto* image = new CBackgroundImage();
+    ASSERT_TRUE(image->SetImage(scan, "den.png", 640, 480, -1524, 3048));
+    ASSERT_TRUE(image->Scale(0.635));
+    image->Rotate(0.25, 0, 0);
+    image->SetMovable(0);
+    image->SetShowFlag(0);
+    image->SetOverlay(1);
+    m_store.AddShape(1, image);
+    TslPoint corners[4];
+    image->GetCorners(corners);
+    const std::string path = m_folder.File("House.tsl");
+    ASSERT_EQ(SaveProject(path), kSaveDone);
+    const std::string copy = m_folder.File("Diagram/House/takeoff/den.png");
+    EXPECT_EQ(ReadBytes(copy), "picture bytes");
+    const std::string first = ReadBytes(path);
+
+    ClearProject(0);
+    ResetProjectPath();
+    ASSERT_EQ(OpenProject(path), 1);
+    ASSERT_EQ(m_store.GetShapeCount(1), 2);
+    auto* read = dynamic_cast<CBackgroundImage*>(m_store.GetShapeAt(1, 1));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetImagePath(), copy);
+    EXPECT_EQ(read->GetFileName(), "den.png");
+    EXPECT_EQ(read->GetPixelWidth(), 640);
+    EXPECT_EQ(read->GetPixelHeight(), 480);
+    TslPoint back[4];
+    read->GetCorners(back);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(back[i].x, corners[i].x) << i;
+        EXPECT_EQ(back[i].y, corners[i].y) << i;
+    }
+    EXPECT_DOUBLE_EQ(read->GetScale(), 0.635);
+    EXPECT_EQ(read->GetMovable(), 0);
+    EXPECT_EQ(read->GetShowFlag(), 0);
+    EXPECT_EQ(read->GetOverlay(), 1);
+    EXPECT_EQ(GetKeptModelCount(), 0);
+    ASSERT_EQ(SaveProject(std::string()), kSaveDone);
+    EXPECT_EQ(ReadBytes(path), first);
+}
+
+struct DamagedImageCase {
+    const char* name;
+    const char* attributes;
+};
+
+class DamagedTakeoffImageTest : public ProjectFileTest, public ::testing::WithParamInterface<DamagedImageCase> { };
+
+// A damaged takeoff image is left unread, with a line in the log, and is
+// written back as it was; the rest of the plan reads.
+TEST_P(DamagedTakeoffImageTest, IsKeptAsItWasAndTheRestReads)
+{
+    const std::string path = m_folder.File("Damaged.tsl");
+    const std::string good = "filename=\"a.png\" width=\"10\" height=\"10\" upperleft=\"0,0\" upperright=\"2000,0\" "
+                             "lowerright=\"2000,2000\" lowerleft=\"0,2000\" scale=\"1.000000\" angle=\"0.000000\"";
+    WriteBytes(path,
+        std::string("<project id=\"P\"><modeling currentlayer=\"Main\"><modelinglayer name=\"Main\">"
+                    "<model type=\"TSLSTBACKGROUNDIMAGE\" ")
+            .append(GetParam().attributes)
+            .append("/><model type=\"TSLSTBACKGROUNDIMAGE\" ")
+            .append(good)
+            .append("/></modelinglayer></modeling></project>"));
+    ASSERT_EQ(OpenProject(path), 1);
+    EXPECT_EQ(GetKeptModelCount(), 1);
+    ASSERT_EQ(m_store.GetShapeCount(0), 1);
+    EXPECT_NE(dynamic_cast<CBackgroundImage*>(m_store.GetShapeAt(0, 0)), nullptr);
+    const std::string log = ReadBytes(GetActivityLog()->GetLogFilePath(std::time(nullptr)));
+    EXPECT_NE(log.find("takeoff image left unread"), std::string::npos);
+}
+
+const DamagedImageCase kDamagedImages[] = {
+    { "NoFileName", "width=\"10\" height=\"10\" upperleft=\"0,0\" upperright=\"1,0\" lowerright=\"1,1\" "
+                    "lowerleft=\"0,1\" scale=\"1\" angle=\"0\"" },
+    { "FolderInName", "filename=\"../x.png\" width=\"10\" height=\"10\" upperleft=\"0,0\" upperright=\"1,0\" "
+                      "lowerright=\"1,1\" lowerleft=\"0,1\" scale=\"1\" angle=\"0\"" },
+    { "NoPixels", "filename=\"x.png\" width=\"0\" height=\"10\" upperleft=\"0,0\" upperright=\"1,0\" "
+                  "lowerright=\"1,1\" lowerleft=\"0,1\" scale=\"1\" angle=\"0\"" },
+    { "CornerOutOfRange", "filename=\"x.png\" width=\"10\" height=\"10\" upperleft=\"0,0\" "
+                          "upperright=\"999999999,0\" lowerright=\"1,1\" lowerleft=\"0,1\" scale=\"1\" angle=\"0\"" },
+    { "NegativeScale", "filename=\"x.png\" width=\"10\" height=\"10\" upperleft=\"0,0\" upperright=\"1,0\" "
+                       "lowerright=\"1,1\" lowerleft=\"0,1\" scale=\"-1\" angle=\"0\"" },
+    { "FlagNotANumber", "filename=\"x.png\" width=\"10\" height=\"10\" upperleft=\"0,0\" upperright=\"1,0\" "
+                        "lowerright=\"1,1\" lowerleft=\"0,1\" scale=\"1\" angle=\"0\" movable=\"yes\"" },
+};
+
+INSTANTIATE_TEST_SUITE_P(ProjectFile, DamagedTakeoffImageTest, ::testing::ValuesIn(kDamagedImages),
+    [](const ::testing::TestParamInfo<DamagedImageCase>& info) { return std::string(info.param.name); });
 
 // The bundled sample is what the writer makes of its plan today, and it
 // opens as the house it describes.

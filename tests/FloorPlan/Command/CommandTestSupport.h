@@ -73,6 +73,8 @@ public:
     }
     int GetMovable() override { return m_movable; }
     void SetMovable(int movable) override { m_movable = movable; }
+    void SetOverlay(int) override { }
+    int GetOverlay() override { return 0; }
 
     int m_type;
     TslRect m_box;

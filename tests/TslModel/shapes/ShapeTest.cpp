@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ShapeTypeNameTest,
         TypeNameCase { "Polyline", 5, "TSLSTPOLYINE" }, TypeNameCase { "WallSection", 6, "" },
         TypeNameCase { "PlanRegionCut", 10, "TSLSTPLANREGIONCUT" }, TypeNameCase { "Unused20", 20, "" },
         TypeNameCase { "Rule", 25, "TSLRULE" }, TypeNameCase { "FreeDrawRoom", 31, "TSLSTFREEDRAWROOM" },
-        TypeNameCase { "BackgroundImage", 34, "" }, TypeNameCase { "WallLayer", 35, "TSLSTWALLLAYER" },
+        TypeNameCase { "BackgroundImage", 34, "TSLSTBACKGROUNDIMAGE" }, TypeNameCase { "WallLayer", 35, "TSLSTWALLLAYER" },
         TypeNameCase { "AboveTheTable", 36, "" }, TypeNameCase { "Negative", -1, "" }),
     [](const ::testing::TestParamInfo<TypeNameCase>& info) { return std::string(info.param.label); });
 

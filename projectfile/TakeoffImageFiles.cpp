@@ -1,0 +1,113 @@
+#include "projectfile/TakeoffImageFiles.h"
+
+#include "TslModel/plan/BackgroundImage.h"
+#include "TslModel/shapes/ShapeTypes.h"
+#include "core/AppFolders.h"
+#include "projectfile/ModelingXml.h"
+#include "projectfile/ProjectState.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Taken(const std::vector<std::string>& taken, const std::string& name)
+{
+    return std::find(taken.begin(), taken.end(), name) != taken.end();
+}
+
+std::string FileTitleOf(const std::string& name)
+{
+    const std::size_t dot = name.rfind('.');
+    return dot != std::string::npos && dot > 0 ? name.substr(0, dot) : name;
+}
+
+} // namespace
+
+std::string GetTakeoffTempFolder()
+{
+    const std::string temp = GetAppTempFolder();
+    if (temp.empty())
+        return std::string();
+    const fs::path folder = fs::path(temp) / "TEMP1";
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        fs::create_directories(folder, error);
+    return fs::is_directory(folder, error) ? folder.string() : std::string();
+}
+
+std::string TakeoffFileName(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string UniqueTakeoffFileName(const std::string& name, const std::vector<std::string>& taken)
+{
+    if (!Taken(taken, name))
+        return name;
+    const std::size_t dot = name.rfind('.');
+    const bool hasExtension = dot != std::string::npos && dot > 0;
+    const std::string stem = hasExtension ? name.substr(0, dot) : name;
+    const std::string extension = hasExtension ? name.substr(dot) : std::string();
+    for (int n = 2;; ++n) {
+        std::string candidate = stem;
+        candidate.append("(").append(std::to_string(n)).append(")").append(extension);
+        if (!Taken(taken, candidate))
+            return candidate;
+    }
+}
+
+std::string CopyToTakeoffTempFolder(const std::string& path)
+{
+    const std::string folder = GetTakeoffTempFolder();
+    const std::string name = TakeoffFileName(path);
+    if (folder.empty() || name.empty())
+        return std::string();
+    std::vector<std::string> present;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        present.push_back(entry.path().filename().string());
+    const fs::path target = fs::path(folder) / UniqueTakeoffFileName(name, present);
+    if (!fs::copy_file(path, target, fs::copy_options::none, error))
+        return std::string();
+    return target.string();
+}
+
+std::string GetProjectTakeoffFolder()
+{
+    const std::string& projectFolder = GetProjectFolder();
+    const std::string title = FileTitleOf(GetFileNameFromPath(GetProjectFileName()));
+    if (projectFolder.empty() || title.empty() || title == "." || title == ".." || title.find('/') != std::string::npos)
+        return std::string();
+    return (fs::path(projectFolder) / "Diagram" / title / "takeoff").string() + "/";
+}
+
+void SaveTakeoffImageFiles(CModelingStore* store, int layerCount, const std::string& folder)
+{
+    if (store == nullptr || folder.empty())
+        return;
+    std::error_code error;
+    bool made = false;
+    for (int layer = 0; layer < layerCount; ++layer) {
+        for (int i = 0; i < store->GetShapeCount(layer); ++i) {
+            CShape* shape = store->GetShapeAt(layer, i);
+            auto* image = shape != nullptr && shape->GetType() == TSL_SHAPE_BACKGROUNDIMAGE
+                ? dynamic_cast<CBackgroundImage*>(shape)
+                : nullptr;
+            if (image == nullptr || !image->HasImage())
+                continue;
+            if (!made) {
+                fs::create_directories(folder, error);
+                made = true;
+            }
+            const fs::path target = fs::path(folder) / image->GetFileName();
+            if (fs::equivalent(image->GetImagePath(), target, error))
+                continue;
+            if (fs::copy_file(image->GetImagePath(), target, fs::copy_options::overwrite_existing, error))
+                image->SetImagePath(target.string());
+        }
+    }
+}
