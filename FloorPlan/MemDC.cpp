@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <algorithm>
 #include <utility>
@@ -444,6 +445,31 @@ bool CMemDC::FillRect(int x1, int y1, int x2, int y2, const CBrush* brush)
 void CMemDC::FillSolidRect(int x1, int y1, int x2, int y2, TslColorRef colour)
 {
     m_painter.fillRect(DeviceRect(x1, y1, x2, y2), ToQColor(colour));
+}
+
+bool CMemDC::DrawImage(const QImage& image, const TslPoint& upperLeft, const TslPoint& upperRight,
+    const TslPoint& lowerLeft, double opacity)
+{
+    if (image.isNull()) {
+        return false;
+    }
+    const QPoint origin = Device(upperLeft);
+    const QPoint across = Device(upperRight) - origin;
+    const QPoint down = Device(lowerLeft) - origin;
+    // The image's pixel edges map onto the two device edges.
+    const double width = image.width();
+    const double height = image.height();
+    const QTransform placement(across.x() / width, across.y() / width, down.x() / height, down.y() / height,
+        origin.x(), origin.y());
+    if (!placement.isInvertible()) {
+        return false;
+    }
+    m_painter.save();
+    m_painter.setTransform(placement, true);
+    m_painter.setOpacity(opacity);
+    m_painter.drawImage(QPointF(0.0, 0.0), image);
+    m_painter.restore();
+    return true;
 }
 
 bool CMemDC::FrameRect(int x1, int y1, int x2, int y2, const CBrush* brush)

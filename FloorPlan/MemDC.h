@@ -126,6 +126,13 @@ public:
         return DrawText(text, rect, format);
     }
 
+    // Lays the picture onto the parallelogram whose upper-left, upper-right
+    // and lower-left corners are the world points (the fourth follows), at
+    // the opacity (0 to 1); false, drawing nothing, for a null picture or
+    // corners that span no area on the device.
+    bool DrawImage(const QImage& image, const TslPoint& upperLeft, const TslPoint& upperRight,
+        const TslPoint& lowerLeft, double opacity = 1.0);
+
     // Device-pixel drawing, for what stays put on the window whatever the
     // zoom (the north arrow) and for regions, which are in pixels already.
     void MoveToDevice(int x, int y);

@@ -1,11 +1,13 @@
 #include "FloorPlan/TslBaseView.h"
 
+#include "FloorPlan/AddBackImageCommand.h"
 #include "FloorPlan/ClipboardCommands.h"
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/EstimateCommands.h"
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/NewProjectCommand.h"
 #include "FloorPlan/PlanImageExport.h"
+#include "FloorPlan/TakeoffImageCommands.h"
 #include "FloorPlan/Paint/ModelDrawer.h"
 #include "FloorPlan/Paint/ViewMapper.h"
 #include "FloorPlan/Paint/ViewTransform.h"
@@ -218,9 +220,12 @@ CTslBaseView::CTslBaseView(QWidget* parent)
     , m_clipboard(std::make_unique<CClipboardCommands>([this] { viewport()->update(); }))
     , m_newProject(std::make_unique<CNewProjectCommand>([this] { viewport()->update(); }))
     , m_imageExport(std::make_unique<CPlanImageExport>(this))
+    , m_takeoffImages(std::make_unique<CTakeoffImageCommands>(
+          [this] { viewport()->update(); }, [this] { UpdateScrollSizes(); }))
 {
     // The legend's switches are clicked on the plan.
     CSwitchCutListCommand::Register();
+    CAddBackImageCommand::Register();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -486,7 +491,7 @@ bool CTslBaseView::RunCommand(int commandId)
         m_imageExport->Run();
         return true;
     }
-    if (m_estimates->Run(commandId) || m_clipboard->Run(commandId)) {
+    if (m_estimates->Run(commandId) || m_clipboard->Run(commandId) || m_takeoffImages->Run(commandId)) {
         return true;
     }
     if (const ToolCommand* tool = FindToolCommand(commandId)) {
@@ -542,7 +547,12 @@ bool CTslBaseView::IsCommandEnabled(int commandId) const
     if (m_clipboard->Handles(commandId)) {
         return m_clipboard->IsEnabled(commandId);
     }
+    if (m_takeoffImages->Handles(commandId)) {
+        return m_takeoffImages->IsEnabled(commandId);
+    }
     switch (commandId) {
+    case kCmdSetImageScale:
+        return CTakeoffImageCommands::IsImageSelected();
     case kCmdZoomIn:
         return m_transform->GetZoom() <= 4.99;
     case kCmdZoomOut:
@@ -557,8 +567,7 @@ bool CTslBaseView::IsCommandEnabled(int commandId) const
         return GetCommandManager()->CanRedo() != 0 || GetStateDrawMgr()->CanStateRedo() != 0;
     default:
         return FindToolCommand(commandId) != nullptr || commandId == kCmdArcWall
-            || commandId == kCmdArcWallToolbar || commandId == kCmdZoomToRectangle || commandId == kCmdExportPlanImage
-            || commandId == kCmdSetImageScale;
+            || commandId == kCmdArcWallToolbar || commandId == kCmdZoomToRectangle || commandId == kCmdExportPlanImage;
     }
 }
 

@@ -14,6 +14,7 @@ class CHintLabel;
 class CMemDC;
 class CNewProjectCommand;
 class CPlanImageExport;
+class CTakeoffImageCommands;
 class CViewTransform;
 class QScrollBar;
 
@@ -169,4 +170,5 @@ private:
     std::unique_ptr<CClipboardCommands> m_clipboard;
     std::unique_ptr<CNewProjectCommand> m_newProject;
     std::unique_ptr<CPlanImageExport> m_imageExport;
+    std::unique_ptr<CTakeoffImageCommands> m_takeoffImages;
 };

@@ -2,6 +2,7 @@
 
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Dialogs/BlueprintScaleDlg.h"
+#include "FloorPlan/Dialogs/ImageScaleTarget.h"
 #include "FloorPlan/Panels/LayerTabCtrl.h"
 #include "FloorPlan/Panels/ModelTreePanel.h"
 #include "FloorPlan/Panels/RoomTemplatePanel.h"
@@ -123,9 +124,6 @@ QString Text(unsigned int id)
 {
     return QString::fromStdString(GetTslString(id));
 }
-
-std::function<void(CShape*, double)> g_scaleImage;
-std::function<void(CShape*, double)> g_rotateImage;
 
 const char* const kZoomEntries[] = { "200%", "175%", "150%", "125%", "100%", "95%", "90%", "85%", "80%",
     "75%", "70%", "65%", "60%", "55%", "50%", "45%", "40%", "35%", "30%", "25%", "20%", "15%", "10%",
@@ -457,7 +455,9 @@ void CMainFrame::AttachViewCommands()
         TslCmd::kCmdZoomToRectangle, TslCmd::kCmdEstimateAutomatic, TslCmd::kCmdEstimateHorizontal,
         TslCmd::kCmdEstimateVertical, TslCmd::kCmdLayoutHorizontal, TslCmd::kCmdLayoutVertical,
         TslCmd::kCmdSwitchMode, TslCmd::kCmdCut, TslCmd::kCmdCopy, TslCmd::kCmdPaste, TslCmd::kCmdSelectAll,
-        TslCmd::kCmdExportJpg };
+        TslCmd::kCmdExportJpg, TslCmd::kCmdImportImage, TslCmd::kCmdImportDodge, TslCmd::kCmdToggleImageBackground,
+        TslCmd::kCmdTakeoffScale, TslCmd::kCmdImportQuillmere, TslCmd::kCmdImportLegacy, TslCmd::kCmdImportPdf,
+        TslCmd::kCmdImportCad };
     CTslBaseView* view = m_view;
     auto attach = [this, view](int id) {
         m_commands->SetHandler(id, [view, id] { view->RunCommand(id); }, view);
@@ -710,38 +710,14 @@ void CMainFrame::RemoveGuardedWork(CBackgroundWorker* work)
     m_guardedWork.erase(std::remove(m_guardedWork.begin(), m_guardedWork.end(), work), m_guardedWork.end());
 }
 
-void CMainFrame::SetImageOperations(
-    std::function<void(CShape*, double)> scale, std::function<void(CShape*, double)> rotate)
-{
-    g_scaleImage = std::move(scale);
-    g_rotateImage = std::move(rotate);
-}
-
 void CMainFrame::ScaleSelectedImages(unsigned int numerator, int denominator)
 {
-    // A zero denominator has no ratio; the images stay as they are.
-    if (denominator == 0 || !g_scaleImage)
-        return;
-    const double ratio = static_cast<double>(numerator) / static_cast<double>(denominator);
-    CModelManager* model = GetModelManager();
-    for (int i = 0; i < model->GetSelectionCount(); ++i) {
-        CShape* shape = model->GetSelectedAt(i);
-        if (shape && shape->GetType() == TSL_SHAPE_BACKGROUNDIMAGE)
-            g_scaleImage(shape, ratio);
-    }
+    GetImageScaleTarget()->ScaleSelectedImages(numerator, denominator);
 }
 
 void CMainFrame::RotateSelectedImages(double degrees)
 {
-    if (!g_rotateImage)
-        return;
-    const double radians = degrees * M_PI / 180.0;
-    CModelManager* model = GetModelManager();
-    for (int i = 0; i < model->GetSelectionCount(); ++i) {
-        CShape* shape = model->GetSelectedAt(i);
-        if (shape && shape->GetType() == TSL_SHAPE_BACKGROUNDIMAGE)
-            g_rotateImage(shape, radians);
-    }
+    GetImageScaleTarget()->TurnSelectedImages(degrees);
 }
 
 void CMainFrame::SetZoomAccess(std::function<double()> get, std::function<void(double)> set)

@@ -94,12 +94,9 @@ public:
     void RemoveGuardedWork(CBackgroundWorker* work);
 
     // The selected background images, scaled by numerator / denominator or
-    // turned by degrees. The per-image operations are the background image's
-    // own; whoever builds that shape installs them.
+    // turned by degrees (through the image-scale target).
     void ScaleSelectedImages(unsigned int numerator, int denominator);
     void RotateSelectedImages(double degrees);
-    static void SetImageOperations(
-        std::function<void(CShape*, double)> scale, std::function<void(CShape*, double)> rotate);
 
     // The zoom box: the view's zoom factor comes and goes through these (the
     // plan view's own unless replaced).

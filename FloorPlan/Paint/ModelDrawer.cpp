@@ -137,6 +137,9 @@ void CModelDrawer::DrawLayer(CMemDC* dc, CModelingLayer* layer, CPaintStyle* sty
     }
     try {
         DrawShapes(dc, layer, style);
+        if (layer == m_model->GetCurrentLayer()) {
+            GetTakeoffImageManager()->DrawOverlayImages(dc, layer);
+        }
     } catch (...) {
         if (besideLegend && transform != nullptr) {
             transform->OffsetOrigin(legend.cx, legend.cy);

@@ -1,4 +1,5 @@
 #include "TslModel/document/ModelManager.h"
+#include "TslModel/plan/BackgroundImage.h"
 #include "TslModel/document/ViewFlags.h"
 #include "TslModel/plan/CeilingShape.h"
 #include "materials/MaterialDatabase.h"
@@ -256,24 +257,39 @@ TEST_F(MainFrame, TypedZoomIsAppliedOrRefused)
     EXPECT_EQ(frame.ApplyZoomText(QStringLiteral("120")), 0);
 }
 
-class CFakeImage : public CShape {
-public:
-    int GetType() override { return TSL_SHAPE_BACKGROUNDIMAGE; }
-};
-
-TEST_F(MainFrame, AZeroScaleDenominatorLeavesTheImagesAlone)
+TEST_F(MainFrame, TheScaleMessageScalesTheSelectedImagesAndAZeroDenominatorNothing)
 {
     CMainFrame frame;
-    CFakeImage image;
-    GetModelManager()->Select(&image);
-    std::vector<double> ratios;
-    CMainFrame::SetImageOperations([&ratios](CShape*, double ratio) { ratios.push_back(ratio); }, nullptr);
+    auto* image = new CBackgroundImage();
+    ASSERT_TRUE(image->SetImage("/tmp/scan.png", "scan.png", 10, 10, 0, 0));
+    GetModelManager()->AddBackgroundImage(image);
+    GetModelManager()->Select(image);
     frame.ScaleSelectedImages(3, 0);
-    EXPECT_TRUE(ratios.empty());
     frame.ScaleSelectedImages(3, -2);
-    EXPECT_EQ(ratios, std::vector<double> { -1.5 });
-    GetModelManager()->ClearSelection();
-    CMainFrame::SetImageOperations(nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(image->GetScale(), 1.0);
+    frame.ScaleSelectedImages(3, 2);
+    EXPECT_DOUBLE_EQ(image->GetScale(), 1.5);
+    EXPECT_EQ(image->GetBoundingRect().right, 3000);
+    GetModelManager()->ClearModel();
+}
+
+// The popups forward "Show/Hide Takeoff Image" to the command table, whose
+// action the plan view handles.
+TEST_F(MainFrame, TheImageBackgroundCommandShowsAndHidesTheImages)
+{
+    CMainFrame frame;
+    frame.Commands().UpdateActions();
+    EXPECT_FALSE(frame.Commands().Action(TslCmd::kCmdToggleImageBackground)->isEnabled());
+    auto* image = new CBackgroundImage();
+    ASSERT_TRUE(image->SetImage("/tmp/scan.png", "scan.png", 10, 10, 0, 0));
+    GetModelManager()->AddBackgroundImage(image);
+    frame.Commands().UpdateActions();
+    ASSERT_TRUE(frame.Commands().Action(TslCmd::kCmdToggleImageBackground)->isEnabled());
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdToggleImageBackground));
+    EXPECT_EQ(image->GetShowFlag(), 0);
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdToggleImageBackground));
+    EXPECT_EQ(image->GetShowFlag(), 1);
+    GetModelManager()->ClearModel();
 }
 
 TEST_F(MainFrame, PickingAMaterialGivesItToTheSelectionAndMakesItCurrent)

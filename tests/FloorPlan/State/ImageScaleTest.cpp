@@ -3,6 +3,8 @@
 #include "FloorPlan/Dialogs/ImageScaleTarget.h"
 #include "FloorPlan/State/PlanSimulation.h"
 #include "FloorPlan/State/ReferenceLineState.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/plan/BackgroundImage.h"
 #include "core/SystemSetting.h"
 #include "support/FakeMessageBox.h"
 #include "support/ScriptedDialogRunner.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -147,6 +150,31 @@ TEST_F(ReferenceLineTest, ATypedSizeOfZeroIsRefusedAndTheDialogStays)
     EXPECT_TRUE(m_target.scales.empty());
     EXPECT_TRUE(m_target.turns.empty());
     EXPECT_TRUE(m_plan.InSelectState()) << "Cancel ends the tool without a change";
+}
+
+// The program's own target: the tool scales and turns the selected image.
+TEST(ReferenceLineOnImages, ALineOverTheSelectedImageScalesAndTurnsIt)
+{
+    CMetricSettings units;
+    CFakeMessageBox boxes;
+    CScriptedDialogRunner dialogs;
+    CPlanSimulation plan;
+    auto* image = new CBackgroundImage();
+    ASSERT_TRUE(image->SetImage("/tmp/scan.png", "scan.png", 100, 100, 0, 0));
+    GetModelManager()->AddBackgroundImage(image);
+    GetModelManager()->Select(image);
+    dialogs.Then([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("sizeEdit"))->setText(QStringLiteral("304.8"));
+        dialog.findChild<QCheckBox*>(QStringLiteral("adjustAngle"))->setChecked(true);
+        dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    plan.Command(kCmdSetImageScale);
+    plan.Click({ 8000, 8000 });
+    plan.Hover({ 8000, 9000 });
+    plan.Click({ 8000, 9000 });
+    EXPECT_DOUBLE_EQ(image->GetScale(), 3.048);
+    EXPECT_NEAR(std::abs(std::sin(image->GetAngle())), 1.0, 1e-9) << "a quarter turn";
+    GetModelManager()->ClearModel();
 }
 
 } // namespace
