@@ -206,6 +206,22 @@ TEST_F(TakeoffImagesTest, APictureThatDoesNotReadIsReportedAndChangesNothing)
     EXPECT_EQ(GetCommandManager()->GetUndoCount(), 1);
 }
 
+// An empty file is passed over without a word; the PDF and CAD imports do
+// nothing at all.
+TEST_F(TakeoffImagesTest, AnEmptyFileAndThePdfAndCadImportsLeaveThePlanAlone)
+{
+    const std::string empty = (m_folder.Path() / "empty.png").string();
+    std::ofstream { empty };
+    m_files.QueuePath(empty);
+    m_view.RunCommand(kCmdImportImageFile);
+    EXPECT_TRUE(m_boxes.GetShown().empty());
+    EXPECT_TRUE(m_view.RunCommand(kCmdImportPdfFile));
+    EXPECT_TRUE(m_view.RunCommand(kCmdImportCadFile));
+    EXPECT_EQ(m_files.GetAskedCount(), 1);
+    EXPECT_EQ(ImageCount(), 0);
+    EXPECT_EQ(GetCommandManager()->GetUndoCount(), 0);
+}
+
 // The empty kind entry is never followed: with no path and no kind nothing
 // changes; kind 0 takes the images out.
 TEST_F(TakeoffImagesTest, AnEmptyKindEntryMeansNoKind)
