@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -302,6 +303,42 @@ TEST_F(ProjectAccountClientTest, CancelStopsTheRunWithNothingFurtherSent)
     EXPECT_EQ(outcome.message, GetTslString(kCancelledTextId));
     const std::vector<std::string> pages = Pages();
     EXPECT_EQ(pages, (std::vector<std::string> { "login.asp", "SaveResource.asp" }));
+    EXPECT_TRUE(std::filesystem::exists(m_upload.Path() / "Smith.tsl"));
+}
+
+TEST_F(ProjectAccountClientTest, ALargeProjectStreamsAndStopsMidwayWhenCancelled)
+{
+    // 64 MB the server reads slowly: the client cannot have sent it in one
+    // piece, and the cancel lands while the body is still going out.
+    std::filesystem::resize_file(m_upload.Path() / "Smith.tsl", 64 << 20);
+    // Shared with the server's thread, which may still be reading when the
+    // test ends.
+    auto received = std::make_shared<std::atomic<std::size_t>>(0);
+    m_server.Server().Post("/ws/SaveProject.asp",
+        [received](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& reader) {
+            reader([received](const char*, size_t length) {
+                *received += length;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return true;
+            });
+            response.set_header("Result", "OK");
+        });
+    CRequestCancel cancel;
+    TslAccountOutcome outcome;
+    std::thread worker([&] {
+        std::unique_ptr<CProjectAccountClient> client = MakeClient();
+        client->SetUploadSelections({});
+        client->SetCancel(&cancel);
+        outcome = client->UploadProject();
+    });
+    while (received->load() < (1u << 20))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    cancel.Cancel();
+    worker.join();
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(outcome.message, GetTslString(kCancelledTextId));
+    EXPECT_GT(UploadProgressPerMille.load(), 0);
+    EXPECT_LT(UploadProgressPerMille.load(), 1000);
     EXPECT_TRUE(std::filesystem::exists(m_upload.Path() / "Smith.tsl"));
 }
 
