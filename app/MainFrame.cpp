@@ -79,6 +79,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -112,6 +113,7 @@ constexpr unsigned int kSaveSettingsFailedId = 41603u;
 constexpr unsigned int kTaskPanelCaptionId = 41535u;
 constexpr unsigned int kRoomTemplatesCaptionId = 41536u;
 constexpr unsigned int kModelTreeCaptionId = 41537u;
+constexpr unsigned int kServiceSiteId = 41539u; // the service's web site
 constexpr unsigned int kBarStateId = 41653u; // "barstate"
 constexpr unsigned int kMainFloorId = 41500u;
 
@@ -619,6 +621,7 @@ void CMainFrame::AttachHandlers()
     table.SetHandler(TslCmd::kCmdHelp, [this] { WinHelp(m_contextHelp->CurrentContext(), kWinHelpContext); });
     table.SetHandler(TslCmd::kCmdContextHelp, [this] { m_contextHelp->EnterHelpMode(); });
     table.SetHandler(TslCmd::kCmdProductHome, [this] { OnProductHome(); });
+    table.SetHandler(TslCmd::kCmdVisitServiceSite, [] { OnVisitServiceSite(); });
     table.SetHandler(TslCmd::kCmdAbout, [this] { OnAbout(); });
     // A handed-over update package closes the program the ordinary way,
     // after the update dialog has gone (unsaved changes are asked about).
@@ -954,6 +957,11 @@ void CMainFrame::WinHelp(unsigned int data, unsigned int command)
 void CMainFrame::OnProductHome()
 {
     OpenProductHome(this, GetWebServiceUrls());
+}
+
+void CMainFrame::OnVisitServiceSite()
+{
+    QDesktopServices::openUrl(QUrl(Text(kServiceSiteId)));
 }
 
 void CMainFrame::OnAbout()

@@ -141,6 +141,7 @@ private:
     // and without the help pages a message says so.
     void WinHelp(unsigned int data, unsigned int command);
     void OnProductHome();
+    static void OnVisitServiceSite();
     void OnAbout();
     void OnPageSetup();
     void OnLayerTabChange(int index);

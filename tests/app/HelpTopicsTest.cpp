@@ -263,6 +263,18 @@ TEST_F(FrameTest, ProductHomeOpensTheProductFolderOfTheAddressTable)
     EXPECT_EQ(browser.m_opened.front(), QUrl(QStringLiteral("http://127.0.0.1:1/tsl5/")));
 }
 
+TEST_F(FrameTest, TheServiceMenuOpensTheServicesWebSite)
+{
+    CUrlCatcher browser { "http", "https" };
+    {
+        CMainFrame frame;
+        ASSERT_TRUE(frame.Commands().Action(TslCmd::kCmdVisitServiceSite)->isEnabled());
+        ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdVisitServiceSite));
+    }
+    ASSERT_EQ(browser.m_opened.size(), 1);
+    EXPECT_EQ(browser.m_opened.front(), QUrl(QStringLiteral("https://www.plankhub.com/")));
+}
+
 TEST_F(FrameTest, AboutLinksToTheMakersSiteThroughTheHyperlink)
 {
     CAboutDlg about;
