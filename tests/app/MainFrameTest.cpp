@@ -412,7 +412,10 @@ TEST_F(MainFrame, MailingAttachesTheSavedProjectAndRefusesAnUnsavedOne)
     const std::filesystem::path bin = m_home.Root() / "bin";
     std::filesystem::create_directories(bin);
     const std::filesystem::path given = m_home.Root() / "mail-args";
-    CTempHome::WriteFile(bin / "xdg-email", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + given.string() + "'\n");
+    // Written aside and moved into place, so the test never reads a file
+    // the mail program has opened but not yet filled.
+    CTempHome::WriteFile(bin / "xdg-email",
+        "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + given.string() + ".part' && mv '" + given.string() + ".part' '" + given.string() + "'\n");
     std::filesystem::permissions(bin / "xdg-email", std::filesystem::perms::owner_all);
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     CScopedEnvironment environment;
