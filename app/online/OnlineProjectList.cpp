@@ -229,6 +229,11 @@ bool COnlineProjectList::DownloadProject(int row, const std::string& downloadFol
         m_errorText = GetTslString(kUnreadableReplyTextId);
         return false;
     }
+    // Without a folder the file would land wherever the program was started.
+    if (downloadFolder.empty() || downloadFolder.front() != '/') {
+        m_errorText = GetTslString(kUploadFileErrorTextId);
+        return false;
+    }
     const std::string folder = WithTrailingSlash(downloadFolder);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);

@@ -76,6 +76,7 @@ public:
     // Downloads the row's project into the folder, as the row's name (made
     // safe) with ".tsl"; the path it was stored under goes to path. False
     // with the reason in GetErrorText; an older file of that name stays.
+    // The folder must be an absolute path.
     bool DownloadProject(int row, const std::string& downloadFolder, std::string& path);
 
     // The reason of the last failure, for the user.

@@ -181,6 +181,9 @@ TEST_F(OnlineProjectListTest, RequestsAPageAndDownloadsARow)
     EXPECT_EQ(list.GetCell("Size", 0), "");
 
     std::string path;
+    EXPECT_FALSE(list.DownloadProject(1, "", path));
+    EXPECT_FALSE(list.DownloadProject(1, "relative/folder", path));
+    EXPECT_TRUE(path.empty());
     ASSERT_TRUE(list.DownloadProject(1, m_downloads.Path().string(), path)) << list.GetErrorText();
     EXPECT_EQ(LastRequest().path, "/ws/LoadProject.asp");
     EXPECT_EQ(LastRequest().get_header_value("ProjectID"), "P-2");
