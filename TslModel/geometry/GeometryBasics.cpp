@@ -61,6 +61,17 @@ int32_t TruncateToInt(double v)
     return SaturateToInt(std::trunc(v));
 }
 
+TslPoint GetMiddle(const TslPoint& a, const TslPoint& b)
+{
+    const auto middle = [](int32_t u, int32_t v) { return static_cast<int32_t>((static_cast<int64_t>(u) + v) / 2); };
+    return { middle(a.x, b.x), middle(a.y, b.y) };
+}
+
+TslPoint GetRectCentre(const TslRect& r)
+{
+    return GetMiddle({ r.left, r.top }, { r.right, r.bottom });
+}
+
 double GetDistance(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
 {
     const double dx = static_cast<double>(x0) - static_cast<double>(x1);

@@ -44,6 +44,12 @@ int32_t RoundHalfAway(double v);
 // Truncation towards zero with the same saturation.
 int32_t TruncateToInt(double v);
 
+// The middle of two points and the centre of a rectangle, halves truncated
+// towards zero. The sums are wide: two coordinates near an end of the range
+// add up past it.
+TslPoint GetMiddle(const TslPoint& a, const TslPoint& b);
+TslPoint GetRectCentre(const TslRect& r);
+
 // Distances; integer differences are formed in double precision.
 double GetDistance(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 double GetDistance(const TslPoint& a, const TslPoint& b);

@@ -127,23 +127,24 @@ void CPlanRegionCutShape::MakeDirectionMarker()
     auto* region = dynamic_cast<CPlanRegionShape*>(GetParent());
     const double angle = region != nullptr ? region->GetLayoutAngle() : 0.0;
     const TslRect cut = GetBoundingRect();
-    TslPoint centre { (cut.left + cut.right) / 2, (cut.top + cut.bottom) / 2 };
+    TslPoint centre = GetRectCentre(cut);
     if (angle != 0.0) {
         // A turned cut is centred as it lies in the layout frame: the middle
         // of its frame rectangle, turned back into the plan.
         const TslRect around = region->GetBoundingRect();
-        const TslPoint pivot { (around.left + around.right) / 2, (around.top + around.bottom) / 2 };
+        const TslPoint pivot = GetRectCentre(around);
         std::vector<TslPoint> points = GetShapePoints(this);
         if (!points.empty()) {
             RotatePointsByAngle(pivot.x, pivot.y, -angle, points.data(), static_cast<int>(points.size()));
             TslRect framed {};
             GetPointsBounds(framed, points.data(), static_cast<int>(points.size()));
-            centre = { (framed.left + framed.right) / 2, (framed.top + framed.bottom) / 2 };
+            centre = GetRectCentre(framed);
             RotatePointsByAngle(pivot.x, pivot.y, angle, &centre, 1);
         }
     }
     const TslRect arrow = m_marker->GetBoundingRect();
-    m_marker->Offset(centre.x - (arrow.left + arrow.right) / 2, centre.y - (arrow.top + arrow.bottom) / 2);
+    const TslPoint arrowCentre = GetRectCentre(arrow);
+    m_marker->Offset(centre.x - arrowCentre.x, centre.y - arrowCentre.y);
     if (angle != 0.0)
         m_marker->Rotate(angle, centre.x, centre.y);
 }

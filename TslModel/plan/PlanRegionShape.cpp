@@ -55,11 +55,6 @@ CPlanRegionContainer* ContainerOf(CShape* region)
     return dynamic_cast<CPlanRegionContainer*>(region->GetParent());
 }
 
-TslPoint Midpoint(const TslPoint& a, const TslPoint& b)
-{
-    return { (a.x + b.x) / 2, (a.y + b.y) / 2 };
-}
-
 // A real crossing strictly inside the first segment that lies on the second
 // one (its ends included).
 bool CrossesInsideFirst(const TslPoint& a, const TslPoint& b, const TslPoint& u, const TslPoint& v)
@@ -691,7 +686,7 @@ void CPlanRegionShape::RebuildCuts()
             for (int j = 0; j < seam->GetPieceCount(); ++j) {
                 CLineShape* piece = seam->GetPiece(j);
                 if (piece != nullptr)
-                    points.push_back(Midpoint(piece->GetHead(), piece->GetTail()));
+                    points.push_back(GetMiddle(piece->GetHead(), piece->GetTail()));
             }
         }
         if (axis >= 0) {
@@ -776,22 +771,37 @@ void CPlanRegionShape::PlaceCutPattern(CPlanRegionCutShape* cut, int overrideX, 
     const long long rh = known ? pattern->GetHorizontalRepeatLength() : 0;
     const long long dv = known ? pattern->GetVerticalDropLength() : 0;
     const long long dh = known ? pattern->GetHorizontalDropLength() : 0;
-    const double quarter = Pi() / 2.0;
     const bool vertical = m_direction == 0;
 
+    // Lengthwise goods are placed in the frame turned a quarter (clockwise
+    // back) about the cut's centre, where a point (u, v) from the centre lies
+    // at (v, -u). That frame is kept relative to the centre and wide: turned
+    // about a centre near an end of the coordinate range, the cut and the
+    // pattern start would leave the range. Only the cut's bounds matter
+    // there, and a quarter turn maps the bounds onto the bounds.
     const TslRect box = Normalised(cut->GetBoundingRect());
-    const TslPoint centre { (box.left + box.right) / 2, (box.top + box.bottom) / 2 };
-    if (vertical)
-        cut->Rotate(-quarter, centre.x, centre.y);
-    TslPoint s = GetPatternStart();
-    if (overrideX != 0 && overrideY != 0 && overrideX != s.x && overrideY != s.y)
-        s = { overrideX, overrideY };
-    if (vertical)
-        RotatePointsByAngle(centre.x, centre.y, -quarter, &s, 1);
-    const TslRect r = Normalised(cut->GetBoundingRect());
-    const TslPoint s0 = s;
-    long long sx = s.x;
-    long long sy = s.y;
+    const TslPoint centre = GetRectCentre(box);
+    struct WidePoint {
+        long long x;
+        long long y;
+    };
+    const auto framed = [&](const TslPoint& p) -> WidePoint {
+        if (!vertical)
+            return { p.x, p.y };
+        return { static_cast<long long>(p.y) - centre.y, static_cast<long long>(centre.x) - p.x };
+    };
+    const WidePoint a = framed({ box.left, box.top });
+    const WidePoint b = framed({ box.right, box.bottom });
+    const struct {
+        long long left;
+        long long top;
+    } r { std::min(a.x, b.x), std::min(a.y, b.y) };
+    TslPoint start = GetPatternStart();
+    if (overrideX != 0 && overrideY != 0 && overrideX != start.x && overrideY != start.y)
+        start = { overrideX, overrideY };
+    const WidePoint s0 = framed(start);
+    long long sx = s0.x;
+    long long sy = s0.y;
     if (rv != 0 && rh != 0) {
         if (!vertical) {
             if (dh != 0)
@@ -818,11 +828,11 @@ void CPlanRegionShape::PlaceCutPattern(CPlanRegionCutShape* cut, int overrideX, 
         sx = r.left < sx ? sx - (FloorDiv(sx - r.left, rv) + 1) * rv : sx + FloorDiv(r.left - sx, rv) * rv;
     if (rh != 0)
         sy = r.top < sy ? sy - (FloorDiv(sy - r.top, rh) + 1) * rh : sy + FloorDiv(r.top - sy, rh) * rh;
-    s = { static_cast<int32_t>(sx), static_cast<int32_t>(sy) };
-    if (vertical) {
-        cut->Rotate(quarter, centre.x, centre.y);
-        RotatePointsByAngle(centre.x, centre.y, quarter, &s, 1);
-    }
+    // Back from the turned frame: (x, y) there is (centre.x - y, centre.y + x).
+    const long long px = vertical ? centre.x - sy : sx;
+    const long long py = vertical ? centre.y + sx : sy;
+    const auto clamped = [](long long v) { return static_cast<int32_t>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
+    const TslPoint s { clamped(px), clamped(py) };
     cut->SetPatternPos(s.x, s.y);
 }
 
@@ -989,11 +999,11 @@ void CPlanRegionShape::SplitCutWithSeam(CPlanRegionCutShape* cut, int x, int y, 
     const TslRect r = Normalised(cut->GetBoundingRect());
     if (horizontal) {
         AddCutPieces(cut, { r.left, r.top, r.right, y });
-        BuildSeam(cut, { r.left - 5, y }, { r.right + 5, y }, kind);
+        BuildSeam(cut, { Moved(r.left, -5), y }, { Moved(r.right, 5), y }, kind);
         AddCutPieces(cut, { r.left, y, r.right, r.bottom });
     } else {
         AddCutPieces(cut, { r.left, r.top, x, r.bottom });
-        BuildSeam(cut, { x, r.top - 5 }, { x, r.bottom + 5 }, kind);
+        BuildSeam(cut, { x, Moved(r.top, -5) }, { x, Moved(r.bottom, 5) }, kind);
         AddCutPieces(cut, { x, r.top, r.right, r.bottom });
     }
 }
@@ -1105,7 +1115,7 @@ std::vector<TslPoint> CPlanRegionShape::GetSeamPositions(CSeamShape* leaveOut, c
         CSeamShape* seam = GetSeamAt(i);
         if (seam == nullptr || seam == leaveOut || seam->IsTSeam() != 0 || seam->GetPieceCount() == 0)
             continue;
-        table.push_back(Midpoint(seam->GetStart(), seam->GetEnd()));
+        table.push_back(GetMiddle(seam->GetStart(), seam->GetEnd()));
     }
     if (extra != nullptr)
         table.push_back(*extra);

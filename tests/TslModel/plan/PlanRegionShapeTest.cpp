@@ -4,6 +4,7 @@
 #include "TslModel/plan/DirectionArrowShape.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/plan/PlanRegionContainer.h"
+#include "TslModel/plan/SeamGeometry.h"
 #include "TslModel/estimate/RollStripLayout.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "TslModel/plan/StairwayLayoutParts.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -154,10 +156,11 @@ TEST_F(PlanRegionLayoutTest, AVerticalDirectionStacksTheStripsInX)
     region->Destroy();
 }
 
-// A region at the far end of the coordinate range gets the length seams of
-// the same region near the origin, moved there: strips reach a roll width
-// past the region and seams a little past their strip, which must not run
-// past the largest coordinate.
+// A region at the far end of the coordinate range gets the length seams and
+// the cuts (with a seam the user adds, their pattern positions and direction
+// markers) of the same region near the origin, moved there: strips reach a
+// roll width past the region and seams a little past their strip, which must
+// not run past the largest coordinate, and the cuts are built from both.
 TEST_F(PlanRegionLayoutTest, ARegionAtTheEndOfTheCoordinateRangeGetsItsLengthSeams)
 {
     constexpr int kMax = std::numeric_limits<int32_t>::max();
@@ -173,26 +176,53 @@ TEST_F(PlanRegionLayoutTest, ARegionAtTheEndOfTheCoordinateRangeGetsItsLengthSea
         { "along, at the right", 0, kMax - 5 - 60000, 0 },
         { "along, at the bottom", 0, 0, kMax - 5 - 50000 },
     };
-    const auto lengthSeams = [&](int direction, int dx, int dy) {
+    struct Layout {
+        std::vector<std::pair<TslPoint, TslPoint>> seams;
+        // Each cut's corners and pattern position, in the order of its bounds.
+        std::vector<std::vector<TslPoint>> cuts;
+    };
+    const auto layout = [&](int direction, int dx, int dy) {
         CPlanRegionShape* region = MakePlanRect(dx, dy, dx + 60000, dy + 50000);
         region->SetMaterial(&m_carpet);
         region->SetDirection(direction);
-        std::vector<std::pair<TslPoint, TslPoint>> seams;
+        // A seam the user adds splits its cut the same way.
+        region->AddTSeam(dx + 15000, dy + 15000);
+        Layout laid;
         for (int i = 0; i < region->GetSeamCount(); ++i) {
             if (region->GetSeamAt(i)->IsTSeam() != 0)
                 continue;
             const TslPoint head = region->GetSeamAt(i)->GetHead();
             const TslPoint tail = region->GetSeamAt(i)->GetTail();
-            seams.push_back({ { head.x - dx, head.y - dy }, { tail.x - dx, tail.y - dy } });
+            laid.seams.push_back({ { head.x - dx, head.y - dy }, { tail.x - dx, tail.y - dy } });
         }
+        for (int i = 0; i < region->TransformCuts(0, 0.0, 0, 0, 0, 0); ++i) {
+            CPlanRegionCutShape* cut = region->GetCutAt(i);
+            const TslRect bounds = cut->GetBoundingRect();
+            std::vector<TslPoint> points { { bounds.left - dx, bounds.top - dy },
+                { bounds.right - dx, bounds.bottom - dy } };
+            for (const TslPoint& corner : GetShapePoints(cut))
+                points.push_back({ corner.x - dx, corner.y - dy });
+            const TslPoint pattern = cut->GetPatternPos();
+            points.push_back({ pattern.x - dx, pattern.y - dy });
+            const TslRect marker = cut->GetDirectionMarker()->GetBoundingRect();
+            points.push_back({ marker.left - dx, marker.top - dy });
+            points.push_back({ marker.right - dx, marker.bottom - dy });
+            laid.cuts.push_back(points);
+        }
+        std::sort(laid.cuts.begin(), laid.cuts.end(), [](const auto& a, const auto& b) {
+            return a[0].y != b[0].y ? a[0].y < b[0].y : a[0].x < b[0].x;
+        });
         region->Destroy();
-        return seams;
+        return laid;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto nearOrigin = lengthSeams(c.direction, 0, 0);
-        ASSERT_EQ(nearOrigin.size(), 1u);
-        EXPECT_EQ(lengthSeams(c.direction, c.dx, c.dy), nearOrigin);
+        const Layout nearOrigin = layout(c.direction, 0, 0);
+        ASSERT_EQ(nearOrigin.seams.size(), 1u);
+        ASSERT_GE(nearOrigin.cuts.size(), 3u) << "the strips and the seam the user added";
+        const Layout atTheEdge = layout(c.direction, c.dx, c.dy);
+        EXPECT_EQ(atTheEdge.seams, nearOrigin.seams);
+        EXPECT_EQ(atTheEdge.cuts, nearOrigin.cuts);
     }
 }
 
