@@ -7,7 +7,9 @@
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/shapes/Shape.h"
+#include "TslModel/shapes/ShapeList.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 
@@ -54,6 +56,21 @@ void CMergeRoomsCommand::Execute()
     CModelManager* model = GetModelManager();
     {
         CLayerSwitch onLayer(LayerOrCurrent(m_newLayer));
+        m_selection = GetSelectedShapes();
+    }
+    // Every place is taken before any room leaves, so that each is the
+    // room's place among the shapes that stay plus the rooms before it.
+    const auto count = static_cast<std::size_t>(m_oldRooms.GetCount());
+    m_oldLayers.assign(count, nullptr);
+    m_oldPlaces.assign(count, -1);
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* room = static_cast<CShape*>(m_oldRooms.GetAt(static_cast<int>(i)));
+        m_oldLayers[i] = FindLayerOf(room);
+        if (m_oldLayers[i] != nullptr)
+            m_oldPlaces[i] = model->GetAllShapes()->FindInLayer(room, m_oldLayers[i]);
+    }
+    {
+        CLayerSwitch onLayer(LayerOrCurrent(m_newLayer));
         for (int i = 0; i < m_newRooms.GetCount(); ++i)
             model->AddRoom(static_cast<CShape*>(m_newRooms.GetAt(i)));
     }
@@ -65,11 +82,9 @@ void CMergeRoomsCommand::Execute()
         if (floor != nullptr && floor->GetPlanRegion() != nullptr)
             floor->GetPlanRegion()->SetLayoutDirty(0);
     }
-    m_oldLayers.assign(static_cast<std::size_t>(m_oldRooms.GetCount()), nullptr);
-    for (int i = 0; i < m_oldRooms.GetCount(); ++i) {
-        auto* room = static_cast<CShape*>(m_oldRooms.GetAt(i));
-        m_oldLayers[static_cast<std::size_t>(i)] = FindLayerOf(room);
-        model->RemoveRoom(room);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (m_oldLayers[i] != nullptr)
+            model->RemoveRoom(static_cast<CShape*>(m_oldRooms.GetAt(static_cast<int>(i))));
     }
     m_undone = 0;
     m_executed = 1;
@@ -78,14 +93,37 @@ void CMergeRoomsCommand::Execute()
 void CMergeRoomsCommand::Undo()
 {
     CModelManager* model = GetModelManager();
-    for (int i = 0; i < m_oldRooms.GetCount(); ++i) {
-        CModelingLayer* layer = m_oldLayers[static_cast<std::size_t>(i)];
-        if (layer == nullptr)
-            continue;
-        CLayerSwitch onLayer(LayerOrCurrent(layer));
-        model->AddRoom(static_cast<CShape*>(m_oldRooms.GetAt(i)));
-    }
     for (int i = 0; i < m_newRooms.GetCount(); ++i)
         model->RemoveRoom(static_cast<CShape*>(m_newRooms.GetAt(i)));
+    // Back in the order of their places, each room at its own: the shapes
+    // before it are all back by then.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < m_oldLayers.size(); ++i) {
+        if (m_oldLayers[i] != nullptr)
+            order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+        [this](std::size_t a, std::size_t b) { return m_oldPlaces[a] < m_oldPlaces[b]; });
+    CShapeList* shapes = model->GetAllShapes();
+    for (std::size_t i : order) {
+        auto* room = static_cast<CShape*>(m_oldRooms.GetAt(static_cast<int>(i)));
+        CModelingLayer* layer = LayerOrCurrent(m_oldLayers[i]);
+        CLayerSwitch onLayer(layer);
+        model->AddRoom(room);
+        const int place = m_oldPlaces[i];
+        if (place >= 0 && place < shapes->FindInLayer(room, layer)) {
+            shapes->RemoveFromLayer(room, layer);
+            shapes->InsertInLayer(place, room, layer);
+        }
+    }
+    {
+        CLayerSwitch onLayer(LayerOrCurrent(m_newLayer));
+        for (CShape* shape : GetSelectedShapes())
+            model->Deselect(shape);
+        for (CShape* shape : m_selection) {
+            if (shapes->Find(shape) >= 0)
+                model->Select(shape);
+        }
+    }
     m_undone = 1;
 }

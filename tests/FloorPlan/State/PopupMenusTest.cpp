@@ -9,6 +9,7 @@
 #include "FloorPlan/State/RectHoleState.h"
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/State/PopupCommands.h"
+#include "TslModel/document/LayerNameList.h"
 #include "TslModel/document/ModelParts.h"
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/ShapeFactory.h"
@@ -23,8 +24,12 @@
 #include "TslModel/shapes/ShapeTypes.h"
 #include "core/SystemSetting.h"
 #include "TslModel/document/ViewFlags.h"
+#include "projectfile/ModelManagerStore.h"
+#include "projectfile/ModelingXml.h"
 #include "projectfile/ProjectState.h"
+#include "FloorPlan/Command/CommandSupport.h"
 
+#include "projectfile/SectionTestSupport.h"
 #include "support/ScriptedDialogRunner.h"
 
 #include <QAction>
@@ -32,8 +37,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -494,5 +501,174 @@ TEST_F(MergeRoomTest, ThreeRoomsWhoseWallsTouchBecomeOneRoomInOneUndoStep)
     GetCommandManager()->Undo();
     EXPECT_EQ(model->GetRoomCount(TSL_CURRENT_LAYER), 3);
 }
+
+// Undo of a merge puts back exactly the rooms that went in, and redo gives
+// the room of the first run: the whole saved plan is compared, with the
+// selection, since a room put back at the end of its layer or without its
+// openings and layers saves differently.
+struct MergeUndoCase {
+    const char* name;
+    // Rooms of 40000 square (wider than the roll, so that their floors have
+    // seams) at 2000 + column * (40000 + 2 walls) + dx, 4000 + dy, selected in
+    // this order; an unselected room far off is drawn after the
+    // first, so that the drawing order counts.
+    struct Room {
+        int column;
+        int dx;
+        int dy;
+    };
+    std::vector<Room> rooms;
+    // Openings and second wall layers, by room and side ('t', 'r', 'b', 'l').
+    struct Opening {
+        int room;
+        char side;
+        bool window;
+    };
+    std::vector<Opening> openings;
+    std::vector<std::pair<int, char>> layered;
+    bool onSecondFloor = false;
+};
+
+void PrintTo(const MergeUndoCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MergeRoomUndoTest : public MergeRoomTest, public ::testing::WithParamInterface<MergeUndoCase> {
+protected:
+    void SetUp() override
+    {
+        MergeRoomTest::SetUp();
+        InstallModelManagerStore();
+        // The saved plan names its floors from the layer name list; the
+        // simulation made its floor in the model alone.
+        NameLayers({ "Main Floor" });
+        GetViewFlags()->SetEstimateState(1);
+    }
+    void TearDown() override
+    {
+        GetViewFlags()->SetEstimateState(0);
+        NameLayers({});
+        SetModelingStore(nullptr);
+    }
+
+    // The name list's entries, set without touching the model's layers.
+    static void NameLayers(const std::vector<std::string>& names)
+    {
+        CLayerNameList* list = GetLayerNameList();
+        list->SetLayerModel(nullptr);
+        std::string name;
+        while (list->GetAt(0, &name, nullptr, nullptr) != 0)
+            list->RemoveLayer(name);
+        for (const std::string& entry : names)
+            list->AddLayer(entry, 1, 1);
+        if (!names.empty())
+            list->SelectLayer(names.front());
+        list->SetLayerModel(GetModelManager()->GetLayerLink());
+    }
+
+    // A 12' carpet; it outlives every room and command of the tests.
+    static CMaterial& Carpet()
+    {
+        static CMaterial carpet;
+        carpet.SetType(CMaterial::kCarpet);
+        return carpet;
+    }
+
+    static CWallShape* WallOn(CRoomShape* room, char side)
+    {
+        const TslRect box = room->GetFloor()->GetBoundingRect();
+        for (int i = 0; i < room->GetWallCount(); ++i) {
+            CWallShape* wall = room->GetWallAt(i);
+            const TslPoint mid = wall->GetSide()->GetMidPoint();
+            if ((side == 't' && mid.y == box.top) || (side == 'b' && mid.y == box.bottom)
+                || (side == 'l' && mid.x == box.left) || (side == 'r' && mid.x == box.right))
+                return wall;
+        }
+        return nullptr;
+    }
+
+    static std::string SavedPlan()
+    {
+        std::string text = FormatNode(WriteModelingXml(GetModelingStore()));
+        for (CShape* shape : GetSelectedShapes())
+            text += "\nselected " + std::to_string(GetModelManager()->GetAllShapes()->Find(shape));
+        return text;
+    }
+};
+
+TEST_P(MergeRoomUndoTest, UndoRestoresTheRoomsAndRedoTheMergedRoom)
+{
+    const MergeUndoCase& c = GetParam();
+    CModelManager* model = GetModelManager();
+    if (c.onSecondFloor) {
+        GetLayerNameList()->AddLayer("Second Floor", 1, 1);
+        GetLayerNameList()->SelectLayer("Second Floor");
+        m_plan.AddRoom(2000, 300000, 6000, 6000)->SetName("Upstairs");
+        GetLayerNameList()->SelectLayer("Main Floor");
+        m_plan.AddRoom(2000, 4000, 6000, 6000)->SetName("Downstairs");
+        GetLayerNameList()->SelectLayer("Second Floor");
+    }
+    const int wall = GetSystemSetting()->GetDefWallThick();
+    std::vector<CRoomShape*> rooms;
+    for (const MergeUndoCase::Room& at : c.rooms) {
+        constexpr int kSide = 40000;
+        CRoomShape* room = m_plan.AddRoom(2000 + at.column * (kSide + 2 * wall) + at.dx, 4000 + at.dy, kSide, kSide);
+        room->SetName("Room " + std::to_string(rooms.size() + 1));
+        room->SetActiveFlag(rooms.size() == 1 ? 0 : 1);
+        room->GetFloor()->SetMaterial(&Carpet());
+        rooms.push_back(room);
+        if (rooms.size() == 1)
+            m_plan.AddRoom(2000, 200000, 6000, 6000)->SetName("Apart");
+    }
+    for (const MergeUndoCase::Opening& opening : c.openings) {
+        CRoomShape* room = rooms[static_cast<std::size_t>(opening.room)];
+        CWallShape* host = WallOn(room, opening.side);
+        ASSERT_NE(host, nullptr);
+        const TslPoint mid = host->GetSide()->GetMidPoint();
+        if (opening.window) {
+            host->AddWindow(GetShapeFactory()->CreateWindow(mid.x, mid.y, 100, 1200, 1000, 900, 0, 0, host, room));
+        } else {
+            host->AddDoor(GetShapeFactory()->CreateDoor(mid.x, mid.y, 100, 900, 2000, 0, room, host), nullptr);
+        }
+    }
+    for (const auto& [index, side] : c.layered) {
+        CWallShape* host = WallOn(rooms[static_cast<std::size_t>(index)], side);
+        ASSERT_NE(host, nullptr);
+        host->GetLayerManager()->SetCount(2);
+        host->GetLayerManager()->FitToWall();
+    }
+    for (CRoomShape* room : rooms)
+        model->Select(room);
+
+    const int roomCount = model->GetRoomCount(TSL_CURRENT_LAYER);
+    const std::string before = SavedPlan();
+    QAction* merge = MergeItem();
+    ASSERT_TRUE(merge != nullptr && merge->isEnabled());
+    merge->trigger();
+    ASSERT_EQ(model->GetRoomCount(TSL_CURRENT_LAYER), roomCount - static_cast<int>(rooms.size()) + 1);
+    const std::string merged = SavedPlan();
+    ASSERT_NE(merged, before);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first undo" : "second undo");
+        GetCommandManager()->Undo();
+        EXPECT_EQ(SavedPlan(), before);
+        GetCommandManager()->Redo();
+        EXPECT_EQ(SavedPlan(), merged);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MergeRoomUndoTest,
+    ::testing::Values(MergeUndoCase { "TwoRoomsTouching", { { 0, 0, 0 }, { 1, 0, 0 } }, {}, {} },
+        MergeUndoCase { "TwoRoomsOverlapping", { { 0, 0, 0 }, { 0, 20000, 10000 } }, {}, {} },
+        MergeUndoCase { "ThreeRoomsInAChain", { { 0, 0, 0 }, { 2, 0, 0 }, { 1, 0, 0 } }, {}, {} },
+        MergeUndoCase { "OpeningsOnInnerAndOuterWalls", { { 0, 0, 0 }, { 1, 0, 0 } },
+            { { 0, 't', false }, { 0, 'r', false }, { 1, 'b', true }, { 1, 'l', true } }, {} },
+        MergeUndoCase { "WallLayersOnInnerAndOuterWalls", { { 0, 0, 0 }, { 1, 0, 0 } }, {},
+            { { 0, 't' }, { 1, 'l' }, { 1, 'b' } } },
+        MergeUndoCase { "OnTheSecondFloor", { { 0, 0, 0 }, { 1, 0, 0 } }, { { 1, 'r', false } }, { { 0, 'l' } },
+            true }),
+    [](const ::testing::TestParamInfo<MergeUndoCase>& info) { return std::string(info.param.name); });
 
 } // namespace
