@@ -1,5 +1,6 @@
 #include "projectfile/xml/AttributeMap.h"
 
+#include "projectfile/xml/AttrString.h"
 #include "projectfile/xml/TagPool.h"
 
 #include <algorithm>
@@ -49,6 +50,9 @@ struct CAttributeMap::Block {
     std::uint16_t buckets = 0;
     // Small blocks come from the tag pool with their nodes.
     bool pooled = false;
+    // Every name passed the strict name rule when it was set, so that a
+    // writer need not check them again.
+    bool strictNames = true;
 
     Entry* Entries() { return reinterpret_cast<Entry*>(this + 1); }
     const Entry* Entries() const { return reinterpret_cast<const Entry*>(this + 1); }
@@ -136,6 +140,7 @@ void CAttributeMap::Grow(std::size_t entries, std::size_t bytes)
         block->bytesUsed = m_block->bytesUsed;
         block->index = m_block->index;
         block->buckets = m_block->buckets;
+        block->strictNames = m_block->strictNames;
         std::memcpy(block->Entries(), m_block->Entries(), m_block->count * sizeof(Entry));
         std::memcpy(block->Bytes(), m_block->Bytes(), m_block->bytesUsed);
         FreeBlock(m_block);
@@ -255,6 +260,8 @@ void CAttributeMap::Set(std::string_view name, std::string_view value)
     entry.valueLength = static_cast<std::uint32_t>(value.size());
     ++block.count;
     block.buckets = static_cast<std::uint16_t>(block.buckets | 1u << bucket);
+    if (block.strictNames && !CAttrString::IsStrictName(name))
+        block.strictNames = false;
     if (block.index) {
         block.index->names.emplace(std::string(name), index);
         block.index->next.push_back(previous);
@@ -317,7 +324,46 @@ void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* 
         newest[bucket] = index;
         ++block.count;
         block.buckets = static_cast<std::uint16_t>(block.buckets | 1u << bucket);
+        if (block.strictNames && !CAttrString::IsStrictName(name))
+            block.strictNames = false;
     }
+}
+
+bool CAttributeMap::NamesAreStrict() const
+{
+    return !m_block || m_block->strictNames;
+}
+
+int CAttributeMap::GetAll(std::pair<std::string_view, std::string_view>* out, int capacity) const
+{
+    const int count = GetCount();
+    if (count == 0 || count > capacity)
+        return count;
+    if (m_block->index) {
+        POSITION position = GetFirstPosition();
+        for (int i = 0; position; ++i)
+            out[i] = GetNext(position);
+        return count;
+    }
+    // Buckets in order, each from its newest entry back: the entries from
+    // the newest back, sorted by bucket without changing that order (a
+    // tag's attributes are few).
+    static_assert(kIndexThreshold < 64);
+    const Entry* entries = m_block->Entries();
+    std::uint8_t buckets[64];
+    for (int i = 0; i < count; ++i) {
+        const Entry& entry = entries[count - 1 - i];
+        const auto bucket = static_cast<std::uint8_t>(entry.Bucket());
+        int at = i;
+        while (at > 0 && buckets[at - 1] > bucket) {
+            out[at] = out[at - 1];
+            buckets[at] = buckets[at - 1];
+            --at;
+        }
+        out[at] = { m_block->Name(entry), m_block->Value(entry) };
+        buckets[at] = bucket;
+    }
+    return count;
 }
 
 POSITION CAttributeMap::FirstFrom(int bucket) const

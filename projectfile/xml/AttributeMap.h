@@ -39,6 +39,13 @@ public:
     // values, so that setting them allocates once.
     void Reserve(int count, std::size_t bytes);
 
+    // Whether every name passes CAttrString::IsStrictName, as found when it
+    // was set (true for an empty map).
+    bool NamesAreStrict() const;
+    // The names and values in enumeration order, when they are at most
+    // `capacity`; returns the count (more than `capacity`: nothing written).
+    int GetAll(std::pair<std::string_view, std::string_view>* out, int capacity) const;
+
     POSITION GetFirstPosition() const;
     // The name and value at the position; the position moves to the next
     // (null after the last).

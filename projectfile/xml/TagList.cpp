@@ -26,6 +26,7 @@ void CTagList::SetName(CAttrString name)
     if (!name.IsValidName())
         ThrowTextException(41447u);
     m_name = std::move(name);
+    m_strictName = CAttrString::IsStrictName(m_name.str());
 }
 
 CAttrString CTagList::GetAttribute(const CAttrString& name) const

@@ -24,10 +24,12 @@ public:
     explicit CTagList(const CAttrString& name)
         : m_name(name)
     {
+        m_strictName = CAttrString::IsStrictName(m_name.str());
     }
     explicit CTagList(CAttrString&& name)
         : m_name(std::move(name))
     {
+        m_strictName = CAttrString::IsStrictName(m_name.str());
     }
     CTagList(const CTagList&) = delete;
     CTagList& operator=(const CTagList&) = delete;
@@ -42,6 +44,9 @@ public:
     // invalid name throws 41447 and leaves the old name.
     void SetName(CAttrString name);
     bool HasNoName() const { return m_name.IsEmpty(); }
+    // Whether the name passes CAttrString::IsStrictName (found once, when
+    // it was given), and so whether a file can hold it.
+    bool HasStrictName() const { return m_strictName; }
 
     CAttrString GetValue() const { return m_value; }
     const CAttrString& Value() const { return m_value; }
@@ -68,6 +73,13 @@ public:
         m_attributes.SetAll(attributes, count);
     }
     int GetAttributeCount() const { return m_attributes.GetCount(); }
+    // Whether every attribute name passes CAttrString::IsStrictName.
+    bool HasStrictAttributeNames() const { return m_attributes.NamesAreStrict(); }
+    // The names and values in place (see CAttributeMap::GetAll).
+    int GetAttributeEntries(std::pair<std::string_view, std::string_view>* entries, int capacity) const
+    {
+        return m_attributes.GetAll(entries, capacity);
+    }
     // Room for that many attributes of that many bytes of names and values
     // together, so that setting them allocates once.
     void ReserveAttributes(int count, std::size_t bytes) { m_attributes.Reserve(count, bytes); }
@@ -107,6 +119,7 @@ public:
 
 private:
     std::int32_t m_kind = 0;
+    bool m_strictName = false;
     CAttrString m_value;
     CXMLFormatList* m_children = nullptr;
     CAttributeMap m_attributes;

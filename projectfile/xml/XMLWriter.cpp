@@ -9,7 +9,9 @@
 #include "projectfile/xml/TextException.h"
 #include "projectfile/xml/XMLFormatList.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -49,83 +51,156 @@ struct ByteRule {
 };
 constexpr ByteRule kByteRule;
 
-void AppendEscapedByte(std::string& out, char c)
+// The text being written. Room is made ahead, doubling, and filled through a
+// cursor, so that a piece is copied without a check of its own; the text is
+// cut to what was written at the end.
+class Output {
+public:
+    explicit Output(std::string& text)
+        : m_text(text)
+        , m_used(text.size())
+    {
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    ~Output() { m_text.resize(m_used); }
+
+    // A cursor with room for `bytes`; Commit moves the text's end to it.
+    char* Room(std::size_t bytes)
+    {
+        if (m_text.size() - m_used < bytes) [[unlikely]]
+            Grow(bytes);
+        return m_text.data() + m_used;
+    }
+    void Commit(char* end) { m_used = static_cast<std::size_t>(end - m_text.data()); }
+
+private:
+    [[gnu::noinline]] void Grow(std::size_t bytes) { m_text.resize(std::max(2 * m_text.size(), m_used + bytes + 4096)); }
+
+    std::string& m_text;
+    std::size_t m_used;
+};
+
+char* Put(char* at, std::string_view text)
+{
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+// Room for kIndentSlack bytes more than it writes is needed: blanks go in
+// blocks of that size.
+constexpr std::size_t kIndentSlack = 16;
+
+char* PutIndent(char* at, int depth)
+{
+    static constexpr char kBlanks[kIndentSlack] = { ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+        ' ', ' ', ' ' };
+    *at++ = '\n';
+    const auto blanks = static_cast<std::size_t>(2 * depth);
+    for (std::size_t i = 0; i < blanks; i += kIndentSlack)
+        std::memcpy(at + i, kBlanks, kIndentSlack);
+    return at + blanks;
+}
+
+// The longest escape of one byte.
+constexpr std::size_t kMaxEscape = 6;
+
+char* PutEscapedByte(char* at, char c)
 {
     const auto byte = static_cast<unsigned char>(c);
-    if (kByteRule.kind[byte] == kPlain)
-        out += c;
-    else if (kByteRule.kind[byte] != kDropped)
-        out += kByteRule.escape[byte];
+    if (kByteRule.kind[byte] == kPlain) {
+        *at++ = c;
+    } else if (kByteRule.kind[byte] != kDropped) {
+        for (const char* escape = kByteRule.escape[byte]; *escape; ++escape)
+            *at++ = *escape;
+    }
+    return at;
 }
 
 // A blank at either end of a value is written as a character reference,
 // since the reader trims plain ones away.
-void AppendEnd(std::string& out, char c)
+char* PutEnd(char* at, char c)
 {
     if (c == ' ')
-        out += "&#x20;";
-    else if (c == '\t')
-        out += "&#x9;";
-    else
-        AppendEscapedByte(out, c);
+        return Put(at, "&#x20;");
+    if (c == '\t')
+        return Put(at, "&#x9;");
+    return PutEscapedByte(at, c);
 }
 
-// Appends the escaped text of a value or attribute, runs of plain bytes at
-// once; false when nothing was written (an empty text or bytes 0 only).
-bool AppendForFile(std::string& out, std::string_view text)
+// Writes the escaped text of a value or attribute (room for kMaxEscape bytes
+// a byte is there), runs of plain bytes copied as they are found.
+char* PutForFile(char* at, std::string_view text)
 {
     const std::size_t size = text.size();
     std::size_t first = 0;
     while (first < size && text[first] == '\0')
         ++first;
     if (first == size)
-        return false;
+        return at;
     std::size_t last = size - 1;
     while (text[last] == '\0')
         --last;
-    AppendEnd(out, text[first]);
+    at = PutEnd(at, text[first]);
     if (first == last)
-        return true;
-    std::size_t i = first + 1;
-    while (i < last) {
-        std::size_t run = i;
-        while (run < last && kByteRule.kind[static_cast<unsigned char>(text[run])] == kPlain)
-            ++run;
-        out.append(text, i, run - i);
-        if (run < last)
-            AppendEscapedByte(out, text[run++]);
-        i = run;
+        return at;
+    const char* in = text.data() + first + 1;
+    const char* const end = text.data() + last;
+    while (in < end) {
+        while (in < end && kByteRule.kind[static_cast<unsigned char>(*in)] == kPlain)
+            *at++ = *in++;
+        if (in < end)
+            at = PutEscapedByte(at, *in++);
     }
-    AppendEnd(out, text[last]);
-    return true;
+    return PutEnd(at, text[last]);
+}
+
+void AppendForFile(Output& out, std::string_view text)
+{
+    out.Commit(PutForFile(out.Room(kMaxEscape * text.size()), text));
 }
 
 // A name is written as it is; one the reader would refuse or read differently
 // must not reach the file. The reader refuses such a name with the same
-// message, so a tree read from a file is always written back.
-std::string_view CheckedName(std::string_view name)
+// message, so a tree read from a file is always written back. Names are
+// checked when they are given; here only that finding is looked at.
+void CheckAttributeNames(const CTagList& node)
 {
-    if (!CAttrString::IsStrictName(name))
-        ThrowTextException(kInvalidName);
-    return name;
-}
-
-std::string_view CheckedName(const CAttrString& name)
-{
-    return CheckedName(std::string_view(name.str()));
-}
-
-void AppendAttributes(std::string& out, const CTagList& node)
-{
+    if (node.HasStrictAttributeNames())
+        return;
     POSITION position = node.GetFirstAttributePosition();
     while (position) {
-        const auto& [name, value] = node.GetNextAttributeEntry(position);
-        out += ' ';
-        out += CheckedName(name);
-        out += "=\"";
-        AppendForFile(out, value);
-        out += '"';
+        if (!CAttrString::IsStrictName(node.GetNextAttributeEntry(position).first))
+            ThrowTextException(kInvalidName);
     }
+}
+
+void AppendAttribute(Output& out, std::string_view name, std::string_view value)
+{
+    char* at = out.Room(name.size() + kMaxEscape * value.size() + 4);
+    *at++ = ' ';
+    at = Put(at, name);
+    *at++ = '=';
+    *at++ = '"';
+    at = PutForFile(at, value);
+    *at++ = '"';
+    out.Commit(at);
+}
+
+using AttributeTable = std::vector<std::pair<std::string_view, std::string_view>>;
+
+// `table` is room for the node's attributes, kept from one node to the next.
+void AppendAttributes(Output& out, const CTagList& node, AttributeTable& table)
+{
+    const int count = node.GetAttributeCount();
+    if (count == 0)
+        return;
+    CheckAttributeNames(node);
+    if (table.size() < static_cast<std::size_t>(count))
+        table.resize(static_cast<std::size_t>(count));
+    node.GetAttributeEntries(table.data(), count);
+    for (int i = 0; i < count; ++i)
+        AppendAttribute(out, table[static_cast<std::size_t>(i)].first, table[static_cast<std::size_t>(i)].second);
 }
 
 // Whether the value writes anything at all.
@@ -134,8 +209,9 @@ bool WritesSomething(const CAttrString& value)
     return value.str().find_first_not_of('\0') != std::string::npos;
 }
 
-void FormatList(std::string& out, const CXMLFormatList& top, CProgressPlatform* progress)
+void FormatList(std::string& text, const CXMLFormatList& top, CProgressPlatform* progress)
 {
+    Output out(text);
     // An explicit stack of open lists, so that depth costs no call stack.
     struct Frame {
         const CXMLFormatList* list;
@@ -144,51 +220,65 @@ void FormatList(std::string& out, const CXMLFormatList& top, CProgressPlatform* 
         const CTagList* owner;
     };
     std::vector<Frame> frames { { &top, top.GetHeadPosition(), 0, nullptr } };
+    AttributeTable table;
     bool first = true;
     while (!frames.empty()) {
         Frame& frame = frames.back();
         if (!frame.position) {
             if (frame.owner) {
-                out += '\n';
-                out.append(static_cast<std::size_t>(2 * (frame.depth - 1)), ' ');
-                out += "</";
-                out += frame.owner->Name().str();
-                out += '>';
+                const std::string_view name = frame.owner->Name().str();
+                char* at = out.Room(name.size() + static_cast<std::size_t>(2 * frame.depth) + 4 + kIndentSlack);
+                at = PutIndent(at, frame.depth - 1);
+                *at++ = '<';
+                *at++ = '/';
+                at = Put(at, name);
+                *at++ = '>';
+                out.Commit(at);
             }
             frames.pop_back();
             continue;
         }
         const CTagList* node = frame.list->GetNext(frame.position);
         const int depth = frame.depth;
-        if (!first) {
-            out += '\n';
-            out.append(static_cast<std::size_t>(2 * depth), ' ');
-        }
-        first = false;
-
-        const std::string_view name = CheckedName(node->Name());
+        if (!node->HasStrictName())
+            ThrowTextException(kInvalidName);
+        const std::string_view name = node->Name().str();
         const CXMLFormatList* children = node->GetChildList();
         if (progress)
             progress->StepIt();
-        if (!children && node->GetAttributeCount() > 0 && !WritesSomething(node->Value())) {
-            out += node->IsDeclaration() ? "<?" : "<";
-            out += name;
-            AppendAttributes(out, *node);
-            out += node->IsDeclaration() ? "?>" : "/>";
+        const bool declaration = node->IsDeclaration();
+        const bool empty = !children && node->GetAttributeCount() > 0 && !WritesSomething(node->Value());
+
+        char* at = out.Room(name.size() + static_cast<std::size_t>(2 * depth) + 4 + kIndentSlack);
+        if (!first)
+            at = PutIndent(at, depth);
+        first = false;
+        *at++ = '<';
+        if (empty && declaration)
+            *at++ = '?';
+        out.Commit(Put(at, name));
+        AppendAttributes(out, *node, table);
+        if (empty) {
+            at = out.Room(2);
+            *at++ = declaration ? '?' : '/';
+            *at++ = '>';
+            out.Commit(at);
             continue;
         }
-        out += '<';
-        out += name;
-        AppendAttributes(out, *node);
-        out += '>';
+        at = out.Room(1);
+        *at++ = '>';
+        out.Commit(at);
         AppendForFile(out, node->Value().str());
         if (children) {
             frames.push_back({ children, children->GetHeadPosition(), depth + 1, node });
             continue;
         }
-        out += "</";
-        out += name;
-        out += '>';
+        at = out.Room(name.size() + 3);
+        *at++ = '<';
+        *at++ = '/';
+        at = Put(at, name);
+        *at++ = '>';
+        out.Commit(at);
     }
 }
 
