@@ -275,7 +275,7 @@ void CAttributeMap::Set(std::string_view name, std::string_view value)
     }
 }
 
-void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* attributes, int count)
+void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* attributes, int count, bool checked)
 {
     std::size_t bytes = 0;
     bool plain = !m_block && count <= kIndexThreshold;
@@ -324,7 +324,7 @@ void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* 
         newest[bucket] = index;
         ++block.count;
         block.buckets = static_cast<std::uint16_t>(block.buckets | 1u << bucket);
-        if (block.strictNames && !CAttrString::IsStrictName(name))
+        if (!checked && block.strictNames && !CAttrString::IsStrictName(name))
             block.strictNames = false;
     }
 }

@@ -34,7 +34,9 @@ public:
     // Sets the attributes of a tag in the order the tag lists them, the
     // same as Set for each in turn, with one allocation and no search but
     // for names that share a bucket.
-    void SetAll(const std::pair<std::string_view, std::string_view>* attributes, int count);
+    // `checked`: the caller found every name strict (CAttrString::IsStrictName)
+    // already, so the map need not look again.
+    void SetAll(const std::pair<std::string_view, std::string_view>* attributes, int count, bool checked = false);
     // Room for that many attributes holding that many bytes of names and
     // values, so that setting them allocates once.
     void Reserve(int count, std::size_t bytes);

@@ -118,6 +118,20 @@ public:
     bool IsDeclaration() const { return m_kind == 1; }
 
 private:
+    // The reader names a node and sets its attributes with names it has
+    // already found strict.
+    friend class CXMLReader;
+    struct CheckedName { };
+    CTagList(CAttrString&& name, CheckedName)
+        : m_name(std::move(name))
+    {
+        m_strictName = true;
+    }
+    void SetCheckedAttributes(const std::pair<std::string_view, std::string_view>* attributes, int count)
+    {
+        m_attributes.SetAll(attributes, count, true);
+    }
+
     std::int32_t m_kind = 0;
     bool m_strictName = false;
     CAttrString m_value;

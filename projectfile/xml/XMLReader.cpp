@@ -483,12 +483,13 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
         }
     }
 
-    node = std::make_unique<CTagList>(CAttrString(std::string(text + nameStart, nameEnd - nameStart)));
+    // The scan above checked the names against the strict rule.
+    node.reset(new CTagList(CAttrString(std::string(text + nameStart, nameEnd - nameStart)), CTagList::CheckedName {}));
     if (count > 0) {
         // Decoded values go to one buffer first, since it may move while
         // it grows; the others are set from the text as they stand.
         m_decoded.clear();
-        std::array<std::pair<std::string_view, std::string_view>, kMaxPlainAttributes> texts;
+        m_texts.resize(kMaxPlainAttributes);
         for (int a = 0; a < count; ++a) {
             Attribute& attribute = attributes[static_cast<std::size_t>(a)];
             if (attribute.decode) {
@@ -501,10 +502,10 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
         for (int a = 0; a < count; ++a) {
             const Attribute& attribute = attributes[static_cast<std::size_t>(a)];
             const char* values = attribute.decode ? m_decoded.data() : text;
-            texts[static_cast<std::size_t>(a)] = { std::string_view(text + attribute.name, attribute.nameLength),
+            m_texts[static_cast<std::size_t>(a)] = { std::string_view(text + attribute.name, attribute.nameLength),
                 std::string_view(values + attribute.value, attribute.valueLength) };
         }
-        node->SetAttributesText(texts.data(), count);
+        node->SetCheckedAttributes(m_texts.data(), count);
     }
     if (empty) {
         position = after(gt);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class CTagList;
 class CXMLFormatList;
@@ -65,4 +67,6 @@ private:
     std::string m_text;
     // The decoded values of the tag being read.
     std::string m_decoded;
+    // The names and values of the tag being read.
+    std::vector<std::pair<std::string_view, std::string_view>> m_texts;
 };
