@@ -15,7 +15,11 @@ bool CObjectIdMap::Table::Matches(const Slot& slot, const void* object, uint32_t
 
 std::size_t CObjectIdMap::Table::Home(const void* object, uint32_t id) const
 {
-    const uint64_t key = m_byId ? id : static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(object));
+    // Ids are handed out in order and mostly live and die in runs: taken as
+    // they are, neighbours share cache lines. Addresses are scattered.
+    if (m_byId)
+        return static_cast<std::size_t>(id) & (m_slots.size() - 1);
+    const uint64_t key = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(object));
     return static_cast<std::size_t>((key * kGolden) >> m_shift);
 }
 
@@ -91,10 +95,27 @@ uint32_t CObjectIdMap::GetOrAssign(const void* object)
         return 0;
     if (const Slot* slot = m_byObject.Find(object, 0))
         return slot->id;
+    return AssignNew(object);
+}
+
+uint32_t CObjectIdMap::AssignNew(const void* object)
+{
+    if (object == nullptr)
+        return 0;
     const uint32_t id = m_nextId++;
-    m_byObject.Insert({ object, id });
+    if (m_keepsAddresses)
+        m_byObject.Insert({ object, id });
     m_byId.Insert({ object, id });
     return id;
+}
+
+void CObjectIdMap::Forget(const void* object, uint32_t id)
+{
+    if (object == nullptr || id == 0)
+        return;
+    m_byId.Erase(object, id);
+    if (m_keepsAddresses)
+        m_byObject.Erase(object, 0);
 }
 
 const void* CObjectIdMap::Find(uint32_t id) const

@@ -8,6 +8,13 @@
 // names one object's lifetime even when a later object takes its address.
 class CObjectIdMap {
 public:
+    // A map that keeps no table by address answers only Find; its objects
+    // come in through AssignNew and leave through Forget.
+    explicit CObjectIdMap(bool byAddress = true)
+        : m_keepsAddresses(byAddress)
+    {
+    }
+
     // The object's id, or 0 when it has none.
     uint32_t Lookup(const void* object) const;
     // The object's id, assigning the next one when it has none; 0 for null.
@@ -15,6 +22,11 @@ public:
     // The object that has the id, or null.
     const void* Find(uint32_t id) const;
     void Remove(const void* object);
+    // The next id for an object that has none (the caller knows it has none:
+    // no lookup is made).
+    uint32_t AssignNew(const void* object);
+    // Removes the object that has the id, both known to the caller.
+    void Forget(const void* object, uint32_t id);
 
 private:
     // Every shape, observer and change entry of a plan passes through here,
@@ -51,4 +63,5 @@ private:
     Table m_byObject { false };
     Table m_byId { true };
     uint32_t m_nextId = 1;
+    bool m_keepsAddresses = true;
 };

@@ -6,6 +6,8 @@
 #include "TslModel/shapes/Shape.h"
 #include "TslModel/shapes/ShapeTypes.h"
 
+#include <algorithm>
+
 namespace {
 
 CChangeNotifier* g_aliveHub = nullptr;
@@ -57,6 +59,17 @@ CChangeNotifier::~CChangeNotifier()
     m_observers.clear();
 }
 
+uint32_t CChangeNotifier::LivingId(CChangeObserver* object) const
+{
+    return object != nullptr && object->m_mayHaveHubId ? m_ids.Lookup(Key(object)) : 0;
+}
+
+uint32_t CChangeNotifier::GiveId(CChangeObserver* object)
+{
+    object->m_mayHaveHubId = true;
+    return m_ids.GetOrAssign(Key(object));
+}
+
 CChangeObserver* CChangeNotifier::IsRegistered(CChangeObserver* object)
 {
     return object != nullptr && m_ids.Lookup(Key(object)) != 0 ? object : nullptr;
@@ -67,7 +80,7 @@ int CChangeNotifier::RegisterObject(CShape* subject, int value)
     if (m_registrationGate == 0 || subject == nullptr || (value & 0xFF) == 0)
         return 0;
     value &= 0xFF;
-    const uint32_t id = m_ids.GetOrAssign(Key(subject));
+    const uint32_t id = GiveId(subject);
     std::vector<CNotifyEntry*>& entries = m_subjects[id].entries;
     for (CNotifyEntry* entry : entries) {
         if (entry->GetValue() == value)
@@ -81,11 +94,11 @@ int CChangeNotifier::AttachObserver(CChangeObserver* observer, CShape* subject, 
 {
     if (m_registrationGate == 0 || observer == nullptr || subject == nullptr)
         return 0;
-    const uint32_t id = m_ids.Lookup(Key(subject));
-    const auto it = m_subjects.find(id);
-    if (id == 0 || it == m_subjects.end())
+    const uint32_t id = LivingId(subject);
+    const auto it = id != 0 ? m_subjects.find(id) : m_subjects.end();
+    if (it == m_subjects.end())
         return 0;
-    const uint32_t observerId = m_ids.Lookup(Key(observer));
+    const uint32_t observerId = LivingId(observer);
     int took = 0;
     for (CNotifyEntry* entry : it->second.entries) {
         if ((entry->GetValue() & value) != 0) {
@@ -100,7 +113,7 @@ int CChangeNotifier::RegisterObserver(CChangeObserver* observer, int mask)
 {
     if (m_registrationGate == 0 || observer == nullptr || (mask & 0xFF) == 0)
         return 0;
-    const uint32_t id = m_ids.GetOrAssign(Key(observer));
+    const uint32_t id = GiveId(observer);
     m_observers[id] = static_cast<uint8_t>(mask & 0xFF);
     return 1;
 }
@@ -109,14 +122,21 @@ int CChangeNotifier::Subscribe(CShape* subject, CChangeObserver* observer, int m
 {
     if (m_registrationGate == 0 || subject == nullptr || observer == nullptr || (mask & 0xFF) == 0)
         return 0;
-    const uint32_t observerId = m_ids.Lookup(Key(observer));
+    const uint32_t observerId = LivingId(observer);
     if (observerId == 0 || m_observers.find(observerId) == m_observers.end())
         return 0;
+    // Each bit as RegisterObject and AttachObserver would take it, with the
+    // subject's entries looked up once.
+    std::vector<CNotifyEntry*>& entries = m_subjects[GiveId(subject)].entries;
     for (int bit = 1; bit <= 0x80; bit <<= 1) {
         if ((mask & bit) == 0)
             continue;
-        RegisterObject(subject, bit);
-        AttachObserver(observer, subject, bit);
+        if (std::none_of(entries.begin(), entries.end(), [bit](CNotifyEntry* entry) { return entry->GetValue() == bit; }))
+            entries.push_back(new CNotifyEntry(subject, bit));
+        for (CNotifyEntry* entry : entries) {
+            if ((entry->GetValue() & bit) != 0)
+                entry->Attach(observer, observerId);
+        }
     }
     return 1;
 }
@@ -153,6 +173,11 @@ void CChangeNotifier::ReleaseEntries(uint32_t id)
     m_subjects.erase(it);
     for (CNotifyEntry* entry : entries)
         delete entry;
+}
+
+int CChangeNotifier::UnregisterLiving(CChangeObserver* object)
+{
+    return object != nullptr && object->m_mayHaveHubId ? UnregisterObject(object) : 1;
 }
 
 int CChangeNotifier::UnregisterObject(CChangeObserver* object)
@@ -234,9 +259,9 @@ int CChangeNotifier::Report(unsigned int message, CShape* subject, int mask)
         m_planChannel.ReportShapeChanged(subject);
     if (!PassesGate(subject, mask))
         return 0;
-    const uint32_t id = m_ids.Lookup(Key(subject));
-    const auto it = m_subjects.find(id);
-    if (id == 0 || it == m_subjects.end())
+    const uint32_t id = LivingId(subject);
+    const auto it = id != 0 ? m_subjects.find(id) : m_subjects.end();
+    if (it == m_subjects.end())
         return 0;
     // Immediate delivery runs observers, which may register or unregister
     // entries of this very subject: walk a copy and skip entries that died.
@@ -415,13 +440,13 @@ void CChangeNotifier::UnwatchRoom(CShape* room)
 {
     if (room == nullptr)
         return;
-    UnregisterObject(room);
+    UnregisterLiving(room);
     auto* parts = dynamic_cast<CWatchedRoomParts*>(room);
     if (parts == nullptr)
         return;
     auto forget = [this](CShape* shape) {
         if (shape != nullptr)
-            UnregisterObject(shape);
+            UnregisterLiving(shape);
     };
     forget(parts->GetWatchedFloorPlanRegion());
     forget(parts->GetWatchedFloorRegion());

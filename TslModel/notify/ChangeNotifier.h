@@ -101,6 +101,9 @@ public:
     virtual int Subscribe(CShape* subject, CChangeObserver* observer, int mask);
     // Forgets the object as subject and observer; always 1.
     virtual int UnregisterObject(CChangeObserver* object);
+    // The same for an observer that is still alive (one that is going, from
+    // its own destructor): no lookup when the hub never gave it an id.
+    int UnregisterLiving(CChangeObserver* object);
     virtual int Notify(CShape* subject, int mask, int throttle);
     virtual int NotifyNow(CShape* subject, int mask);
     // Both answer the previous gate.
@@ -161,6 +164,9 @@ private:
     void Deliver(CNotifyEntry* entry, uint32_t entryId, CChangeRecord* record);
     void HandBatchToEstimator(const std::vector<std::pair<CMaterial*, uint16_t>>& touched);
     void ReleaseEntries(uint32_t id);
+    // The id of a living object, without a lookup when it never had one.
+    uint32_t LivingId(CChangeObserver* object) const;
+    uint32_t GiveId(CChangeObserver* object);
 
     CObjectIdMap m_ids;
     std::unordered_map<uint32_t, CSubjectEntries> m_subjects;

@@ -15,4 +15,11 @@ public:
 
 protected:
     ~CChangeObserver() = default;
+
+private:
+    friend class CChangeNotifier;
+    // Set by the hub when it gives the observer an id. Most shapes never
+    // get one, and then have nothing to look up when they go. A copy may
+    // carry it over: it is a hint, and a stale one only costs the lookup.
+    bool m_mayHaveHubId = false;
 };

@@ -6,7 +6,8 @@ namespace {
 
 CObjectIdMap& LiveEntries()
 {
-    static CObjectIdMap entries;
+    // Entries are only ever asked for by id.
+    static CObjectIdMap entries(false);
     return entries;
 }
 
@@ -22,13 +23,13 @@ void TouchLiveEntryRegistry()
 CNotifyEntry::CNotifyEntry(CShape* subject, int value)
     : m_subject(subject)
     , m_value(value)
-    , m_id(LiveEntries().GetOrAssign(this))
+    , m_id(LiveEntries().AssignNew(this))
 {
 }
 
 CNotifyEntry::~CNotifyEntry()
 {
-    LiveEntries().Remove(this);
+    LiveEntries().Forget(this, m_id);
     ++g_destroyed;
 }
 

@@ -27,7 +27,7 @@ CShape::CShape(CShape& source, CShape* parent, CShape* owner)
 CShape::~CShape()
 {
     if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive())
-        hub->UnregisterObject(this);
+        hub->UnregisterLiving(this);
 }
 
 double CShape::Pi()
@@ -196,7 +196,7 @@ void CShape::NotifyChanged()
 void CShape::Destroy()
 {
     if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive())
-        hub->UnregisterObject(this);
+        hub->UnregisterLiving(this);
     delete this;
 }
 
