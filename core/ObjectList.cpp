@@ -13,18 +13,6 @@ void CObjectList::CopyTo(CObjectList* target)
         target->Add(m_elements[static_cast<size_t>(i)]);
 }
 
-int CObjectList::GetCount()
-{
-    return static_cast<int>(m_elements.size());
-}
-
-void* CObjectList::GetAt(int index)
-{
-    if (index < 0 || index >= GetCount())
-        return nullptr;
-    return m_elements[static_cast<size_t>(index)];
-}
-
 void* CObjectList::RemoveAt(int index)
 {
     if (index < 0 || index >= GetCount())

@@ -2,6 +2,7 @@
 
 #include "core/ObjectListBase.h"
 
+#include <cstddef>
 #include <vector>
 
 // A list of untyped pointers in insertion order. It never deletes what its
@@ -15,8 +16,15 @@ public:
     CObjectList& operator=(const CObjectList&) = delete;
 
     void CopyTo(CObjectList* target) override;
-    int GetCount() override;
-    void* GetAt(int index) override;
+    // Final and inline: the model walks its lists element by element in its
+    // innermost loops, and a call through a CObjectList needs no dispatch.
+    int GetCount() final { return static_cast<int>(m_elements.size()); }
+    void* GetAt(int index) final
+    {
+        if (index < 0 || index >= GetCount())
+            return nullptr;
+        return m_elements[static_cast<std::size_t>(index)];
+    }
     void* RemoveAt(int index) override;
     int Remove(void* element) override;
     void InsertAt(void* element, int index) override;
