@@ -15,15 +15,41 @@
 #include "materials/MaterialDatabase.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <system_error>
+#include <typeinfo>
 
 namespace {
 
+// The model's walks (materials in use, regions of a material, areas) ask
+// every shape for its parts interfaces over and over, and each of those is a
+// cross cast that searches the class graph. For one complete type the answer
+// never changes (the interface at a fixed offset, or none), so each interface
+// keeps the answers for the last few types it met.
 template <typename T> T* As(CShape* shape)
 {
-    return shape != nullptr ? dynamic_cast<T*>(shape) : nullptr;
+    if (shape == nullptr)
+        return nullptr;
+    struct Known {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool is = false;
+    };
+    thread_local std::array<Known, 8> known {};
+    thread_local std::size_t next = 0;
+    const std::type_info* type = &typeid(*shape);
+    char* const base = reinterpret_cast<char*>(shape);
+    for (const Known& entry : known) {
+        if (entry.type == type)
+            return entry.is ? reinterpret_cast<T*>(base + entry.offset) : nullptr;
+    }
+    T* cast = dynamic_cast<T*>(shape);
+    known[next] = { type, cast != nullptr ? reinterpret_cast<char*>(cast) - base : 0, cast != nullptr };
+    next = (next + 1) % known.size();
+    return cast;
 }
 
 bool IsSurface(int type)
