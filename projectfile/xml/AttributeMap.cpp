@@ -68,6 +68,18 @@ struct CAttributeMap::Block {
         bytesUsed += static_cast<std::uint32_t>(text.size());
         return offset;
     }
+    // A new value for the entry, where the old one was when it fits (the
+    // value may lie in this block's bytes), behind the others when not.
+    void Replace(Entry& entry, std::string_view value)
+    {
+        if (value.size() <= entry.valueLength) {
+            if (!value.empty())
+                std::memmove(Bytes() + entry.valueOffset, value.data(), value.size());
+        } else {
+            entry.valueOffset = Append(value);
+        }
+        entry.valueLength = static_cast<std::uint32_t>(value.size());
+    }
     // The entry before `index` in the same bucket, -1 for none.
     int Previous(int index) const
     {
@@ -236,14 +248,7 @@ void CAttributeMap::Set(std::string_view name, std::string_view value)
 
     Block& block = *m_block;
     if (existing >= 0) {
-        Entry& entry = block.Entries()[existing];
-        if (value.size() <= entry.valueLength) {
-            if (!value.empty())
-                std::memmove(block.Bytes() + entry.valueOffset, value.data(), value.size());
-        } else {
-            entry.valueOffset = block.Append(value);
-        }
-        entry.valueLength = static_cast<std::uint32_t>(value.size());
+        block.Replace(block.Entries()[existing], value);
         return;
     }
 
@@ -303,14 +308,7 @@ void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* 
             existing = block.Previous(existing);
         if (existing >= 0) {
             // A later value of the same name replaces the earlier in place.
-            Entry& entry = entries[existing];
-            if (value.size() <= entry.valueLength) {
-                if (!value.empty())
-                    std::memcpy(block.Bytes() + entry.valueOffset, value.data(), value.size());
-            } else {
-                entry.valueOffset = block.Append(value);
-            }
-            entry.valueLength = static_cast<std::uint32_t>(value.size());
+            block.Replace(entries[existing], value);
             continue;
         }
         const int index = static_cast<int>(block.count);
