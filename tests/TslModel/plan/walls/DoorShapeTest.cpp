@@ -190,9 +190,11 @@ class DoorLinkTest : public ::testing::Test {
 protected:
     CFakeWall m_wall { { 0, 0 }, { 30480, 0 }, 1524 };
     CFakeWall m_otherWall { { 0, 1524 }, { 30480, 1524 }, 1524 };
+    // Before the doors, so that it is still there when they leave it (as in
+    // the tests below).
+    CDoorLink m_link;
     DoorPtr m_first = MakeDoor(&m_wall, 1000, 914, CDoorShape::kCommon);
     DoorPtr m_second = MakeDoor(&m_otherWall, 1914, 914, CDoorShape::kCommon);
-    CDoorLink m_link;
 
     void SetUp() override
     {
@@ -230,9 +232,9 @@ TEST_F(DoorLinkTest, DepthAndHeightFollow)
 TEST(DoorLink, OnADiagonalWallTheWidthFollowsWithoutShift)
 {
     CFakeWall wall({ 0, 0 }, { 20000, 20000 }, 1524);
+    CDoorLink link;
     DoorPtr first = MakeDoor(&wall, 0, 914, CDoorShape::kCommon);
     DoorPtr second(GetShapeFactory()->CreateDoor(914, 914, 1524, 914, 20320, 0, nullptr, &wall));
-    CDoorLink link;
     link.Attach(first.get(), 1);
     link.Attach(second.get(), 0);
     first->SetWidth(964);
@@ -243,11 +245,11 @@ TEST(DoorLink, OnADiagonalWallTheWidthFollowsWithoutShift)
 TEST(DoorLink, AttachDetachAndMissingEnds)
 {
     CFakeWall wall({ 0, 0 }, { 30480, 0 }, 1524);
+    CDoorLink link;
     DoorPtr first = MakeDoor(&wall, 1000, 914, CDoorShape::kCommon);
     DoorPtr second = MakeDoor(&wall, 5000, 914, CDoorShape::kCommon);
     ShapePtr<CWindowShape> window(
         GetShapeFactory()->CreateWindow(9000, 0, 1524, 3048, 3048, 9144, 0, 0, &wall, nullptr));
-    CDoorLink link;
     link.Attach(window.get(), 1);
     EXPECT_EQ(link.GetEnd(1), nullptr);
     link.Attach(first.get(), 1);
@@ -269,9 +271,9 @@ TEST(DoorLink, AttachDetachAndMissingEnds)
 TEST(DoorLink, ADestroyedDoorLeavesItsLink)
 {
     CFakeWall wall({ 0, 0 }, { 30480, 0 }, 1524);
+    CDoorLink link;
     DoorPtr first = MakeDoor(&wall, 1000, 914, CDoorShape::kCommon);
     DoorPtr second = MakeDoor(&wall, 5000, 914, CDoorShape::kCommon);
-    CDoorLink link;
     link.Attach(first.get(), 1);
     link.Attach(second.get(), 0);
     second.reset();
@@ -282,9 +284,9 @@ TEST(DoorLink, ADestroyedDoorLeavesItsLink)
 TEST(DoorLink, IgnoringTheAreaReachesThePartner)
 {
     CFakeWall wall({ 0, 0 }, { 30480, 0 }, 1524);
+    CDoorLink link;
     DoorPtr first = MakeDoor(&wall, 1000, 914, CDoorShape::kCommon);
     DoorPtr second = MakeDoor(&wall, 5000, 914, CDoorShape::kCommon);
-    CDoorLink link;
     link.Attach(first.get(), 1);
     link.Attach(second.get(), 0);
     first->SetIgnoreArea(1);
