@@ -40,6 +40,9 @@ std::string DocumentsFolder()
 
 CSystemSetting::CSystemSetting()
 {
+    // The destructor gives its fonts back to the factory: made first, the
+    // factory is destroyed after the settings at exit.
+    GetFontFactory();
     BuildLists();
 }
 
