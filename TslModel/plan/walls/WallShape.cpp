@@ -140,7 +140,9 @@ CWallShape::~CWallShape()
 
 void CWallShape::Destroy()
 {
-    GetChangeNotifier()->UnregisterLiving(this);
+    // A model destroyed at exit may outlive the hub: never remake it then.
+    if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive())
+        hub->UnregisterLiving(this);
     CShape::Destroy();
 }
 
