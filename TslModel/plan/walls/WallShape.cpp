@@ -113,7 +113,8 @@ CWallShape::CWallShape(int wallHeight, int thickness, CShape* parent, CShape* ro
 
 CWallShape::~CWallShape()
 {
-    GetChangeNotifier()->UnregisterLiving(this);
+    if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive())
+        hub->UnregisterLiving(this);
     // A link this wall made may hold a door of another wall, one that joined
     // it from the neighbouring room: that door leaves the link before the
     // link is freed below, so it never points at freed memory.
