@@ -33,19 +33,6 @@ int Sign(long long value)
     return value > 0 ? 1 : (value < 0 ? -1 : 0);
 }
 
-int TruncatedDistance(const TslPoint& a, const TslPoint& b)
-{
-    const double dx = static_cast<double>(b.x) - a.x;
-    const double dy = static_cast<double>(b.y) - a.y;
-    return static_cast<int>(std::sqrt(dx * dx + dy * dy));
-}
-
-TslPoint Midpoint(const TslPoint& a, const TslPoint& b)
-{
-    return { static_cast<int>((static_cast<long long>(a.x) + b.x) / 2),
-        static_cast<int>((static_cast<long long>(a.y) + b.y) / 2) };
-}
-
 std::string FormatShown(int length, int plain)
 {
     CSystemSetting* settings = GetSystemSetting();
@@ -70,16 +57,10 @@ CLineShape* SideOf(CEditHandle* handle, int index)
     return dynamic_cast<CLineShape*>(handle->GetFeedbackLine(index));
 }
 
-TslPoint CentreOf(const TslRect& rect)
-{
-    return { static_cast<int>((static_cast<long long>(rect.left) + rect.right) / 2),
-        static_cast<int>((static_cast<long long>(rect.top) + rect.bottom) / 2) };
-}
-
 // The point at the shown length from the reference, on the way to the point.
 TslPoint AtShownDistance(const TslPoint& reference, TslPoint point)
 {
-    const int length = TruncatedDistance(reference, point);
+    const int length = TruncateToInt(GetDistance(reference, point));
     const int back = length - ShownLength(length);
     if (back == 0) {
         return point;
@@ -126,7 +107,7 @@ TslPoint RoundSingleSide(CEditHandle* handle, TslPoint p)
     }
     const TslPoint s = side->GetHead();
     const TslPoint e = side->GetTail();
-    const int shown = ShownLength(TruncatedDistance(s, e));
+    const int shown = ShownLength(TruncateToInt(GetDistance(s, e)));
     if (s.x == e.x || s.y == e.y) {
         return RoundAxisSide(p, s, e, s.x == e.x, shown);
     }
@@ -154,14 +135,14 @@ TslPoint RoundCorner(CEditHandle* handle, TslPoint p)
     }
     const TslPoint s0 = first->GetHead();
     const TslPoint corner = first->GetTail();
-    const int a = ShownLength(TruncatedDistance(s0, corner));
+    const int a = ShownLength(TruncateToInt(GetDistance(s0, corner)));
     CLineShape* second = SideOf(handle, 1);
     if (second == nullptr) {
         return p;
     }
     const TslPoint e1 = second->GetTail();
-    const int b = ShownLength(TruncatedDistance(corner, e1));
-    const int c = TruncatedDistance(s0, e1);
+    const int b = ShownLength(TruncateToInt(GetDistance(corner, e1)));
+    const int c = TruncateToInt(GetDistance(s0, e1));
     const double da = a;
     const double db = b;
     const double dc = c;
@@ -192,7 +173,7 @@ TslPoint RoundAcross(CEditHandle* handle, TslPoint p)
     }
     const TslPoint s = side->GetHead();
     const TslPoint e = side->GetTail();
-    const int length = TruncatedDistance(s, e);
+    const int length = TruncateToInt(GetDistance(s, e));
     const int back = length - ShownLength(length);
     if (s.y == e.y) {
         p.x -= Sign(static_cast<long long>(e.x) - s.x) * back;
@@ -224,7 +205,7 @@ TslPoint CHandleDragState::RoundRelease(CEditHandle* handle, TslPoint point)
         return RoundAcross(handle, point);
     case kCircleKind: {
         CShape* parent = handle->GetParent();
-        return parent != nullptr ? AtShownDistance(CentreOf(parent->GetBoundingRect()), point) : point;
+        return parent != nullptr ? AtShownDistance(GetRectCentre(parent->GetBoundingRect()), point) : point;
     }
     case kChainKind: {
         CLineShape* first = SideOf(handle, 0);
@@ -233,7 +214,7 @@ TslPoint CHandleDragState::RoundRelease(CEditHandle* handle, TslPoint point)
         }
         const TslPoint start = first->GetHead();
         CLineShape* last = SideOf(handle, kind - 1);
-        return last != nullptr ? AtShownDistance(Midpoint(start, last->GetTail()), point) : point;
+        return last != nullptr ? AtShownDistance(GetMiddle(start, last->GetTail()), point) : point;
     }
     default:
         return point;
@@ -317,7 +298,8 @@ void CHandleDragState::OnKeyDown(unsigned key, unsigned, unsigned)
         return;
     }
     if (m_handle != nullptr) {
-        m_handle->Drag(CentreOf(m_handle->GetBoundingRect()).x, CentreOf(m_handle->GetBoundingRect()).y);
+        const TslPoint centre = GetRectCentre(m_handle->GetBoundingRect());
+        m_handle->Drag(centre.x, centre.y);
     }
     GetStateDrawMgr()->SetEditMode(kEditModeNormal);
     GetStateDrawMgr()->FinishState();
@@ -325,13 +307,13 @@ void CHandleDragState::OnKeyDown(unsigned key, unsigned, unsigned)
 
 void CHandleDragState::DrawLengthLabel(CMemDC* dc, const TslPoint& a, const TslPoint& b, int plain)
 {
-    const int length = TruncatedDistance(a, b);
+    const int length = TruncateToInt(GetDistance(a, b));
     if (length == 0) {
         return;
     }
     const std::string text = FormatShown(length, plain);
     m_shown.push_back(text);
-    const TslPoint at = Midpoint(a, b);
+    const TslPoint at = GetMiddle(a, b);
     const int mode = dc->SetBkMode(TRANSPARENT);
     const QFont font = dc->SelectFont(PainterFont(GetSystemSetting()->GetDimensionFont()));
     dc->DrawWorldText(at.x, at.y, text);
@@ -374,9 +356,9 @@ void CHandleDragState::DrawAngle(CMemDC* dc)
     char text[64];
     std::snprintf(text, sizeof text, "%.0f Degree", angle);
     m_shown.emplace_back(text);
-    TslPoint at = Midpoint(a, b);
+    TslPoint at = GetMiddle(a, b);
     while (length(v, at) > kAngleTextReach) {
-        at = Midpoint(v, at);
+        at = GetMiddle(v, at);
     }
     const int mode = dc->SetBkMode(TRANSPARENT);
     const QFont font = dc->SelectFont(PainterFont(GetSystemSetting()->GetDimensionFont()));
@@ -391,7 +373,7 @@ void CHandleDragState::DrawCircle(CMemDC* dc)
     if (parent == nullptr || m_current == TslPoint {}) {
         return;
     }
-    const TslPoint centre = CentreOf(parent->GetBoundingRect());
+    const TslPoint centre = GetRectCentre(parent->GetBoundingRect());
     if (m_current == centre) {
         return;
     }
@@ -436,7 +418,7 @@ void CHandleDragState::DrawChain(CMemDC* dc, int count)
             middle = count % 2 == 0 ? side->GetHead() : side->GetMidPoint();
         }
     }
-    const TslPoint from = Midpoint(start, end);
+    const TslPoint from = GetMiddle(start, end);
     const TslPoint line[] = { from, middle };
     dc->DrawWorldPolyline(line, 2);
     DrawLengthLabel(dc, from, middle, 1);

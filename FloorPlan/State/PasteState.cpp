@@ -5,6 +5,7 @@
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/State/VirtualKeys.h"
 #include "TslModel/document/ModelManager.h"
+#include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/plan/CommentShape.h"
 #include "TslModel/shapes/Shape.h"
 #include "TslModel/shapes/ShapeTypes.h"
@@ -18,9 +19,7 @@ constexpr int kPreviewCapacity = 400;
 
 TslPoint ShapeCentre(CShape* shape)
 {
-    const TslRect bounds = shape->GetBoundingRect();
-    return { static_cast<int>((static_cast<long long>(bounds.left) + bounds.right) / 2),
-        static_cast<int>((static_cast<long long>(bounds.top) + bounds.bottom) / 2) };
+    return GetRectCentre(shape->GetBoundingRect());
 }
 
 CPasteState::~CPasteState()
