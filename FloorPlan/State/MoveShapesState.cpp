@@ -29,11 +29,6 @@ constexpr int kPieceOutlineCapacity = 1000;
 constexpr TslColorRef kPreviewColour = TslRgb(0, 0, 128);
 constexpr TslColorRef kPieceColour = TslRgb(0, 128, 128);
 
-bool Accepts(CShape* shape, int x, int y)
-{
-    return shape != nullptr && shape->HitTest(x, y) != nullptr;
-}
-
 // What carries the materials of the selected shape under the point: a
 // room's plan region, a part of a wall's layers, a ceiling's region, or a
 // plan region itself.

@@ -18,11 +18,6 @@
 
 namespace {
 
-bool Accepts(CShape* shape, int x, int y)
-{
-    return shape != nullptr && shape->HitTest(x, y) != nullptr;
-}
-
 // The length the label of a length shows.
 int DisplayedLength(int length)
 {

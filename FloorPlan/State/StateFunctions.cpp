@@ -24,11 +24,6 @@
 
 namespace {
 
-bool Accepts(CShape* shape, int x, int y)
-{
-    return shape != nullptr && shape->HitTest(x, y) != nullptr;
-}
-
 CPlanRegionShape* AsPlanRegion(CShape* shape)
 {
     if (shape == nullptr || shape->GetType() != TSL_SHAPE_PLANREGION) {
@@ -104,6 +99,11 @@ CPlanRegionShape* RegionInGroup(CShape* shape, int x, int y)
 }
 
 } // namespace
+
+bool Accepts(CShape* shape, int x, int y)
+{
+    return shape != nullptr && shape->HitTest(x, y) != nullptr;
+}
 
 void RepaintActiveView()
 {

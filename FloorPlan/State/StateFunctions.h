@@ -13,6 +13,9 @@ class CShape;
 // current one (GetModelManager) and only its current layer is searched.
 
 // Repaints the floor-plan view whole, when there is one.
+// Whether the shape is there and takes a press at the point.
+bool Accepts(CShape* shape, int x, int y);
+
 void RepaintActiveView();
 // The rectangle spanned by two corners, left above right, top above bottom.
 TslRect NormalisedRect(const TslPoint& a, const TslPoint& b);
