@@ -60,7 +60,6 @@ void CUploadProjectCommand::Execute()
     if (!copy->made)
         return;
     state->SetAccountId(settings.GetAccountId());
-    state->SetAccountPassword(settings.GetPassword());
 
     // The worker has its own copies: this command is gone once Execute returns.
     const std::string accountId = settings.GetAccountId();

@@ -54,7 +54,6 @@ public:
     // The account identity the Upload Project command read last.
     const std::string& GetAccountId() const { return m_accountId; }
     void SetAccountId(const std::string& id) { m_accountId = id; }
-    void SetAccountPassword(const std::string& password) { m_accountPassword = password; }
 
     // The window that owns the progress dialog and the messages.
     QWidget* GetMainWindow() const { return m_mainWindow; }
@@ -91,7 +90,6 @@ private:
     int m_floorPlan = 1;
     int m_proposal = 1;
     std::string m_accountId;
-    std::string m_accountPassword;
     QPointer<QWidget> m_mainWindow;
     QPointer<CUploadProgressDlg> m_progress;
     std::atomic<bool> m_busy { false };
