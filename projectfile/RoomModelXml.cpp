@@ -29,6 +29,7 @@
 #include "TslModel/plan/walls/WallShape.h"
 #include "TslModel/plan/walls/WindowShape.h"
 #include "core/ObjectList.h"
+#include "core/SystemSetting.h"
 #include "materials/LineItem.h"
 #include "materials/LineItemFactory.h"
 #include "projectfile/ChildNodes.h"
@@ -278,13 +279,13 @@ bool ReadOutline(const CTagList* polygon, TslPoint origin, SavedOutline* outline
 }
 
 // Arcs and the circle flag go on after the room is made from its corners;
-// the floor is then rebuilt from the curved outline.
-void ApplyOutlineCurves(CRoomShape* room, const SavedOutline& outline)
+// the floor is then rebuilt from the curved outline (true when it was).
+bool ApplyOutlineCurves(CRoomShape* room, const SavedOutline& outline)
 {
     CFloorShape* floor = room->GetFloor();
     CRegionShape* region = floor ? floor->GetFloorRegion() : nullptr;
     if (!region)
-        return;
+        return false;
     bool curved = outline.circle != 0;
     // A turn rounds each end of a side on its own, so a turned outline may
     // end a side a unit away from where the next one starts; the saved ends
@@ -304,10 +305,11 @@ void ApplyOutlineCurves(CRoomShape* room, const SavedOutline& outline)
         curved = true;
     }
     if (!curved)
-        return;
+        return false;
     region->SetCircle(outline.circle);
     region->Refresh(1);
     room->NotifyChanged();
+    return true;
 }
 
 // The line items a file gives its doors and windows. An opening prices with
@@ -951,14 +953,27 @@ void WriteRoomWallsXml(CRoomShape* room, CTagList* model)
     }
 }
 
-void ReadRoomWallsXml(CRoomShape* room, const CTagList* model)
+void ReadRoomWallsXml(CRoomShape* room, const CTagList* model, bool builtByRoom)
 {
     const std::vector<const CTagList*> walls = ChildrenNamed(model, "wall");
     const int count = room->GetWallCount();
+    // A room lays its walls out as it makes them, each with the default
+    // thickness, in use, at the room's height, and with the default for a
+    // neighbour not made yet. Walls the file keeps just so are laid out
+    // already: laying them out again would give each what it has, as long
+    // as each stands along an axis (a layer's layout turns its regions to
+    // the wall's line and back, which moves the corners of a slanted one by
+    // their rounding).
+    bool relayout = !builtByRoom || static_cast<int>(walls.size()) != count;
+    const int madeThickness = GetSystemSetting()->GetDefWallThick();
     for (int i = 0; i < count && i < static_cast<int>(walls.size()); ++i) {
+        if (!room->GetWatchedWallAt(i))
+            relayout = true;
         CWallShape* wall = room->GetWallAt(i);
         if (!wall)
             continue;
+        const int madeHeight = wall->GetHeight();
+        const int madeUsed = wall->GetUsed();
         const CTagList* node = walls[static_cast<std::size_t>(i)];
         int value = 0;
         if (ReadPlanLength(node->GetAttribute("thickness"), &value))
@@ -969,10 +984,17 @@ void ReadRoomWallsXml(CRoomShape* room, const CTagList* model)
             wall->SetVisible(value);
         if (ReadPlanLength(node->GetAttribute("height"), &value))
             wall->SetHeight(value);
-        if (const CTagList* layers = node->FindChild("layermanager"))
+        const CTagList* layers = node->FindChild("layermanager");
+        if (layers)
             ReadLayersXml(wall, layers);
+        CLineShape* side = wall->GetBaseSide();
+        const bool alongAxis = side && !side->IsArc()
+            && (side->GetHead().x == side->GetTail().x || side->GetHead().y == side->GetTail().y);
+        if (layers || !alongAxis || wall->GetThickness() != madeThickness || wall->GetHeight() != madeHeight
+            || wall->GetUsed() != madeUsed || wall->GetUsed() == 0)
+            relayout = true;
     }
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; relayout && i < count; ++i)
         if (CWallShape* wall = room->GetWallAt(i))
             wall->NotifyChanged();
     for (int i = 0; i < count && i < static_cast<int>(walls.size()); ++i)
@@ -1024,7 +1046,7 @@ CShape* ReadRoomModel(const CTagList* model)
         : new (std::nothrow) CRoomShape(position.x, position.y, &corners, nullptr, kind);
     if (!room)
         return nullptr;
-    ApplyOutlineCurves(room, outline);
+    const bool curved = ApplyOutlineCurves(room, outline);
 
     room->SetName(model->GetAttribute("name").str());
     int value = 0;
@@ -1036,7 +1058,7 @@ CShape* ReadRoomModel(const CTagList* model)
     double angle = 0.0;
     if (ReadDouble(model->GetAttribute("estimatedirection"), &angle))
         room->SetEstimateDirection(angle);
-    ReadRoomWallsXml(room, model);
+    ReadRoomWallsXml(room, model, !curved);
     ReadFloorDetailsXml(room->GetFloor(), room, floorNode);
     ReadCeilingXml(room->GetCeiling(), room, model->FindChild("ceiling"));
     ReadWallLayerRegionsXml(room, model);
@@ -1167,7 +1189,7 @@ CShape* ReadStairwayModel(const CTagList* model)
         stairway->SetActiveFlag(value);
     if (ReadDouble(model->GetAttribute("estimatedirection"), &angle))
         stairway->SetEstimateDirection(angle);
-    ReadRoomWallsXml(stairway, model);
+    ReadRoomWallsXml(stairway, model, false);
     const CTagList* floorNode = model->FindChild("floor");
     CStairwayFloorShape* floor = stairway->GetStairFloor();
     if (floorNode && floor) {

@@ -56,9 +56,11 @@ void ReadFloorDetailsXml(CFloorShape* floor, CShape* room, const CTagList* node)
 CTagList* WriteCeilingXml(CCeilingShape* ceiling);
 void ReadCeilingXml(CCeilingShape* ceiling, CShape* room, const CTagList* node);
 // The wall elements of the room, one per side, and their values put back on
-// the room's walls in side order.
+// the room's walls in side order. builtByRoom: the walls are as the room
+// made them (none added, no outline rebuilt since), so that walls the file
+// keeps as made need no second layout.
 void WriteRoomWallsXml(CRoomShape* room, CTagList* model);
-void ReadRoomWallsXml(CRoomShape* room, const CTagList* model);
+void ReadRoomWallsXml(CRoomShape* room, const CTagList* model, bool builtByRoom);
 // A plan region with its seams ("seam" children: "tseam" and one "side" per
 // piece) and its cuts ("cutregion" children: "data", the corner of the piece
 // on its roll, "cutid", "rollid", "label", "patternpos"). Reading replaces
