@@ -3,6 +3,7 @@
 #include "TslModel/document/AreaCalculator.h"
 #include "TslModel/plan/PlanRegionContainer.h"
 #include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/shapes/ShapeTypes.h"
 #include "projectfile/MaterialIds.h"
 #include "projectfile/ModelingXml.h"
 #include "projectfile/xml/TagList.h"
@@ -42,7 +43,25 @@ void WritePlanRegionAttributes(CPlanRegionShape* region, CTagList* node)
     node->SetAttribute("id", CAttrString(MaterialToId(region->GetMaterial())));
 }
 
-void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node)
+namespace {
+
+// Whether a region given a new pattern start would lay out nothing that
+// stays: one that lays no goods out now, whose element saved no layout,
+// has what the start lays out cleared by its reader. Only in the plan's own
+// frame (the layout turns a region to its frame and back, which moves the
+// corners by their rounding) and off a stairway (whose layout may change its
+// steps per break).
+bool LayoutIsDropped(CPlanRegionShape* region, bool savedWithLayout)
+{
+    if (savedWithLayout || region->IsRollLayout() != 0 || region->GetLayoutAngle() != 0.0)
+        return false;
+    CShape* owner = region->GetOwner();
+    return !owner || owner->GetType() != TSL_SHAPE_STAIRWAY;
+}
+
+} // namespace
+
+void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node, bool savedWithLayout)
 {
     if (!region || !node)
         return;
@@ -58,8 +77,14 @@ void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node)
     if (held == CPlanRegionContainer::kOwnDirection || held == 8)
         region->SetDirection(NameToDirection(node->GetAttribute("direction")));
     TslPoint start {};
-    if (TextToPoint(node->GetAttribute("patternstartposition"), &start))
-        region->SetPatternStart(start.x, start.y);
+    if (TextToPoint(node->GetAttribute("patternstartposition"), &start)) {
+        if (!LayoutIsDropped(region, savedWithLayout)) {
+            region->SetPatternStart(start.x, start.y);
+        } else {
+            region->SetPatternStartPoint(start.x, start.y);
+            region->ClearSeams();
+        }
+    }
     const CAttrString maxTSeams = node->GetAttribute("max_t_seam_count");
     if (!maxTSeams.IsEmpty() && maxTSeams.IsInteger())
         region->SetMaxTSeamCount(maxTSeams.ToInt());

@@ -16,8 +16,10 @@ class CTagList;
 void WritePlanRegionAttributes(CPlanRegionShape* region, CTagList* node);
 // Applies material, direction, pattern start and maximum T-seam count, in
 // this order; a value that fails its test is left as it was (an unknown
-// direction text reads as 0). Nothing for a null argument.
-void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node);
+// direction text reads as 0). Nothing for a null argument. savedWithLayout
+// false: the element holds no seams or cuts, and where the region lays no
+// goods out now, it is left without a layout.
+void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node, bool savedWithLayout = true);
 
 // Direction codes 0 to 8 and their texts; a code outside them writes the
 // empty text, a text outside them reads as 0.

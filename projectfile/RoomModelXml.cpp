@@ -820,8 +820,9 @@ void ReadPlanRegionXml(CPlanRegionShape* region, const CTagList* node)
 {
     if (!region || !node)
         return;
-    ReadPlanRegionAttributes(region, node);
     const std::vector<const CTagList*> seams = ChildrenNamed(node, "seam");
+    const bool savedWithLayout = !seams.empty() || !ChildrenNamed(node, "cutregion").empty();
+    ReadPlanRegionAttributes(region, node, savedWithLayout);
     if (!seams.empty()) {
         // The saved seams are the user's layout: they replace the ones the
         // region laid out by itself, and the cuts follow them.
@@ -830,7 +831,7 @@ void ReadPlanRegionXml(CPlanRegionShape* region, const CTagList* node)
             if (CSeamShape* seam = ReadSeamXml(region, seamNode))
                 region->AddSeam(seam);
         region->RebuildCuts();
-    } else if (ChildrenNamed(node, "cutregion").empty() && region->IsRollLayout() == 0) {
+    } else if (!savedWithLayout && region->IsRollLayout() == 0) {
         // Saved without any layout, in a plan that lays none out now: the
         // pattern start just read must not leave seams or pieces that the
         // saved plan did not have.
