@@ -6,43 +6,14 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <span>
 
 namespace {
 
 constexpr unsigned int kParseError = 41446u;
 
-struct Entity {
-    char character;
-    const char* sequence;
-};
-
-// What the reader decodes: the seven escapes, then the two references with
-// which the writer protects blanks at the ends of a value from the reader's
-// trim.
-constexpr Entity kDecoded[] = {
-    { '\'', "&apos;" },
-    { '"', "&quot;" },
-    { '<', "&lt;" },
-    { '&', "&amp;" },
-    { '>', "&gt;" },
-    { '\r', "&#xD;" },
-    { '\n', "&#xA;" },
-    { ' ', "&#x20;" },
-    { '\t', "&#x9;" },
-};
-
-// What Escape writes: the seven escapes only.
-constexpr std::span<const Entity> kEntities = std::span(kDecoded).first<7>();
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-bool IsAsciiLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 // The leading "-digits" of the text, saturated at the range of T, as the C
@@ -303,32 +274,23 @@ bool CAttrString::IsValidName(std::string_view name)
     const std::size_t first = name.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos)
         return false;
-    name = name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
-    if (!(IsAsciiLetter(name[0]) || name[0] == '_'))
-        return false;
-    for (char c : name) {
-        if (!IsAsciiLetter(c) && !IsDigit(c) && c != '-' && c != '_' && c != '.')
-            return false;
-    }
-    return true;
+    return IsStrictName(name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1), name.size());
 }
 
 bool CAttrString::IsStrictName(std::string_view name)
 {
+    return IsStrictName(name, kMaxNameLength);
+}
+
+bool CAttrString::IsStrictName(std::string_view name, std::size_t maxLength)
+{
     // With no blank at either end the lenient rule's trim takes nothing
     // away, so the rule comes down to one pass over the bytes; names are
     // checked on every read and every write.
-    static constexpr auto kNameByte = [] {
-        std::array<bool, 256> table {};
-        for (int c = 0; c < 256; ++c)
-            table[static_cast<std::size_t>(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
-                || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
-        return table;
-    }();
-    if (name.empty() || name.size() > kMaxNameLength || !(IsAsciiLetter(name[0]) || name[0] == '_'))
+    if (name.empty() || name.size() > maxLength || !IsOf(name[0], kNameStart))
         return false;
     for (char c : name) {
-        if (!kNameByte[static_cast<unsigned char>(c)])
+        if (!IsOf(c, kNameByte))
             return false;
     }
     return true;
@@ -339,15 +301,15 @@ CAttrString CAttrString::Escape() const
     std::string out;
     out.reserve(m_text.size());
     for (char c : m_text) {
-        const char* sequence = nullptr;
-        for (const Entity& entity : kEntities) {
-            if (entity.character == c) {
-                sequence = entity.sequence;
+        const Entity* escape = nullptr;
+        for (std::size_t i = 0; i < kEscapeCount; ++i) {
+            if (kEntities[i].character == c) {
+                escape = &kEntities[i];
                 break;
             }
         }
-        if (sequence)
-            out += sequence;
+        if (escape)
+            out += escape->sequence;
         else
             out += c;
     }
@@ -361,36 +323,33 @@ CAttrString CAttrString::Unescape() const
 
 CAttrString CAttrString::FromEscaped(std::string_view text)
 {
-    if (text.find('&') == std::string_view::npos)
+    std::size_t at = text.find('&');
+    if (at == std::string_view::npos)
         return CAttrString(std::string(text));
     std::string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != '&') {
-            out += text[i++];
-            continue;
+    std::size_t done = 0;
+    while (at != std::string_view::npos) {
+        out.append(text.data() + done, at - done);
+        char decoded = 0;
+        const std::size_t length = MatchEscape(text.substr(at), decoded);
+        if (length > 0) {
+            out += decoded;
+            done = at + length;
+        } else {
+            out += '&';
+            done = at + 1;
         }
-        bool matched = false;
-        for (const Entity& entity : kDecoded) {
-            const std::string_view sequence(entity.sequence);
-            if (text.substr(i, sequence.size()) == sequence) {
-                out += entity.character;
-                i += sequence.size();
-                matched = true;
-                break;
-            }
-        }
-        if (!matched)
-            out += text[i++];
+        at = text.find('&', done);
     }
+    out.append(text.data() + done, text.size() - done);
     return CAttrString(std::move(out));
 }
 
 bool CAttrString::HasNoEntity() const
 {
-    for (const Entity& entity : kEntities) {
-        if (m_text.find(entity.sequence) != std::string::npos)
+    for (std::size_t i = 0; i < kEscapeCount; ++i) {
+        if (m_text.find(kEntities[i].sequence) != std::string::npos)
             return false;
     }
     return true;

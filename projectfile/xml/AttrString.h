@@ -2,6 +2,8 @@
 
 #include "core/ColorRef.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +14,58 @@
 // checked conversions throw CTextException 41446 when the text fails its test.
 class CAttrString {
 public:
+    // The escapes of a file's texts: the seven that Escape writes, then the
+    // two references with which the writer protects blanks at the ends of a
+    // value from the reader's trim. Unescape decodes all nine.
+    struct Entity {
+        char character;
+        std::string_view sequence;
+    };
+    static constexpr std::size_t kEscapeCount = 7;
+    static constexpr Entity kEntities[] = { { '\'', "&apos;" }, { '"', "&quot;" }, { '<', "&lt;" }, { '&', "&amp;" },
+        { '>', "&gt;" }, { '\r', "&#xD;" }, { '\n', "&#xA;" }, { ' ', "&#x20;" }, { '\t', "&#x9;" } };
+    // The length of the escape the text starts with and its character in
+    // `decoded`; 0 when it starts with none.
+    static std::size_t MatchEscape(std::string_view text, char& decoded)
+    {
+        // Every escape is at least four bytes and its second byte tells
+        // most apart.
+        if (text.size() < 4 || text[0] != '&')
+            return 0;
+        for (const Entity& entity : kEntities) {
+            if (entity.sequence[1] == text[1] && text.starts_with(entity.sequence)) {
+                decoded = entity.character;
+                return entity.sequence.size();
+            }
+        }
+        return 0;
+    }
+
+    // What a byte is to the names and texts of a file, one bit each, for
+    // scanners that look a byte up once: a name's bytes (see IsValidName),
+    // the bytes a name may start with, the blanks that are trimmed, and the
+    // bytes that end a double-quoted value as it stands (the quote, "<",
+    // ">", the "&" of an escape and a byte 0).
+    enum ByteClass : unsigned char { kNameByte = 1, kNameStart = 2, kBlankByte = 4, kValueStop = 8 };
+    static constexpr std::array<unsigned char, 256> kByteClasses = [] {
+        std::array<unsigned char, 256> table {};
+        for (int c = 0; c < 256; ++c) {
+            const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            unsigned char kind = 0;
+            if (letter || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.')
+                kind |= kNameByte;
+            if (letter || c == '_')
+                kind |= kNameStart;
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+                kind |= kBlankByte;
+            if (c == '"' || c == '<' || c == '>' || c == '&' || c == '\0')
+                kind |= kValueStop;
+            table[static_cast<std::size_t>(c)] = kind;
+        }
+        return table;
+    }();
+    static bool IsOf(char c, unsigned char kind) { return (kByteClasses[static_cast<unsigned char>(c)] & kind) != 0; }
+
     CAttrString() = default;
     CAttrString(const char* text);
     CAttrString(const std::string& text)
@@ -95,5 +149,7 @@ public:
     bool HasNoEntity() const;
 
 private:
+    static bool IsStrictName(std::string_view name, std::size_t maxLength);
+
     std::string m_text;
 };

@@ -33,12 +33,7 @@ constexpr std::size_t kMaxEndTagName = CAttrString::kMaxNameLength;
 
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-bool IsAsciiLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return CAttrString::IsOf(c, CAttrString::kBlankByte);
 }
 
 // Letters of the old code page came as bytes above 0x7F; taking every such
@@ -46,7 +41,8 @@ bool IsAsciiLetter(char c)
 // refuses them.
 bool IsNameChar(char c)
 {
-    return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+    return CAttrString::IsOf(c, CAttrString::kNameStart) || (c >= '0' && c <= '9')
+        || static_cast<unsigned char>(c) >= 0x80;
 }
 
 bool Holds(std::string_view text, char c)
@@ -85,28 +81,6 @@ CAttrString CheckedName(std::string_view escaped)
     return name;
 }
 
-// The length of the escape at the start of the text and its character in
-// `decoded`; 0 for none. These are the escapes of CAttrString::FromEscaped.
-std::size_t MatchEscape(std::string_view text, char& decoded)
-{
-    struct Escape {
-        std::string_view sequence;
-        char character;
-    };
-    static constexpr Escape kEscapes[] = { { "&apos;", '\'' }, { "&quot;", '"' }, { "&lt;", '<' },
-        { "&amp;", '&' }, { "&gt;", '>' }, { "&#xD;", '\r' }, { "&#xA;", '\n' }, { "&#x20;", ' ' },
-        { "&#x9;", '\t' } };
-    if (text.size() < 4)
-        return 0;
-    for (const Escape& escape : kEscapes) {
-        if (escape.sequence[1] == text[1] && text.starts_with(escape.sequence)) {
-            decoded = escape.character;
-            return escape.sequence.size();
-        }
-    }
-    return 0;
-}
-
 // Appends the text with its escapes decoded (as CAttrString::FromEscaped
 // decodes them) and without bytes 0: a byte 0 of a damaged file is no
 // character of a text and must never reach a saved file. Plain runs go in
@@ -123,7 +97,7 @@ void AppendDecoded(std::string& out, std::string_view text)
         if (run == size)
             return;
         char decoded = 0;
-        const std::size_t length = text[run] == '&' ? MatchEscape(text.substr(run), decoded) : 0;
+        const std::size_t length = text[run] == '&' ? CAttrString::MatchEscape(text.substr(run), decoded) : 0;
         if (length > 0) {
             out += decoded;
             i = run + length;
@@ -145,29 +119,14 @@ CAttrString ValueText(std::string_view escaped)
     return CAttrString(std::move(text));
 }
 
-// What the one-pass scanner needs to know of a byte.
-enum : unsigned char { kNameByte = 1, kNameStart = 2, kBlankByte = 4, kValueStop = 8 };
-constexpr auto kByteClass = [] {
-    std::array<unsigned char, 256> table {};
-    for (int c = 0; c < 256; ++c) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        unsigned char kind = 0;
-        if (letter || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.')
-            kind |= kNameByte;
-        if (letter || c == '_')
-            kind |= kNameStart;
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
-            kind |= kBlankByte;
-        if (c == '"' || c == '<' || c == '>' || c == '&' || c == '\0')
-            kind |= kValueStop;
-        table[static_cast<std::size_t>(c)] = kind;
-    }
-    return table;
-}();
+constexpr auto kNameByte = CAttrString::kNameByte;
+constexpr auto kNameStart = CAttrString::kNameStart;
+constexpr auto kBlankByte = CAttrString::kBlankByte;
+constexpr auto kValueStop = CAttrString::kValueStop;
 
 bool IsOf(char c, unsigned char kind)
 {
-    return (kByteClass[static_cast<unsigned char>(c)] & kind) != 0;
+    return CAttrString::IsOf(c, kind);
 }
 
 // Attributes the one-pass scanner holds for one tag; a tag with more is read
@@ -310,7 +269,7 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
     std::size_t position = npos;
     for (std::size_t lt = FindIn(m_text, '<', firstByte, size); lt != npos;
          lt = FindIn(m_text, '<', lt + 1, size)) {
-        if (lt + 1 < size && (IsAsciiLetter(m_text[lt + 1]) || m_text[lt + 1] == '_')) {
+        if (lt + 1 < size && IsOf(m_text[lt + 1], kNameStart)) {
             position = lt;
             break;
         }

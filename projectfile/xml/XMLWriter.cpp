@@ -32,20 +32,17 @@ constexpr unsigned int kReadOnly = 32888u;
 // How a byte goes to a file: as it is, left out (a byte 0, which is no
 // character of a text; the reader leaves it out too), or as one of the seven
 // escapes of CAttrString::Escape.
-enum : unsigned char { kPlain = 0, kDropped = 1 };
+enum : unsigned char { kPlain = 0, kDropped = 1, kEscaped = 2 };
 struct ByteRule {
     unsigned char kind[256] {};
     const char* escape[256] {};
     constexpr ByteRule()
     {
         kind[0] = kDropped;
-        const char* const sequences[][2]
-            = { { "'", "&apos;" }, { "\"", "&quot;" }, { "<", "&lt;" }, { "&", "&amp;" }, { ">", "&gt;" },
-                  { "\r", "&#xD;" }, { "\n", "&#xA;" } };
-        for (const auto& pair : sequences) {
-            const auto byte = static_cast<unsigned char>(pair[0][0]);
-            kind[byte] = 2;
-            escape[byte] = pair[1];
+        for (std::size_t i = 0; i < CAttrString::kEscapeCount; ++i) {
+            const auto byte = static_cast<unsigned char>(CAttrString::kEntities[i].character);
+            kind[byte] = kEscaped;
+            escape[byte] = CAttrString::kEntities[i].sequence.data();
         }
     }
 };
@@ -121,10 +118,10 @@ char* PutEscapedByte(char* at, char c)
 // since the reader trims plain ones away.
 char* PutEnd(char* at, char c)
 {
-    if (c == ' ')
-        return Put(at, "&#x20;");
-    if (c == '\t')
-        return Put(at, "&#x9;");
+    for (std::size_t i = CAttrString::kEscapeCount; i < std::size(CAttrString::kEntities); ++i) {
+        if (c == CAttrString::kEntities[i].character)
+            return Put(at, CAttrString::kEntities[i].sequence);
+    }
     return PutEscapedByte(at, c);
 }
 
