@@ -8,6 +8,7 @@
 #include "TslModel/plan/BackgroundImage.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "projectfile/ProjectFile.h"
+#include "projectfile/ProjectState.h"
 #include "projectfile/TakeoffImageFiles.h"
 
 #include <new>
@@ -69,7 +70,7 @@ void CAddBackImageCommand::Execute()
             CollectOldImages();
             m_succeeded = true;
         } else {
-            ShowOpenProjectError(TakeoffFileName(m_path));
+            ShowOpenProjectError(GetFileNameFromPath(m_path));
             return;
         }
         m_changed = m_added != nullptr || !m_old.empty();
@@ -130,7 +131,7 @@ bool CAddBackImageCommand::MakeHolder()
     auto* holder = new (std::nothrow) CBackgroundImage();
     if (holder == nullptr)
         return false;
-    if (!holder->SetImage(source, UniqueTakeoffFileName(TakeoffFileName(m_path), taken), picture->width(),
+    if (!holder->SetImage(source, UniqueTakeoffFileName(GetFileNameFromPath(m_path), taken), picture->width(),
             picture->height(), manager->GetPlacementX(), manager->GetPlacementY())) {
         holder->Destroy();
         return false;

@@ -33,7 +33,7 @@ std::string Lower(std::string text)
 // The extension after the file name's last dot, or empty.
 std::string Extension(const std::string& path)
 {
-    const std::string name = TakeoffFileName(path);
+    const std::string name = GetFileNameFromPath(path);
     const std::size_t dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
@@ -157,7 +157,7 @@ void CTakeoffImageCommands::Import(
     const std::string extension = Lower(Extension(path));
     if (std::none_of(extensions.begin(), extensions.end(), [&](const char* e) { return extension == e; })) {
         m_imagePath.clear();
-        ShowOpenProjectError(TakeoffFileName(path));
+        ShowOpenProjectError(GetFileNameFromPath(path));
         return;
     }
     m_imagePath = path;

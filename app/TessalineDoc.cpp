@@ -24,8 +24,7 @@ int CTessalineDoc::NewDocumentCount()
 
 QString CTessalineDoc::FileTitleOf(const QString& path)
 {
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? path : path.mid(slash + 1);
+    return QString::fromStdString(GetFileNameFromPath(path.toStdString()));
 }
 
 void CTessalineDoc::OnNewDocument()

@@ -189,14 +189,8 @@ int CAppUtil::SetPrinting(int printing)
 std::string CAppUtil::GetProjectTitle()
 {
     const std::string& path = GetProjectPath();
-    if (!path.empty()) {
-        std::string title = GetFileNameFromPath(path);
-        const std::size_t dot = title.rfind('.');
-        if (dot != std::string::npos && dot >= 1) {
-            title.erase(dot);
-        }
-        return title;
-    }
+    if (!path.empty())
+        return FileTitle(path);
     // A name typed by the user is not a file name: "J.R. Smith" keeps its
     // full stops and any slash it holds.
     return GetDefaultProjectName();

@@ -2,6 +2,7 @@
 
 #include "TslModel/plan/BackgroundImage.h"
 #include "core/ActivityLog.h"
+#include "projectfile/ProjectState.h"
 #include "projectfile/TakeoffImageFiles.h"
 #include "projectfile/xml/TagList.h"
 
@@ -68,7 +69,7 @@ CShape* ReadBackgroundImageModel(const CTagList* model)
     if (model == nullptr)
         return nullptr;
     const std::string name = model->GetAttribute("filename").str();
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+    if (!IsPlainFileName(name))
         return Refuse(std::string("file name \"").append(name).append("\""));
     int width = 0;
     int height = 0;

@@ -122,16 +122,6 @@ std::string WithSlash(std::string folder)
     return folder;
 }
 
-// The file name without folder and without its last extension.
-std::string FileTitle(const std::string& path)
-{
-    std::string name = GetFileNameFromPath(path);
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos && dot > 0)
-        name.erase(dot);
-    return name;
-}
-
 void RefreshFrame()
 {
     GetLayerNameList()->RefreshLayerTabs();
@@ -298,16 +288,14 @@ int AskSaveName(int saveAsMode)
 // emptied, and only of plain files.
 std::string PrepareDiagramFolder()
 {
-    const std::string projectFolder = GetProjectFolder();
-    const std::string title = FileTitle(GetProjectFileName());
-    if (projectFolder.empty() || projectFolder.front() != '/' || title.empty() || title == "."
-        || title == ".." || title.find('/') != std::string::npos)
+    const std::string diagram = GetProjectDiagramFolder();
+    if (diagram.empty())
         return std::string();
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(projectFolder) / "Diagram" / title;
+    const fs::path folder(diagram);
     std::error_code error;
     fs::create_directories(folder, error);
-    const fs::path canonicalProject = fs::weakly_canonical(projectFolder, error);
+    const fs::path canonicalProject = fs::weakly_canonical(GetProjectFolder(), error);
     const fs::path canonicalFolder = fs::weakly_canonical(folder, error);
     if (error || canonicalFolder.parent_path().parent_path() != canonicalProject)
         return std::string();

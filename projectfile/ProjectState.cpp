@@ -5,6 +5,7 @@
 #include "projectfile/ProjectInfo.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 const char* const kSavedNameSentinel = "the default value is used for making it unequale to the project name";
 
@@ -157,4 +158,27 @@ std::string GetFileNameFromPath(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FileTitle(const std::string& path)
+{
+    std::string name = GetFileNameFromPath(path);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    return name;
+}
+
+bool IsPlainFileName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+std::string GetProjectDiagramFolder()
+{
+    const std::string& folder = GetProjectFolder();
+    const std::string title = FileTitle(GetProjectFileName());
+    if (folder.empty() || folder.front() != '/' || !IsPlainFileName(title))
+        return std::string();
+    return (std::filesystem::path(folder) / "Diagram" / title).string();
 }

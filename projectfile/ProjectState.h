@@ -53,3 +53,14 @@ int SetProjectModified(int modified);
 
 // The part of the path after its last "/" (the whole path without one).
 std::string GetFileNameFromPath(const std::string& path);
+// The file name without folder and without its last extension (a leading
+// dot starts no extension).
+std::string FileTitle(const std::string& path);
+// Whether the name stays inside the folder it is joined to: not empty, not
+// "." or "..", and without "/".
+bool IsPlainFileName(const std::string& name);
+// The folder of the project's exported images and takeoff pictures,
+// "<project folder>Diagram/<file title>" without a closing "/". Empty while
+// the project folder is not absolute (nothing of a project lands in the
+// working directory) or the file title could leave the folder. Not made here.
+std::string GetProjectDiagramFolder();

@@ -18,12 +18,6 @@ bool Taken(const std::vector<std::string>& taken, const std::string& name)
     return std::find(taken.begin(), taken.end(), name) != taken.end();
 }
 
-std::string FileTitleOf(const std::string& name)
-{
-    const std::size_t dot = name.rfind('.');
-    return dot != std::string::npos && dot > 0 ? name.substr(0, dot) : name;
-}
-
 } // namespace
 
 std::string GetTakeoffTempFolder()
@@ -38,20 +32,12 @@ std::string GetTakeoffTempFolder()
     return fs::is_directory(folder, error) ? folder.string() : std::string();
 }
 
-std::string TakeoffFileName(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string UniqueTakeoffFileName(const std::string& name, const std::vector<std::string>& taken)
 {
     if (!Taken(taken, name))
         return name;
-    const std::size_t dot = name.rfind('.');
-    const bool hasExtension = dot != std::string::npos && dot > 0;
-    const std::string stem = hasExtension ? name.substr(0, dot) : name;
-    const std::string extension = hasExtension ? name.substr(dot) : std::string();
+    const std::string stem = FileTitle(name);
+    const std::string extension = name.substr(stem.size());
     for (int n = 2;; ++n) {
         std::string candidate = stem;
         candidate.append("(").append(std::to_string(n)).append(")").append(extension);
@@ -63,7 +49,7 @@ std::string UniqueTakeoffFileName(const std::string& name, const std::vector<std
 std::string CopyToTakeoffTempFolder(const std::string& path)
 {
     const std::string folder = GetTakeoffTempFolder();
-    const std::string name = TakeoffFileName(path);
+    const std::string name = GetFileNameFromPath(path);
     if (folder.empty() || name.empty())
         return std::string();
     std::vector<std::string> present;
@@ -78,11 +64,8 @@ std::string CopyToTakeoffTempFolder(const std::string& path)
 
 std::string GetProjectTakeoffFolder()
 {
-    const std::string& projectFolder = GetProjectFolder();
-    const std::string title = FileTitleOf(GetFileNameFromPath(GetProjectFileName()));
-    if (projectFolder.empty() || title.empty() || title == "." || title == ".." || title.find('/') != std::string::npos)
-        return std::string();
-    return (fs::path(projectFolder) / "Diagram" / title / "takeoff").string() + "/";
+    const std::string diagram = GetProjectDiagramFolder();
+    return diagram.empty() ? std::string() : diagram + "/takeoff/";
 }
 
 void SaveTakeoffImageFiles(CModelingStore* store, int layerCount, const std::string& folder)

@@ -18,8 +18,6 @@ class CModelingStore;
 // The takeoff folder, made when it is missing. A folder is taken only by its
 // exact name. Empty when it cannot be made.
 std::string GetTakeoffTempFolder();
-// The part of the path after its last "/" (the whole path without one).
-std::string TakeoffFileName(const std::string& path);
 // The name, or "stem(2).ext", "stem(3).ext" ... : the first that is not in
 // `taken` (compared exactly).
 std::string UniqueTakeoffFileName(const std::string& name, const std::vector<std::string>& taken);
@@ -27,8 +25,8 @@ std::string UniqueTakeoffFileName(const std::string& name, const std::vector<std
 // has yet; the copy's full path, or empty when the copy failed.
 std::string CopyToTakeoffTempFolder(const std::string& path);
 
-// The project's folder of takeoff pictures (ending in "/"), or empty while
-// the project has no folder and file name. Not made here.
+// The project's folder of takeoff pictures (ending in "/"), inside its
+// diagram folder; empty while the project has none. Not made here.
 std::string GetProjectTakeoffFolder();
 // Copies every takeoff picture of the store's layers into the folder (made
 // when missing), each under its holder's file name; a picture that is

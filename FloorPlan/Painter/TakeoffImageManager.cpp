@@ -3,7 +3,6 @@
 #include "FloorPlan/MemDC.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/plan/BackgroundImage.h"
-#include "projectfile/TakeoffImageFiles.h"
 
 #include <QImageReader>
 #include <QString>
@@ -58,11 +57,6 @@ const QImage* CTakeoffImageManager::GetPicture(const std::string& path)
         found = m_pictures.emplace(path, reader.read()).first;
     }
     return found->second.isNull() ? nullptr : &found->second;
-}
-
-std::string CTakeoffImageManager::GetTempFolder() const
-{
-    return GetTakeoffTempFolder();
 }
 
 void CTakeoffImageManager::Draw(CMemDC* dc, CModelingLayer* layer, int overlay)

@@ -50,8 +50,6 @@ public:
         m_placementX = x;
         m_placementY = y;
     }
-    // The takeoff folder "TEMP1" below the temporary folder.
-    std::string GetTempFolder() const;
 
 private:
     void Draw(CMemDC* dc, CModelingLayer* layer, int overlay);

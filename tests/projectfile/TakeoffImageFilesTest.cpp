@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 
 #include "core/AppFolders.h"
+#include "projectfile/ProjectState.h"
 #include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -45,11 +46,22 @@ TEST_F(TakeoffImageFilesTest, TheFolderIsFoundByItsExactName)
 
 TEST_F(TakeoffImageFilesTest, NamesComeFromTheLastSlash)
 {
-    EXPECT_EQ(TakeoffFileName("/home/ann/scans/den.png"), "den.png");
-    EXPECT_EQ(TakeoffFileName("den.png"), "den.png");
-    EXPECT_EQ(TakeoffFileName("/home/ann/a\\b.png"), "a\\b.png");
+    EXPECT_EQ(GetFileNameFromPath("/home/ann/scans/den.png"), "den.png");
+    EXPECT_EQ(GetFileNameFromPath("den.png"), "den.png");
+    EXPECT_EQ(GetFileNameFromPath("/home/ann/a\\b.png"), "a\\b.png");
     EXPECT_EQ(UniqueTakeoffFileName("den.png", { "den.png", "den(2).png" }), "den(3).png");
     EXPECT_EQ(UniqueTakeoffFileName("README", { "README" }), "README(2)");
+}
+
+// The pictures go into the project's diagram folder only while that lies in
+// a folder of its own: never below the working directory.
+TEST_F(TakeoffImageFilesTest, TheProjectFolderOfPicturesNeedsAnAbsoluteProjectFolder)
+{
+    SetProjectPath("/srv/plans/House.v2.tsl");
+    EXPECT_EQ(GetProjectTakeoffFolder(), "/srv/plans/Diagram/House.v2/takeoff/");
+    SetProjectPath("plans/House.tsl");
+    EXPECT_EQ(GetProjectTakeoffFolder(), "");
+    ResetProjectPath();
 }
 
 // Two pictures of one name from two folders keep both copies.
