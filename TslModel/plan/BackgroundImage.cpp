@@ -1,6 +1,7 @@
 #include "TslModel/plan/BackgroundImage.h"
 
 #include "TslModel/geometry/GeometryBasics.h"
+#include "TslModel/geometry/PolygonGeometry.h"
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/plan/RuleShape.h"
 #include "TslModel/shapes/ShapeTypes.h"
@@ -16,13 +17,6 @@ namespace {
 bool InPlanRange(double value)
 {
     return std::isfinite(value) && value >= -kPlanLengthLimit && value <= kPlanLengthLimit;
-}
-
-// Which side of the edge a to b the point lies on: > 0 left, < 0 right.
-double Side(const TslPoint& a, const TslPoint& b, int x, int y)
-{
-    return (static_cast<double>(b.x) - a.x) * (static_cast<double>(y) - a.y)
-        - (static_cast<double>(b.y) - a.y) * (static_cast<double>(x) - a.x);
 }
 
 } // namespace
@@ -58,26 +52,14 @@ void CBackgroundImage::GetOutlinePoints(TslPoint* points, int capacity, int* cou
 
 TslRect CBackgroundImage::GetBoundingRect()
 {
-    TslRect rect { m_corners[0].x, m_corners[0].y, m_corners[0].x, m_corners[0].y };
-    for (const TslPoint& corner : m_corners)
-        ExtendRect(rect, corner.x, corner.y);
-    return rect;
+    return BoundsOfPoints(m_corners, 4);
 }
 
 CShape* CBackgroundImage::HitTest(int x, int y)
 {
-    if (!HasImage())
-        return nullptr;
-    // The corners go round a parallelogram, one way or the other when the
-    // picture is mirrored: inside means the same side of every edge.
-    bool left = true;
-    bool right = true;
-    for (int i = 0; i < 4; ++i) {
-        const double side = Side(m_corners[i], m_corners[(i + 1) % 4], x, y);
-        left = left && side >= 0.0;
-        right = right && side <= 0.0;
-    }
-    return left || right ? this : nullptr;
+    // The edge counts as inside, and a mirrored picture's corners go round
+    // the other way.
+    return HasImage() && IsPointInPolygon(m_corners, 4, x, y) != 0 ? this : nullptr;
 }
 
 CShape* CBackgroundImage::Clone(CShape* parent, CShape* owner)
