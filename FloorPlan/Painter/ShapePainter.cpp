@@ -131,7 +131,9 @@ public:
 
     void Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool isBreak)
     {
-        std::array<TslPoint, 2> ends { TslPoint { Clamp(x0), Clamp(y0) }, TslPoint { Clamp(x1), Clamp(y1) } };
+        std::array<TslPoint, 2> ends {
+            TslPoint { ClampToInt(x0), ClampToInt(y0) }, TslPoint { ClampToInt(x1), ClampToInt(y1) }
+        };
         RotatePointsByAngle(m_centre.x, m_centre.y, m_angle, ends.data(), 2);
         if (isBreak && m_nudge) {
             Nudge(ends);
@@ -140,11 +142,6 @@ public:
     }
 
 private:
-    static int32_t Clamp(int64_t value)
-    {
-        return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-    }
-
     void Nudge(std::array<TslPoint, 2>& ends)
     {
         CViewTransform* transform = m_dc->GetTransform();

@@ -1,5 +1,6 @@
 #include "TslModel/estimate/RollStripLayout.h"
 
+#include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/plan/PlanRegionCutShape.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/plan/SeamShape.h"
@@ -41,14 +42,6 @@ int Phase(int base, int a, int p, int e)
     if (v <= e)
         v += ((static_cast<long long>(e) - v) / p + 1) * p;
     return static_cast<int>(p - v + e);
-}
-
-// Strips reach a roll width past the region and seams a little past their
-// strip; at the ends of the coordinate range those sums do not fit, and the
-// edge stops at the range's end instead (which also ends the strips there).
-int Clamped(long long value)
-{
-    return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
 }
 
 int PositiveMod(int value, int step)
@@ -115,21 +108,27 @@ void CRollStripLayout::MakeCuts(CObjectList* pieces, bool markLast)
         last->SetRecordFlag(1);
 }
 
+// Strips reach a roll width past the region and seams a little past their
+// strip; at the ends of the coordinate range those sums do not fit, and the
+// edge stops at the range's end instead (which also ends the strips there).
 void CRollStripLayout::LaySeam(const TslRect& strip, bool stairSeam)
 {
     const bool seamFlag = m_region->GetSeamFlag() != 0;
     if (stairSeam) {
         // Stairs laid across: the seam between two step strips is a T-seam.
         const int y = seamFlag ? strip.bottom : strip.top;
-        m_region->BuildSeam(m_region, { Clamped(strip.left - 10LL), y }, { Clamped(strip.right + 10LL), y }, 1);
+        m_region->BuildSeam(
+            m_region, { ClampToInt(strip.left - 10LL), y }, { ClampToInt(strip.right + 10LL), y }, 1);
         return;
     }
     if (m_region->GetDirection() == 0) {
         const int x = seamFlag ? strip.right : strip.left;
-        m_region->BuildSeam(m_region, { x, Clamped(strip.top - 5LL) }, { x, Clamped(strip.bottom + 5LL) }, 0);
+        m_region->BuildSeam(
+            m_region, { x, ClampToInt(strip.top - 5LL) }, { x, ClampToInt(strip.bottom + 5LL) }, 0);
     } else {
         const int y = seamFlag ? strip.bottom : strip.top;
-        m_region->BuildSeam(m_region, { Clamped(strip.left - 10LL), y }, { Clamped(strip.right + 10LL), y }, 0);
+        m_region->BuildSeam(
+            m_region, { ClampToInt(strip.left - 10LL), y }, { ClampToInt(strip.right + 10LL), y }, 0);
     }
 }
 
@@ -294,7 +293,7 @@ bool CRollStripLayout::StripPass()
         if (along != 0) {
             const int rest = PositiveMod(b.right - s.x, along);
             if (rest != 0)
-                rem.right = Clamped(static_cast<long long>(rem.right) + along - rest);
+                rem.right = ClampToInt(static_cast<long long>(rem.right) + along - rest);
         }
         rem.left = rem.right;
     } else if (vertical) {
@@ -302,9 +301,9 @@ bool CRollStripLayout::StripPass()
             const long long d = static_cast<long long>(along) + s.x - b.left;
             const int q = width % along;
             if (q < d)
-                rem.left = Clamped(static_cast<long long>(s.x) - q);
+                rem.left = ClampToInt(static_cast<long long>(s.x) - q);
             else if (d < q)
-                rem.left = Clamped(rem.left + d - q);
+                rem.left = ClampToInt(rem.left + d - q);
         }
         rem.right = rem.left;
     } else if (!seamFlag) {
@@ -320,14 +319,14 @@ bool CRollStripLayout::StripPass()
             bool last = false;
             if (!seamFlag) {
                 strip.bottom = rem.top;
-                strip.top = static_cast<int>(std::max<long long>(strip.bottom - depth, INT32_MIN));
+                strip.top = ClampToInt(strip.bottom - depth);
                 if (strip.top <= b.top + 5) {
                     strip.top = b.top;
                     last = true;
                 }
             } else {
                 strip.top = rem.bottom;
-                strip.bottom = static_cast<int>(std::min<long long>(strip.top + depth, INT32_MAX));
+                strip.bottom = ClampToInt(strip.top + depth);
                 if (strip.bottom >= b.bottom - 5) {
                     strip.bottom = b.bottom;
                     last = true;
@@ -364,18 +363,18 @@ bool CRollStripLayout::StripPass()
         }
         if (vertical) {
             if (!seamFlag) {
-                strip.left = Clamped(static_cast<long long>(rem.left) - width + adjust);
+                strip.left = ClampToInt(static_cast<long long>(rem.left) - width + adjust);
                 strip.right = rem.left;
             } else {
                 strip.left = rem.right;
-                strip.right = Clamped(static_cast<long long>(rem.right) - adjust + width);
+                strip.right = ClampToInt(static_cast<long long>(rem.right) - adjust + width);
             }
         } else if (!seamFlag) {
-            strip.top = Clamped(static_cast<long long>(rem.top) - width + adjust);
+            strip.top = ClampToInt(static_cast<long long>(rem.top) - width + adjust);
             strip.bottom = rem.top;
         } else {
             strip.top = rem.bottom;
-            strip.bottom = Clamped(static_cast<long long>(rem.bottom) - adjust + width);
+            strip.bottom = ClampToInt(static_cast<long long>(rem.bottom) - adjust + width);
         }
         if (r != 0 && !seamFlag) {
             int& nearEdge = vertical ? strip.left : strip.top;

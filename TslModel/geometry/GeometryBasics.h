@@ -2,8 +2,10 @@
 
 #include "core/WorldTypes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 // The numeric ground floor of the geometry kernel: tolerances, rounding,
 // point and vector operations and the rotation of point arrays. Every
@@ -43,6 +45,13 @@ double MinWithTolerance(double a, double b, double tol);
 int32_t RoundHalfAway(double v);
 // Truncation towards zero with the same saturation.
 int32_t TruncateToInt(double v);
+// A wide sum or product of coordinates back in the 32-bit range: a value
+// past an end of the range stops at that end.
+constexpr int32_t ClampToInt(int64_t v)
+{
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 // The middle of two points and the centre of a rectangle, halves truncated
 // towards zero. The sums are wide: two coordinates near an end of the range

@@ -70,7 +70,7 @@ bool CrossesInsideFirst(const TslPoint& a, const TslPoint& b, const TslPoint& u,
 // coordinate range it stops at the range's end instead of running past it.
 int Moved(int value, int by)
 {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + by, INT32_MIN, INT32_MAX));
+    return ClampToInt(static_cast<int64_t>(value) + by);
 }
 
 void LengthenAxisParallel(TslPoint& a, TslPoint& b, int by)
@@ -831,8 +831,7 @@ void CPlanRegionShape::PlaceCutPattern(CPlanRegionCutShape* cut, int overrideX, 
     // Back from the turned frame: (x, y) there is (centre.x - y, centre.y + x).
     const long long px = vertical ? centre.x - sy : sx;
     const long long py = vertical ? centre.y + sx : sy;
-    const auto clamped = [](long long v) { return static_cast<int32_t>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
-    const TslPoint s { clamped(px), clamped(py) };
+    const TslPoint s { ClampToInt(px), ClampToInt(py) };
     cut->SetPatternPos(s.x, s.y);
 }
 
