@@ -6,7 +6,7 @@
 #include "FloorPlan/State/CircleRoomState.h"
 #include "FloorPlan/State/DoorState.h"
 #include "FloorPlan/State/FreeDrawHoleState.h"
-#include "FloorPlan/State/PasteMirroredYState.h"
+#include "FloorPlan/State/PasteMirroredState.h"
 #include "FloorPlan/State/PlanSimulation.h"
 #include "FloorPlan/State/StateCursor.h"
 #include "FloorPlan/State/StateDrawMgr.h"

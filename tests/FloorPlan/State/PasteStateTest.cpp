@@ -1,6 +1,5 @@
 #include "FloorPlan/ClipboardCommands.h"
-#include "FloorPlan/State/PasteMirroredXState.h"
-#include "FloorPlan/State/PasteMirroredYState.h"
+#include "FloorPlan/State/PasteMirroredState.h"
 #include "FloorPlan/State/PasteState.h"
 #include "FloorPlan/State/PlanSimulation.h"
 #include "TslModel/document/ModelingLayer.h"
@@ -133,6 +132,20 @@ TEST_F(PasteStateTest, PasteMirroredByXFlipsRoomsTopToBottomButNotStairways)
     EXPECT_EQ(room->HitTest(box.left + 15000, box.top + 5000), nullptr) << "the notch moved";
     EXPECT_NE(room->HitTest(box.left + 15000, box.top + 15000), nullptr);
     EXPECT_EQ(CPlanSimulation::UndoCount(), 1);
+}
+
+TEST_F(PasteStateTest, PasteMirroredByYFlipsRoomsLeftToRight)
+{
+    AddLRoom();
+    CopyAll();
+    GetStateDrawMgr()->SetState(GetPasteMirroredYState(), 0);
+    m_plan.Click({ 100000, 60000 });
+    ASSERT_EQ(Shapes()->GetCount(), 2);
+    // The room's notch, bottom right in the original, is bottom left now.
+    CShape* room = ShapeAt(1);
+    const TslRect box = room->GetBoundingRect();
+    EXPECT_EQ(room->HitTest(box.left + 5000, box.top + 15000), nullptr) << "the notch moved";
+    EXPECT_NE(room->HitTest(box.left + 15000, box.top + 15000), nullptr);
 }
 
 TEST_F(PasteStateTest, ShapesCopiedInAnotherWindowArriveThroughTheDesktopClipboard)
