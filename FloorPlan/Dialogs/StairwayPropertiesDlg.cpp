@@ -3,11 +3,11 @@
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/EditStairwayCommand.h"
 #include "FloorPlan/Dialogs/DialogFields.h"
+#include "FloorPlan/Dialogs/StairwayFields.h"
 #include "TslModel/plan/StairwayShape.h"
 #include "app/controls/MaterialCombo.h"
 #include "app/controls/SystemMeasureEdit.h"
 #include "core/SystemSetting.h"
-#include "core/UnitService.h"
 #include "materials/Material.h"
 #include "platform/MessageHelper.h"
 #include "platform/qt/DialogRunner.h"
@@ -25,7 +25,6 @@
 #include <QVBoxLayout>
 
 #include <climits>
-#include <cstdint>
 #include <new>
 
 using namespace DialogFields;
@@ -37,9 +36,7 @@ constexpr int kRiserId = 1055;
 constexpr int kTreadId = 1127;
 constexpr int kWidthId = 1128;
 constexpr int kStepsId = 1054;
-constexpr unsigned int kStepsMessageId = 41832u;
 constexpr unsigned int kNoLabelMessageId = 41460u;
-constexpr unsigned int kRunRangeMessageId = 41846u;
 // The direction code of a horizontal step layout.
 constexpr int kHorizontal = 1;
 
@@ -138,40 +135,30 @@ void CStairwayPropertiesDlg::OnOK()
         accept();
         return;
     }
-    std::string tread = ToStd(m_treadEdit->text());
-    std::string riser = ToStd(m_riserEdit->text());
-    std::string width = ToStd(m_widthEdit->text());
-    std::string steps = ToStd(m_stepsEdit->text());
-    std::string label = ToStd(m_labelCombo->currentText().trimmed());
+    CStairwayFields fields(kWidthId, kTreadId, kRiserId, kStepsId);
+    fields.tread.text = ToStd(m_treadEdit->text());
+    fields.riser.text = ToStd(m_riserEdit->text());
+    fields.width.text = ToStd(m_widthEdit->text());
+    fields.steps.text = ToStd(m_stepsEdit->text());
+    const std::string label = ToStd(m_labelCombo->currentText().trimmed());
     TslWindow* self = ToTslWindow(this);
-    if (ValidateTextField(tread, 1, kTreadId, self, kInvalidFieldMessageId, 1, 0) == 0
-        || ValidateTextField(riser, 1, kRiserId, self, kInvalidFieldMessageId, 1, 0) == 0
-        || ValidateTextField(width, 1, kWidthId, self, kInvalidFieldMessageId, 1, 0) == 0
-        || ValidateIntegerField(steps, kStepsId, self, kStepsMessageId, 1, 0, 0) == 0)
+    if (!fields.CheckTexts({ &fields.tread, &fields.riser, &fields.width }, self))
         return;
     if (label.empty()) {
         GetMessageHelper()->Warning(kNoLabelMessageId, 0, self);
         FocusInvalidField(kLabelId, self);
         return;
     }
+    fields.Parse();
+    if (ValidateRangeField(&fields.steps.value, 0, INT_MAX, kStepsId, self, kSizeOutOfRangeMessageId, 1) == 0
+        || !fields.CheckValues({ &fields.riser, &fields.tread, &fields.width }, self))
+        return;
     CStairwayProperties after = CStairwayProperties::Read(m_stairway);
     const CStairwayProperties before = after;
-    CUnitService* units = GetUnitService();
-    units->ParseLength(tread, after.tread);
-    units->ParseLength(riser, after.riser);
-    units->ParseLength(width, after.width);
-    after.steps = DigitsValue(steps);
-    if (ValidateRangeField(&after.steps, 0, INT_MAX, kStepsId, self, kSizeOutOfRangeMessageId, 1) == 0
-        || ValidateRangeField(&after.riser, 0, kMaximumShapeSize, kRiserId, self, kSizeOutOfRangeMessageId, 1) == 0
-        || ValidateRangeField(&after.tread, 0, kMaximumShapeSize, kTreadId, self, kSizeOutOfRangeMessageId, 1) == 0
-        || ValidateRangeField(&after.width, 0, kMaximumShapeSize, kWidthId, self, kSizeOutOfRangeMessageId, 1)
-            == 0)
-        return;
-    const std::int64_t run = (static_cast<std::int64_t>(after.tread) + after.riser) * after.steps;
-    if (!(run > 0 && run <= kMaximumShapeSize)) {
-        GetMessageHelper()->Warning(kRunRangeMessageId, 0, self);
-        return;
-    }
+    after.tread = fields.tread.value;
+    after.riser = fields.riser.value;
+    after.width = fields.width.value;
+    after.steps = fields.steps.value;
     after.name = label;
     after.additionalInfo = ToStd(m_infoEdit->toPlainText());
     // A direction the radios do not name (a diagonal one) stays while the

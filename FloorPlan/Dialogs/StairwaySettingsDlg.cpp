@@ -3,8 +3,6 @@
 #include "FloorPlan/Dialogs/DialogFields.h"
 #include "app/controls/SystemMeasureEdit.h"
 #include "core/SystemSetting.h"
-#include "core/UnitService.h"
-#include "platform/MessageHelper.h"
 #include "platform/qt/QtMessageBox.h"
 #include "projectfile/FieldValidators.h"
 
@@ -13,9 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <climits>
-#include <cstdint>
 
 using namespace DialogFields;
 
@@ -26,27 +21,25 @@ constexpr int kTreadId = 1058;
 constexpr int kRiserId = 1060;
 constexpr int kStepsId = 1004;
 constexpr int kLabelId = 1071;
-constexpr unsigned int kStepsMessageId = 41832u;
-constexpr unsigned int kRunRangeMessageId = 41846u;
 
 } // namespace
 
 CStairwaySettingsDlg::CStairwaySettingsDlg(QWidget* parent)
     : QDialog(parent)
+    , m_fields(kWidthId, kTreadId, kRiserId, kStepsId)
     , m_label(GetSystemSetting()->GetDefStairwayLabel())
     , m_labels(GetSystemSetting()->GetStairwayLabelList())
 {
     setWindowTitle(QStringLiteral("Stairway Settings"));
     const CSystemSetting* settings = GetSystemSetting();
     if (settings->GetPrefillOpeningSizes() != 0) {
-        m_width = settings->GetDefStairwayWidth();
-        m_tread = settings->GetDefStairwayLength();
-        m_riser = settings->GetDefStairwayHeight();
-        m_steps = settings->GetDefStairwayStairs();
-        m_widthText = FormatLength(m_width);
-        m_treadText = FormatLength(m_tread);
-        m_riserText = FormatLength(m_riser);
-        m_stepsText = std::to_string(m_steps);
+        m_fields.width.value = settings->GetDefStairwayWidth();
+        m_fields.tread.value = settings->GetDefStairwayLength();
+        m_fields.riser.value = settings->GetDefStairwayHeight();
+        m_fields.steps.value = settings->GetDefStairwayStairs();
+        for (CStairwayFields::Field* length : { &m_fields.width, &m_fields.tread, &m_fields.riser })
+            length->text = FormatLength(length->value);
+        m_fields.steps.text = std::to_string(m_fields.steps.value);
     }
 
     auto lengthEdit = [this](const char* name, int id, const std::string& text) {
@@ -54,10 +47,10 @@ CStairwaySettingsDlg::CStairwaySettingsDlg(QWidget* parent)
         edit->setText(ToQt(text));
         return edit;
     };
-    m_widthEdit = lengthEdit("widthEdit", kWidthId, m_widthText);
-    m_treadEdit = lengthEdit("treadEdit", kTreadId, m_treadText);
-    m_riserEdit = lengthEdit("riserEdit", kRiserId, m_riserText);
-    m_stepsEdit = new QLineEdit(ToQt(m_stepsText), this);
+    m_widthEdit = lengthEdit("widthEdit", kWidthId, m_fields.width.text);
+    m_treadEdit = lengthEdit("treadEdit", kTreadId, m_fields.tread.text);
+    m_riserEdit = lengthEdit("riserEdit", kRiserId, m_fields.riser.text);
+    m_stepsEdit = new QLineEdit(ToQt(m_fields.steps.text), this);
     m_stepsEdit->setObjectName(QStringLiteral("stepsEdit"));
     SetControlId(m_stepsEdit, kStepsId);
     m_labelCombo = MakeLabelCombo(this, kLabelId);
@@ -82,40 +75,25 @@ CStairwaySettingsDlg::CStairwaySettingsDlg(QWidget* parent)
 
 void CStairwaySettingsDlg::OnOK()
 {
-    m_widthText = ToStd(m_widthEdit->text());
-    m_treadText = ToStd(m_treadEdit->text());
-    m_riserText = ToStd(m_riserEdit->text());
-    m_stepsText = ToStd(m_stepsEdit->text());
+    m_fields.width.text = ToStd(m_widthEdit->text());
+    m_fields.tread.text = ToStd(m_treadEdit->text());
+    m_fields.riser.text = ToStd(m_riserEdit->text());
+    m_fields.steps.text = ToStd(m_stepsEdit->text());
     m_label = ToStd(m_labelCombo->currentText());
     TslWindow* self = ToTslWindow(this);
-    if (ValidateTextField(m_widthText, 1, kWidthId, self, kInvalidFieldMessageId, 1, 0) == 0
-        || ValidateTextField(m_treadText, 1, kTreadId, self, kInvalidFieldMessageId, 1, 0) == 0
-        || ValidateTextField(m_riserText, 1, kRiserId, self, kInvalidFieldMessageId, 1, 0) == 0
-        || ValidateIntegerField(m_stepsText, kStepsId, self, kStepsMessageId, 1, 0, 0) == 0
+    if (!m_fields.CheckTexts({ &m_fields.width, &m_fields.tread, &m_fields.riser }, self)
         || ValidateTextField(m_label, 0, kLabelId, self, kInvalidFieldMessageId, 1, 0) == 0)
         return;
-    CUnitService* units = GetUnitService();
-    units->ParseLength(m_widthText, m_width);
-    units->ParseLength(m_treadText, m_tread);
-    units->ParseLength(m_riserText, m_riser);
-    m_steps = DigitsValue(m_stepsText);
-    if (ValidateRangeField(&m_width, 0, kMaximumShapeSize, kWidthId, self, kSizeOutOfRangeMessageId, 1) == 0
-        || ValidateRangeField(&m_tread, 0, kMaximumShapeSize, kTreadId, self, kSizeOutOfRangeMessageId, 1) == 0
-        || ValidateRangeField(&m_riser, 0, kMaximumShapeSize, kRiserId, self, kSizeOutOfRangeMessageId, 1)
-            == 0)
+    m_fields.Parse();
+    if (!m_fields.CheckValues({ &m_fields.width, &m_fields.tread, &m_fields.riser }, self))
         return;
-    const std::int64_t run = (static_cast<std::int64_t>(m_riser) + m_tread) * m_steps;
-    if (!(run > 0 && run <= kMaximumShapeSize)) {
-        GetMessageHelper()->Warning(kRunRangeMessageId, 0, self);
-        return;
-    }
     if (CheckLabelInUse(m_label, kLabelId, self, kLabelInUseMessageId, 1) != 0)
         return;
     AddNewLabel(m_labels, m_labelCombo, m_label);
-    m_widthEdit->setText(ToQt(m_widthText));
-    m_treadEdit->setText(ToQt(m_treadText));
-    m_riserEdit->setText(ToQt(m_riserText));
-    m_stepsEdit->setText(ToQt(m_stepsText));
+    m_widthEdit->setText(ToQt(m_fields.width.text));
+    m_treadEdit->setText(ToQt(m_fields.tread.text));
+    m_riserEdit->setText(ToQt(m_fields.riser.text));
+    m_stepsEdit->setText(ToQt(m_fields.steps.text));
     m_labelCombo->setEditText(ToQt(m_label));
     accept();
 }

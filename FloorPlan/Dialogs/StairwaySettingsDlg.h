@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FloorPlan/Dialogs/StairwayFields.h"
+
 #include <QDialog>
 
 #include <string>
@@ -18,24 +20,17 @@ class CStairwaySettingsDlg : public QDialog {
 public:
     explicit CStairwaySettingsDlg(QWidget* parent = nullptr);
 
-    int GetWidth() const { return m_width; }
-    int GetTread() const { return m_tread; }
-    int GetRiser() const { return m_riser; }
-    int GetSteps() const { return m_steps; }
+    int GetWidth() const { return m_fields.width.value; }
+    int GetTread() const { return m_fields.tread.value; }
+    int GetRiser() const { return m_fields.riser.value; }
+    int GetSteps() const { return m_fields.steps.value; }
     const std::string& GetLabel() const { return m_label; }
 
 private:
     void OnOK();
 
-    std::string m_riserText;
-    std::string m_treadText;
-    std::string m_widthText;
-    std::string m_stepsText;
+    CStairwayFields m_fields;
     std::string m_label;
-    int m_width = 0;
-    int m_tread = 0;
-    int m_riser = 0;
-    int m_steps = 0;
     CObjectList* m_labels = nullptr;
     CSystemMeasureEdit* m_widthEdit = nullptr;
     CSystemMeasureEdit* m_treadEdit = nullptr;
