@@ -58,6 +58,15 @@ void KeepCopy(CShape* shape)
 CClipboardCommands::CClipboardCommands(std::function<void()> invalidate)
     : m_invalidate(std::move(invalidate))
 {
+    QClipboard* desktop = QGuiApplication::clipboard();
+    m_desktopWatch = QObject::connect(
+        desktop, &QClipboard::dataChanged, [this] { m_desktopHoldsOther = DesktopHoldsOtherShapes(); });
+    m_desktopHoldsOther = DesktopHoldsOtherShapes();
+}
+
+CClipboardCommands::~CClipboardCommands()
+{
+    QObject::disconnect(m_desktopWatch);
 }
 
 bool CClipboardCommands::Handles(int commandId) const
@@ -93,7 +102,7 @@ bool CClipboardCommands::IsEnabled(int commandId) const
     case kCmdCutShapes:
         return CanCopy();
     case kCmdPasteShapes:
-        return GetModelManager()->GetClipboardCount() > 0 || DesktopHoldsOtherShapes();
+        return GetModelManager()->GetClipboardCount() > 0 || m_desktopHoldsOther;
     case kCmdSelectAllShapes:
         return CanSelectAll();
     default:
@@ -170,6 +179,7 @@ void CClipboardCommands::Publish()
     auto* data = new QMimeData;
     data->setData(QString::fromLatin1(kShapesMimeType), m_published);
     QGuiApplication::clipboard()->setMimeData(data);
+    m_desktopHoldsOther = false;
 }
 
 bool CClipboardCommands::DesktopHoldsOtherShapes() const
@@ -194,6 +204,7 @@ void CClipboardCommands::Adopt()
         return;
     }
     m_published = text;
+    m_desktopHoldsOther = false;
     if (shapes.empty())
         return;
     CModelManager* model = GetModelManager();

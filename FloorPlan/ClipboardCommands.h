@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMetaObject>
 
 #include <functional>
 
@@ -27,6 +28,9 @@ class CClipboardCommands {
 public:
     // Called after every command, to repaint the plan.
     explicit CClipboardCommands(std::function<void()> invalidate);
+    ~CClipboardCommands();
+    CClipboardCommands(const CClipboardCommands&) = delete;
+    CClipboardCommands& operator=(const CClipboardCommands&) = delete;
 
     bool Handles(int commandId) const;
     // False for an id that is not one of these commands.
@@ -47,6 +51,8 @@ private:
     // clipboard replace the copy list; what this window put there last is
     // the copy list already.
     void Adopt();
+    // Reads the desktop clipboard; the enable check asks the value kept
+    // since its last change instead, as it runs at every idle moment.
     bool DesktopHoldsOtherShapes() const;
     bool CanCopy() const;
     bool CanSelectAll() const;
@@ -54,4 +60,6 @@ private:
     std::function<void()> m_invalidate;
     // What this window last put on the desktop clipboard.
     QByteArray m_published;
+    bool m_desktopHoldsOther = false;
+    QMetaObject::Connection m_desktopWatch;
 };

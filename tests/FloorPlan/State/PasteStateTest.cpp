@@ -169,6 +169,21 @@ TEST_F(PasteStateTest, ShapesCopiedInAnotherWindowArriveThroughTheDesktopClipboa
     EXPECT_EQ(ShapeCentre(ShapeAt(1)), (TslPoint { 80000, 40000 }));
 }
 
+// The enable check follows the desktop clipboard's changes: shapes copied in
+// another window enable Paste here, and a clipboard emptied elsewhere
+// disables it again.
+TEST_F(PasteStateTest, PasteFollowsWhatAnotherWindowPutsOnTheDesktopClipboard)
+{
+    CClipboardCommands here([] { });
+    EXPECT_FALSE(here.IsEnabled(kCmdPasteShapes));
+    AddLRoom();
+    CopyAll();
+    GetModelManager()->ClearClipboard();
+    EXPECT_TRUE(here.IsEnabled(kCmdPasteShapes));
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(here.IsEnabled(kCmdPasteShapes));
+}
+
 TEST_F(PasteStateTest, TextThatIsNoPlanOnTheDesktopClipboardChangesNothing)
 {
     AddLRoom();
