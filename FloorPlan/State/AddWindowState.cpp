@@ -3,6 +3,7 @@
 #include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/Dialogs/WindowSettingsDlg.h"
 #include "FloorPlan/State/StateDrawMgr.h"
+#include "FloorPlan/State/StateFunctions.h"
 #include "FloorPlan/State/VirtualKeys.h"
 #include "FloorPlan/TslBaseView.h"
 #include "TslModel/document/ModelManager.h"
@@ -64,13 +65,8 @@ void CAddWindowState::OnLButtonDown(unsigned, int x, int y)
         if (window == nullptr) {
             return;
         }
-        if (m_lineItem != nullptr) {
-            // A window borrows its list of line items: the tool keeps the
-            // lists it hands out for the run of the program.
-            m_itemLists.push_back(std::make_unique<CObjectList>());
-            m_itemLists.back()->Add(m_lineItem);
-            window->SetLineItems(m_itemLists.back().get());
-        }
+        if (m_lineItem != nullptr)
+            window->SetLineItems(SharedLineItemList(m_lineItem));
         window->SetName(m_label);
         if (wall->CanPlaceOpening(window, -1) == 0) {
             // Refused: nothing was recorded, and the window is no one's.

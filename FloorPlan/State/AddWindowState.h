@@ -3,11 +3,7 @@
 #include "FloorPlan/State/DrawState.h"
 #include "FloorPlan/State/StateCursor.h"
 
-#include "core/ObjectList.h"
-
-#include <memory>
 #include <string>
-#include <vector>
 
 class CLineItem;
 
@@ -33,7 +29,6 @@ private:
     std::string m_label;
     CLineItem* m_lineItem = nullptr;
     CStateCursor m_cursor;
-    std::vector<std::unique_ptr<CObjectList>> m_itemLists;
 };
 
 CAddWindowState* GetAddWindowState();

@@ -13,27 +13,6 @@
 #include "core/ObjectList.h"
 #include "platform/qt/DialogRunner.h"
 
-#include <map>
-#include <memory>
-
-namespace {
-
-// A door prices with a list of line items it does not own, and copies of
-// the door (clipboard, undo) share it: one list per line item, kept while
-// the program runs.
-CObjectList* LineItemList(CLineItem* item)
-{
-    static std::map<CLineItem*, std::unique_ptr<CObjectList>> lists;
-    std::unique_ptr<CObjectList>& list = lists[item];
-    if (!list) {
-        list = std::make_unique<CObjectList>();
-        list->Add(item);
-    }
-    return list.get();
-}
-
-} // namespace
-
 void CDoorState::Enter()
 {
     CDoorSettingsDlg dialog;
@@ -97,7 +76,7 @@ void CDoorState::OnLButtonDown(unsigned flags, int x, int y)
             door->SetLeafSide(m_leafSwitched);
             door->SetName(m_label);
             if (m_lineItem != nullptr) {
-                door->SetLineItems(LineItemList(m_lineItem));
+                door->SetLineItems(SharedLineItemList(m_lineItem));
             }
             RunPairCommand("Add Door", wall, door);
         }

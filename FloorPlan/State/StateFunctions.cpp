@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <unordered_set>
 
 namespace {
@@ -307,4 +309,15 @@ void RunPairCommand(const char* name, const void* first, const void* second)
     arguments.Add(reinterpret_cast<std::intptr_t>(first));
     arguments.Add(reinterpret_cast<std::intptr_t>(second));
     ExecuteStateCommand(name, &arguments, 0);
+}
+
+CObjectList* SharedLineItemList(CLineItem* item)
+{
+    static std::map<CLineItem*, std::unique_ptr<CObjectList>> lists;
+    std::unique_ptr<CObjectList>& list = lists[item];
+    if (!list) {
+        list = std::make_unique<CObjectList>();
+        list->Add(item);
+    }
+    return list.get();
 }

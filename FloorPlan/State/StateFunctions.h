@@ -3,6 +3,7 @@
 #include "core/ColorRef.h"
 #include "core/WorldTypes.h"
 
+class CLineItem;
 class CMemDC;
 class CObjectList;
 class CPlanRegionShape;
@@ -55,3 +56,7 @@ void RunPairCommand(const char* name, const void* first, const void* second);
 // Adds the shapes of the list that are not selected yet to the selection,
 // in list order; those already selected keep their place.
 void SelectShapes(CObjectList* shapes);
+// The list of line items a door or window placed with the line item prices
+// with: an opening borrows it, and copies of the opening (clipboard, undo)
+// share it, so there is one list per line item, kept while the program runs.
+CObjectList* SharedLineItemList(CLineItem* item);

@@ -14,9 +14,19 @@
 #include "TslModel/plan/walls/WindowShape.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/shapes/ShapeTypes.h"
+#include "app/controls/LineItemCombo.h"
 #include "core/SystemSetting.h"
+#include "materials/LineItem.h"
+#include "materials/LineItemDatabase.h"
 #include "projectfile/ProjectState.h"
+#include "projectfile/RoomModelXml.h"
+#include "projectfile/xml/TagList.h"
+#include "projectfile/xml/XMLFormatList.h"
+#include "projectfile/xml/XMLWriter.h"
 #include "support/ScriptedDialogRunner.h"
+
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +194,41 @@ TEST_F(OpeningStatesTest, TheWindowToolPlacesAWindowOnTheClickedWall)
     dialogs.ThenReject();
     m_plan.Command(kCmdAttachWindow);
     EXPECT_TRUE(m_plan.InSelectState()) << "Cancel leaves the tool at once";
+}
+
+// Windows placed with one line item share its list, as doors do, and the
+// project file still names the line item under each of them.
+TEST_F(OpeningStatesTest, WindowsOfOneLineItemShareItsListAndEachIsSavedWithIt)
+{
+    auto* item = new CLineItem;
+    item->SetType("Trim");
+    item->SetStyleCode("T-27");
+    GetLineItemDatabase()->Add(item);
+    CRoomShape* room = m_plan.AddRoom(10000, 10000, 60000, 40000);
+    CWallShape* wall = TopWall(room);
+    CScriptedDialogRunner dialogs;
+    for (int x : { 25000, 55000 }) {
+        dialogs.Then([item](QDialog& d) {
+            d.findChild<CLineItemCombo*>()->SelectLineItem(item);
+            QTest::mouseClick(d.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        });
+        m_plan.Command(kCmdAttachWindow);
+        m_plan.Click({ x, wall->GetSide()->GetHead().y - 500 });
+    }
+    ASSERT_EQ(wall->GetWindowCount(), 2);
+    EXPECT_EQ(wall->GetWindowAt(0)->GetLineItems(), wall->GetWindowAt(1)->GetLineItems());
+
+    CXMLFormatList document;
+    auto* model = new CTagList(CAttrString("model"));
+    document.AddTail(model);
+    WriteRoomModel(room, model);
+    const std::string text = CXMLWriter::Format(document);
+    int saved = 0;
+    for (std::size_t at = text.find("style_code=\"T-27\""); at != std::string::npos;
+         at = text.find("style_code=\"T-27\"", at + 1))
+        ++saved;
+    EXPECT_EQ(saved, 2);
+    GetLineItemDatabase()->RemoveAt(GetLineItemDatabase()->GetCount() - 1);
 }
 
 TEST_F(OpeningStatesTest, TwoClicksOnAFloorCutARectangularHoleOfTheShownSize)
