@@ -133,14 +133,18 @@ std::string CRoomTemplateList::UniqueName(const std::string& name) const
 CRoomShape* CRoomTemplateList::MakeTemplateClone(CRoomShape* room)
 {
     auto* clone = dynamic_cast<CRoomShape*>(room->Clone(nullptr, nullptr));
-    if (clone == nullptr)
-        return nullptr;
-    CMaterial* preview = PreviewMaterial();
-    if (clone->GetFloor() != nullptr)
-        clone->GetFloor()->SetMaterial(preview);
-    SetBorderMaterial(clone, preview);
-    SetWallMaterial(clone, preview);
+    if (clone != nullptr)
+        ShowInPreviewMaterial(clone);
     return clone;
+}
+
+void CRoomTemplateList::ShowInPreviewMaterial(CRoomShape* room)
+{
+    CMaterial* preview = PreviewMaterial();
+    if (room->GetFloor() != nullptr)
+        room->GetFloor()->SetMaterial(preview);
+    SetBorderMaterial(room, preview);
+    SetWallMaterial(room, preview);
 }
 
 int CRoomTemplateList::AddTemplate(CRoomShape* room)
@@ -369,17 +373,20 @@ void CRoomTemplateList::OnFileRead(
     } catch (...) {
         room = nullptr;
     }
-    CRoomShape* clone = nullptr;
     if (room != nullptr) {
-        // The file's name is the template's name.
+        // The file's name is the template's name; the room read is the
+        // template itself.
         room->SetName(BaseName(path));
-        if (!HasName(room->GetName()) && IsSafeTemplateName(room->GetName()))
-            clone = MakeTemplateClone(room);
-        DestroyShape(room);
+        if (!HasName(room->GetName()) && IsSafeTemplateName(room->GetName())) {
+            ShowInPreviewMaterial(room);
+        } else {
+            DestroyShape(room);
+            room = nullptr;
+        }
     }
     hub->EnableNotifications(previous);
-    if (clone != nullptr)
-        Append(clone);
+    if (room != nullptr)
+        Append(room);
 }
 
 void CRoomTemplateList::SaveAllTemplates(const std::string& folder)

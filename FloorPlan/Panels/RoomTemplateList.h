@@ -73,6 +73,8 @@ private:
     // Appends the template and hands its thumbnail to the view.
     void Append(CRoomShape* clone);
     CRoomShape* MakeTemplateClone(CRoomShape* room);
+    // The floor, borders and walls in the preview material.
+    void ShowInPreviewMaterial(CRoomShape* room);
     std::string UniqueName(const std::string& name) const;
     bool HasName(const std::string& name) const;
     CMaterial* PreviewMaterial();
