@@ -1,5 +1,6 @@
 #include "projectfile/AppUtil.h"
 
+#include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/plan/CeilingShape.h"
 #include "TslModel/plan/walls/DoorShape.h"
 #include "TslModel/plan/FloorShape.h"
@@ -49,17 +50,6 @@ bool IsEmptyRect(const TslRect& r)
     return r.right <= r.left || r.bottom <= r.top;
 }
 
-TslRect Normalized(TslRect r)
-{
-    if (r.left > r.right) {
-        std::swap(r.left, r.right);
-    }
-    if (r.top > r.bottom) {
-        std::swap(r.top, r.bottom);
-    }
-    return r;
-}
-
 // An empty rectangle takes no part in a union; two empty ones give the empty
 // rectangle.
 TslRect Unite(const TslRect& a, const TslRect& b)
@@ -70,8 +60,7 @@ TslRect Unite(const TslRect& a, const TslRect& b)
     if (IsEmptyRect(b)) {
         return a;
     }
-    return { std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-        std::max(a.bottom, b.bottom) };
+    return UniteRects(a, b);
 }
 
 int TextWidth(CDeviceContext* dc, const std::string& text, unsigned int format = kMeasureTextFormat)
@@ -291,12 +280,12 @@ int CAppUtil::UnitePlanExtent(const TslPlanKindExtents& kinds, TslRect& rect)
     }
     for (const TslKindExtent* kind : shapes) {
         if (kind->count > 0) {
-            rect = Unite(rect, Normalized(kind->rect));
+            rect = Unite(rect, NormalisedRect(kind->rect));
         }
     }
     // A takeoff image helps on screen but is never printed.
     if (kinds.backgroundImages.count > 0 && m_printing == 0) {
-        rect = Unite(rect, Normalized(kinds.backgroundImages.rect));
+        rect = Unite(rect, NormalisedRect(kinds.backgroundImages.rect));
     }
     return 1;
 }
@@ -369,11 +358,11 @@ void CAppUtil::GetRoomExtent(TslRect& out, CShape* shape)
         return;
     }
     if (CFloorShape* floor = room->GetFloor()) {
-        out = Normalized(floor->GetBoundingRect());
+        out = NormalisedRect(floor->GetBoundingRect());
     }
     CCeilingShape* ceiling = room->GetCeiling();
     if (ceiling != nullptr && ceiling->IsCeilingVisible() != 0 && ceiling->IsCeilingUsed() != 0) {
-        out = Unite(out, Normalized(ceiling->GetBoundingRect()));
+        out = Unite(out, NormalisedRect(ceiling->GetBoundingRect()));
     }
     for (int i = 0; i < room->GetWallCount(); ++i) {
         CWallShape* wall = room->GetWallAt(i);
@@ -387,7 +376,7 @@ void CAppUtil::GetRoomExtent(TslRect& out, CShape* shape)
         } else {
             wallRect = GetSectionExtent(wall->GetWallSection());
         }
-        out = Unite(out, Normalized(wallRect));
+        out = Unite(out, NormalisedRect(wallRect));
         AddOpeningExtents(wall, out);
     }
 }
@@ -423,7 +412,7 @@ void CAppUtil::AddOpeningExtents(CShape* shape, TslRect& rect)
         }
         TslRect extent;
         GetPointExtent(extent, part);
-        rect = Unite(rect, Normalized(extent));
+        rect = Unite(rect, NormalisedRect(extent));
     }
 }
 
@@ -443,10 +432,8 @@ void CAppUtil::GetRulesExtent(TslRect& out)
         }
         // A rule is a line: a flat rectangle must still count, so it does not
         // go through the union that skips empty rectangles.
-        const TslRect r = Normalized(rule->GetBoundingRect());
-        out = first ? r
-                    : TslRect { std::min(out.left, r.left), std::min(out.top, r.top),
-                          std::max(out.right, r.right), std::max(out.bottom, r.bottom) };
+        const TslRect r = NormalisedRect(rule->GetBoundingRect());
+        out = first ? r : UniteRects(out, r);
         first = false;
     }
 }

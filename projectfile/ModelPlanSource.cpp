@@ -4,6 +4,7 @@
 #include "TslModel/estimate/EstimateRecord.h"
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEstimator.h"
+#include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelParts.h"
@@ -18,26 +19,16 @@
 
 namespace {
 
-TslRect Normalized(TslRect r)
-{
-    if (r.left > r.right)
-        std::swap(r.left, r.right);
-    if (r.top > r.bottom)
-        std::swap(r.top, r.bottom);
-    return r;
-}
-
 // The first rectangle of a kind starts its union, so that a kind lying away
 // from the origin is not stretched to it.
 void Take(TslKindExtent& kind, const TslRect& rect)
 {
-    const TslRect r = Normalized(rect);
+    const TslRect r = NormalisedRect(rect);
     if (kind.count++ == 0) {
         kind.rect = r;
         return;
     }
-    kind.rect = { std::min(kind.rect.left, r.left), std::min(kind.rect.top, r.top),
-        std::max(kind.rect.right, r.right), std::max(kind.rect.bottom, r.bottom) };
+    kind.rect = UniteRects(kind.rect, r);
 }
 
 void GrowToPoint(TslRect& r, const TslPoint& p)
@@ -51,7 +42,7 @@ void GrowToPoint(TslRect& r, const TslPoint& p)
 // A comment's text box with both ends of each of its leader lines.
 TslRect CommentExtent(CShape* shape)
 {
-    TslRect r = Normalized(shape->GetBoundingRect());
+    TslRect r = NormalisedRect(shape->GetBoundingRect());
     auto* comment = dynamic_cast<CCommentShape*>(shape);
     if (comment == nullptr || comment->GetHasArrow() == 0)
         return r;

@@ -3,6 +3,7 @@
 #include "FloorPlan/Command/CommandSupport.h"
 #include "FloorPlan/Command/ShapeSet.h"
 #include "TslModel/document/ModelParts.h"
+#include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/Shape.h"
 #include "TslModel/shapes/ShapeTypes.h"
 
@@ -71,16 +72,8 @@ TslPoint CRotateShapesCommand::ComputeCentre()
         auto* shape = static_cast<CShape*>(m_shapes.GetAt(i));
         if (IsRotatable(shape) == 0)
             continue;
-        const TslRect r = shape->GetBoundingRect();
-        if (!any) {
-            all = r;
-            any = true;
-            continue;
-        }
-        all.left = std::min(all.left, r.left);
-        all.top = std::min(all.top, r.top);
-        all.right = std::max(all.right, r.right);
-        all.bottom = std::max(all.bottom, r.bottom);
+        all = any ? UniteRects(all, shape->GetBoundingRect()) : shape->GetBoundingRect();
+        any = true;
     }
     if (!any)
         return { 0, 0 };

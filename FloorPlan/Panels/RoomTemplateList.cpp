@@ -11,6 +11,7 @@
 #include "FloorPlan/Panels/TemplateThumbList.h"
 #include "FloorPlan/TslBaseView.h"
 #include "TslModel/document/ViewFlags.h"
+#include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/plan/BorderShape.h"
 #include "TslModel/plan/CeilingShape.h"
@@ -182,9 +183,7 @@ QImage CRoomTemplateList::RenderThumbnail(CRoomShape* room)
         CWallShape* wall = room->GetWallAt(i);
         if (wall == nullptr || wall->GetUsed() == 0)
             continue;
-        const TslRect w = wall->GetBoundingRect();
-        box = { std::min(box.left, w.left), std::min(box.top, w.top), std::max(box.right, w.right),
-            std::max(box.bottom, w.bottom) };
+        box = UniteRects(box, wall->GetBoundingRect());
     }
     const int longer = std::max(box.Width(), box.Height());
     if (longer <= 0)

@@ -4,16 +4,12 @@
 #include "FloorPlan/State/StateFunctions.h"
 #include "FloorPlan/State/VirtualKeys.h"
 #include "FloorPlan/TslBaseView.h"
+#include "TslModel/geometry/GeometryBasics.h"
 #include "projectfile/AppUtil.h"
 
 namespace {
 
 constexpr TslColorRef kBlack = 0x000000u;
-
-TslRect Normalised(const TslRect& rect)
-{
-    return NormalisedRect({ rect.left, rect.top }, { rect.right, rect.bottom });
-}
 
 bool Contains(const TslRect& rect, int x, int y)
 {
@@ -48,7 +44,7 @@ void CZoomRectState::OnLButtonDown(unsigned, int x, int y)
         m_shown = 1;
         m_anchor = { x, y };
     } else {
-        const TslRect rect = Normalised(m_rect);
+        const TslRect rect = NormalisedRect(m_rect);
         if (Contains(rect, x, y)) {
             m_shown = 0;
             m_dragging = 0;
@@ -94,7 +90,7 @@ void CZoomRectState::OnKeyDown(unsigned key, unsigned, unsigned)
 void CZoomRectState::Draw(CMemDC* dc)
 {
     if (m_shown != 0) {
-        DrawDottedRect(dc, Normalised(m_rect), kBlack);
+        DrawDottedRect(dc, NormalisedRect(m_rect), kBlack);
     }
 }
 

@@ -166,9 +166,7 @@ bool CRollStripLayout::SplitLastStrip(CObjectList* pieces, int width)
         if (2 * static_cast<long long>(across) > along)
             return false;
         widths.push_back(across);
-        r = i == 0 ? b
-                   : TslRect { std::min(r.left, b.left), std::min(r.top, b.top), std::max(r.right, b.right),
-                         std::max(r.bottom, b.bottom) };
+        r = i == 0 ? b : UniteRects(r, b);
     }
     std::sort(widths.begin(), widths.end());
     int count = material->GetMaxTSeamCount();

@@ -249,6 +249,18 @@ bool MirrorPointsAcrossLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, TslP
     return true;
 }
 
+TslRect NormalisedRect(const TslRect& rect)
+{
+    return { std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+        std::max(rect.top, rect.bottom) };
+}
+
+TslRect UniteRects(const TslRect& a, const TslRect& b)
+{
+    return { std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+        std::max(a.bottom, b.bottom) };
+}
+
 TslRect BoundsOfPoints(const TslPoint* points, int n)
 {
     if (points == nullptr || n <= 0)

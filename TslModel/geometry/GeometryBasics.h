@@ -111,3 +111,8 @@ bool MirrorPointsAcrossLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, TslP
 // The smallest rectangle holding the first n points (corners inclusive).
 // An empty rectangle when n <= 0 or points is null.
 TslRect BoundsOfPoints(const TslPoint* points, int n);
+// The rectangle with left <= right and top <= bottom.
+TslRect NormalisedRect(const TslRect& rect);
+// The smallest rectangle holding both; each is taken as given, so swapped
+// corners want NormalisedRect first.
+TslRect UniteRects(const TslRect& a, const TslRect& b);

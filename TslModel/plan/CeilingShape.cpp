@@ -1,5 +1,6 @@
 #include "TslModel/plan/CeilingShape.h"
 #include "TslModel/shapes/TurnRecord.h"
+#include "TslModel/geometry/GeometryBasics.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/plan/FloorShape.h"
@@ -29,22 +30,6 @@ void RemoveUse(CMaterial* material)
 {
     if (material != nullptr)
         material->RemoveUser();
-}
-
-} // namespace
-
-namespace {
-
-TslRect Normalised(const TslRect& r)
-{
-    return { std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-        std::max(r.top, r.bottom) };
-}
-
-TslRect Union(const TslRect& a, const TslRect& b)
-{
-    return { std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-        std::max(a.bottom, b.bottom) };
 }
 
 } // namespace
@@ -194,11 +179,11 @@ TslRect CCeilingShape::GetRoomExtent()
     auto* room = dynamic_cast<CRoomShape*>(m_owner);
     if (room == nullptr || room->GetFloor() == nullptr)
         return {};
-    TslRect extent = Normalised(room->GetFloor()->GetBoundingRect());
+    TslRect extent = NormalisedRect(room->GetFloor()->GetBoundingRect());
     for (int i = 0; i < room->GetWallCount(); ++i) {
         auto* wall = static_cast<CWallShape*>(room->GetWatchedWallAt(i));
         if (wall != nullptr && wall->GetUsed() && wall->GetVisible())
-            extent = Union(extent, Normalised(wall->GetBoundingRect()));
+            extent = UniteRects(extent, NormalisedRect(wall->GetBoundingRect()));
     }
     return extent;
 }
@@ -219,7 +204,7 @@ void CCeilingShape::PlaceBesideRoom()
 {
     if (m_planRegion == nullptr)
         return;
-    const int dx = GetBesideRoomOffset(GetRoomExtent(), Normalised(m_planRegion->GetBoundingRect()));
+    const int dx = GetBesideRoomOffset(GetRoomExtent(), NormalisedRect(m_planRegion->GetBoundingRect()));
     m_planRegion->Offset(dx, 0);
 }
 
@@ -348,7 +333,7 @@ int CCeilingShape::IsHoleInside(CShape* hole)
     CPlanRegionShape* placed = GetShapeFactory()->CreatePlanRegion(outline, nullptr, nullptr);
     if (placed == nullptr)
         return 0;
-    placed->Offset(GetBesideRoomOffset(GetRoomExtent(), Normalised(placed->GetBoundingRect())), 0);
+    placed->Offset(GetBesideRoomOffset(GetRoomExtent(), NormalisedRect(placed->GetBoundingRect())), 0);
     const int inside = ClassifyShapeOverlap(holeOutline, placed) == 1 ? 1 : 0;
     placed->Destroy();
     return inside;
@@ -365,7 +350,7 @@ int CCeilingShape::AddHole(CShape* hole)
     CPlanRegionShape* placed = GetShapeFactory()->CreatePlanRegion(outline, nullptr, nullptr);
     if (placed == nullptr)
         return 0;
-    placed->Offset(GetBesideRoomOffset(GetRoomExtent(), Normalised(placed->GetBoundingRect())), 0);
+    placed->Offset(GetBesideRoomOffset(GetRoomExtent(), NormalisedRect(placed->GetBoundingRect())), 0);
     int result = 0;
     switch (ClassifyShapeOverlap(holeOutline, placed)) {
     case 1:

@@ -1,5 +1,6 @@
 #include "TslModel/shapes/ShapeBounds.h"
 
+#include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/Shape.h"
 #include "core/ObjectList.h"
 
@@ -13,16 +14,8 @@ TslRect UnionOfShapeBounds(CObjectList& shapes)
         auto* shape = static_cast<CShape*>(shapes.GetAt(i));
         if (shape == nullptr)
             continue;
-        const TslRect r = shape->GetBoundingRect();
-        if (!any) {
-            all = r;
-            any = true;
-            continue;
-        }
-        all.left = std::min(all.left, r.left);
-        all.top = std::min(all.top, r.top);
-        all.right = std::max(all.right, r.right);
-        all.bottom = std::max(all.bottom, r.bottom);
+        all = any ? UniteRects(all, shape->GetBoundingRect()) : shape->GetBoundingRect();
+        any = true;
     }
     return all;
 }
