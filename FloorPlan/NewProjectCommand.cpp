@@ -35,7 +35,7 @@ bool CNewProjectCommand::Run()
         const int answer = GetMessageHelper()->Show(kAskSaveId, kWarningCaptionId, MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL || answer == 0)
             return false;
-        if (answer == IDYES && SaveProject(std::string()) == kSaveCancelled)
+        if (answer == IDYES && SaveProjectForPrompt() == kSaveCancelled)
             return false;
     }
     CDiagramImageList* diagrams = GetLoadedDiagramList();

@@ -3,6 +3,8 @@
 #include "app/DownloadFolder.h"
 #include "app/SaveAsDlg.h"
 #include "app/UploadState.h"
+#include "app/online/AccountSettings.h"
+#include "app/online/OnlineText.h"
 #include "app/online/ProjectAccountClient.h"
 #include "app/online/WebServiceUrls.h"
 #include "core/StringTable.h"
@@ -20,13 +22,14 @@ namespace {
 
 constexpr unsigned int kUntitledTextId = 41614u;
 
-CWebServiceUrls* g_accountUrls = nullptr;
-
 // A fresh folder below the download folder, ending in "/"; empty when none
 // could be made.
 std::string MakeCopyFolder()
 {
-    std::string pattern = GetDownloadFolder()->GetFolder() + "upload-XXXXXX";
+    const std::string below = GetDownloadFolder()->GetFolder();
+    if (below.empty())
+        return std::string();
+    std::string pattern = below + "upload-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)
         return std::string();
     return pattern + "/";
@@ -35,6 +38,67 @@ std::string MakeCopyFolder()
 TslWindow* MainWindow()
 {
     return ToTslWindow(GetUploadState()->GetMainWindow());
+}
+
+struct AccountRunResult {
+    TslAccountOutcome outcome;
+    bool replaced = false;
+    // The session a save logged in for, kept for the next save.
+    std::string sessionId;
+    std::string userId;
+};
+
+// The account client's run over the job's copy, which is removed afterwards
+// whatever the outcome.
+AccountRunResult RunAccountClient(TslAccountJob& job, CWebServiceUrls& urls, CDiagramImageList* loaded)
+{
+    AccountRunResult result;
+    {
+        CProjectAccountClient client(urls, &job.copy.images, loaded);
+        client.SetFilePath(job.copy.folder);
+        client.SetFileName(job.copy.name);
+        client.SetUploadSelections(job.selections);
+        client.SetUserName(job.userName);
+        client.SetPassword(job.password);
+        client.SetDomain(job.domain);
+        if (job.upload) {
+            result.outcome = client.UploadProject();
+        } else if (job.sessionId.empty() && !client.LogIn(result.outcome)) {
+            // No session to save in, and the log-in failed: its reason is shown.
+        } else {
+            if (job.sessionId.empty()) {
+                client.KeepSession();
+                result.sessionId = client.GetSessionId();
+                result.userId = client.GetUserId();
+            } else {
+                client.SetSessionId(job.sessionId);
+                client.SetUserId(job.userId);
+            }
+            client.SetReplaceLoadedResources(job.replaceLoaded);
+            result.outcome = client.SaveProject();
+            result.replaced = client.ReplacedLoadedResources();
+        }
+    }
+    RemoveUploadCopy(job.copy);
+    return result;
+}
+
+// What the user-interface thread does once a run has ended: a save that
+// replaced the old resources hands back the loaded list, and the outcome is
+// shown.
+CUploadState::Finish ReportAccountRun(AccountRunResult result, std::shared_ptr<CDiagramImageList> loaded)
+{
+    return [result = std::move(result), loaded = std::move(loaded)] {
+        if (!result.sessionId.empty()) {
+            GetUploadState()->SetSessionId(result.sessionId);
+            GetUploadState()->SetUserId(result.userId);
+        }
+        if (result.replaced) {
+            *GetLoadedDiagramList() = *loaded;
+            GetUploadState()->SetMode(CUploadState::kModeSaved);
+        }
+        ShowAccountOutcome(result.outcome, MainWindow());
+    };
 }
 
 } // namespace
@@ -102,25 +166,29 @@ void RemoveUploadCopy(const TslUploadCopy& copy)
     std::filesystem::remove_all(copy.folder, ignored);
 }
 
-CWebServiceUrls& GetAccountUrls()
+bool RunAccountJob(TslAccountJob job, bool runInline)
 {
-    return g_accountUrls ? *g_accountUrls : GetWebServiceUrls();
-}
-
-void SetAccountUrls(CWebServiceUrls* urls)
-{
-    g_accountUrls = urls;
+    // The run gets copies of everything it uses; the loaded list comes back
+    // to the user-interface thread when the run has ended.
+    auto loaded = std::make_shared<CDiagramImageList>(*GetLoadedDiagramList());
+    CWebServiceUrls* urls = &GetWebServiceUrls();
+    if (runInline) {
+        const AccountRunResult result = RunAccountClient(job, *urls, loaded.get());
+        ReportAccountRun(result, loaded)();
+        return result.outcome.success;
+    }
+    auto shared = std::make_shared<TslAccountJob>(std::move(job));
+    const bool started = GetUploadState()->StartWork([shared, loaded, urls](std::stop_token) {
+        return ReportAccountRun(RunAccountClient(*shared, *urls, loaded.get()), loaded);
+    });
+    if (!started)
+        RemoveUploadCopy(shared->copy);
+    return started;
 }
 
 std::string ProposedSaveName()
 {
-    std::string path = GetLocalSaveFlag() ? GetProjectFileName() : GetAccountFileName();
-    const std::size_t slash = path.find_last_of("/\\");
-    if (slash != std::string::npos)
-        path.erase(0, slash + 1);
-    const std::string extension = GetDownloadFolder()->GetExtension();
-    if (path.size() >= extension.size() && EqualIgnoringCase(path.substr(path.size() - extension.size()), extension))
-        path.erase(path.size() - extension.size());
+    std::string path = ProjectTitleOf(GetLocalSaveFlag() ? GetProjectFileName() : GetAccountFileName());
     if (path.empty())
         path = GetDefaultProjectName();
     if (path.empty())
@@ -136,63 +204,56 @@ bool SaveToAccount(bool runInline)
     state->SetMaterialDiagram(1);
     state->SetFloorPlan(1);
     state->SetProposal(1);
-    auto copy = std::make_shared<TslUploadCopy>(MakeUploadCopy(GetAccountFileName()));
-    if (!copy->made)
+    TslAccountJob job;
+    job.copy = MakeUploadCopy(GetAccountFileName());
+    if (!job.copy.made)
         return false;
     if (state->GetMode() == CUploadState::kModeSaveAs) {
         CDiagramImageList* loaded = GetLoadedDiagramList();
-        loaded->SetProjectId(copy->images.GetProjectId());
-        for (int i = 0; i < copy->images.GetCount(); ++i)
-            loaded->SetIdAt(i, copy->images.GetAt(i)->id);
+        loaded->SetProjectId(job.copy.images.GetProjectId());
+        for (int i = 0; i < job.copy.images.GetCount(); ++i)
+            loaded->SetIdAt(i, job.copy.images.GetAt(i)->id);
     }
-    // The worker gets copies of everything it uses; the loaded list comes
-    // back to the user-interface thread when the save has ended.
-    auto loaded = std::make_shared<CDiagramImageList>(*GetLoadedDiagramList());
-    const std::string sessionId = state->GetSessionId();
-    const std::string userId = state->GetUserId();
-    const bool replace = state->GetMode() == CUploadState::kModeSaving;
-    CWebServiceUrls* urls = &GetAccountUrls();
-    auto job = [copy, loaded, sessionId, userId, replace, urls](std::stop_token) -> CUploadState::Finish {
-        CProjectAccountClient client(*urls, &copy->images, loaded.get());
-        client.SetSessionId(sessionId);
-        client.SetUserId(userId);
-        client.SetFilePath(copy->folder);
-        client.SetFileName(copy->name);
-        client.SetUploadSelections(TslUploadSelections { true, true, true });
-        client.SetReplaceLoadedResources(replace);
-        const TslAccountOutcome outcome = client.SaveProject();
-        const bool replaced = client.ReplacedLoadedResources();
-        RemoveUploadCopy(*copy);
-        return [outcome, replaced, loaded] {
-            if (replaced) {
-                *GetLoadedDiagramList() = *loaded;
-                GetUploadState()->SetMode(CUploadState::kModeSaved);
-            }
-            ShowAccountOutcome(outcome, MainWindow());
-        };
-    };
-    if (runInline) {
-        job(std::stop_token())();
-        return true;
+    job.selections = TslUploadSelections { true, true, true };
+    job.sessionId = state->GetSessionId();
+    job.userId = state->GetUserId();
+    if (job.sessionId.empty()) {
+        // A project that did not come from the account: the save logs in.
+        CAccountSettings account;
+        account.Load();
+        job.userName = account.GetAccountId();
+        job.password = account.GetPassword();
+        job.domain = account.GetCompanyId();
     }
-    if (state->StartWork(job))
-        return true;
-    RemoveUploadCopy(*copy);
-    return false;
+    job.replaceLoaded = state->GetMode() == CUploadState::kModeSaving;
+    return RunAccountJob(std::move(job), runInline);
 }
 
-int SaveAsWithDialog()
+bool IsWorkingWithAccount()
 {
-    if (GetLocalSaveFlag() && !GetUploadState()->GetOnline()) {
+    return GetLocalSaveFlag() == 0 || IsAccountSetUp();
+}
+
+int SaveAsWithDialog(bool runInline)
+{
+    CUploadState* state = GetUploadState();
+    const bool accountSetUp = IsAccountSetUp();
+    // Without an account nothing can be stored there: the local file dialog.
+    if (GetLocalSaveFlag() && !accountSetUp && !state->GetOnline()) {
         SaveProjectAs();
         return kSaveDone;
     }
     CSaveAsDlg dialog(QString::fromStdString(ProposedSaveName()), true);
+    if (accountSetUp)
+        dialog.OfferSaveToLocal();
     if (RunDialog(dialog) != QDialog::Accepted)
         return kSaveCancelled;
-    GetUploadState()->SetMode(CUploadState::kModeSaveAs);
-    if (!GetLocalSaveFlag())
-        return SaveToAccount() ? kSaveDone : kSaveCancelled;
+    state->SetMode(CUploadState::kModeSaveAs);
+    if (!GetLocalSaveFlag()) {
+        // Stored into the account, the project belongs to it from now on.
+        state->SetOnline(1);
+        return SaveToAccount(runInline) ? kSaveDone : kSaveCancelled;
+    }
     SaveProjectAs();
     return kSaveDone;
 }
@@ -207,6 +268,6 @@ int SaveOrUploadProject(bool runInline)
         return result;
     }
     if (GetAccountFileName().empty())
-        return SaveAsWithDialog();
+        return SaveAsWithDialog(runInline);
     return SaveToAccount(runInline) ? kSaveDone : kSaveCancelled;
 }

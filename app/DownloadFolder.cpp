@@ -1,5 +1,6 @@
 #include "app/DownloadFolder.h"
 
+#include "app/online/OnlineText.h"
 #include "core/StringTable.h"
 
 #include <QStandardPaths>
@@ -20,9 +21,9 @@ CDownloadFolder::CDownloadFolder()
 
 void CDownloadFolder::SetFolder(const std::string& folder)
 {
-    m_folder = folder;
-    if (m_folder.empty() || m_folder.back() != '/')
-        m_folder += '/';
+    m_folder = WithTrailingSlash(folder);
+    if (m_folder.empty())
+        return;
     std::error_code ignored;
     std::filesystem::create_directories(m_folder, ignored);
 }

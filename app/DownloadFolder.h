@@ -10,7 +10,8 @@ public:
     CDownloadFolder();
     const std::string& GetFolder() const { return m_folder; }
     const std::string& GetExtension() const { return m_extension; }
-    // Another folder (the tests'); a "/" is added when it has none.
+    // Another folder (the tests'); a "/" is added when it has none, and an
+    // empty one stays empty (nothing is then downloaded or copied).
     void SetFolder(const std::string& folder);
 
 private:

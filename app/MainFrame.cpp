@@ -27,6 +27,7 @@
 #include "app/TessalineDoc.h"
 #include "app/UpdateCheck.h"
 #include "app/UploadProjectCommand.h"
+#include "app/OnlineOpen.h"
 #include "app/UploadState.h"
 #include "app/controls/TipComboBoxEx.h"
 #include "app/controls/ZoomComboBox.h"
@@ -423,8 +424,10 @@ void CMainFrame::CreateDockingPanels()
 int CMainFrame::OpenProjectFile(const std::string& path)
 {
     const int opened = OpenProject(path);
-    if (opened != 0)
+    if (opened != 0) {
+        ApplyLocalProject();
         m_view->ZoomToFit();
+    }
     return opened;
 }
 
@@ -656,8 +659,13 @@ void CMainFrame::WriteRecentFiles()
 void CMainFrame::NoteProjectFile()
 {
     const QString file = QString::fromStdString(GetProjectFileName());
-    m_recentFiles.Add(file);
-    WriteRecentFiles();
+    // A project of the online account lies in the download folder as a
+    // copy: reopened from there it would be saved to that copy, not into
+    // the account, so it stays out of the recent files.
+    if (GetLocalSaveFlag() != 0) {
+        m_recentFiles.Add(file);
+        WriteRecentFiles();
+    }
     UpdateTitle(CTessalineDoc::FileTitleOf(file));
 }
 
@@ -993,16 +1001,20 @@ bool CMainFrame::AskToClose()
     // Asked first whether or not the project changed: closing stops the work.
     const bool working = std::any_of(
         m_guardedWork.begin(), m_guardedWork.end(), [](CBackgroundWorker* work) { return work->IsRunning(); });
-    if (working
-        && GetMessageHelper()->Show(kStopUploadId, kWarningCaptionId, MB_YESNO | MB_ICONQUESTION, ToTslWindow(this))
+    if (working) {
+        if (GetMessageHelper()->Show(kStopUploadId, kWarningCaptionId, MB_YESNO | MB_ICONQUESTION, ToTslWindow(this))
             != IDYES)
-        return false;
+            return false;
+        // Stopped now, so that saving the project into the account may run.
+        for (CBackgroundWorker* work : m_guardedWork)
+            work->Stop();
+    }
     if (IsProjectModified()) {
         const int answer = GetMessageHelper()->Show(
             kSaveChangesId, kWarningCaptionId, MB_YESNOCANCEL | MB_ICONQUESTION, ToTslWindow(this));
         if (answer == IDCANCEL || answer == 0)
             return false;
-        if (answer == IDYES && SaveProject(std::string()) == kSaveCancelled)
+        if (answer == IDYES && SaveProjectForPrompt() == kSaveCancelled)
             return false;
     }
     return true;

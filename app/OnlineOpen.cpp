@@ -9,6 +9,7 @@ void ApplyOnlineOpen(const TslOnlineOpened& opened)
 {
     if (opened.local) {
         SetLocalSaveFlag(1);
+        GetUploadState()->SetOnline(0);
         return;
     }
     SetLocalSaveFlag(0);
@@ -26,7 +27,9 @@ bool RunSelectOnlineProject(QWidget* parent)
     setup.downloadFolder = GetDownloadFolder()->GetFolder();
     setup.sessionId = state->GetSessionId();
     setup.userId = state->GetUserId();
-    setup.online = state->GetOnline() != 0;
+    // The list comes up for every File Open while an account is set up, so
+    // a local file must always be reachable from it.
+    setup.online = true;
     CSelectOnlineProjectDlg dialog(setup, parent);
     if (RunDialog(dialog) != QDialog::Accepted)
         return false;

@@ -53,6 +53,11 @@ CSaveAsDlg::CSaveAsDlg(const QString& fileName, bool apply, QWidget* parent)
     UpdateButtons();
 }
 
+void CSaveAsDlg::OfferSaveToLocal()
+{
+    m_saveToLocal->setVisible(true);
+}
+
 QString CSaveAsDlg::GetFileName() const
 {
     return m_name->text().trimmed();

@@ -21,6 +21,10 @@ public:
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* SaveToLocalButton() const { return m_saveToLocal; }
 
+    // Offers "Save to Local" also for a project that is not the account's
+    // (while an account is set up, a project may go either way).
+    void OfferSaveToLocal();
+
     void OnSave();
     void OnSaveToLocal();
 

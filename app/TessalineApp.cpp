@@ -9,6 +9,7 @@
 #include "TslModel/estimate/LayoutEngine.h"
 #include "TslModel/estimate/LayoutEstimator.h"
 #include "TslModel/plan/ShapeFactory.h"
+#include "app/AccountSave.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
@@ -77,6 +78,9 @@ void BindEngineLayers()
     // A loaded proposal with lines is kept; a save rebuilds one that is not.
     hooks.setProposalPresent = [](int present) { SetKeepProposalFlag(present); };
     hooks.refreshProposal = [] { RefreshCurrentProposal(); };
+    // A project from the online account is saved back into it, and the
+    // question waits for the outcome: a failed save keeps the project open.
+    hooks.saveForPrompt = [] { return SaveOrUploadProject(true); };
     hooks.setOpening = [](int flag) {
         if (flag != 0)
             SetProjectOpenedFlag(1);

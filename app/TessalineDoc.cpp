@@ -3,6 +3,7 @@
 #include "FloorPlan/TslBaseView.h"
 #include "app/MainFrame.h"
 #include "app/AccountSave.h"
+#include "app/OnlineOpen.h"
 #include "app/RecentFileList.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectInfo.h"
@@ -39,6 +40,8 @@ bool CTessalineDoc::OnFileNew()
     // The plan view owns the command: it also ends the tool in use.
     if (!m_frame->GetPlanView()->RunCommand(kCmdNewProject))
         return false;
+    // Saving the new project must never replace the account's project.
+    ApplyLocalProject();
     m_frame->RefreshAfterFileCommand();
     return true;
 }
@@ -56,7 +59,16 @@ void CTessalineDoc::AfterOpen(bool opened)
 
 void CTessalineDoc::OnFileOpen()
 {
-    AfterOpen(OpenProject(".tsl") != 0);
+    // While the user works with the online account File Open lists its
+    // projects; "Open Local File" there leads to the local dialog.
+    if (IsWorkingWithAccount()) {
+        AfterOpen(RunSelectOnlineProject(m_frame));
+        return;
+    }
+    const bool opened = OpenProject(".tsl") != 0;
+    if (opened)
+        ApplyLocalProject();
+    AfterOpen(opened);
 }
 
 void CTessalineDoc::OnFileSave()
@@ -90,6 +102,7 @@ void CTessalineDoc::OnOpenRecentFile(int index)
         m_frame->RecentFiles().Remove(index);
         m_frame->WriteRecentFiles();
     } else {
+        ApplyLocalProject();
         m_frame->GetPlanView()->ZoomToFit();
         m_frame->NoteProjectFile();
         m_frame->activateWindow();

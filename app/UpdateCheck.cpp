@@ -62,15 +62,10 @@ std::vector<std::string> RecentActivityLogFiles()
 
 bool IsProductUpdateAvailable(std::stop_token stop)
 {
-    CRequestCancel cancel;
-    std::stop_callback onStop(stop, [&cancel] { cancel.Cancel(); });
-    CRequestCancel* previous = GetThreadRequestCancel();
-    SetThreadRequestCancel(&cancel);
+    const CThreadRequestCancel cancel(std::move(stop));
     CProductUpdateClient client(ReadUpdateSettings());
     client.SetLogFiles(RecentActivityLogFiles());
-    const bool found = AskForUpdate(client, "auto").answer == EUpdateAnswer::Newer;
-    SetThreadRequestCancel(previous);
-    return found;
+    return AskForUpdate(client, "auto").answer == EUpdateAnswer::Newer;
 }
 
 bool IsUpdateCheckAtStartup()

@@ -28,17 +28,16 @@ bool CUploadState::StartWork(std::function<Finish(std::stop_token)> work)
         progress->Start();
     QPointer<CUploadProgressDlg> dialog = m_progress;
     m_worker.Start([this, work = std::move(work), dialog](std::stop_token stop) {
-        // Every request the work makes ends at once when the worker stops.
-        CRequestCancel cancel;
-        std::stop_callback onStop(stop, [&cancel] { cancel.Cancel(); });
-        SetThreadRequestCancel(&cancel);
         Finish finish;
-        try {
-            finish = work(stop);
-        } catch (...) {
-            finish = nullptr;
+        {
+            // Every request the work makes ends at once when the worker stops.
+            const CThreadRequestCancel cancel(stop);
+            try {
+                finish = work(stop);
+            } catch (...) {
+                finish = nullptr;
+            }
         }
-        SetThreadRequestCancel(nullptr);
         m_busy = false;
         const bool stopped = stop.stop_requested();
         if (!qApp)

@@ -190,7 +190,7 @@ int PrepareOpen(const std::string& kind, const std::string& givenPath, const Pro
         if (answer == IDYES) {
             previous.Restore();
             // Opening over a project whose save did not happen would lose it.
-            if (SaveProject(std::string(), 0, 0) != kSaveDone)
+            if (SaveProjectForPrompt() != kSaveDone)
                 return 0;
             SetProjectPath(path);
         }
@@ -309,6 +309,12 @@ std::string PrepareDiagramFolder()
 int SaveProjectOnce(const std::string& path, int saveAsMode, int extra);
 
 } // namespace
+
+int SaveProjectForPrompt()
+{
+    const CProjectFileHooks& hooks = GetProjectFileHooks();
+    return hooks.saveForPrompt ? hooks.saveForPrompt() : SaveProject(std::string());
+}
 
 CProjectFileHooks& GetProjectFileHooks()
 {

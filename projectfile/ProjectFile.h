@@ -30,6 +30,10 @@ struct CProjectFileHooks {
     // Brings the project's proposal up to date with the estimate before it
     // is written, as opening the proposal would.
     std::function<void()> refreshProposal;
+    // How the question "Do you want to save the current project?" saves it:
+    // the way File Save does (into the online account for a project from
+    // there). Unset: to its own file. kSaveDone or kSaveCancelled.
+    std::function<int()> saveForPrompt;
 };
 CProjectFileHooks& GetProjectFileHooks();
 
@@ -54,6 +58,9 @@ int ImportFlrFile(const std::string& path);
 // kSaveDone or kSaveCancelled. A failure is shown and answers kSaveCancelled;
 // the project stays marked modified.
 int SaveProject(const std::string& path, int saveAsMode = 0, int extra = 0);
+// The save after "Do you want to save the current project?" was answered
+// Yes (before an open, a new project and at close): the saveForPrompt hook.
+int SaveProjectForPrompt();
 // Save As: a new project id and always a name asked for.
 void SaveProjectAs();
 // Empties the plan, the floor layers, the proposal, the project information

@@ -75,3 +75,10 @@ bool CAccountSettings::Save()
     file.SetValue(kSection, kServerAddressKey, m_serverAddress);
     return file.Save(m_path, kOwnerOnly);
 }
+
+bool IsAccountSetUp()
+{
+    CAccountSettings settings;
+    settings.Load();
+    return settings.IsSetUp();
+}

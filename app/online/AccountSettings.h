@@ -42,6 +42,9 @@ public:
     void SetCompanyId(const std::string& value) { m_companyId = Limited(value); }
     void SetServerAddress(const std::string& value) { m_serverAddress = Limited(value); }
 
+    // An account can be used: account ID, password and company ID are given.
+    bool IsSetUp() const { return !m_accountId.empty() && !m_password.empty() && !m_companyId.empty(); }
+
     // The text cut to kMaxValueLength bytes without splitting a character.
     static std::string Limited(const std::string& text);
 
@@ -53,3 +56,6 @@ private:
     std::string m_companyId;
     std::string m_serverAddress;
 };
+
+// Whether the program's account settings are set up (CAccountSettings::IsSetUp).
+bool IsAccountSetUp();

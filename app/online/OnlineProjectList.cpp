@@ -1,6 +1,7 @@
 #include "app/online/OnlineProjectList.h"
 
 #include "app/online/OnlineStrings.h"
+#include "app/online/OnlineText.h"
 #include "app/online/WebServiceBase.h"
 #include "app/online/WebServiceUrls.h"
 #include "core/AppFolders.h"
@@ -59,13 +60,6 @@ bool FindAnswer(const std::string& headers, const std::string& name, std::string
     value.clear();
     CWebServiceClient::ParseReplyLine(headers, key, value);
     return true;
-}
-
-std::string WithTrailingSlash(std::string folder)
-{
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
 }
 
 } // namespace
@@ -199,15 +193,9 @@ std::string COnlineProjectList::SafeProjectFileName(const std::string& name, con
 {
     for (const std::string* text : { &name, &fallback }) {
         std::string safe = *text;
-        // Only the last part of anything that looks like a path.
-        const std::size_t slash = safe.find_last_of("/\\");
-        if (slash != std::string::npos)
-            safe.erase(0, slash + 1);
         std::erase_if(safe, [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
-        const std::string extension = GetTslString(kProjectExtensionId);
-        if (safe.size() >= extension.size()
-            && EqualIgnoringCase(std::string_view(safe).substr(safe.size() - extension.size()), extension))
-            safe.resize(safe.size() - extension.size());
+        // Only the last part of anything that looks like a path.
+        safe = ProjectTitleOf(safe);
         if (safe.size() > kMaxFileNameLength) {
             // Back off the continuation bytes of a character the cut would split.
             std::size_t end = kMaxFileNameLength;

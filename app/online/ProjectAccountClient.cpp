@@ -1,6 +1,7 @@
 #include "app/online/ProjectAccountClient.h"
 
 #include "app/online/OnlineStrings.h"
+#include "app/online/OnlineText.h"
 #include "app/online/WebServiceUrls.h"
 #include "core/StringTable.h"
 #include "core/TextCase.h"
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <mutex>
 
 namespace {
@@ -36,37 +36,6 @@ std::string LocalTime()
     localtime_r(&now, &local);
     return CProjectAccountClient::FormatUserTime(
         local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-}
-
-// True when path names a file inside folder (at any depth), after resolving
-// "..", links and the like, so that only the copies made for an upload are
-// ever deleted.
-bool LiesInside(const std::string& path, const std::string& folder)
-{
-    namespace fs = std::filesystem;
-    if (folder.empty() || path.empty())
-        return false;
-    std::error_code error;
-    const fs::path file = fs::weakly_canonical(path, error);
-    if (error)
-        return false;
-    const fs::path root = fs::weakly_canonical(folder, error);
-    if (error)
-        return false;
-    auto inFolder = root.begin();
-    auto inFile = file.begin();
-    for (; inFolder != root.end() && !inFolder->empty(); ++inFolder, ++inFile) {
-        if (inFile == file.end() || *inFile != *inFolder)
-            return false;
-    }
-    return inFile != file.end();
-}
-
-void RemoveFile(const std::string& path)
-{
-    std::error_code error;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
-        std::filesystem::remove(path, error);
 }
 
 } // namespace
@@ -122,9 +91,7 @@ void CProjectAccountClient::SetPassword(const std::string& password)
 
 void CProjectAccountClient::SetFilePath(const std::string& folder)
 {
-    m_localFolder = folder;
-    if (!m_localFolder.empty() && m_localFolder.back() != '/')
-        m_localFolder += '/';
+    m_localFolder = WithTrailingSlash(folder);
 }
 
 std::string CProjectAccountClient::FormatUserTime(int year, int month, int day, int hour, int minute, int second)
@@ -260,7 +227,6 @@ TslAccountOutcome CProjectAccountClient::RunUpload(unsigned int successTextId)
         return outcome;
     }
     SetUploadingFileName(std::string());
-    DeleteUploadedCopies();
     if (m_replaceLoaded)
         ReplaceLoadedResources();
     return TslAccountOutcome { true, GetTslString(successTextId) };
@@ -300,20 +266,6 @@ bool CProjectAccountClient::UploadProjectFile(TslAccountOutcome& outcome)
             { "ProjectName:", m_projectName }, { "UserTime:", LocalTime() } },
         kResultKey, ProjectCopyPath());
     return CheckStored(result, outcome);
-}
-
-void CProjectAccountClient::DeleteUploadedCopies()
-{
-    if (m_localFolder.empty())
-        return;
-    if (m_saved) {
-        for (int i = 0; i < m_saved->GetCount(); ++i) {
-            const std::string path = m_saved->GetLocalPath(i);
-            if (IsSelected(m_saved->GetAt(i)->kind) && LiesInside(path, m_localFolder))
-                RemoveFile(path);
-        }
-    }
-    RemoveFile(ProjectCopyPath());
 }
 
 void CProjectAccountClient::ReplaceLoadedResources()

@@ -40,10 +40,9 @@ struct TslAccountOutcome {
 // Cancelling the worker's token (CWebServiceTask) ends the running exchange
 // at once; nothing after it is sent.
 //
-// After a successful upload only the local copies made for it are deleted:
-// the project copy SetFilePath + SetFileName + ".tsl" and those images of the
-// saved list that lie inside that folder. The user's own files elsewhere are
-// never touched. A failed run deletes nothing.
+// The client deletes no file: what it sent is a copy made for the upload
+// (TslUploadCopy), which its owner removes once the run has ended, so the
+// user's own project file and images are never touched.
 //
 // The password is kept only in memory, is sent only as the log-in request's
 // header and is never logged or part of a message; it is wiped when the
@@ -114,7 +113,6 @@ private:
     bool UploadResources(TslAccountOutcome& outcome);
     bool UploadProjectFile(TslAccountOutcome& outcome);
     bool CheckStored(const std::string& result, TslAccountOutcome& outcome);
-    void DeleteUploadedCopies();
     void ReplaceLoadedResources();
     std::string PageUrl(std::string page);
     std::string Root();

@@ -23,7 +23,20 @@ CRequestCancel* GetThreadRequestCancel()
     return t_threadCancel;
 }
 
-void SetThreadRequestCancel(CRequestCancel* cancel)
+CThreadRequestCancel::CThreadRequestCancel(CRequestCancel& cancel)
+    : m_previous(t_threadCancel)
 {
-    t_threadCancel = cancel;
+    t_threadCancel = &cancel;
+}
+
+CThreadRequestCancel::CThreadRequestCancel(std::stop_token stop)
+    : m_previous(t_threadCancel)
+{
+    m_onStop.emplace(std::move(stop), CancelOnStop { &m_own });
+    t_threadCancel = &m_own;
+}
+
+CThreadRequestCancel::~CThreadRequestCancel()
+{
+    t_threadCancel = m_previous;
 }

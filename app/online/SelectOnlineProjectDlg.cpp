@@ -1,6 +1,7 @@
 #include "app/online/SelectOnlineProjectDlg.h"
 
 #include "app/online/OnlineStrings.h"
+#include "app/online/OnlineText.h"
 #include "app/online/ProjectAccountClient.h"
 #include "app/online/WebServiceTask.h"
 #include "app/online/WebServiceUrls.h"
@@ -316,9 +317,7 @@ void CSelectOnlineProjectDlg::OnOpen()
                 return;
             m_openedLocal = false;
             m_openedPath = reply.path;
-            const std::string extension = GetTslString(kProjectExtensionId);
-            const std::string file = reply.path.substr(reply.path.find_last_of('/') + 1);
-            m_openedName = file.substr(0, file.size() - extension.size());
+            m_openedName = ProjectTitleOf(reply.path);
             accept();
         });
 }

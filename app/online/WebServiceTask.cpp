@@ -36,9 +36,10 @@ bool CWebServiceTask::Start(std::function<void(CRequestCancel&)> work, std::func
     m_running = true;
     CRequestCancel* cancel = m_cancel.get();
     m_worker = std::thread([this, cancel, work = std::move(work), done = std::move(done)]() mutable {
-        SetThreadRequestCancel(cancel);
-        work(*cancel);
-        SetThreadRequestCancel(nullptr);
+        {
+            const CThreadRequestCancel scope(*cancel);
+            work(*cancel);
+        }
         // Queued to this object: it runs on the owner's thread, and not at
         // all once the task is gone.
         QMetaObject::invokeMethod(

@@ -45,13 +45,6 @@ constexpr unsigned int kPersistentDataElementId = 41814u;
 constexpr const char* kUrlXmlRoot = "tsl5_411";
 constexpr const char* kUrlXmlFile = "url.xml";
 
-std::string WithTrailingSlash(std::string folder)
-{
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    return folder;
-}
-
 } // namespace
 
 bool CWebServiceUrls::Addresses::AllFilled() const

@@ -9,6 +9,7 @@
 #include "app/UploadProgressDlg.h"
 #include "app/UploadState.h"
 #include "app/online/LoopbackServer.h"
+#include "app/online/SelectOnlineProjectDlg.h"
 #include "app/online/WebServiceClient.h"
 #include "app/online/WebServiceUrls.h"
 #include "core/AppFolders.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <chrono>
@@ -67,7 +69,20 @@ protected:
         server.Post("/ws/SaveProject.asp", [this](const httplib::Request& request, httplib::Response& response) {
             Record("SaveProject.asp", request);
             m_projectBody = request.body;
+            response.set_header("Result", m_projectResult);
+        });
+        server.Get("/ws/BrowseProjects.asp", [this](const httplib::Request& request, httplib::Response& response) {
+            Record("BrowseProjects.asp", request);
             response.set_header("Result", "OK");
+            response.set_header("TotalPages", "1");
+            response.set_header("CurrentPages", "1");
+            response.set_header("Headers", "ID\x07Name\x07" "Date");
+            response.set_content("P-1\x07Smith Kitchen\x07" "2026-01-05\r\n", "text/plain");
+        });
+        server.Get("/ws/LoadProject.asp", [this](const httplib::Request& request, httplib::Response& response) {
+            Record("LoadProject.asp", request);
+            m_loadedProjectId = request.get_header_value("ProjectID");
+            response.set_content(ReadTestFile(TSL_EXAMPLES_DIR "/SampleHouse.tsl"), "application/octet-stream");
         });
         for (const char* page : { "/ws/DeleteResource.asp", "/ws/logout.asp" }) {
             server.Get(page, [this, page](const httplib::Request& request, httplib::Response& response) {
@@ -77,12 +92,14 @@ protected:
         }
         m_server.Start();
         m_urls = std::make_unique<CWebServiceUrls>(m_server.Url("/"), m_work.Path().string());
-        SetAccountUrls(m_urls.get());
+        SetWebServiceUrls(m_urls.get());
         GetDownloadFolder()->SetFolder(m_download.Path().string());
         SetLocalSaveFlag(1);
         SetAccountFileName(std::string());
         GetUploadState()->SetOnline(0);
         GetUploadState()->SetMode(CUploadState::kModeSaved);
+        GetUploadState()->SetSessionId(std::string());
+        GetUploadState()->SetUserId(std::string());
     }
 
     void TearDown() override
@@ -94,7 +111,7 @@ protected:
         m_release.notify_all();
         GetUploadState()->StopWork();
         QCoreApplication::processEvents();
-        SetAccountUrls(nullptr);
+        SetWebServiceUrls(nullptr);
         GetSavedDiagramList()->Clear();
         GetLoadedDiagramList()->Clear();
         SetLocalSaveFlag(1);
@@ -107,6 +124,17 @@ protected:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_seen.push_back({ page, request.get_header_value("SessionID"), UploadProgressPerMille.load() });
+    }
+
+    // The first request to the page (empty when none came).
+    SeenRequest Seen(const std::string& page)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const SeenRequest& seen : m_seen) {
+            if (seen.page == page)
+                return seen;
+        }
+        return SeenRequest();
     }
 
     std::vector<std::string> Pages()
@@ -191,6 +219,8 @@ protected:
     bool m_released = false;
     std::vector<SeenRequest> m_seen;
     std::string m_projectBody;
+    std::string m_projectResult = "OK";
+    std::string m_loadedProjectId;
 };
 
 TEST_F(UploadProjectTest, UploadsTwoImagesAndTheProjectWithEvenProgressAndKeepsTheUsersFiles)
@@ -370,5 +400,163 @@ TEST_F(UploadProjectTest, SaveAsOffersTheAccountNameWithOneButtonForALocalProjec
     QTest::mouseClick(dialog.SaveToLocalButton(), Qt::LeftButton);
     EXPECT_EQ(GetLocalSaveFlag(), 1);
 }
+
+// The project the account's list offers, opened by File Open once an account
+// is set up: it is saved back into the account and stays out of the recent
+// files.
+TEST_F(UploadProjectTest, FileOpenWithAnAccountListsItsProjectsAndOpensTheChosenOne)
+{
+    CMainFrame frame;
+    frame.show();
+    WriteAccount();
+    const int recent = frame.RecentFiles().Count();
+    m_dialogs.Then([](QDialog& dialog) {
+        auto& select = static_cast<CSelectOnlineProjectDlg&>(dialog);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !select.IsBusy() && select.List()->rowCount() == 1; }, 20000));
+        EXPECT_TRUE(select.OpenLocalButton()->isVisible());
+        select.List()->selectRow(0);
+        QTest::mouseClick(select.OpenButton(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !select.isVisible(); }, 20000));
+    });
+
+    frame.Commands().Trigger(TslCmd::kCmdFileOpen);
+
+    EXPECT_EQ(m_dialogs.Seen().back(), "Select Project to Open");
+    EXPECT_EQ(m_loadedProjectId, "P-1");
+    EXPECT_EQ(GetProjectPath(), (m_download.Path() / "Smith Kitchen.tsl").string());
+    EXPECT_EQ(GetLocalSaveFlag(), 0);
+    EXPECT_EQ(GetAccountFileName(), "Smith Kitchen");
+    EXPECT_EQ(frame.RecentFiles().Count(), recent);
+    EXPECT_TRUE(frame.windowTitle().endsWith("Smith Kitchen.tsl"));
+
+    frame.Commands().Trigger(TslCmd::kCmdFileSave);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HasMessage("Project saved successfully."); }, 20000));
+    // In the session the list logged in with.
+    EXPECT_EQ(Seen("SaveProject.asp").sessionId, "S-77");
+    EXPECT_EQ(frame.RecentFiles().Count(), recent);
+}
+
+TEST_F(UploadProjectTest, FileOpenIsTheLocalDialogWithoutAnAccountAndFromTheListsOpenLocalFile)
+{
+    CMainFrame frame;
+    frame.show();
+    MakeUserProject(ProjectPath("Smith.tsl"));
+    m_files.QueuePath(ProjectPath("Smith.tsl").string());
+    frame.Commands().Trigger(TslCmd::kCmdFileOpen);
+    EXPECT_TRUE(m_dialogs.Seen().empty());
+    EXPECT_EQ(frame.RecentFiles().At(0).toStdString(), ProjectPath("Smith.tsl").string());
+
+    // A project of the account open, then a local file from the list: File
+    // Save writes that file again.
+    WriteAccount();
+    SetLocalSaveFlag(0);
+    SetAccountFileName("Other");
+    GetUploadState()->SetOnline(1);
+    m_files.QueuePath(ProjectPath("Smith.tsl").string());
+    m_dialogs.Then([](QDialog& dialog) {
+        auto& select = static_cast<CSelectOnlineProjectDlg&>(dialog);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !select.IsBusy(); }, 20000));
+        QTest::mouseClick(select.OpenLocalButton(), Qt::LeftButton);
+    });
+    frame.Commands().Trigger(TslCmd::kCmdFileOpen);
+    EXPECT_EQ(m_dialogs.Seen().back(), "Select Project to Open");
+    EXPECT_EQ(GetProjectPath(), ProjectPath("Smith.tsl").string());
+    EXPECT_EQ(GetLocalSaveFlag(), 1);
+    EXPECT_EQ(GetUploadState()->GetOnline(), 0);
+    EXPECT_EQ(Pages(), (std::vector<std::string> { "login.asp", "BrowseProjects.asp" }));
+}
+
+// With an account set up Save As asks where a local project goes: into the
+// account (logging in for it, the session kept for the next save) or, with
+// "Save to Local", to a new local file.
+TEST_F(UploadProjectTest, WithAnAccountSaveAsStoresALocalProjectIntoTheAccountOrLocally)
+{
+    CMainFrame frame;
+    frame.show();
+    MakeUserProject(ProjectPath("Smith.tsl"));
+    WriteAccount();
+    m_dialogs.Then([](QDialog& dialog) {
+        auto& saveAs = static_cast<CSaveAsDlg&>(dialog);
+        EXPECT_TRUE(saveAs.SaveToLocalButton()->isVisible());
+        EXPECT_EQ(saveAs.NameEdit()->text(), "Smith");
+        QTest::mouseClick(saveAs.SaveButton(), Qt::LeftButton);
+    });
+    frame.Commands().Trigger(TslCmd::kCmdFileSaveAs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HasMessage("Project saved successfully."); }, 20000));
+    EXPECT_EQ(Pages(), (std::vector<std::string> { "login.asp", "SaveResource.asp", "SaveResource.asp",
+                           "SaveProject.asp" }));
+    EXPECT_EQ(GetLocalSaveFlag(), 0);
+    EXPECT_EQ(GetAccountFileName(), "Smith");
+    EXPECT_EQ(GetUploadState()->GetSessionId(), "S-77");
+    for (const fs::path& file : m_userFiles)
+        EXPECT_TRUE(fs::exists(file)) << file;
+
+    m_dialogs.Then([](QDialog& dialog) {
+        QTest::mouseClick(static_cast<CSaveAsDlg&>(dialog).SaveToLocalButton(), Qt::LeftButton);
+    });
+    m_files.QueuePath(ProjectPath("Copy.tsl").string());
+    frame.Commands().Trigger(TslCmd::kCmdFileSaveAs);
+    EXPECT_EQ(GetLocalSaveFlag(), 1);
+    EXPECT_EQ(GetProjectPath(), ProjectPath("Copy.tsl").string());
+    EXPECT_TRUE(fs::exists(ProjectPath("Copy.tsl")));
+}
+
+struct PromptCase {
+    const char* name;
+    bool atClose; // else before opening another project
+    const char* serverResult;
+    bool goesOn;
+};
+
+class SavePromptTest : public UploadProjectTest, public ::testing::WithParamInterface<PromptCase> { };
+
+// "Do you want to save the current project?" answered Yes for a project of
+// the account stores it there, as File Save would, and goes on only once it
+// is stored.
+TEST_P(SavePromptTest, SavesAProjectOfTheAccountIntoTheAccount)
+{
+    const PromptCase& test = GetParam();
+    m_projectResult = test.serverResult;
+    CMainFrame frame;
+    frame.show();
+    const fs::path cached = m_download.Path() / "Smith.tsl";
+    fs::copy_file(TSL_EXAMPLES_DIR "/SampleHouse.tsl", cached);
+    ASSERT_EQ(OpenProject(cached.string()), 1);
+    const std::string cachedBytes = ReadTestFile(cached);
+    SetLocalSaveFlag(0);
+    SetAccountFileName("Smith");
+    GetUploadState()->SetOnline(1);
+    GetUploadState()->SetSessionId("S-1");
+    GetUploadState()->SetUserId("U-1");
+    SetProjectModified(1);
+    const fs::path other = ProjectPath("Other.tsl");
+    fs::copy_file(TSL_EXAMPLES_DIR "/SampleHouse.tsl", other);
+
+    m_boxes.QueueAnswer(IDYES);
+    const bool wentOn = test.atClose ? frame.close() : frame.OpenHandedOverFile(QString::fromStdString(other.string()));
+
+    EXPECT_EQ(m_boxes.GetShown().front().text, "Do you want to save the current project?");
+    EXPECT_EQ(wentOn, test.goesOn);
+    const SeenRequest stored = Seen("SaveProject.asp");
+    EXPECT_EQ(stored.page, "SaveProject.asp");
+    EXPECT_EQ(stored.sessionId, "S-1");
+    // Not written to the cached copy instead.
+    EXPECT_EQ(ReadTestFile(cached), cachedBytes);
+    EXPECT_FALSE(CopiesLeft());
+    if (!test.goesOn) {
+        EXPECT_EQ(GetProjectPath(), cached.string());
+        EXPECT_EQ(IsProjectModified(), 1);
+    }
+}
+
+const PromptCase kPromptCases[] = {
+    { "AtClose", true, "OK", true },
+    { "AtCloseRefusedStaysOpen", true, "Quota full", false },
+    { "BeforeAnOpen", false, "OK", true },
+    { "BeforeAnOpenRefusedKeepsTheProject", false, "Quota full", false },
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, SavePromptTest, ::testing::ValuesIn(kPromptCases),
+    [](const ::testing::TestParamInfo<PromptCase>& info) { return std::string(info.param.name); });
 
 } // namespace

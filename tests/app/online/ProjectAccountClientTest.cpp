@@ -180,9 +180,9 @@ TEST_F(ProjectAccountClientTest, UploadsTwoImagesAndTheProjectThenLogsOut)
     EXPECT_EQ(m_projectName, "Smith");
     EXPECT_EQ(m_userTime.size(), 14u);
     EXPECT_EQ(m_seen[4].sessionId, "S-77");
-    // The copies made for the upload are gone once the server holds them.
-    EXPECT_FALSE(std::filesystem::exists(m_upload.Path() / "Smith.tsl"));
-    EXPECT_FALSE(std::filesystem::exists(m_imageFolder / "plan.jpg"));
+    // What was sent stays for the copy's owner to remove.
+    EXPECT_TRUE(std::filesystem::exists(m_upload.Path() / "Smith.tsl"));
+    EXPECT_TRUE(std::filesystem::exists(m_imageFolder / "plan.jpg"));
     EXPECT_EQ(GetUploadingFileName(), "");
 }
 
