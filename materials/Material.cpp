@@ -334,6 +334,15 @@ void CMaterial::CopyFrom(const CMaterial& other)
     AttachPattern(other.m_tilePattern);
 }
 
+void ChangeMaterialUse(CMaterial*& held, CMaterial* next)
+{
+    if (held != nullptr)
+        held->RemoveUser();
+    held = next;
+    if (held != nullptr)
+        held->AddUser();
+}
+
 int GetMaterialTypeCount()
 {
     return kTypeNameCount;

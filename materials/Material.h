@@ -215,6 +215,10 @@ private:
     CMaterial* m_source = nullptr;
 };
 
+// A shape's hold on its material changes to next (either may be null): the
+// use moves from the material held to next, and held becomes next.
+void ChangeMaterialUse(CMaterial*& held, CMaterial* next);
+
 // The five material type names, for the item-type lists.
 int GetMaterialTypeCount();
 // "Carpet", "Vinyl", "Tile", "Laminate", "Hardwood"; empty outside 0 .. 4.

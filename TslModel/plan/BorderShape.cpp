@@ -14,22 +14,6 @@
 #include <algorithm>
 #include <new>
 
-namespace {
-
-void AddUse(CMaterial* material)
-{
-    if (material != nullptr)
-        material->AddUser();
-}
-
-void RemoveUse(CMaterial* material)
-{
-    if (material != nullptr)
-        material->RemoveUser();
-}
-
-} // namespace
-
 CBorderShape::CBorderShape(
     int borderType, int cutStyle, int direction, int height, CShape* parent, CShape* owner)
     : CShape(parent, owner)
@@ -70,8 +54,7 @@ CBorderShape::~CBorderShape()
 {
     DestroyChildren(m_strips);
     m_retainedMaterials.RemoveAll();
-    RemoveUse(m_material);
-    m_material = nullptr;
+    ChangeMaterialUse(m_material, nullptr);
     m_stripSides.clear();
 }
 
@@ -192,9 +175,7 @@ CMaterial* CBorderShape::GetMaterial()
 
 void CBorderShape::SetMaterial(CMaterial* material)
 {
-    RemoveUse(m_material);
-    m_material = material;
-    AddUse(m_material);
+    ChangeMaterialUse(m_material, material);
     for (int i = 0; i < m_strips.GetCount(); ++i)
         if (CPlanRegionShape* strip = GetStripAt(i))
             strip->SetMaterial(material);

@@ -18,22 +18,6 @@
 #include <algorithm>
 #include <new>
 
-namespace {
-
-void AddUse(CMaterial* material)
-{
-    if (material != nullptr)
-        material->AddUser();
-}
-
-void RemoveUse(CMaterial* material)
-{
-    if (material != nullptr)
-        material->RemoveUser();
-}
-
-} // namespace
-
 int GetBesideRoomOffset(const TslRect& room, const TslRect& region)
 {
     const int width = region.right - region.left;
@@ -95,8 +79,7 @@ CCeilingShape::~CCeilingShape()
 {
     DestroyChild(m_planRegion);
     m_planRegion = nullptr;
-    RemoveUse(m_material);
-    m_material = nullptr;
+    ChangeMaterialUse(m_material, nullptr);
     DestroyChildren(m_holes);
 }
 
@@ -248,9 +231,7 @@ CMaterial* CCeilingShape::GetMaterial()
 
 void CCeilingShape::SetMaterial(CMaterial* material)
 {
-    RemoveUse(m_material);
-    m_material = material;
-    AddUse(m_material);
+    ChangeMaterialUse(m_material, material);
     if (m_planRegion != nullptr)
         m_planRegion->SetMaterial(material);
     GetChangeNotifier()->Notify(this, 4, 1);

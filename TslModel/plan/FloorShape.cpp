@@ -25,22 +25,6 @@
 
 namespace {
 
-void AddUse(CMaterial* material)
-{
-    if (material != nullptr)
-        material->AddUser();
-}
-
-void RemoveUse(CMaterial* material)
-{
-    if (material != nullptr)
-        material->RemoveUser();
-}
-
-} // namespace
-
-namespace {
-
 int SumHeights(CObjectList& borders, int typeA, int typeB)
 {
     int sum = 0;
@@ -131,8 +115,7 @@ CFloorShape::~CFloorShape()
     DestroyChildren(m_borders);
     DestroyChildren(m_holes);
     DestroyChildren(m_handles);
-    RemoveUse(m_material);
-    m_material = nullptr;
+    ChangeMaterialUse(m_material, nullptr);
 }
 
 int CFloorShape::GetType()
@@ -435,9 +418,7 @@ CMaterial* CFloorShape::GetMaterial()
 
 void CFloorShape::SetMaterial(CMaterial* material)
 {
-    RemoveUse(m_material);
-    m_material = material;
-    AddUse(m_material);
+    ChangeMaterialUse(m_material, material);
     if (m_planRegion != nullptr)
         m_planRegion->SetMaterial(material);
     GetChangeNotifier()->Notify(this, 4, 1);
