@@ -298,6 +298,20 @@ CShape* CCeilingShape::GetHoleAt(int index)
     return static_cast<CShape*>(m_holes.GetAt(index));
 }
 
+namespace {
+
+// The room's outline as a region laid beside the room, where the ceiling's
+// layout lies; null when it cannot be made.
+CPlanRegionShape* PlacedBesideRoom(CPolygonShape* outline, const TslRect& roomExtent)
+{
+    CPlanRegionShape* placed = GetShapeFactory()->CreatePlanRegion(outline, nullptr, nullptr);
+    if (placed != nullptr)
+        placed->Offset(GetBesideRoomOffset(roomExtent, NormalisedRect(placed->GetBoundingRect())), 0);
+    return placed;
+}
+
+} // namespace
+
 int CCeilingShape::KeepsHole(CShape* hole)
 {
     return IsHoleInside(hole);
@@ -311,10 +325,9 @@ int CCeilingShape::IsHoleInside(CShape* hole)
     CPolygonShape* holeOutline = GetShapeOutline(hole);
     if (outline == nullptr || holeOutline == nullptr)
         return 0;
-    CPlanRegionShape* placed = GetShapeFactory()->CreatePlanRegion(outline, nullptr, nullptr);
+    CPlanRegionShape* placed = PlacedBesideRoom(outline, GetRoomExtent());
     if (placed == nullptr)
         return 0;
-    placed->Offset(GetBesideRoomOffset(GetRoomExtent(), NormalisedRect(placed->GetBoundingRect())), 0);
     const int inside = ClassifyShapeOverlap(holeOutline, placed) == 1 ? 1 : 0;
     placed->Destroy();
     return inside;
@@ -328,10 +341,9 @@ int CCeilingShape::AddHole(CShape* hole)
     CPolygonShape* holeOutline = GetShapeOutline(hole);
     if (outline == nullptr || holeOutline == nullptr)
         return 0;
-    CPlanRegionShape* placed = GetShapeFactory()->CreatePlanRegion(outline, nullptr, nullptr);
+    CPlanRegionShape* placed = PlacedBesideRoom(outline, GetRoomExtent());
     if (placed == nullptr)
         return 0;
-    placed->Offset(GetBesideRoomOffset(GetRoomExtent(), NormalisedRect(placed->GetBoundingRect())), 0);
     int result = 0;
     switch (ClassifyShapeOverlap(holeOutline, placed)) {
     case 1:
