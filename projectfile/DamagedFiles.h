@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The user's own files (customers, tile patterns) are read at start and
+// The user's own files (settings, customers, tile patterns) are read at start and
 // written back whole at exit. One that fails to read must not be replaced
 // unseen by the little that was read of it: the failure is logged, and the
 // first save over it in this run keeps a copy beside it as

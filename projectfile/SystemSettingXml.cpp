@@ -1,6 +1,5 @@
 #include "projectfile/SystemSettingXml.h"
 
-#include "core/ActivityLog.h"
 #include "core/AppFolders.h"
 #include "core/FontDesc.h"
 #include "core/FontFactory.h"
@@ -13,6 +12,7 @@
 #include "materials/MaterialDatabase.h"
 #include "platform/MainFrameRefresh.h"
 #include "platform/MessageHelper.h"
+#include "projectfile/DamagedFiles.h"
 #include "projectfile/MaterialIds.h"
 #include "projectfile/MaterialXml.h"
 #include "projectfile/xml/TagList.h"
@@ -26,14 +26,6 @@
 namespace {
 
 constexpr unsigned int kSaveFailed = 41603u;
-
-// The settings file that failed to load in this run; the next save keeps a
-// copy of it before writing over it.
-std::string& DamagedSettingsPath()
-{
-    static std::string path;
-    return path;
-}
 
 const CTagList* Child(const CXMLFormatList* children, const char* name)
 {
@@ -631,8 +623,7 @@ bool LoadSystemSettingFile(const std::string& path)
     } catch (const std::exception& caught) {
         // The settings applied so far stay; the file itself must not be
         // replaced unseen by what was read of it.
-        DamagedSettingsPath() = path;
-        GetActivityLog()->WriteEntry(kLogException, path + ": " + caught.what());
+        NoteDamagedFile(path, caught.what());
         return false;
     }
 }
@@ -640,12 +631,7 @@ bool LoadSystemSettingFile(const std::string& path)
 bool SaveSystemSettingFile(const std::string& path)
 {
     try {
-        if (DamagedSettingsPath() == path) {
-            std::error_code ignored;
-            std::filesystem::copy_file(
-                path, path + ".damaged", std::filesystem::copy_options::overwrite_existing, ignored);
-            DamagedSettingsPath().clear();
-        }
+        SetAsideDamagedFile(path);
         ResetMaterialToId();
         CXMLFormatList document;
         document.AddTail(WriteSystemSettingsXml(GetSystemSetting()));
