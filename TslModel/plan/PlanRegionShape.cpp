@@ -267,6 +267,15 @@ void CPlanRegionShape::NotifyChanged()
     Report(0x40);
 }
 
+void CPlanRegionShape::NotifyChangedWithoutCuts()
+{
+    m_layoutDirty = 1;
+    ClearSeams();
+    if (IsRollLayout() != 0)
+        InitLayout();
+    Report(0x40);
+}
+
 void CPlanRegionShape::CopySidesFrom(CPolygonShape* other)
 {
     CRegionShape::CopySidesFrom(other);

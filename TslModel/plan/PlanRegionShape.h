@@ -51,6 +51,9 @@ public:
     void KeepTurnState(CTurnRecord& record) override;
     // Lays the region out again from its outline and reports 0x40.
     void NotifyChanged() override;
+    // NotifyChanged for a region whose sides are set again next (which clears
+    // its seams and cuts): all of it but the cuts, which would go at once.
+    void NotifyChangedWithoutCuts();
     void CopySidesFrom(CPolygonShape* other) override;
     int AddHole(CShape* hole) override;
     void RemoveAllHoles() override;

@@ -797,7 +797,16 @@ void CWallShape::RebuildFace()
     if (m_face != nullptr) {
         m_face->SetOutlineHandles(0);
         m_face->SetHoleHandles(0);
-        m_face->NotifyChanged();
+        // The face's sides are set again next (RefreshLayers), which clears
+        // the cuts a full rebuild would make. Those cuts are built in the
+        // frame of the wall's line; a slanted face is turned there and back,
+        // which moves it by the rounding, and keeps the full rebuild.
+        const TslPoint head = m_baseSide->GetHead();
+        const TslPoint tail = m_baseSide->GetTail();
+        if (!m_baseSide->IsArc() && (head.x == tail.x || head.y == tail.y))
+            m_face->NotifyChangedWithoutCuts();
+        else
+            m_face->NotifyChanged();
         m_face->SetData(m_currentBand);
     }
 }

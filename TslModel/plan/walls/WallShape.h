@@ -131,6 +131,7 @@ public:
 
     // The face polygon of the current band; the caller's.
     CPolygonShape* MakeFacePolygon();
+    // Makes the face anew; RefreshLayers must follow.
     void RebuildFace();
     void RefreshLayers();
     int GetCurrentBand() const { return m_currentBand; }
