@@ -213,11 +213,11 @@ bool CChangeNotifier::IsInModel(CShape* subject)
     }
 }
 
-bool CChangeNotifier::PassesGate(CShape* subject, int& mask)
+bool CChangeNotifier::PassesGate(CShape* subject, bool transient, bool inModel, int& mask)
 {
-    if (subject->IsTransient() != 0)
+    if (transient)
         return true;
-    if (!IsInModel(subject) && mask != 2)
+    if (!inModel && mask != 2)
         return false;
     if (subject->GetType() == TSL_SHAPE_PLANREGION)
         mask = 0x40;
@@ -255,9 +255,12 @@ int CChangeNotifier::Report(unsigned int message, CShape* subject, int mask)
     // A top-level shape reporting itself added or removed is the model's
     // report, already on the channel as such.
     const bool ownReport = (mask & ~3) == 0 && subject->GetOwner() == nullptr;
-    if (!ownReport && subject->IsTransient() == 0 && IsInModel(subject))
+    // Asked once: the model's lists are searched for the subject's room.
+    const bool transient = subject->IsTransient() != 0;
+    const bool inModel = !transient && IsInModel(subject);
+    if (!ownReport && inModel)
         m_planChannel.ReportShapeChanged(subject);
-    if (!PassesGate(subject, mask))
+    if (!PassesGate(subject, transient, inModel, mask))
         return 0;
     const uint32_t id = LivingId(subject);
     const auto it = id != 0 ? m_subjects.find(id) : m_subjects.end();

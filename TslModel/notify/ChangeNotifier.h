@@ -158,7 +158,7 @@ private:
     };
 
     int Report(unsigned int message, CShape* subject, int mask);
-    bool PassesGate(CShape* subject, int& mask);
+    bool PassesGate(CShape* subject, bool transient, bool inModel, int& mask);
     bool IsInModel(CShape* subject);
     std::unique_ptr<CChangeRecord> MakeRecord(CShape* subject);
     void Deliver(CNotifyEntry* entry, uint32_t entryId, CChangeRecord* record);
