@@ -633,8 +633,13 @@ void CRoomShape::UpdateWalls()
         }
     }
     if (made) {
+        // A room watched before has its parts watched anew, the new walls
+        // among them. One never watched (being made) has nothing to forget:
+        // its parts hold only the subscriptions they made themselves, which
+        // watching makes again.
         CChangeNotifier* hub = GetChangeNotifier();
-        hub->UnwatchRoom(this);
+        if (hub->IsRegistered(this) != nullptr)
+            hub->UnwatchRoom(this);
         hub->WatchRoom(this);
     }
 }
