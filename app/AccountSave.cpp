@@ -42,6 +42,7 @@ TslWindow* MainWindow()
 
 struct AccountRunResult {
     TslAccountOutcome outcome;
+    bool saved = false;
     bool replaced = false;
     // The session a save logged in for, kept for the next save.
     std::string sessionId;
@@ -76,6 +77,7 @@ AccountRunResult RunAccountClient(TslAccountJob& job, CWebServiceUrls& urls, CDi
             }
             client.SetReplaceLoadedResources(job.replaceLoaded);
             result.outcome = client.SaveProject();
+            result.saved = result.outcome.success;
             result.replaced = client.ReplacedLoadedResources();
         }
     }
@@ -83,12 +85,15 @@ AccountRunResult RunAccountClient(TslAccountJob& job, CWebServiceUrls& urls, CDi
     return result;
 }
 
-// What the user-interface thread does once a run has ended: a save that
-// replaced the old resources hands back the loaded list, and the outcome is
-// shown.
-CUploadState::Finish ReportAccountRun(AccountRunResult result, std::shared_ptr<CDiagramImageList> loaded)
+// What the user-interface thread does once a run has ended: a stored save
+// marks the project saved unless it changed meanwhile, one that replaced the
+// old resources hands back the loaded list, and the outcome is shown.
+CUploadState::Finish ReportAccountRun(
+    AccountRunResult result, std::shared_ptr<CDiagramImageList> loaded, unsigned int changesAtCopy)
 {
-    return [result = std::move(result), loaded = std::move(loaded)] {
+    return [result = std::move(result), loaded = std::move(loaded), changesAtCopy] {
+        if (result.saved && GetProjectChangeCount() == changesAtCopy)
+            SetProjectModified(0);
         if (!result.sessionId.empty()) {
             GetUploadState()->SetSessionId(result.sessionId);
             GetUploadState()->SetUserId(result.userId);
@@ -172,14 +177,15 @@ bool RunAccountJob(TslAccountJob job, bool runInline)
     // to the user-interface thread when the run has ended.
     auto loaded = std::make_shared<CDiagramImageList>(*GetLoadedDiagramList());
     CWebServiceUrls* urls = &GetWebServiceUrls();
+    const unsigned int changes = GetProjectChangeCount();
     if (runInline) {
         const AccountRunResult result = RunAccountClient(job, *urls, loaded.get());
-        ReportAccountRun(result, loaded)();
+        ReportAccountRun(result, loaded, changes)();
         return result.outcome.success;
     }
     auto shared = std::make_shared<TslAccountJob>(std::move(job));
-    const bool started = GetUploadState()->StartWork([shared, loaded, urls](std::stop_token) {
-        return ReportAccountRun(RunAccountClient(*shared, *urls, loaded.get()), loaded);
+    const bool started = GetUploadState()->StartWork([shared, loaded, urls, changes](std::stop_token) {
+        return ReportAccountRun(RunAccountClient(*shared, *urls, loaded.get()), loaded, changes);
     });
     if (!started)
         RemoveUploadCopy(shared->copy);

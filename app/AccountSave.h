@@ -44,7 +44,8 @@ struct TslAccountJob {
     bool replaceLoaded = false;
 };
 // Runs the job on the upload worker; its copy is removed when it has ended
-// and the outcome is shown. False (the copy removed) when a run is under way.
+// and the outcome is shown. A save that was stored leaves the project marked
+// saved, unless it changed while the save ran; an upload leaves the mark. False (the copy removed) when a run is under way.
 // With runInline the job runs here and the result is whether it succeeded.
 bool RunAccountJob(TslAccountJob job, bool runInline = false);
 

@@ -19,6 +19,7 @@ struct ProjectState {
     std::string importedName;
     bool hasImportedName = false;
     int modified = 0;
+    unsigned int changes = 0;
 };
 
 ProjectState& State()
@@ -151,7 +152,14 @@ int IsProjectModified()
 int SetProjectModified(int modified)
 {
     State().modified = modified;
+    if (modified != 0)
+        ++State().changes;
     return modified;
+}
+
+unsigned int GetProjectChangeCount()
+{
+    return State().changes;
 }
 
 std::string GetFileNameFromPath(const std::string& path)

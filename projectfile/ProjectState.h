@@ -50,6 +50,9 @@ void ClearImportedProjectName();
 int IsProjectModified();
 // Stores the flag and returns it.
 int SetProjectModified(int modified);
+// Counts the times the project was marked modified: a save that ends later
+// (into the online account) clears the flag only when nothing changed since.
+unsigned int GetProjectChangeCount();
 
 // The part of the path after its last "/" (the whole path without one).
 std::string GetFileNameFromPath(const std::string& path);

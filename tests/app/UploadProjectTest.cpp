@@ -342,9 +342,12 @@ TEST_F(UploadProjectTest, SavingAProjectFromTheAccountGoesToTheTablesAddressAndK
     GetUploadState()->SetSessionId("S-1");
     GetUploadState()->SetUserId("U-1");
     GetLoadedDiagramList()->Add("Proposal", "OLD-1", "old.jpg");
+    SetProjectModified(1);
 
     frame.Commands().Trigger(TslCmd::kCmdFileSave);
     ASSERT_TRUE(QTest::qWaitFor([&] { return HasMessage("Project saved successfully."); }, 20000));
+    // Stored: closing has nothing left to ask.
+    EXPECT_EQ(IsProjectModified(), 0);
 
     // The root came from url.xml; the old resource was replaced.
     EXPECT_EQ(Pages(), (std::vector<std::string> { "SaveResource.asp", "SaveResource.asp", "SaveProject.asp",
@@ -354,6 +357,21 @@ TEST_F(UploadProjectTest, SavingAProjectFromTheAccountGoesToTheTablesAddressAndK
         EXPECT_TRUE(fs::exists(file)) << file;
     EXPECT_FALSE(CopiesLeft());
     EXPECT_EQ(GetUploadState()->GetMode(), CUploadState::kModeSaved);
+
+    // Changed while the next save runs: still to be saved afterwards.
+    m_boxes.Clear();
+    m_hold = true;
+    SetProjectModified(1);
+    frame.Commands().Trigger(TslCmd::kCmdFileSave);
+    WaitUntilHeld();
+    SetProjectModified(1);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+    }
+    m_release.notify_all();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HasMessage("Project saved successfully."); }, 20000));
+    EXPECT_EQ(IsProjectModified(), 1);
 }
 
 TEST_F(UploadProjectTest, WithoutAnAccountOrWithTheDialogCancelledNothingIsSaved)
