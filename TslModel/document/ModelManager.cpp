@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <system_error>
 #include <typeinfo>
+#include <unordered_set>
 
 namespace {
 
@@ -1064,6 +1065,15 @@ CShape* CModelManager::GetHandleAt(CShape*, int)
 
 template <typename Visit> void CModelManager::ForEachActiveRoom(Visit visit)
 {
+    // A grouped room that its floor also lists as a room (as a project file
+    // read back holds it) is visited once: twice, its regions would be laid
+    // out and its openings priced twice over.
+    std::unordered_set<CShape*> visited;
+    auto once = [&visit, &visited](CShape* room) {
+        auto* parts = As<CModelRoomParts>(room);
+        if (parts != nullptr && parts->GetRoomActiveFlag() != 0 && visited.insert(room).second)
+            visit(room, parts);
+    };
     const int count = m_allShapes.GetCount();
     for (int i = 0; i < count; ++i) {
         auto* shape = static_cast<CShape*>(m_allShapes.GetAt(i));
@@ -1071,18 +1081,12 @@ template <typename Visit> void CModelManager::ForEachActiveRoom(Visit visit)
             continue;
         const int type = shape->GetType();
         if (IsRoomKind(type)) {
-            auto* parts = As<CModelRoomParts>(shape);
-            if (parts != nullptr && parts->GetRoomActiveFlag() != 0)
-                visit(shape, parts);
+            once(shape);
         } else if (type == TSL_SHAPE_ROOMGROUP) {
             auto* group = As<CModelRoomGroupParts>(shape);
             const int rooms = group != nullptr ? group->GetGroupRoomCount() : 0;
-            for (int r = 0; r < rooms; ++r) {
-                CShape* room = group->GetGroupRoomAt(r);
-                auto* parts = As<CModelRoomParts>(room);
-                if (parts != nullptr && parts->GetRoomActiveFlag() != 0)
-                    visit(room, parts);
-            }
+            for (int r = 0; r < rooms; ++r)
+                once(group->GetGroupRoomAt(r));
         }
     }
 }

@@ -574,6 +574,18 @@ TEST_F(MaterialsInUseTest, LineItemsOfOpeningsAndTheirPerimeterQuantity)
     EXPECT_EQ(m_model.GetLineItemQuantity(nullptr), 0.0);
 }
 
+// A grouped room that its floor lists as a room too, as a project file read
+// back holds it, is laid out and priced once.
+TEST_F(MaterialsInUseTest, AGroupedRoomListedOnItsFloorCountsOnce)
+{
+    m_model.AddRoom(m_grouped);
+    EXPECT_EQ(m_model.GetRegionsOfMaterial(Material(4))->GetCount(), 1);
+    m_model.SetQuantityBasisReader([](CLineItem*) { return 2; });
+    EXPECT_EQ(m_model.GetLineItemQuantity(LineItem(0)), 400.0);
+    EXPECT_EQ(m_model.GetLineItemQuantity(LineItem(1)), 250.0);
+    m_model.RemoveRoom(m_grouped);
+}
+
 } // namespace
 
 namespace {
