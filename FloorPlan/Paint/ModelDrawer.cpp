@@ -38,6 +38,8 @@
 #include "projectfile/AppUtil.h"
 
 #include <exception>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -157,13 +159,30 @@ void CModelDrawer::DrawShapes(CMemDC* dc, CModelingLayer* layer, CPaintStyle* st
     // i-th shape of a kind searches the layer from its start every time.
     CShapeList* shapes = m_model->GetAllShapes();
     const int count = shapes->GetCountInLayer(layer);
+    std::vector<CModelRoomGroupParts*> groups;
+    std::unordered_set<CShape*> painted;
     for (int i = 0; i < count; ++i) {
         CShape* shape = shapes->GetAtInLayer(i, layer);
-        auto* group = shape != nullptr && shape->GetType() == TSL_SHAPE_ROOMGROUP
-            ? dynamic_cast<CModelRoomGroupParts*>(shape)
-            : nullptr;
-        for (int r = 0; group != nullptr && r < group->GetGroupRoomCount(); ++r) {
-            PaintRoom(dc, group->GetGroupRoomAt(r), style);
+        if (shape == nullptr) {
+            continue;
+        }
+        if (shape->GetType() == TSL_SHAPE_ROOMGROUP) {
+            if (auto* group = dynamic_cast<CModelRoomGroupParts*>(shape)) {
+                groups.push_back(group);
+            }
+        } else if (CModelManager::IsRoomOfAnyKind(shape->GetType()) || shape->GetType() == TSL_SHAPE_STAIRWAY) {
+            painted.insert(shape);
+        }
+    }
+    // A member that the floor lists as well (as a project file read back
+    // holds it) is painted once, in its own place below: painted twice, a
+    // translucent fill over a takeoff image would come out darker.
+    for (CModelRoomGroupParts* group : groups) {
+        for (int r = 0; r < group->GetGroupRoomCount(); ++r) {
+            CShape* room = group->GetGroupRoomAt(r);
+            if (painted.insert(room).second) {
+                PaintRoom(dc, room, style);
+            }
         }
     }
     for (int i = 0; i < count; ++i) {

@@ -5,6 +5,7 @@
 #include "FloorPlan/Painter/RecordingPaintDevice.h"
 #include "FloorPlan/Painter/TakeoffImageManager.h"
 #include "TslModel/document/ModelingLayer.h"
+#include "TslModel/plan/RoomGroupShape.h"
 
 #include <algorithm>
 
@@ -65,6 +66,35 @@ TEST_F(ModelDrawerTest, TakeoffImagesLieUnderTheCurrentFloorOnly)
     ASSERT_GE(currentFloor, 0);
     EXPECT_LT(otherFloor, marker);
     EXPECT_LT(marker, currentFloor);
+}
+
+int FillCount(const std::vector<TslDrawCall>& calls, QRgb brush)
+{
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+        [brush](const TslDrawCall& call) { return !call.brushNone && call.brush == brush; }));
+}
+
+// A grouped room that the floor lists as a room too (as a project file read
+// back holds it) is painted as often as a room of its own; a room that only
+// its group holds is painted too.
+TEST_F(ModelDrawerTest, AGroupedRoomIsPaintedOnce)
+{
+    CRoomShape* listed = AddRoom(20000, 20000, 40000, 40000, MakeMaterial(CMaterial::kCarpet, 0x0000FFu));
+    AddRoom(80000, 20000, 40000, 40000, MakeMaterial(CMaterial::kCarpet, 0x00FF00u));
+    CRoomShape* grouped = AddRoom(20000, 80000, 40000, 40000, MakeMaterial(CMaterial::kCarpet, 0xFF0000u));
+    GetModelManager()->RemoveRoom(grouped);
+    GetModelManager()->AddRoomGroup(listed->GroupWith(grouped));
+    CRecordingPaintDevice device;
+    {
+        CTestCanvas dc(device);
+        GetModelDrawer()->DrawModel(dc.Get());
+    }
+    const int alone = FillCount(device.Calls(), qRgb(0, 255, 0));
+    ASSERT_GT(alone, 0);
+    EXPECT_EQ(FillCount(device.Calls(), qRgb(255, 0, 0)), alone);
+    EXPECT_EQ(FillCount(device.Calls(), qRgb(0, 0, 255)), alone);
+    GetModelManager()->ClearModel();
+    grouped->Destroy();
 }
 
 // A hidden floor that is not the current one is not drawn at all.
