@@ -133,7 +133,7 @@ bool IsOf(char c, unsigned char kind)
 // the general way.
 constexpr int kMaxPlainAttributes = 24;
 
-std::size_t FindIn(const std::string& text, char c, std::size_t from, std::size_t end)
+std::size_t FindIn(std::string_view text, char c, std::size_t from, std::size_t end)
 {
     if (from >= end)
         return npos;
@@ -177,8 +177,9 @@ CXMLReader::CXMLReader(const std::string& path, CXMLFormatList& list)
 }
 
 CXMLReader::CXMLReader(std::string text)
-    : m_text(std::move(text))
+    : m_owned(std::move(text))
 {
+    m_text = m_owned;
 }
 
 void CXMLReader::ReadText(std::string text, CXMLFormatList& list)
@@ -186,8 +187,10 @@ void CXMLReader::ReadText(std::string text, CXMLFormatList& list)
     if (text.size() > kMaxFileSize)
         Damaged();
     CXMLReader reader(std::move(text));
-    if (!IsValidUtf8(reader.m_text))
-        reader.m_text = Windows1252ToUtf8(reader.m_text);
+    if (!IsValidUtf8(reader.m_text)) {
+        reader.m_owned = Windows1252ToUtf8(reader.m_text);
+        reader.m_text = reader.m_owned;
+    }
     reader.Parse(list);
 }
 
@@ -203,10 +206,13 @@ void CXMLReader::Load(const std::string& path)
         Damaged();
     if (static_cast<unsigned long long>(info.st_size) > kMaxFileSize)
         Damaged();
-    m_text.resize(static_cast<std::size_t>(info.st_size));
+    // The bytes go straight to memory that nothing filled before: a large
+    // file would otherwise be written twice.
+    const auto size = static_cast<std::size_t>(info.st_size);
+    m_file = std::make_unique_for_overwrite<char[]>(size + 1);
     std::size_t done = 0;
-    while (done < m_text.size()) {
-        const ssize_t got = ::read(file.get(), m_text.data() + done, m_text.size() - done);
+    while (done < size) {
+        const ssize_t got = ::read(file.get(), m_file.get() + done, size - done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -215,14 +221,18 @@ void CXMLReader::Load(const std::string& path)
             break;
         done += static_cast<std::size_t>(got);
     }
-    m_text.resize(done);
-    if (!IsValidUtf8(m_text))
-        m_text = Windows1252ToUtf8(m_text);
+    m_file[done] = '\0';
+    m_text = std::string_view(m_file.get(), done);
+    if (!IsValidUtf8(m_text)) {
+        m_owned = Windows1252ToUtf8(m_text);
+        m_text = m_owned;
+        m_file.reset();
+    }
 }
 
 std::string_view CXMLReader::View(std::size_t from, std::size_t end) const
 {
-    return std::string_view(m_text).substr(from, end - from);
+    return m_text.substr(from, end - from);
 }
 
 std::string_view CXMLReader::Trimmed(std::size_t from, std::size_t end) const
@@ -327,8 +337,7 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
 
 CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagList* open, std::unique_ptr<CTagList>& node)
 {
-    // The text ends in a byte 0 (std::string keeps one behind its bytes),
-    // which stops every scan below: no scan needs a bound of its own.
+    // The text ends in a byte 0, which stops every scan below: no scan needs a bound of its own.
     const char* const text = m_text.data();
     const std::size_t size = m_text.size();
     std::size_t i = position;

@@ -64,7 +64,11 @@ private:
     // The bytes from `from` to `end` without blanks at either end.
     std::string_view Trimmed(std::size_t from, std::size_t end) const;
 
-    std::string m_text;
+    // The text being read, with a byte 0 behind its last byte: a file's
+    // bytes as read (m_file), or a text given or converted (m_owned).
+    std::string_view m_text;
+    std::unique_ptr<char[]> m_file;
+    std::string m_owned;
     // The decoded values of the tag being read.
     std::string m_decoded;
     // The names and values of the tag being read.
