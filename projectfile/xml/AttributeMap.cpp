@@ -125,15 +125,24 @@ std::uint32_t CAttributeMap::Hash(std::string_view name)
 
 CAttributeMap::~CAttributeMap()
 {
-    if (m_block) {
-        delete m_block->index;
-        FreeBlock(m_block);
+    // A tree is torn down node by node: a pooled block (the common case)
+    // goes back without its memory being read again. Only such blocks are
+    // released without a look, so none may hold an index.
+    static_assert(sizeof(Block) + (kIndexThreshold + 1) * sizeof(Entry) > CTagPool::kMaxObject);
+    static_assert(alignof(Block) > 1);
+    if (m_bits & kPooled) {
+        CTagPool::Release(Blk());
+        return;
+    }
+    if (Block* block = Blk()) {
+        delete block->index;
+        FreeBlock(block);
     }
 }
 
 int CAttributeMap::GetCount() const
 {
-    return m_block ? static_cast<int>(m_block->count) : 0;
+    return Blk() ? static_cast<int>(Blk()->count) : 0;
 }
 
 void CAttributeMap::Grow(std::size_t entries, std::size_t bytes)
@@ -147,36 +156,36 @@ void CAttributeMap::Grow(std::size_t entries, std::size_t bytes)
     block->pooled = pooled;
     block->capacity = static_cast<std::uint32_t>(entries);
     block->byteCapacity = static_cast<std::uint32_t>(bytes);
-    if (m_block) {
-        block->count = m_block->count;
-        block->bytesUsed = m_block->bytesUsed;
-        block->index = m_block->index;
-        block->buckets = m_block->buckets;
-        block->strictNames = m_block->strictNames;
-        std::memcpy(block->Entries(), m_block->Entries(), m_block->count * sizeof(Entry));
-        std::memcpy(block->Bytes(), m_block->Bytes(), m_block->bytesUsed);
-        FreeBlock(m_block);
+    if (Blk()) {
+        block->count = Blk()->count;
+        block->bytesUsed = Blk()->bytesUsed;
+        block->index = Blk()->index;
+        block->buckets = Blk()->buckets;
+        block->strictNames = Blk()->strictNames;
+        std::memcpy(block->Entries(), Blk()->Entries(), Blk()->count * sizeof(Entry));
+        std::memcpy(block->Bytes(), Blk()->Bytes(), Blk()->bytesUsed);
+        FreeBlock(Blk());
     }
-    m_block = block;
+    m_bits = reinterpret_cast<std::uintptr_t>(block) | (pooled ? kPooled : 0);
 }
 
 void CAttributeMap::Reserve(int count, std::size_t bytes)
 {
     if (count <= 0)
         return;
-    const std::size_t entries = (m_block ? m_block->count : 0) + static_cast<std::size_t>(count);
-    const std::size_t total = (m_block ? m_block->bytesUsed : 0) + bytes;
-    if (!m_block || entries > m_block->capacity || total > m_block->byteCapacity)
-        Grow(std::max<std::size_t>(entries, m_block ? m_block->capacity : 0),
-            std::max<std::size_t>(total, m_block ? m_block->byteCapacity : 0));
+    const std::size_t entries = (Blk() ? Blk()->count : 0) + static_cast<std::size_t>(count);
+    const std::size_t total = (Blk() ? Blk()->bytesUsed : 0) + bytes;
+    if (!Blk() || entries > Blk()->capacity || total > Blk()->byteCapacity)
+        Grow(std::max<std::size_t>(entries, Blk() ? Blk()->capacity : 0),
+            std::max<std::size_t>(total, Blk() ? Blk()->byteCapacity : 0));
 }
 
 int CAttributeMap::NewestOf(std::uint32_t bucket) const
 {
-    if (!m_block || !(m_block->buckets & (1u << bucket)))
+    if (!Blk() || !(Blk()->buckets & (1u << bucket)))
         return -1;
-    const Entry* entries = m_block->Entries();
-    for (int i = static_cast<int>(m_block->count) - 1; i >= 0; --i) {
+    const Entry* entries = Blk()->Entries();
+    for (int i = static_cast<int>(Blk()->count) - 1; i >= 0; --i) {
         if (entries[i].Bucket() == bucket)
             return i;
     }
@@ -185,16 +194,16 @@ int CAttributeMap::NewestOf(std::uint32_t bucket) const
 
 int CAttributeMap::FindIndex(std::string_view name, std::uint32_t bucket) const
 {
-    if (!m_block)
+    if (!Blk())
         return -1;
-    if (m_block->index) {
-        const auto it = m_block->index->names.find(std::string(name));
-        return it == m_block->index->names.end() ? -1 : it->second;
+    if (Blk()->index) {
+        const auto it = Blk()->index->names.find(std::string(name));
+        return it == Blk()->index->names.end() ? -1 : it->second;
     }
-    const Entry* entries = m_block->Entries();
-    for (int i = static_cast<int>(m_block->count) - 1; i >= 0; --i) {
+    const Entry* entries = Blk()->Entries();
+    for (int i = static_cast<int>(Blk()->count) - 1; i >= 0; --i) {
         const Entry& entry = entries[i];
-        if (entry.nameLength == name.size() && entry.bucket == bucket && m_block->Name(entry) == name)
+        if (entry.nameLength == name.size() && entry.bucket == bucket && Blk()->Name(entry) == name)
             return i;
     }
     return -1;
@@ -207,16 +216,16 @@ bool CAttributeMap::Find(std::string_view name, std::string_view& value) const
     const int index = FindIndex(name, Hash(name) % kBucketCount);
     if (index < 0)
         return false;
-    value = m_block->Value(m_block->Entries()[index]);
+    value = Blk()->Value(Blk()->Entries()[index]);
     return true;
 }
 
 bool CAttributeMap::Holds(std::string_view text) const
 {
-    if (!m_block || text.empty())
+    if (!Blk() || text.empty())
         return false;
-    const auto begin = reinterpret_cast<std::uintptr_t>(m_block);
-    const auto end = reinterpret_cast<std::uintptr_t>(m_block->Bytes() + m_block->byteCapacity);
+    const auto begin = reinterpret_cast<std::uintptr_t>(Blk());
+    const auto end = reinterpret_cast<std::uintptr_t>(Blk()->Bytes() + Blk()->byteCapacity);
     const auto at = reinterpret_cast<std::uintptr_t>(text.data());
     return at >= begin && at < end;
 }
@@ -227,12 +236,12 @@ void CAttributeMap::Set(std::string_view name, std::string_view value)
         throw std::length_error("attribute name too long");
     const std::uint32_t bucket = Hash(name) % kBucketCount;
     const int existing = FindIndex(name, bucket);
-    const std::size_t count = m_block ? m_block->count : 0;
-    const std::size_t used = m_block ? m_block->bytesUsed : 0;
+    const std::size_t count = Blk() ? Blk()->count : 0;
+    const std::size_t used = Blk() ? Blk()->bytesUsed : 0;
     const std::size_t added = existing >= 0 ? value.size() : name.size() + value.size();
-    const bool fits = m_block && (existing >= 0 || count < m_block->capacity)
-        && ((existing >= 0 && value.size() <= m_block->Entries()[existing].valueLength)
-            || used + added <= m_block->byteCapacity);
+    const bool fits = Blk() && (existing >= 0 || count < Blk()->capacity)
+        && ((existing >= 0 && value.size() <= Blk()->Entries()[existing].valueLength)
+            || used + added <= Blk()->byteCapacity);
     // Texts of this very map would move with its block.
     std::string kept;
     if (!fits) {
@@ -241,12 +250,12 @@ void CAttributeMap::Set(std::string_view name, std::string_view value)
             name = std::string_view(kept).substr(0, name.size());
             value = std::string_view(kept).substr(name.size());
         }
-        const std::size_t capacity = m_block ? m_block->capacity : 0;
+        const std::size_t capacity = Blk() ? Blk()->capacity : 0;
         Grow(existing >= 0 || count < capacity ? capacity : std::max<std::size_t>(4, 2 * count),
             std::max<std::size_t>(2 * used, used + 2 * added));
     }
 
-    Block& block = *m_block;
+    Block& block = *Blk();
     if (existing >= 0) {
         block.Replace(block.Entries()[existing], value);
         return;
@@ -283,7 +292,7 @@ void CAttributeMap::Set(std::string_view name, std::string_view value)
 void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* attributes, int count, bool checked)
 {
     std::size_t bytes = 0;
-    bool plain = !m_block && count <= kIndexThreshold;
+    bool plain = !Blk() && count <= kIndexThreshold;
     for (int i = 0; i < count && plain; ++i) {
         plain = attributes[i].first.size() <= Entry::kMaxNameLength;
         bytes += attributes[i].first.size() + attributes[i].second.size();
@@ -296,7 +305,7 @@ void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* 
     if (count <= 0)
         return;
     Grow(static_cast<std::size_t>(count), bytes);
-    Block& block = *m_block;
+    Block& block = *Blk();
     Entry* const entries = block.Entries();
     int newest[kBucketCount];
     std::fill(std::begin(newest), std::end(newest), -1);
@@ -329,7 +338,7 @@ void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* 
 
 bool CAttributeMap::NamesAreStrict() const
 {
-    return !m_block || m_block->strictNames;
+    return !Blk() || Blk()->strictNames;
 }
 
 int CAttributeMap::GetAll(std::pair<std::string_view, std::string_view>* out, int capacity) const
@@ -337,7 +346,7 @@ int CAttributeMap::GetAll(std::pair<std::string_view, std::string_view>* out, in
     const int count = GetCount();
     if (count == 0 || count > capacity)
         return count;
-    if (m_block->index) {
+    if (Blk()->index) {
         POSITION position = GetFirstPosition();
         for (int i = 0; position; ++i)
             out[i] = GetNext(position);
@@ -347,7 +356,7 @@ int CAttributeMap::GetAll(std::pair<std::string_view, std::string_view>* out, in
     // the newest back, sorted by bucket without changing that order (a
     // tag's attributes are few).
     static_assert(kIndexThreshold < 64);
-    const Entry* entries = m_block->Entries();
+    const Entry* entries = Blk()->Entries();
     std::uint8_t buckets[64];
     for (int i = 0; i < count; ++i) {
         const Entry& entry = entries[count - 1 - i];
@@ -358,7 +367,7 @@ int CAttributeMap::GetAll(std::pair<std::string_view, std::string_view>* out, in
             buckets[at] = buckets[at - 1];
             --at;
         }
-        out[at] = { m_block->Name(entry), m_block->Value(entry) };
+        out[at] = { Blk()->Name(entry), Blk()->Value(entry) };
         buckets[at] = bucket;
     }
     return count;
@@ -366,9 +375,9 @@ int CAttributeMap::GetAll(std::pair<std::string_view, std::string_view>* out, in
 
 POSITION CAttributeMap::FirstFrom(int bucket) const
 {
-    if (!m_block || bucket >= kBucketCount)
+    if (!Blk() || bucket >= kBucketCount)
         return nullptr;
-    const unsigned rest = m_block->buckets >> bucket;
+    const unsigned rest = Blk()->buckets >> bucket;
     if (rest == 0)
         return nullptr;
     return Encode(NewestOf(static_cast<std::uint32_t>(bucket + __builtin_ctz(rest))));
@@ -382,8 +391,8 @@ POSITION CAttributeMap::GetFirstPosition() const
 std::pair<std::string_view, std::string_view> CAttributeMap::GetNext(POSITION& position) const
 {
     const int index = Decode(position);
-    const Entry& entry = m_block->Entries()[index];
-    const int previous = m_block->Previous(index);
+    const Entry& entry = Blk()->Entries()[index];
+    const int previous = Blk()->Previous(index);
     position = previous >= 0 ? Encode(previous) : FirstFrom(static_cast<int>(entry.Bucket()) + 1);
-    return { m_block->Name(entry), m_block->Value(entry) };
+    return { Blk()->Name(entry), Blk()->Value(entry) };
 }

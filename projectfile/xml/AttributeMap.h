@@ -69,5 +69,10 @@ private:
     // everything this one holds.
     void Grow(std::size_t entries, std::size_t bytes);
 
-    Block* m_block = nullptr;
+    // The block's address, its lowest bit set when the block came from the
+    // tag pool (such a block is small enough never to need an index).
+    static constexpr std::uintptr_t kPooled = 1;
+    Block* Blk() const { return reinterpret_cast<Block*>(m_bits & ~kPooled); }
+
+    std::uintptr_t m_bits = 0;
 };
