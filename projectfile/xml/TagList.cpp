@@ -5,10 +5,50 @@
 #include "projectfile/xml/XMLFormatList.h"
 
 #include <memory>
+#include <new>
+
+namespace {
+
+CAttrString* NewText(CAttrString&& text)
+{
+    return new (CTagPool::Allocate(sizeof(CAttrString))) CAttrString(std::move(text));
+}
+
+} // namespace
 
 CTagList::~CTagList()
 {
     delete m_children;
+    if (m_value) {
+        m_value->~CAttrString();
+        CTagPool::Release(m_value);
+    }
+}
+
+const CAttrString& CTagList::EmptyText()
+{
+    static const CAttrString empty;
+    return empty;
+}
+
+void CTagList::AppendValue(const CAttrString& text)
+{
+    if (text.IsEmpty())
+        return;
+    if (m_value)
+        *m_value += text;
+    else
+        m_value = NewText(CAttrString(text));
+}
+
+void CTagList::AppendValue(CAttrString&& text)
+{
+    if (text.IsEmpty())
+        return;
+    if (m_value)
+        *m_value += text;
+    else
+        m_value = NewText(std::move(text));
 }
 
 void* CTagList::operator new(std::size_t size)

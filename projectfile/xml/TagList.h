@@ -48,16 +48,10 @@ public:
     // it was given), and so whether a file can hold it.
     bool HasStrictName() const { return m_strictName; }
 
-    CAttrString GetValue() const { return m_value; }
-    const CAttrString& Value() const { return m_value; }
-    void AppendValue(const CAttrString& text) { m_value += text; }
-    void AppendValue(CAttrString&& text)
-    {
-        if (m_value.IsEmpty())
-            m_value = std::move(text);
-        else
-            m_value += text;
-    }
+    CAttrString GetValue() const { return Value(); }
+    const CAttrString& Value() const { return m_value ? *m_value : EmptyText(); }
+    void AppendValue(const CAttrString& text);
+    void AppendValue(CAttrString&& text);
 
     // The value under the name; empty when there is none.
     CAttrString GetAttribute(const CAttrString& name) const;
@@ -132,9 +126,13 @@ private:
         m_attributes.SetAll(attributes, count, true);
     }
 
+    static const CAttrString& EmptyText();
+
     std::int32_t m_kind = 0;
     bool m_strictName = false;
-    CAttrString m_value;
+    // Most nodes of a file hold no text, only attributes and children: the
+    // text is kept apart, and only when there is one.
+    CAttrString* m_value = nullptr;
     CXMLFormatList* m_children = nullptr;
     CAttributeMap m_attributes;
     CAttrString m_name;
