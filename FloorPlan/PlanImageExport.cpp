@@ -150,7 +150,9 @@ bool CPlanImageExport::Write(const std::string& target)
                     m_view->SetZoom(static_cast<float>(zoom * factor));
                 transform->SetOriginFromDevice(0, 0);
                 QImage picture(size, QImage::Format_RGB32);
-                picture.fill(Qt::black);
+                // The canvas lays the background colour over the picture
+                // before drawing, as it does on the screen.
+                picture.fill(Qt::white);
                 GetAppUtil()->SetPrinting(1);
                 {
                     CMemDC dc(&picture);

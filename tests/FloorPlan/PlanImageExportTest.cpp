@@ -72,6 +72,9 @@ TEST_F(PlanImageExportTest, ALargePlanIsScaledToTheLongestSideAndTheViewIsKept)
     const QImage picture(QString::fromStdString(target.string()));
     EXPECT_EQ(picture.width(), 5100);
     EXPECT_EQ(picture.height(), 3433);
+    // Paper white where nothing is drawn, as on the screen: the plan's black
+    // texts stay legible.
+    EXPECT_GT(qGray(picture.pixel(picture.width() - 5, picture.height() - 5)), 200);
 
     EXPECT_DOUBLE_EQ(view.GetZoom(), 1.0);
     EXPECT_EQ(GetViewTransform()->GetDeviceOrigin(), origin);
