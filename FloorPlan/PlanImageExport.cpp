@@ -139,8 +139,16 @@ bool CPlanImageExport::Write(const std::string& target)
             const TslPoint corner = transform->WorldToDevice(extent.right, extent.bottom);
             int width = corner.x;
             int height = corner.y;
-            if (GetViewFlags()->GetEstimateState() == 1)
+            if (GetViewFlags()->GetEstimateState() == 1) {
+                // Drawn for paper, the plan moves right and down beside the
+                // legend; the picture takes that move too, or the plan's far
+                // side is cut off.
+                const TslSize legend = GetAppUtil()->MeasureLegend();
+                const TslSize move = transform->WorldLengthToDevice(legend.cx, legend.cy);
+                width += move.cx;
+                height += move.cy;
                 GrowForEstimate(width, height);
+            }
             double factor = 1.0;
             const QSize size = PictureSize(width, height, &factor);
             if (size.isEmpty()) {

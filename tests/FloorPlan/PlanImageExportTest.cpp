@@ -7,6 +7,7 @@
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEstimator.h"
 #include "core/ObjectList.h"
+#include "projectfile/AppUtil.h"
 #include "support/FakeFileDialog.h"
 #include "support/FakeMessageBox.h"
 #include "support/FakePlanSource.h"
@@ -157,7 +158,8 @@ TEST_F(PlanImageExportTest, CancelInTheDialogChangesNothing)
 }
 
 // While an estimate is shown the picture also holds the layout's blocks
-// below the plan: the estimate figures (while shown) and the cut list.
+// below the plan: the estimate figures (while shown) and the cut list; and
+// the whole plan, which is drawn moved right beside the legend.
 TEST_F(PlanImageExportTest, AnEstimateGrowsThePictureForItsBlocks)
 {
     PlanTo(800, 600);
@@ -168,12 +170,15 @@ TEST_F(PlanImageExportTest, AnEstimateGrowsThePictureForItsBlocks)
     layout->Add(record);
     GetLayoutCache()->AddLayout(layout);
     GetViewFlags()->SetEstimateState(1);
+    const TslSize legend = GetAppUtil()->MeasureLegend();
+    ASSERT_GT(legend.cx, 0);
+    const int width = 800 + GetViewTransform()->WorldLengthToDevice(legend.cx, 0).cx + 100;
     ASSERT_TRUE(ExportSilently());
-    EXPECT_EQ(QImage(QString::fromStdString(target.string())).size(), QSize(900, 2400));
+    EXPECT_EQ(QImage(QString::fromStdString(target.string())).size(), QSize(width, 2400));
 
     record->m_carriedOver = 0;
     ASSERT_TRUE(ExportSilently());
-    EXPECT_EQ(QImage(QString::fromStdString(target.string())).size(), QSize(900, 2100));
+    EXPECT_EQ(QImage(QString::fromStdString(target.string())).size(), QSize(width, 2100));
     GetLayoutCache()->RemoveAll();
     GetViewFlags()->SetEstimateState(0);
 }
