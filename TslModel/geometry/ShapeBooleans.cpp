@@ -6,6 +6,7 @@
 #include "core/ObjectList.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -15,11 +16,23 @@ constexpr int kMaxContourPoints = 1000;
 
 std::vector<TslPoint> OutlinePointsOf(CShape* shape)
 {
-    std::vector<TslPoint> points(kMaxContourPoints);
+    // The outline is taken into one buffer kept for the thread and copied at
+    // its size: a fresh zeroed buffer of the largest size for every shape was
+    // most of the cost of the estimate's clips. A shape whose outline asks
+    // for another outline meanwhile gets a buffer of its own.
+    thread_local std::vector<TslPoint> buffer(kMaxContourPoints);
+    thread_local bool busy = false;
+    std::vector<TslPoint> own;
+    std::vector<TslPoint>& points = busy ? own : buffer;
+    points.resize(kMaxContourPoints);
+    const bool outer = !busy;
+    busy = true;
     int count = 0;
     shape->GetOutlinePoints(points.data(), kMaxContourPoints, &count);
-    points.resize(static_cast<size_t>(std::clamp(count, 0, kMaxContourPoints)));
-    return points;
+    if (outer)
+        busy = false;
+    const auto used = static_cast<std::ptrdiff_t>(std::clamp(count, 0, kMaxContourPoints));
+    return std::vector<TslPoint>(points.begin(), points.begin() + used);
 }
 
 // A POLYGON of absolute points, placed at the world origin.
