@@ -14,6 +14,7 @@
 #include "TslModel/shapes/ShapeKinds.h"
 #include "TslModel/shapes/ShapeTypes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -26,6 +27,41 @@ CPlanRegionShape* AsPlanRegion(CShape* shape)
 CPlanRegionCutShape* AsCut(CShape* shape)
 {
     return dynamic_cast<CPlanRegionCutShape*>(shape);
+}
+
+// The box of a polygon's vertices, every contour's.
+struct ClipperBox {
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+    bool empty = true;
+
+    // Whether the two boxes share an area: boxes that only touch along a
+    // side, or not at all, share none.
+    bool Overlaps(const ClipperBox& other) const
+    {
+        return !empty && !other.empty && std::min(right, other.right) > std::max(left, other.left)
+            && std::min(bottom, other.bottom) > std::max(top, other.top);
+    }
+};
+
+ClipperBox BoundsOf(const gpc_polygon& polygon)
+{
+    ClipperBox bounds;
+    for (const gpc_vertex_list& contour : polygon.contour) {
+        for (const gpc_vertex& v : contour.vertex) {
+            if (bounds.empty) {
+                bounds = { v.x, v.y, v.x, v.y, false };
+                continue;
+            }
+            bounds.left = std::min(bounds.left, v.x);
+            bounds.right = std::max(bounds.right, v.x);
+            bounds.top = std::min(bounds.top, v.y);
+            bounds.bottom = std::max(bounds.bottom, v.y);
+        }
+    }
+    return bounds;
 }
 
 } // namespace
@@ -231,22 +267,31 @@ void CModelLayoutLink::SetPieceCounter(CShape* owner, int counter)
 void CModelLayoutLink::GetWallAreasInRoom(CShape* room, std::vector<double>& areas)
 {
     auto* parts = dynamic_cast<CModelRoomParts*>(room);
+    gpc_polygon outline;
+    bool haveOutline = false;
+    ClipperBox outlineBounds;
     for (int i = 0; parts != nullptr && i < parts->GetRoomWallCount(); ++i) {
         auto* wall = dynamic_cast<CModelWallParts*>(parts->GetRoomWallAt(i));
         CShape* section = wall != nullptr && wall->IsWallUsed() != 0 ? wall->GetWallSectionShape() : nullptr;
         if (section == nullptr)
             continue;
+        if (!haveOutline) {
+            ShapeToClipperPolygon(room, outline);
+            outlineBounds = BoundsOf(outline);
+            haveOutline = true;
+        }
         // Only the part of the footprint inside the outline is lost to the
         // floor: walls normally stand outside it, and taking their whole
-        // footprint off would understate the room's area.
+        // footprint off would understate the room's area. A footprint whose
+        // box meets the outline's in no area (a wall along a side, outside
+        // it) has none inside and needs no clip.
         gpc_polygon footprint;
-        gpc_polygon outline;
         ShapeToClipperPolygon(section, footprint);
-        ShapeToClipperPolygon(room, outline);
-        std::unique_ptr<gpc_polygon> inside = ClipPolygons(footprint, outline, 1);
-        const double area = inside != nullptr ? std::fabs(GetClipperPolygonArea(*inside)) : 0.0;
-        if (inside != nullptr)
-            gpc_free_polygon(inside.get());
+        if (!outlineBounds.Overlaps(BoundsOf(footprint)))
+            continue;
+        gpc_polygon inside;
+        const bool clipped = gpc_polygon_clip(GPC_INT, &footprint, &outline, &inside);
+        const double area = clipped ? std::fabs(GetClipperPolygonArea(inside)) : 0.0;
         if (area > 0.0)
             areas.push_back(area);
     }
