@@ -586,7 +586,9 @@ void CLayoutEstimator::MergePatternTileCounts(CEstimateRecord* record)
     if (auto own = m_tileSummaries.find(material); own != m_tileSummaries.end())
         totals = own->second;
     CLayoutModelLink* link = Link();
-    const int count = link != nullptr ? link->GetMaterialInUseCount() : 0;
+    // Without any pattern's share there is nothing to add, and the walk of
+    // the whole model for the materials in use is spared.
+    const int count = link != nullptr && !m_patternSummaries.empty() ? link->GetMaterialInUseCount() : 0;
     for (int i = 0; i < count; ++i) {
         CMaterial* pattern = link->GetMaterialInUseAt(i);
         if (pattern == nullptr || pattern->GetType() != CMaterial::kTilePattern)
