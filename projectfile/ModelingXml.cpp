@@ -1,4 +1,5 @@
 #include "projectfile/ModelingXml.h"
+#include "projectfile/AttributeBatch.h"
 #include "projectfile/ModelListXml.h"
 
 #include "TslModel/document/LayerNameList.h"
@@ -202,12 +203,14 @@ CTagList* WriteSideXml(const char* name, CLineShape* side)
     if (!side)
         return nullptr;
     auto* node = new CTagList(CAttrString(name));
-    node->SetAttribute("color", IntText(side->GetColor()));
-    node->SetAttribute("width", IntText(side->GetWidth()));
-    node->SetAttribute("linetype", LineTypeToName(side->GetLineType()));
-    node->SetAttribute("archeight", CAttrString::FromDouble(side->GetArcHeight()));
-    node->SetAttribute("headpoint", PointToText(side->GetHead()));
-    node->SetAttribute("tailpoint", PointToText(side->GetTail()));
+    CAttributeBatch attributes(node);
+    attributes.AddInt("color", side->GetColor());
+    attributes.AddInt("width", side->GetWidth());
+    attributes.Add("linetype", LineTypeToName(side->GetLineType()));
+    attributes.Add("archeight", CAttrString::FromDouble(side->GetArcHeight()));
+    attributes.AddPoint("headpoint", side->GetHead());
+    attributes.AddPoint("tailpoint", side->GetTail());
+    attributes.SetOnNode();
     return node;
 }
 

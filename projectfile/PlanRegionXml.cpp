@@ -4,6 +4,7 @@
 #include "TslModel/plan/PlanRegionContainer.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/shapes/ShapeTypes.h"
+#include "projectfile/AttributeBatch.h"
 #include "projectfile/MaterialIds.h"
 #include "projectfile/ModelingXml.h"
 #include "projectfile/xml/TagList.h"
@@ -34,13 +35,13 @@ void WritePlanRegionAttributes(CPlanRegionShape* region, CTagList* node)
 {
     if (!region || !node)
         return;
-    node->SetAttribute("direction", DirectionToName(region->GetDirection()));
-    node->SetAttribute(
-        "max_t_seam_count", CAttrString(static_cast<std::int32_t>(region->GetMaxTSeamCount())));
-    node->SetAttribute("patternstartposition", PointToText(region->GetPatternStart()));
-    node->SetAttribute(
-        "seamlength", CAttrString(static_cast<std::int32_t>(GetAreaCalculator()->GetSeamLength(region))));
-    node->SetAttribute("id", CAttrString(MaterialToId(region->GetMaterial())));
+    CAttributeBatch attributes(node);
+    attributes.Add("direction", DirectionToName(region->GetDirection()));
+    attributes.AddInt("max_t_seam_count", static_cast<std::int32_t>(region->GetMaxTSeamCount()));
+    attributes.AddPoint("patternstartposition", region->GetPatternStart());
+    attributes.AddInt("seamlength", static_cast<std::int32_t>(GetAreaCalculator()->GetSeamLength(region)));
+    attributes.Add("id", CAttrString(MaterialToId(region->GetMaterial())));
+    attributes.SetOnNode();
 }
 
 namespace {

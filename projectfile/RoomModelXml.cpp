@@ -32,6 +32,7 @@
 #include "core/SystemSetting.h"
 #include "materials/LineItem.h"
 #include "materials/LineItemFactory.h"
+#include "projectfile/AttributeBatch.h"
 #include "projectfile/ChildNodes.h"
 #include "projectfile/LineItemXml.h"
 #include "projectfile/MaterialIds.h"
@@ -888,12 +889,14 @@ CTagList* WriteCeilingXml(CCeilingShape* ceiling)
     auto* node = new CTagList(CAttrString("ceiling"));
     if (!ceiling)
         return node;
-    node->SetAttribute("usedflag", IntText(ceiling->GetUsed()));
-    node->SetAttribute("visibleflag", IntText(ceiling->GetVisible()));
-    node->SetAttribute("direction", DirectionToName(ceiling->GetDirection()));
-    node->SetAttribute("estimatedirection", CAttrString::FromDouble(ceiling->GetEstimateDirection()));
-    node->SetAttribute("area", CAttrString::FromDouble(GetAreaCalculator()->GetCeilingArea(ceiling)));
-    node->SetAttribute("perimeter", IntText(GetAreaCalculator()->GetCeilingPerimeter(ceiling)));
+    CAttributeBatch attributes(node);
+    attributes.AddInt("usedflag", ceiling->GetUsed());
+    attributes.AddInt("visibleflag", ceiling->GetVisible());
+    attributes.Add("direction", DirectionToName(ceiling->GetDirection()));
+    attributes.Add("estimatedirection", CAttrString::FromDouble(ceiling->GetEstimateDirection()));
+    attributes.Add("area", CAttrString::FromDouble(GetAreaCalculator()->GetCeilingArea(ceiling)));
+    attributes.AddInt("perimeter", GetAreaCalculator()->GetCeilingPerimeter(ceiling));
+    attributes.SetOnNode();
     node->AddChildNode(WritePlanRegionXml(ceiling->GetPlanRegion()));
     for (int i = 0; i < ceiling->GetHoleCount(); ++i)
         if (CTagList* hole = WriteHoleXml(ceiling->GetHoleAt(i)))
@@ -934,10 +937,12 @@ void WriteRoomWallsXml(CRoomShape* room, CTagList* model)
         if (!wall)
             continue;
         auto* node = new CTagList(CAttrString("wall"));
-        node->SetAttribute("usedflag", IntText(wall->GetUsed()));
-        node->SetAttribute("visibleflag", IntText(wall->GetVisible()));
-        node->SetAttribute("height", IntText(wall->GetHeight()));
-        node->SetAttribute("thickness", IntText(wall->GetThickness()));
+        CAttributeBatch attributes(node);
+        attributes.AddInt("usedflag", wall->GetUsed());
+        attributes.AddInt("visibleflag", wall->GetVisible());
+        attributes.AddInt("height", wall->GetHeight());
+        attributes.AddInt("thickness", wall->GetThickness());
+        attributes.SetOnNode();
         if (CWallLayerManager* layers = wall->GetLayerManager(); layers && HasOwnLayers(layers))
             node->AddChildNode(WriteLayersXml(layers));
         for (int j = 0; j < wall->GetDoorCount(); ++j)
@@ -1008,13 +1013,15 @@ void WriteRoomModel(CShape* shape, CTagList* model)
     auto* room = dynamic_cast<CRoomShape*>(shape);
     if (!room || !model)
         return;
-    model->SetAttribute("name", CAttrString(room->GetName()));
-    model->SetAttribute("position", PointToText(room->GetAbsolutePosition()));
-    model->SetAttribute("activeflag", IntText(room->GetActiveFlag()));
-    model->SetAttribute("additionmessage", CAttrString(room->GetAdditionMessage()));
-    model->SetAttribute("estimatedirection", CAttrString::FromDouble(room->GetEstimateDirection()));
-    model->SetAttribute("wallheight", IntText(room->GetWallHeight()));
-    model->SetAttribute("angle", CAttrString::FromDouble(room->GetAngle(), 9));
+    CAttributeBatch attributes(model);
+    attributes.Add("name", CAttrString(room->GetName()));
+    attributes.AddPoint("position", room->GetAbsolutePosition());
+    attributes.AddInt("activeflag", room->GetActiveFlag());
+    attributes.Add("additionmessage", CAttrString(room->GetAdditionMessage()));
+    attributes.Add("estimatedirection", CAttrString::FromDouble(room->GetEstimateDirection()));
+    attributes.AddInt("wallheight", room->GetWallHeight());
+    attributes.Add("angle", CAttrString::FromDouble(room->GetAngle(), 9));
+    attributes.SetOnNode();
     WriteLabelPosition(room, model);
     model->AddChildNode(WriteFloorXml(room->GetFloor()));
     WriteRoomWallsXml(room, model);

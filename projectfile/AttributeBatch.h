@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/WorldTypes.h"
+#include "projectfile/xml/AttrString.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
+
+class CTagList;
+
+// The attributes of one node as a section writer makes them: gathered in the
+// order the writer gives them and set at once when done
+// (CTagList::SetAttributesText), which stores the same attributes as setting
+// them one by one, with one allocation for the node and no string made for
+// each name or number. A plan writes millions of them.
+//   CAttributeBatch attributes(node);
+//   attributes.AddInt("width", 4);
+//   attributes.SetOnNode();
+// Names must outlive the batch (the writers' are literals).
+class CAttributeBatch {
+public:
+    explicit CAttributeBatch(CTagList* node)
+        : m_node(node)
+    {
+    }
+    CAttributeBatch(const CAttributeBatch&) = delete;
+    CAttributeBatch& operator=(const CAttributeBatch&) = delete;
+
+    void Add(std::string_view name, std::string_view text);
+    void Add(std::string_view name, const CAttrString& text) { Add(name, std::string_view(text.str())); }
+    void Add(std::string_view name, const char* text) { Add(name, std::string_view(text)); }
+    // The decimal text, as CAttrString(value) has it.
+    void AddInt(std::string_view name, std::int32_t value);
+    // "x,y" in decimals.
+    void AddPoint(std::string_view name, TslPoint point);
+    // Sets what was gathered on the node, after whatever it had.
+    void SetOnNode();
+
+private:
+    static constexpr int kCapacity = 16;
+    static constexpr std::size_t kBytes = 512;
+
+    // Room for the text, kept until the node has it.
+    char* Room(std::size_t size);
+
+    CTagList* m_node;
+    std::pair<std::string_view, std::string_view> m_attributes[kCapacity];
+    int m_count = 0;
+    char m_bytes[kBytes];
+    std::size_t m_used = 0;
+    // Texts too long for the bytes above.
+    std::deque<std::string> m_long;
+};
