@@ -8,7 +8,7 @@
 char* CAttributeBatch::Room(std::size_t size)
 {
     if (size > kBytes - m_used)
-        return m_long.emplace_back(size, '\0').data();
+        return m_long.emplace_front(size, '\0').data();
     char* room = m_bytes + m_used;
     m_used += size;
     return room;

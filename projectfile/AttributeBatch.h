@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <forward_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +52,7 @@ private:
     int m_count = 0;
     char m_bytes[kBytes];
     std::size_t m_used = 0;
-    // Texts too long for the bytes above.
-    std::deque<std::string> m_long;
+    // Texts too long for the bytes above (a list, which allocates nothing
+    // until it is used and never moves what it holds).
+    std::forward_list<std::string> m_long;
 };
