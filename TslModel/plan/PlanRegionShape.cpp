@@ -888,6 +888,18 @@ CShape* CPlanRegionShape::GetRegionSeamAt(int index)
     return GetSeamAt(index);
 }
 
+namespace {
+
+// Orders the frame's points by their place in the frame only.
+struct FramePointOrder {
+    bool operator()(const std::pair<TslPoint, TslPoint>& a, const std::pair<TslPoint, TslPoint>& b) const
+    {
+        return a.first.x != b.first.x ? a.first.x < b.first.x : a.first.y < b.first.y;
+    }
+};
+
+} // namespace
+
 void CPlanRegionShape::EnterLayoutFrame()
 {
     if (m_inFrame != 0) {
@@ -895,8 +907,24 @@ void CPlanRegionShape::EnterLayoutFrame()
         return;
     }
     m_frameAngle = GetLayoutAngle();
-    if (m_frameAngle != 0.0)
+    if (m_frameAngle != 0.0) {
+        std::vector<CLineShape*> lines = GetFrameLines();
+        std::vector<TslPoint> plan { GetPatternStart() };
+        for (CLineShape* line : lines) {
+            plan.push_back(line->GetHead());
+            plan.push_back(line->GetTail());
+        }
         RotateLayout(-m_frameAngle, 0, 0);
+        std::vector<TslPoint> framed { GetPatternStart() };
+        for (CLineShape* line : lines) {
+            framed.push_back(line->GetHead());
+            framed.push_back(line->GetTail());
+        }
+        m_framePoints.clear();
+        for (std::size_t i = 0; i < plan.size(); ++i)
+            m_framePoints.emplace_back(framed[i], plan[i]);
+        std::sort(m_framePoints.begin(), m_framePoints.end(), FramePointOrder());
+    }
     m_inFrame = 1;
 }
 
@@ -908,10 +936,94 @@ void CPlanRegionShape::LeaveLayoutFrame()
         --m_frameDepth;
         return;
     }
-    if (m_frameAngle != 0.0)
+    if (m_frameAngle != 0.0) {
+        std::vector<CLineShape*> lines = GetFrameLines();
+        std::vector<TslPoint> framed;
+        for (CLineShape* line : lines) {
+            framed.push_back(line->GetHead());
+            framed.push_back(line->GetTail());
+        }
+        std::vector<CPlanRegionCutShape*> cuts;
+        std::vector<TslPoint> patterns;
+        for (int i = 0; i < m_cuts.GetCount(); ++i) {
+            if (CPlanRegionCutShape* cut = GetCutAt(i)) {
+                cuts.push_back(cut);
+                patterns.push_back(cut->GetPatternPos());
+            }
+        }
+        TslPoint start = GetPatternStart();
+        const TslPoint framedStart = start;
         RotateLayout(m_frameAngle, 0, 0);
+        start = GetPatternStart();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (TslPoint head = framed[2 * i]; SnapToPlan(head))
+                lines[i]->SetHead(head.x, head.y);
+            if (TslPoint tail = framed[2 * i + 1]; SnapToPlan(tail))
+                lines[i]->SetTail(tail.x, tail.y);
+        }
+        for (std::size_t i = 0; i < cuts.size(); ++i)
+            if (TslPoint pattern = patterns[i]; SnapToPlan(pattern))
+                cuts[i]->SetPatternPos(pattern.x, pattern.y);
+        if (TslPoint snapped = framedStart; SnapToPlan(snapped))
+            start = snapped;
+        SetPatternStartPoint(start.x, start.y);
+        m_framePoints.clear();
+    }
     m_frameAngle = 0.0;
     m_inFrame = 0;
+}
+
+// The lines a turn of the frame moves: the sides of the region and of the
+// holes it turns with it, the sides of its cuts and their holes, and its
+// seams with their pieces.
+std::vector<CLineShape*> CPlanRegionShape::GetFrameLines()
+{
+    std::vector<CLineShape*> lines;
+    auto addSides = [&lines](CShape* shape) {
+        auto* polygon = dynamic_cast<CPolygonShape*>(shape);
+        for (int i = 0; polygon != nullptr && i < polygon->GetSideCount(); ++i)
+            if (CLineShape* side = polygon->GetSideAt(i))
+                lines.push_back(side);
+    };
+    auto addRegion = [&](CRegionShape* region) {
+        addSides(region);
+        for (int i = 0; i < region->GetHoleCount(); ++i) {
+            CShape* hole = region->GetHoleAt(i);
+            CShape* parent = hole != nullptr ? hole->GetParent() : nullptr;
+            if (parent == region
+                || (parent != nullptr
+                    && (parent->GetType() == TSL_SHAPE_WINDOW || parent->GetType() == TSL_SHAPE_DOOR)
+                    && parent->GetOwner() == region->GetOwner()))
+                addSides(hole);
+        }
+    };
+    addRegion(this);
+    for (int i = 0; i < m_cuts.GetCount(); ++i)
+        if (CPlanRegionCutShape* cut = GetCutAt(i))
+            addRegion(cut);
+    for (int i = 0; i < m_seams.GetCount(); ++i) {
+        CSeamShape* seam = GetSeamAt(i);
+        if (seam == nullptr)
+            continue;
+        lines.push_back(seam);
+        for (int j = 0; j < seam->GetPieceCount(); ++j)
+            if (CLineShape* piece = seam->GetPiece(j))
+                lines.push_back(piece);
+    }
+    return lines;
+}
+
+// A point of the frame that is one the entry into the frame placed goes
+// back to where that one was in the plan (true); one whose place two plan
+// points share is left to the turn.
+bool CPlanRegionShape::SnapToPlan(TslPoint& point) const
+{
+    const auto [first, last] = std::equal_range(
+        m_framePoints.begin(), m_framePoints.end(), std::pair<TslPoint, TslPoint> { point, point }, FramePointOrder());
+    if (first == last || std::any_of(first, last, [&](const auto& entry) { return entry.second != first->second; }))
+        return false;
+    point = first->second;
+    return true;
 }
 
 void CPlanRegionShape::ToLayoutFrame(TslPoint& point)

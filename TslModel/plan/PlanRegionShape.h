@@ -5,6 +5,7 @@
 #include "TslModel/shapes/RegionShape.h"
 #include "core/ObjectList.h"
 
+#include <utility>
 #include <vector>
 
 class CMaterial;
@@ -196,6 +197,8 @@ private:
     void ClipTSeamToOutline(CSeamShape* tSeam);
     void DestroySeam(CSeamShape* seam);
     TslPoint SeamLineEnd(TslPoint through, bool start);
+    std::vector<CLineShape*> GetFrameLines();
+    bool SnapToPlan(TslPoint& point) const;
 
     CObjectList m_seams;
     CObjectList m_cuts;
@@ -218,4 +221,11 @@ private:
     // Set while a seam move replaces following seams, so that the caller
     // rebuilds the cuts even when the move itself is refused.
     bool m_seamsReplaced = false;
+    // Each point of the region's outline and its pattern start as the turn
+    // into the layout frame placed it, with the point it was in the plan.
+    // Turned in and back, a point is rounded to the grid twice and may move;
+    // a point still at its place in the frame goes back exactly, so that no
+    // layout moves the outline, the pattern start, or the corners that cuts
+    // and seams share with them.
+    std::vector<std::pair<TslPoint, TslPoint>> m_framePoints;
 };

@@ -166,4 +166,29 @@ TEST_F(BorderTest, DuplicateCopiesStripsAndTakesAUseOfTheMaterial)
     EXPECT_EQ(border->GetStripAt(0)->GetMaterial(), nullptr);
 }
 
+// A strip along a slanted side is laid out turned to its side and turned
+// back; its outline and a pattern start given to it stay where they were, so
+// that a saved start reads back as itself.
+TEST_F(BorderTest, AStripAlongASlantedSideKeepsItsOutlineAndPatternStart)
+{
+    room->Destroy();
+    CornerList corners({ { 0, 0 }, { 36576, 0 }, { 73152, 30480 }, { 0, 30480 } });
+    room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+    floor = room->GetFloor();
+    CBorderShape* border = floor->AddBorder(1524, 1, 1);
+    floor->NotifyChanged();
+    ASSERT_EQ(border->GetStripCount(), 4);
+    for (int i = 0; i < border->GetStripCount(); ++i) {
+        SCOPED_TRACE(i);
+        CPlanRegionShape* strip = border->GetStripAt(i);
+        const std::vector<TslPoint> outline = Corners(strip);
+        const TslPoint start = strip->GetPatternStart();
+        for (int round = 0; round < 3; ++round) {
+            strip->SetPatternStart(start.x, start.y);
+            EXPECT_EQ(strip->GetPatternStart(), start);
+            EXPECT_EQ(Corners(strip), outline);
+        }
+    }
+}
+
 } // namespace
