@@ -3,6 +3,7 @@
 #include "MaterialSectionFixture.h"
 #include "SectionTestSupport.h"
 #include "TempFolder.h"
+#include "WallOnSide.h"
 
 #include "TslModel/document/AreaCalculator.h"
 #include "TslModel/plan/BorderShape.h"
@@ -266,20 +267,6 @@ protected:
         den->GetFloor()->SetMaterial(*carpet);
         den->GetFloor()->NotifyChanged();
         return den;
-    }
-
-    // The wall of the room that stands on the straight side from a to b.
-    static CWallShape* WallOn(CRoomShape* room, TslPoint a, TslPoint b)
-    {
-        for (int i = 0; i < room->GetWallCount(); ++i) {
-            CLineShape* side = room->GetWallAt(i)->GetBaseSide();
-            const TslPoint h = side->GetHead();
-            const TslPoint t = side->GetTail();
-            if ((h.x == a.x && h.y == a.y && t.x == b.x && t.y == b.y)
-                || (h.x == b.x && h.y == b.y && t.x == a.x && t.y == a.y))
-                return room->GetWallAt(i);
-        }
-        return nullptr;
     }
 
     // Saves, clears, opens and saves again; the two files must be the same.
