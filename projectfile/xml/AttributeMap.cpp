@@ -37,6 +37,36 @@ struct CAttributeMap::Index {
     std::vector<int> next; // the entry behind each one in its bucket, -1 for none
 };
 
+namespace {
+
+// Names and values are mostly a few bytes: copied in place instead of by a
+// call, in at most two moves of a fixed size that may overlap.
+void CopyBytes(char* to, const char* from, std::size_t size)
+{
+    if (size >= 8 && size <= 16) {
+        std::uint64_t head;
+        std::uint64_t tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + size - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + size - 8, &tail, 8);
+    } else if (size >= 4 && size < 8) {
+        std::uint32_t head;
+        std::uint32_t tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + size - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + size - 4, &tail, 4);
+    } else if (size > 16) {
+        std::memcpy(to, from, size);
+    } else {
+        for (std::size_t i = 0; i < size; ++i)
+            to[i] = from[i];
+    }
+}
+
+} // namespace
+
 // One allocation: the header, `capacity` entries, then `byteCapacity` bytes
 // of names and values. Entries are kept in the order they were added; a
 // bucket runs from its newest entry back to its oldest.
@@ -63,8 +93,7 @@ struct CAttributeMap::Block {
     std::uint32_t Append(std::string_view text)
     {
         const std::uint32_t offset = bytesUsed;
-        if (!text.empty())
-            std::memcpy(Bytes() + bytesUsed, text.data(), text.size());
+        CopyBytes(Bytes() + bytesUsed, text.data(), text.size());
         bytesUsed += static_cast<std::uint32_t>(text.size());
         return offset;
     }

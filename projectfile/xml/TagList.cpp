@@ -25,11 +25,8 @@ CTagList::~CTagList()
     }
 }
 
-const CAttrString& CTagList::EmptyText()
-{
-    static const CAttrString empty;
-    return empty;
-}
+// Constant-initialised, so that it is there before any other static runs.
+constinit const CAttrString CTagList::s_emptyText;
 
 void CTagList::AppendValue(const CAttrString& text)
 {

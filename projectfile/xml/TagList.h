@@ -49,7 +49,7 @@ public:
     bool HasStrictName() const { return m_strictName; }
 
     CAttrString GetValue() const { return Value(); }
-    const CAttrString& Value() const { return m_value ? *m_value : EmptyText(); }
+    const CAttrString& Value() const { return m_value ? *m_value : s_emptyText; }
     void AppendValue(const CAttrString& text);
     void AppendValue(CAttrString&& text);
 
@@ -126,7 +126,7 @@ private:
         m_attributes.SetAll(attributes, count, true);
     }
 
-    static const CAttrString& EmptyText();
+    static const CAttrString s_emptyText;
 
     std::int32_t m_kind = 0;
     bool m_strictName = false;

@@ -51,9 +51,12 @@ bool Holds(std::string_view text, char c)
 }
 
 // Whether a value needs more than a copy: an escape to decode or a byte 0 to
-// drop. Values are short; one loop beats two searches.
+// drop. Short values are looked at byte by byte, longer ones (an element's
+// text) by the library's searches.
 bool NeedsDecoding(std::string_view text)
 {
+    if (text.size() > 16)
+        return Holds(text, '&') || Holds(text, '\0');
     for (char c : text) {
         if (c == '&' || c == '\0')
             return true;

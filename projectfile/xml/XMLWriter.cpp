@@ -118,10 +118,12 @@ char* PutEscapedByte(char* at, char c)
 // since the reader trims plain ones away.
 char* PutEnd(char* at, char c)
 {
-    for (std::size_t i = CAttrString::kEscapeCount; i < std::size(CAttrString::kEntities); ++i) {
-        if (c == CAttrString::kEntities[i].character)
-            return Put(at, CAttrString::kEntities[i].sequence);
-    }
+    constexpr const CAttrString::Entity& kSpace = CAttrString::kEntities[CAttrString::kEscapeCount];
+    constexpr const CAttrString::Entity& kTab = CAttrString::kEntities[CAttrString::kEscapeCount + 1];
+    if (c == kSpace.character)
+        return Put(at, kSpace.sequence);
+    if (c == kTab.character)
+        return Put(at, kTab.sequence);
     return PutEscapedByte(at, c);
 }
 
@@ -244,7 +246,8 @@ void FormatList(std::string& text, const CXMLFormatList& top, CProgressPlatform*
         if (progress)
             progress->StepIt();
         const bool declaration = node->IsDeclaration();
-        const bool empty = !children && node->GetAttributeCount() > 0 && !WritesSomething(node->Value());
+        const CAttrString& value = node->Value();
+        const bool empty = !children && node->GetAttributeCount() > 0 && !WritesSomething(value);
 
         char* at = out.Room(name.size() + static_cast<std::size_t>(2 * depth) + 4 + kIndentSlack);
         if (!first)
@@ -265,7 +268,7 @@ void FormatList(std::string& text, const CXMLFormatList& top, CProgressPlatform*
         at = out.Room(1);
         *at++ = '>';
         out.Commit(at);
-        AppendForFile(out, node->Value().str());
+        AppendForFile(out, value.str());
         if (children) {
             frames.push_back({ children, children->GetHeadPosition(), depth + 1, node });
             continue;
