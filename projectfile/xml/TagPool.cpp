@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <new>
+#include <sys/mman.h>
 
 namespace {
 
@@ -15,27 +17,59 @@ constexpr std::size_t kAlignment = alignof(void*);
 // per object not yet released.
 constexpr std::size_t kReserved = CTagPool::kSlabSize / kAlignment + 1;
 
+// A large tree's slabs come from regions of one huge page each, so that
+// the system maps its memory in a few steps instead of one per 4 KiB page:
+// faulting in fresh memory was most of the time of reading a large file.
+// A region is counted like a slab: it starts with a reference for each of
+// its slabs and goes when the last of them has.
+constexpr std::size_t kRegionSize = std::size_t(2) << 20;
+constexpr std::size_t kSlabsPerRegion = kRegionSize / CTagPool::kSlabSize;
+
+struct Region {
+    std::atomic<std::size_t> live { kSlabsPerRegion };
+    char* base = nullptr;
+};
+
 // A slab starts at a multiple of its size, so that an object finds its slab
 // from its own address.
 struct Slab {
     std::atomic<std::size_t> live { kReserved };
+    // The region the slab lies in; null for a slab of its own.
+    Region* region = nullptr;
 };
 
 constexpr std::size_t kHeader = (sizeof(Slab) + kAlignment - 1) / kAlignment * kAlignment;
 
-void Drop(Slab* slab, std::size_t references = 1) noexcept
+void DropRegion(Region* region, std::size_t references) noexcept
 {
-    if (slab->live.fetch_sub(references, std::memory_order_acq_rel) == references) {
-        slab->~Slab();
-        ::operator delete(static_cast<void*>(slab), std::align_val_t(CTagPool::kSlabSize));
+    if (region->live.fetch_sub(references, std::memory_order_acq_rel) == references) {
+        ::operator delete(static_cast<void*>(region->base), std::align_val_t(kRegionSize));
+        delete region;
     }
 }
 
-// The slab the thread hands out from and how far it is used.
+void Drop(Slab* slab, std::size_t references = 1) noexcept
+{
+    if (slab->live.fetch_sub(references, std::memory_order_acq_rel) == references) {
+        Region* const region = slab->region;
+        slab->~Slab();
+        if (region)
+            DropRegion(region, 1);
+        else
+            ::operator delete(static_cast<void*>(slab), std::align_val_t(CTagPool::kSlabSize));
+    }
+}
+
+// The slab the thread hands out from and how far it is used; the region it
+// takes slabs from while a large tree is being built.
 struct Current {
     Slab* slab = nullptr;
     std::size_t used = 0;
     std::size_t handedOut = 0;
+    int largeTrees = 0;
+    Region* region = nullptr;
+    std::size_t slabsTaken = 0;
+
     void Leave() noexcept
     {
         if (slab)
@@ -43,7 +77,37 @@ struct Current {
         slab = nullptr;
         handedOut = 0;
     }
-    ~Current() { Leave(); }
+    void LeaveRegion() noexcept
+    {
+        if (region)
+            DropRegion(region, kSlabsPerRegion - slabsTaken);
+        region = nullptr;
+        slabsTaken = 0;
+    }
+    // Room for a new slab: from a region for a large tree, on its own
+    // otherwise.
+    void* NewSlabMemory()
+    {
+        if (largeTrees == 0)
+            return ::operator new(CTagPool::kSlabSize, std::align_val_t(CTagPool::kSlabSize));
+        if (!region || slabsTaken == kSlabsPerRegion) {
+            auto fresh = std::make_unique<Region>();
+            fresh->base = static_cast<char*>(::operator new(kRegionSize, std::align_val_t(kRegionSize)));
+#ifdef MADV_HUGEPAGE
+            // Only a hint: without huge pages the region is mapped as before.
+            ::madvise(fresh->base, kRegionSize, MADV_HUGEPAGE);
+#endif
+            LeaveRegion();
+            region = fresh.release();
+            slabsTaken = 0;
+        }
+        return region->base + slabsTaken++ * CTagPool::kSlabSize;
+    }
+    ~Current()
+    {
+        Leave();
+        LeaveRegion();
+    }
 };
 
 thread_local Current t_current;
@@ -55,8 +119,8 @@ void* CTagPool::Allocate(std::size_t size)
     size = (size + kAlignment - 1) / kAlignment * kAlignment;
     Current& current = t_current;
     if (!current.slab || current.used + size > kSlabSize) {
-        void* memory = ::operator new(kSlabSize, std::align_val_t(kSlabSize));
-        Slab* fresh = new (memory) Slab;
+        Slab* fresh = new (current.NewSlabMemory()) Slab;
+        fresh->region = current.largeTrees > 0 ? current.region : nullptr;
         current.Leave();
         current.slab = fresh;
         current.used = kHeader;
@@ -86,4 +150,16 @@ void CTagPool::Delete(void* object, std::size_t size) noexcept
         Release(object);
     else
         ::operator delete(object);
+}
+
+CTagPool::LargeTree::LargeTree()
+{
+    ++t_current.largeTrees;
+}
+
+CTagPool::LargeTree::~LargeTree()
+{
+    Current& current = t_current;
+    if (--current.largeTrees == 0)
+        current.LeaveRegion();
 }

@@ -21,4 +21,16 @@ public:
     // kMaxObject bytes, from the heap past it; released by the same size.
     static void* New(std::size_t size);
     static void Delete(void* object, std::size_t size) noexcept;
+
+    // While one lives, the thread's slabs come from regions of one huge
+    // page (2 MiB) each: for a tree that is known to be large, whose memory
+    // is then mapped in a few steps. Objects are owned and released as
+    // always; a region goes when its last slab does.
+    class LargeTree {
+    public:
+        LargeTree();
+        ~LargeTree();
+        LargeTree(const LargeTree&) = delete;
+        LargeTree& operator=(const LargeTree&) = delete;
+    };
 };

@@ -3,6 +3,7 @@
 #include "platform/ProgressReporter.h"
 #include "projectfile/xml/AttrString.h"
 #include "projectfile/xml/TagList.h"
+#include "projectfile/xml/TagPool.h"
 #include "projectfile/xml/TextEncoding.h"
 #include "projectfile/xml/TextException.h"
 #include "projectfile/xml/XMLFormatList.h"
@@ -13,7 +14,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <string>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -23,6 +26,8 @@ namespace {
 constexpr unsigned int kDamaged = 41448u;
 constexpr unsigned int kInvalidName = 41447u;
 constexpr std::size_t npos = std::string::npos;
+// Files from this size on make trees of many megabytes (see CTagPool::LargeTree).
+constexpr std::size_t kLargeFile = std::size_t(1) << 20;
 // End-tag names longer than this are refused.
 constexpr std::size_t kMaxEndTagName = CAttrString::kMaxNameLength;
 
@@ -154,6 +159,33 @@ std::size_t FindIn(std::string_view text, char c, std::size_t from, std::size_t 
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : npos;
 }
 
+// Room for a file's bytes. A large file goes to memory that the system may
+// map in huge pages (as CTagPool does for its tree), in a few steps instead
+// of one per 4 KiB page.
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+
+void DeleteBytes(char* bytes)
+{
+    ::operator delete[](bytes);
+}
+
+void DeleteLargeBytes(char* bytes)
+{
+    ::operator delete[](bytes, std::align_val_t(kHugePage));
+}
+
+std::unique_ptr<char[], void (*)(char*)> NewFileBytes(std::size_t size)
+{
+    if (size < kLargeFile)
+        return { static_cast<char*>(::operator new[](size)), &DeleteBytes };
+    const std::size_t room = (size + kHugePage - 1) / kHugePage * kHugePage;
+    auto* bytes = static_cast<char*>(::operator new[](room, std::align_val_t(kHugePage)));
+#ifdef MADV_HUGEPAGE
+    ::madvise(bytes, room, MADV_HUGEPAGE);
+#endif
+    return { bytes, &DeleteLargeBytes };
+}
+
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd)
@@ -212,7 +244,7 @@ void CXMLReader::Load(const std::string& path)
     // The bytes go straight to memory that nothing filled before: a large
     // file would otherwise be written twice.
     const auto size = static_cast<std::size_t>(info.st_size);
-    m_file = std::make_unique_for_overwrite<char[]>(size + 1);
+    m_file = NewFileBytes(size + 1);
     std::size_t done = 0;
     while (done < size) {
         const ssize_t got = ::read(file.get(), m_file.get() + done, size - done);
@@ -256,6 +288,10 @@ std::size_t CXMLReader::SkipBlanks(std::size_t from, std::size_t end) const
 void CXMLReader::Parse(CXMLFormatList& list)
 {
     const std::size_t size = m_text.size();
+    // A tree takes a few times its file's size.
+    std::optional<CTagPool::LargeTree> large;
+    if (size >= kLargeFile)
+        large.emplace();
     CProgressPlatform* progress = ProgressPlatformSlot::Get();
     if (progress) {
         progress->SetRange(0, static_cast<int>(size));
