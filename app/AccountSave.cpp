@@ -9,6 +9,7 @@
 #include "app/online/WebServiceUrls.h"
 #include "core/StringTable.h"
 #include "core/TextCase.h"
+#include "platform/MessageHelper.h"
 #include "platform/qt/DialogRunner.h"
 #include "platform/qt/QtMessageBox.h"
 #include "projectfile/ProjectFile.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr unsigned int kUntitledTextId = 41614u;
+constexpr unsigned int kUploadRunningId = 42552u;
 
 // A fresh folder below the download folder, ending in "/"; empty when none
 // could be made.
@@ -205,8 +207,12 @@ std::string ProposedSaveName()
 bool SaveToAccount(bool runInline)
 {
     CUploadState* state = GetUploadState();
-    if (state->IsBusy())
+    if (state->IsBusy()) {
+        // Said, so that a question that waits for this save (before an open,
+        // a new project or the close) does not end without a word.
+        GetMessageHelper()->Warning(kUploadRunningId, 0, MainWindow());
         return false;
+    }
     state->SetMaterialDiagram(1);
     state->SetFloorPlan(1);
     state->SetProposal(1);

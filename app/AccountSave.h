@@ -68,8 +68,8 @@ int SaveOrUploadProject(bool runInline = false);
 int SaveAsWithDialog(bool runInline = false);
 // Stores the open project into the account under the current account file
 // name, on the upload worker (or here when runInline: then true only when it
-// was stored). False when a save or an upload already runs, or the copy
-// could not be made.
+// was stored). False when a save or an upload already runs (the user is
+// told so), or the copy could not be made.
 bool SaveToAccount(bool runInline = false);
 // The name the Save As dialog proposes: the file name of the project (local
 // save) or the account file name, without its folder and without ".tsl" in

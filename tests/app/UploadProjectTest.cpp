@@ -577,4 +577,33 @@ const PromptCase kPromptCases[] = {
 INSTANTIATE_TEST_SUITE_P(Answers, SavePromptTest, ::testing::ValuesIn(kPromptCases),
     [](const ::testing::TestParamInfo<PromptCase>& info) { return std::string(info.param.name); });
 
+// While an upload runs, the save a question waits for is refused with a
+// word, and the open stops with the project as it was.
+TEST_F(UploadProjectTest, ASavePromptDuringAnUploadSaysSoAndKeepsTheProject)
+{
+    CMainFrame frame;
+    const fs::path sample = ProjectPath("Sample.tsl");
+    fs::copy_file(TSL_EXAMPLES_DIR "/SampleHouse.tsl", sample);
+    ASSERT_EQ(OpenProject(sample.string()), 1);
+    StartHeldUpload(frame);
+    const std::string path = GetProjectPath();
+    SetLocalSaveFlag(0);
+    SetAccountFileName("Smith");
+    GetUploadState()->SetOnline(1);
+    GetUploadState()->SetSessionId("S-1");
+    SetProjectModified(1);
+    const fs::path other = ProjectPath("Other.tsl");
+    fs::copy_file(TSL_EXAMPLES_DIR "/SampleHouse.tsl", other);
+
+    m_boxes.QueueAnswer(IDYES);
+    EXPECT_FALSE(frame.OpenHandedOverFile(QString::fromStdString(other.string())));
+
+    EXPECT_EQ(m_boxes.GetShown().front().text, "Do you want to save the current project?");
+    EXPECT_EQ(m_boxes.Last().text,
+        "An upload to the online account is running. Please wait until it has ended, then save the project again.");
+    EXPECT_EQ(GetProjectPath(), path);
+    EXPECT_EQ(IsProjectModified(), 1);
+    EXPECT_TRUE(GetUploadState()->IsBusy());
+}
+
 } // namespace
