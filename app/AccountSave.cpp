@@ -89,20 +89,24 @@ AccountRunResult RunAccountClient(TslAccountJob& job, CWebServiceUrls& urls, CDi
 
 // What the user-interface thread does once a run has ended: a stored save
 // marks the project saved unless it changed meanwhile, one that replaced the
-// old resources hands back the loaded list, and the outcome is shown.
-CUploadState::Finish ReportAccountRun(
-    AccountRunResult result, std::shared_ptr<CDiagramImageList> loaded, unsigned int changesAtCopy)
+// old resources hands back the loaded list, and the outcome is shown. Once
+// another project was opened or begun, only the outcome is shown: the state
+// belongs to the project the run was started for.
+CUploadState::Finish ReportAccountRun(AccountRunResult result, std::shared_ptr<CDiagramImageList> loaded,
+    unsigned int changesAtCopy, unsigned int generation)
 {
-    return [result = std::move(result), loaded = std::move(loaded), changesAtCopy] {
-        if (result.saved && GetProjectChangeCount() == changesAtCopy)
-            SetProjectModified(0);
-        if (!result.sessionId.empty()) {
-            GetUploadState()->SetSessionId(result.sessionId);
-            GetUploadState()->SetUserId(result.userId);
-        }
-        if (result.replaced) {
-            *GetLoadedDiagramList() = *loaded;
-            GetUploadState()->SetMode(CUploadState::kModeSaved);
+    return [result = std::move(result), loaded = std::move(loaded), changesAtCopy, generation] {
+        if (GetProjectGeneration() == generation) {
+            if (result.saved && GetProjectChangeCount() == changesAtCopy)
+                SetProjectModified(0);
+            if (!result.sessionId.empty()) {
+                GetUploadState()->SetSessionId(result.sessionId);
+                GetUploadState()->SetUserId(result.userId);
+            }
+            if (result.replaced) {
+                *GetLoadedDiagramList() = *loaded;
+                GetUploadState()->SetMode(CUploadState::kModeSaved);
+            }
         }
         ShowAccountOutcome(result.outcome, MainWindow());
     };
@@ -180,14 +184,15 @@ bool RunAccountJob(TslAccountJob job, bool runInline)
     auto loaded = std::make_shared<CDiagramImageList>(*GetLoadedDiagramList());
     CWebServiceUrls* urls = &GetWebServiceUrls();
     const unsigned int changes = GetProjectChangeCount();
+    const unsigned int generation = GetProjectGeneration();
     if (runInline) {
         const AccountRunResult result = RunAccountClient(job, *urls, loaded.get());
-        ReportAccountRun(result, loaded, changes)();
+        ReportAccountRun(result, loaded, changes, generation)();
         return result.outcome.success;
     }
     auto shared = std::make_shared<TslAccountJob>(std::move(job));
-    const bool started = GetUploadState()->StartWork([shared, loaded, urls, changes](std::stop_token) {
-        return ReportAccountRun(RunAccountClient(*shared, *urls, loaded.get()), loaded, changes);
+    const bool started = GetUploadState()->StartWork([shared, loaded, urls, changes, generation](std::stop_token) {
+        return ReportAccountRun(RunAccountClient(*shared, *urls, loaded.get()), loaded, changes, generation);
     });
     if (!started)
         RemoveUploadCopy(shared->copy);

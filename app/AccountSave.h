@@ -45,8 +45,10 @@ struct TslAccountJob {
 };
 // Runs the job on the upload worker; its copy is removed when it has ended
 // and the outcome is shown. A save that was stored leaves the project marked
-// saved, unless it changed while the save ran; an upload leaves the mark. False (the copy removed) when a run is under way.
-// With runInline the job runs here and the result is whether it succeeded.
+// saved, unless it changed while the save ran; an upload leaves the mark.
+// Once another project was opened or begun the run changes only what it
+// shows. False (the copy removed) when a run is under way. With runInline
+// the job runs here and the result is whether it succeeded.
 bool RunAccountJob(TslAccountJob job, bool runInline = false);
 
 // True while the user works with the online account: an account is set up

@@ -350,6 +350,7 @@ void SetImportedProjectPath(const std::string& path)
 
 void ClearProject(int keepTilePatterns)
 {
+    BeginProjectGeneration();
     CChangeNotifier* notifier = GetChangeNotifier();
     const int previous = notifier->EnableNotifications(0);
     CProjectFileHooks& hooks = GetProjectFileHooks();

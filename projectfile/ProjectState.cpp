@@ -20,6 +20,7 @@ struct ProjectState {
     bool hasImportedName = false;
     int modified = 0;
     unsigned int changes = 0;
+    unsigned int generation = 0;
 };
 
 ProjectState& State()
@@ -160,6 +161,16 @@ int SetProjectModified(int modified)
 unsigned int GetProjectChangeCount()
 {
     return State().changes;
+}
+
+unsigned int GetProjectGeneration()
+{
+    return State().generation;
+}
+
+void BeginProjectGeneration()
+{
+    ++State().generation;
 }
 
 std::string GetFileNameFromPath(const std::string& path)

@@ -53,6 +53,11 @@ int SetProjectModified(int modified);
 // Counts the times the project was marked modified: a save that ends later
 // (into the online account) clears the flag only when nothing changed since.
 unsigned int GetProjectChangeCount();
+// Counts the projects begun (each clear of the project, as an open or a new
+// project makes, begins one): work that ends later changes the project state
+// only while its project is still the open one.
+unsigned int GetProjectGeneration();
+void BeginProjectGeneration();
 
 // The part of the path after its last "/" (the whole path without one).
 std::string GetFileNameFromPath(const std::string& path);

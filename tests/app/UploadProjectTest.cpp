@@ -374,6 +374,42 @@ TEST_F(UploadProjectTest, SavingAProjectFromTheAccountGoesToTheTablesAddressAndK
     EXPECT_EQ(IsProjectModified(), 1);
 }
 
+// A save into the account that ends once another project is open tells its
+// outcome but leaves the open project's state (its image list) alone.
+TEST_F(UploadProjectTest, ASaveEndingAfterAnotherProjectWasOpenedLeavesThatProjectsImages)
+{
+    CMainFrame frame;
+    frame.show();
+    MakeUserProject(m_download.Path() / "Smith.tsl");
+    SetLocalSaveFlag(0);
+    SetAccountFileName("Smith");
+    GetUploadState()->SetOnline(1);
+    GetUploadState()->SetSessionId("S-1");
+    GetUploadState()->SetUserId("U-1");
+    GetLoadedDiagramList()->Add("Proposal", "OLD-1", "old.jpg");
+    m_hold = true;
+    frame.Commands().Trigger(TslCmd::kCmdFileSave);
+    WaitUntilHeld();
+
+    const fs::path other = ProjectPath("Other.tsl");
+    fs::copy_file(TSL_EXAMPLES_DIR "/SampleHouse.tsl", other);
+    SetProjectModified(0);
+    ASSERT_EQ(OpenProject(other.string()), 1);
+    GetLoadedDiagramList()->Add("Floor Plan", "OTHER-1", "other.jpg");
+    const std::string otherId = GetLoadedDiagramList()->GetProjectId();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+    }
+    m_release.notify_all();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HasMessage("Project saved successfully."); }, 20000));
+
+    EXPECT_EQ(Seen("DeleteResource.asp").page, "DeleteResource.asp");
+    EXPECT_EQ(GetLoadedDiagramList()->GetProjectId(), otherId);
+    ASSERT_EQ(GetLoadedDiagramList()->GetCount(), 1);
+    EXPECT_EQ(GetLoadedDiagramList()->GetAt(0)->id, "OTHER-1");
+}
+
 TEST_F(UploadProjectTest, WithoutAnAccountOrWithTheDialogCancelledNothingIsSaved)
 {
     CMainFrame frame;
