@@ -160,6 +160,19 @@ protected:
         m_userFiles = { path, fs::path(saved->GetLocalPath(0)), fs::path(saved->GetLocalPath(1)) };
     }
 
+    // The user's project as opened from the account: it lies in the download
+    // folder, with the session it came in and one resource the account held.
+    void MakeAccountProject()
+    {
+        MakeUserProject(m_download.Path() / "Smith.tsl");
+        SetLocalSaveFlag(0);
+        SetAccountFileName("Smith");
+        GetUploadState()->SetOnline(1);
+        GetUploadState()->SetSessionId("S-1");
+        GetUploadState()->SetUserId("U-1");
+        GetLoadedDiagramList()->Add("Proposal", "OLD-1", "old.jpg");
+    }
+
     void WriteAccount()
     {
         WriteTestFile(GetAppDataPath(kAppDataAccountIni),
@@ -334,14 +347,7 @@ TEST_F(UploadProjectTest, SavingAProjectFromTheAccountGoesToTheTablesAddressAndK
 {
     CMainFrame frame;
     frame.show();
-    // Opened from the account: it lies in the download folder.
-    MakeUserProject(m_download.Path() / "Smith.tsl");
-    SetLocalSaveFlag(0);
-    SetAccountFileName("Smith");
-    GetUploadState()->SetOnline(1);
-    GetUploadState()->SetSessionId("S-1");
-    GetUploadState()->SetUserId("U-1");
-    GetLoadedDiagramList()->Add("Proposal", "OLD-1", "old.jpg");
+    MakeAccountProject();
     SetProjectModified(1);
 
     frame.Commands().Trigger(TslCmd::kCmdFileSave);
@@ -380,13 +386,7 @@ TEST_F(UploadProjectTest, ASaveEndingAfterAnotherProjectWasOpenedLeavesThatProje
 {
     CMainFrame frame;
     frame.show();
-    MakeUserProject(m_download.Path() / "Smith.tsl");
-    SetLocalSaveFlag(0);
-    SetAccountFileName("Smith");
-    GetUploadState()->SetOnline(1);
-    GetUploadState()->SetSessionId("S-1");
-    GetUploadState()->SetUserId("U-1");
-    GetLoadedDiagramList()->Add("Proposal", "OLD-1", "old.jpg");
+    MakeAccountProject();
     m_hold = true;
     frame.Commands().Trigger(TslCmd::kCmdFileSave);
     WaitUntilHeld();
