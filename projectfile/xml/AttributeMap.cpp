@@ -39,24 +39,26 @@ struct CAttributeMap::Index {
 
 namespace {
 
+// The first and the last sizeof(Word) bytes of a text of one to two words,
+// which may overlap.
+template <typename Word> void CopyEnds(char* to, const char* from, std::size_t size)
+{
+    Word head;
+    Word tail;
+    std::memcpy(&head, from, sizeof(Word));
+    std::memcpy(&tail, from + size - sizeof(Word), sizeof(Word));
+    std::memcpy(to, &head, sizeof(Word));
+    std::memcpy(to + size - sizeof(Word), &tail, sizeof(Word));
+}
+
 // Names and values are mostly a few bytes: copied in place instead of by a
-// call, in at most two moves of a fixed size that may overlap.
+// call, in at most two moves of a fixed size.
 void CopyBytes(char* to, const char* from, std::size_t size)
 {
     if (size >= 8 && size <= 16) {
-        std::uint64_t head;
-        std::uint64_t tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + size - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + size - 8, &tail, 8);
+        CopyEnds<std::uint64_t>(to, from, size);
     } else if (size >= 4 && size < 8) {
-        std::uint32_t head;
-        std::uint32_t tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + size - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + size - 4, &tail, 4);
+        CopyEnds<std::uint32_t>(to, from, size);
     } else if (size > 16) {
         std::memcpy(to, from, size);
     } else {
