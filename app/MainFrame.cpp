@@ -427,6 +427,8 @@ int CMainFrame::OpenProjectFile(const std::string& path)
     if (opened != 0) {
         ApplyLocalProject();
         m_view->ZoomToFit();
+        // The estimate commands follow the plan just read, not the one before.
+        m_commands->UpdateActions();
     }
     return opened;
 }

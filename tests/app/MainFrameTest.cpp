@@ -371,6 +371,18 @@ TEST_F(MainFrame, TheReportWaitsForAnEstimate)
     GetViewFlags()->SetEstimateState(0);
 }
 
+// A file given at start-up opens outside the menus: the estimate commands
+// must follow the plan read at once, not only at the next idle update.
+TEST_F(MainFrame, OpeningAProjectFileEnablesItsEstimateAtOnce)
+{
+    CMainFrame frame;
+    frame.Commands().UpdateActions();
+    QAction* estimate = frame.Commands().Action(TslCmd::kCmdEstimateAutomatic);
+    EXPECT_FALSE(estimate->isEnabled());
+    ASSERT_NE(frame.OpenProjectFile(TSL_EXAMPLES_DIR "/SampleHouse.tsl"), 0);
+    EXPECT_TRUE(estimate->isEnabled());
+}
+
 TEST_F(MainFrame, AboutShowsTheVersionAndHelpSaysItIsNotInstalled)
 {
     CMainFrame frame;
