@@ -122,7 +122,7 @@ std::string TslUploadCopy::ProjectPath() const
 TslUploadCopy MakeUploadCopy(const std::string& name)
 {
     TslUploadCopy copy;
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+    if (!IsPlainFileName(name))
         return copy;
     copy.folder = MakeCopyFolder();
     if (copy.folder.empty())
