@@ -63,6 +63,8 @@ AccountRunResult RunAccountClient(TslAccountJob& job, CWebServiceUrls& urls, CDi
         client.SetUploadSelections(job.selections);
         client.SetUserName(job.userName);
         client.SetPassword(job.password);
+        // The client holds the one copy for the run.
+        WipeSecret(job.password);
         client.SetDomain(job.domain);
         if (job.upload) {
             result.outcome = client.UploadProject();

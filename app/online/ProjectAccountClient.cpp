@@ -81,11 +81,17 @@ CProjectAccountClient::~CProjectAccountClient()
     SetPassword(std::string());
 }
 
+void WipeSecret(std::string& secret)
+{
+    volatile char* bytes = secret.data();
+    for (std::size_t i = 0; i < secret.size(); ++i)
+        bytes[i] = 0;
+    secret.clear();
+}
+
 void CProjectAccountClient::SetPassword(const std::string& password)
 {
-    volatile char* bytes = m_password.data();
-    for (std::size_t i = 0; i < m_password.size(); ++i)
-        bytes[i] = 0;
+    WipeSecret(m_password);
     m_password = password;
 }
 

@@ -26,6 +26,10 @@ struct TslAccountOutcome {
     std::string message;
 };
 
+// Overwrites a password's bytes before it is emptied, so that no copy of it
+// lingers in freed memory.
+void WipeSecret(std::string& secret);
+
 // Stores the open project in the user's online project account: logs in,
 // uploads the project's exported images as resources and then the project
 // file, removes the resources the upload replaces and logs out.
