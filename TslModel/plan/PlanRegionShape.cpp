@@ -86,15 +86,6 @@ void LengthenAxisParallel(TslPoint& a, TslPoint& b, int by)
     }
 }
 
-TslRect Normalised(TslRect r)
-{
-    if (r.left > r.right)
-        std::swap(r.left, r.right);
-    if (r.top > r.bottom)
-        std::swap(r.top, r.bottom);
-    return r;
-}
-
 long long FloorDiv(long long a, long long b)
 {
     return a / b;
@@ -788,7 +779,7 @@ void CPlanRegionShape::PlaceCutPattern(CPlanRegionCutShape* cut, int overrideX, 
     // about a centre near an end of the coordinate range, the cut and the
     // pattern start would leave the range. Only the cut's bounds matter
     // there, and a quarter turn maps the bounds onto the bounds.
-    const TslRect box = Normalised(cut->GetBoundingRect());
+    const TslRect box = NormalisedRect(cut->GetBoundingRect());
     const TslPoint centre = GetRectCentre(box);
     struct WidePoint {
         long long x;
@@ -850,7 +841,7 @@ void CPlanRegionShape::SplitCut(CPlanRegionCutShape* cut, int x, int y, int kind
     if (cut == nullptr || axis < 0)
         return;
     const bool horizontal = (axis == 0) == (kind == 1);
-    const TslRect r = Normalised(cut->GetBoundingRect());
+    const TslRect r = NormalisedRect(cut->GetBoundingRect());
     if (horizontal) {
         AddCutPieces(cut, { r.left, r.top, r.right, y });
         AddCutPieces(cut, { r.left, y, r.right, r.bottom });
@@ -1116,7 +1107,7 @@ void CPlanRegionShape::SplitCutWithSeam(CPlanRegionCutShape* cut, int x, int y, 
     if (cut == nullptr || axis < 0)
         return;
     const bool horizontal = (axis == 0) == (kind == 1);
-    const TslRect r = Normalised(cut->GetBoundingRect());
+    const TslRect r = NormalisedRect(cut->GetBoundingRect());
     if (horizontal) {
         AddCutPieces(cut, { r.left, r.top, r.right, y });
         BuildSeam(cut, { Moved(r.left, -5), y }, { Moved(r.right, 5), y }, kind);
@@ -1167,7 +1158,7 @@ CSeamShape* CPlanRegionShape::BuildSeam(CShape* shape, TslPoint p1, TslPoint p2,
 
 TslPoint CPlanRegionShape::SeamLineEnd(TslPoint through, bool start)
 {
-    const TslRect r = Normalised(GetBoundingRect());
+    const TslRect r = NormalisedRect(GetBoundingRect());
     if (m_direction == 0)
         return { through.x, start ? r.top : r.bottom };
     return { start ? r.left : r.right, through.y };
@@ -1195,7 +1186,7 @@ int CPlanRegionShape::RemoveCrossingTSeams(CSeamShape* seam)
     if (seam == nullptr || seam->IsTSeam() != 0)
         return 0;
     TslPoint k[2] {};
-    if (ClipSegmentToRect(Normalised(GetBoundingRect()), seam->GetStart(), seam->GetEnd(), k) != 2)
+    if (ClipSegmentToRect(NormalisedRect(GetBoundingRect()), seam->GetStart(), seam->GetEnd(), k) != 2)
         return 1;
     for (int i = 0; i < m_seams.GetCount(); ++i) {
         CSeamShape* other = GetSeamAt(i);
@@ -1217,7 +1208,7 @@ int CPlanRegionShape::RemoveCrossingTSeams(CSeamShape* seam)
 std::vector<TslPoint> CPlanRegionShape::GetSeamPositions(CSeamShape* leaveOut, const TslPoint* extra)
 {
     std::vector<TslPoint> table;
-    const TslRect r = Normalised(GetBoundingRect());
+    const TslRect r = NormalisedRect(GetBoundingRect());
     const int cx = (r.left + r.right) / 2;
     const int cy = (r.top + r.bottom) / 2;
     const int axis = CrossIndex();
@@ -1394,7 +1385,7 @@ void CPlanRegionShape::SnapTSeam(CSeamShape* seam, CSeamShape* tSeam, TslPoint o
     if (seam == nullptr || tSeam == nullptr || tSeam->IsTSeam() == 0 || tSeam->GetPieceCount() == 0)
         return;
     TslPoint k[2] {};
-    if (ClipSegmentToRect(Normalised(GetBoundingRect()), seam->GetStart(), seam->GetEnd(), k) != 2)
+    if (ClipSegmentToRect(NormalisedRect(GetBoundingRect()), seam->GetStart(), seam->GetEnd(), k) != 2)
         return;
     const bool byX = m_direction == 0;
     auto cross = [byX](const TslPoint& p) { return byX ? p.x : p.y; };
@@ -1467,7 +1458,7 @@ CLineShape* CPlanRegionShape::GetSeamGuideLine(CSeamShape* seam, int x, int y)
     if (seam == nullptr || m_seams.Find(seam) < 0)
         return nullptr;
     EnterLayoutFrame();
-    const TslRect r = Normalised(GetBoundingRect());
+    const TslRect r = NormalisedRect(GetBoundingRect());
     TslPoint p { x, y };
     ToLayoutFrame(p);
     if (p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom) {
