@@ -618,7 +618,7 @@ bool CXMLReader::ReadTagBody(std::size_t lt, std::size_t gt, std::unique_ptr<CTa
     if (end == npos)
         end = gt;
     // The name passed the strict rule, which is stricter than SetName's.
-    node = std::make_unique<CTagList>(CheckedName(View(start, end)));
+    node.reset(new CTagList(CheckedName(View(start, end)), CTagList::CheckedName {}));
     if (end < gt) {
         // Room for every attribute at once: at most one per "=".
         const std::string_view body = View(end + 1, gt);
