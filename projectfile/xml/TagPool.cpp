@@ -160,6 +160,11 @@ CTagPool::LargeTree::LargeTree()
 CTagPool::LargeTree::~LargeTree()
 {
     Current& current = t_current;
-    if (--current.largeTrees == 0)
+    if (--current.largeTrees == 0) {
+        // A slab of the region kept for the next object would hold the
+        // whole region after the tree has gone: later nodes start afresh.
+        if (current.slab && current.slab->region)
+            current.Leave();
         current.LeaveRegion();
+    }
 }
