@@ -55,6 +55,39 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        if (!m_ratios.empty())
+            PrintRatios();
+    }
+
+    // For a run split over processes: each process appends the values it
+    // measured to one file, one "name value" line each, and the one that
+    // prints the ratios loads them all.
+    bool AppendValues(const std::string& path) const
+    {
+        std::FILE* file = std::fopen(path.c_str(), "a");
+        if (!file)
+            return false;
+        for (const auto& [name, values] : m_values) {
+            for (double value : values)
+                std::fprintf(file, "%s %.17g\n", name.c_str(), value);
+        }
+        return std::fclose(file) == 0;
+    }
+    bool LoadValues(const std::string& path)
+    {
+        std::FILE* file = std::fopen(path.c_str(), "r");
+        if (!file)
+            return false;
+        char name[512];
+        double value = 0.0;
+        while (std::fscanf(file, "%511s %lg", name, &value) == 2)
+            m_values[name].push_back(value);
+        std::fclose(file);
+        return true;
+    }
+
+    void PrintRatios() const
+    {
         std::printf("\n%-48s %14s %14s %8s\n", "ratio", "measured", "anchor", "x");
         for (const Ratio& ratio : m_ratios) {
             const std::string suffix = ratio.counter.empty() ? std::string() : "#" + ratio.counter;

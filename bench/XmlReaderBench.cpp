@@ -4,7 +4,15 @@
 // memory of a read and, at the end, our times over pugixml's (CPU times; rates
 // per CPU second).
 //   build/bench/tsl_xml_reader_bench --benchmark_repetitions=5
-// The file is written before any timing starts.
+//
+// The file is made by a separate run of this program (--make-file=PATH, which
+// only writes it), so that the tree it is built from never shapes the heap
+// the timed reads use; --file=PATH reads a file made before instead.
+// Every timed read and write starts in memory the process has handed back to
+// the system, as when a program opens a file once: between iterations, outside
+// the timing, the heap's free memory is returned. --reuse-memory keeps it
+// instead (one untimed read first), so that every read reuses the memory the
+// one before it freed.
 
 #include "bench/RatioReporter.h"
 #include "projectfile/xml/TagList.h"
@@ -18,10 +26,16 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <malloc.h>
 #include <new>
+#include <spawn.h>
 #include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -138,57 +152,96 @@ void AddRoom(CTagList& parent, int index)
     room->AddChild("note", "measured on site, check the doorway widths before ordering");
 }
 
-class GeneratedFile {
-public:
-    GeneratedFile()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tsl-xml-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        m_folder = pattern;
-        m_path = (m_folder / "Generated.tsl").string();
+// Writes the generated file: rooms until the text reaches the target size.
+void MakeFile(const std::string& path)
+{
+    CXMLFormatList sample;
+    auto* probe = new CTagList(CAttrString("modeling"));
+    sample.AddTail(probe);
+    AddRoom(*probe, 123456);
+    const std::size_t perRoom = CXMLWriter::Format(sample).size();
 
-        CXMLFormatList sample;
-        auto* probe = new CTagList(CAttrString("modeling"));
-        sample.AddTail(probe);
-        AddRoom(*probe, 123456);
-        const std::size_t perRoom = CXMLWriter::Format(sample).size();
+    CXMLFormatList list;
+    auto* modeling = new CTagList(CAttrString("modeling"));
+    list.AddTail(modeling);
+    for (std::size_t i = 0; i * perRoom < kTargetBytes; ++i)
+        AddRoom(*modeling, static_cast<int>(i));
+    CXMLWriter writer(path);
+    writer.WriteDocument(list, true);
+}
 
-        CXMLFormatList list;
-        auto* modeling = new CTagList(CAttrString("modeling"));
-        list.AddTail(modeling);
-        for (std::size_t i = 0; i * perRoom < kTargetBytes; ++i)
-            AddRoom(*modeling, static_cast<int>(i));
-        CXMLWriter writer(m_path);
-        writer.WriteDocument(list, true);
-        m_size = std::filesystem::file_size(m_path);
-    }
-    ~GeneratedFile()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-
-    const std::string& Path() const { return m_path; }
-    std::size_t Size() const { return m_size; }
-
-private:
-    std::filesystem::path m_folder;
-    std::string m_path;
-    std::size_t m_size = 0;
+// The file the benchmarks read, and the folder of one this run made.
+struct BenchFile {
+    std::string path;
+    std::size_t size = 0;
+    std::filesystem::path madeIn;
 };
 
-const GeneratedFile& File()
+BenchFile& File()
 {
-    static const GeneratedFile file;
+    static BenchFile file;
     return file;
+}
+
+// Runs this program again with the arguments and waits for it.
+bool RunSelf(const char* program, std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), program);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    pid_t child = 0;
+    if (::posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, pointers.data(), environ) != 0) {
+        std::perror("posix_spawn");
+        return false;
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Makes the file in a run of its own.
+bool MakeFileApart(const char* program)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tsl-xml-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        return false;
+    }
+    File().madeIn = pattern;
+    File().path = (File().madeIn / "Generated.tsl").string();
+    if (!RunSelf(program, { "--make-file=" + File().path })) {
+        std::fprintf(stderr, "making the file failed\n");
+        return false;
+    }
+    return true;
+}
+
+bool g_reuseMemory = false;
+
+// The timed loop of a read or write: `work` once per iteration, and between
+// iterations, untimed, the heap's free memory goes back to the system, so
+// that the next one starts in fresh memory. With --reuse-memory, one untimed
+// run first and nothing between, so that each reuses what the last freed.
+template <typename Work> void TimedLoop(benchmark::State& state, Work work)
+{
+    if (g_reuseMemory)
+        work();
+    else
+        ::malloc_trim(0);
+    for (auto _ : state) {
+        work();
+        if (!g_reuseMemory) {
+            state.PauseTiming();
+            ::malloc_trim(0);
+            state.ResumeTiming();
+        }
+    }
 }
 
 void Report(benchmark::State& state, std::size_t peak)
 {
-    const double megabytes = static_cast<double>(File().Size()) / 1e6;
+    const double megabytes = static_cast<double>(File().size) / 1e6;
     state.counters["MB"] = megabytes;
     state.counters["MB/s"] = benchmark::Counter(megabytes, benchmark::Counter::kIsIterationInvariantRate);
     if (peak > 0)
@@ -198,14 +251,14 @@ void Report(benchmark::State& state, std::size_t peak)
 void ReadOurs()
 {
     CXMLFormatList list;
-    CXMLReader reader(File().Path(), list);
+    CXMLReader reader(File().path, list);
     benchmark::DoNotOptimize(list.GetCount());
 }
 
 void ReadPugixml(benchmark::State& state)
 {
     pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_file(File().Path().c_str());
+    const pugi::xml_parse_result result = document.load_file(File().path.c_str());
     if (!result)
         state.SkipWithError(result.description());
     benchmark::DoNotOptimize(document.first_child());
@@ -213,15 +266,13 @@ void ReadPugixml(benchmark::State& state)
 
 void BM_TslRead(benchmark::State& state)
 {
-    for (auto _ : state)
-        ReadOurs();
+    TimedLoop(state, [] { ReadOurs(); });
     Report(state, 0);
 }
 
 void BM_PugixmlRead(benchmark::State& state)
 {
-    for (auto _ : state)
-        ReadPugixml(state);
+    TimedLoop(state, [&] { ReadPugixml(state); });
     Report(state, 0);
 }
 
@@ -246,11 +297,11 @@ void BM_PugixmlReadPeak(benchmark::State& state)
 void BM_TslWrite(benchmark::State& state)
 {
     CXMLFormatList list;
-    CXMLReader reader(File().Path(), list);
-    for (auto _ : state) {
+    CXMLReader reader(File().path, list);
+    TimedLoop(state, [&] {
         const std::string text = CXMLWriter::Format(list);
         benchmark::DoNotOptimize(text.data());
-    }
+    });
     Report(state, 0);
 }
 
@@ -265,12 +316,12 @@ struct StringWriter : pugi::xml_writer {
 void BM_PugixmlWrite(benchmark::State& state)
 {
     pugi::xml_document document;
-    document.load_file(File().Path().c_str());
-    for (auto _ : state) {
+    document.load_file(File().path.c_str());
+    TimedLoop(state, [&] {
         StringWriter writer;
         document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration);
         benchmark::DoNotOptimize(writer.text.data());
-    }
+    });
     Report(state, 0);
 }
 
@@ -281,15 +332,87 @@ BENCHMARK(BM_PugixmlReadPeak)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TslWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugixmlWrite)->Unit(benchmark::kMillisecond);
 
+const char* const kBenchmarks[] = { "BM_TslRead", "BM_PugixmlRead", "BM_TslReadPeak", "BM_PugixmlReadPeak",
+    "BM_TslWrite", "BM_PugixmlWrite" };
+
 } // namespace
 
+// Without --values-to, each benchmark runs in a process of its own, so that
+// no parser's read starts in a heap another one shaped; that process appends
+// what it measured to the file --values-to names, and this one prints the
+// ratios.
 int main(int argc, char** argv)
 {
-    pugi::set_memory_management_functions(&CountedMalloc, &CountedFree);
-    std::printf("file: %.1f MB\n", static_cast<double>(File().Size()) / 1e6);
+    // This program's own options; the rest go to the benchmark library.
+    std::string valuesTo;
+    std::vector<std::string> passed;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with("--make-file=")) {
+            MakeFile(std::string(argument.substr(12)));
+            return 0;
+        }
+        if (argument.starts_with("--file=")) {
+            File().path = std::string(argument.substr(7));
+        } else if (argument.starts_with("--values-to=")) {
+            valuesTo = std::string(argument.substr(12));
+        } else {
+            if (argument == "--reuse-memory")
+                g_reuseMemory = true;
+            else
+                argv[kept++] = argv[i];
+            passed.emplace_back(argument);
+        }
+    }
+    argc = kept;
+    if (File().path.empty() && !MakeFileApart(argv[0]))
+        return 1;
+    std::error_code error;
+    File().size = static_cast<std::size_t>(std::filesystem::file_size(File().path, error));
+    if (error) {
+        std::fprintf(stderr, "%s: %s\n", File().path.c_str(), error.message().c_str());
+        return 1;
+    }
+
     CRatioReporter reporter;
-    reporter.AddRatio("read, ours over pugixml", "BM_TslRead", "BM_PugixmlRead");
-    reporter.AddCounterRatio("read peak memory, ours over pugixml", "BM_TslReadPeak", "BM_PugixmlReadPeak", "peak_MB");
-    reporter.AddRatio("write to memory, ours over pugixml", "BM_TslWrite", "BM_PugixmlWrite");
-    return RunWithRatios(argc, argv, reporter);
+    if (valuesTo.empty()) {
+        std::printf("file: %.1f MB, %s memory\n", static_cast<double>(File().size) / 1e6,
+            g_reuseMemory ? "reused" : "fresh");
+        std::fflush(stdout);
+        const std::string values = (std::filesystem::temp_directory_path()
+            / ("tsl-xml-bench-values-" + std::to_string(::getpid()))).string();
+        bool ran = true;
+        for (const char* name : kBenchmarks) {
+            std::vector<std::string> arguments { "--file=" + File().path, "--values-to=" + values };
+            arguments.insert(arguments.end(), passed.begin(), passed.end());
+            arguments.push_back(std::string("--benchmark_filter=^") + name + "(/|$)");
+            ran = RunSelf(argv[0], arguments) && ran;
+        }
+        reporter.AddRatio("read, ours over pugixml", "BM_TslRead", "BM_PugixmlRead");
+        reporter.AddCounterRatio("read MB/s, ours over pugixml", "BM_TslRead", "BM_PugixmlRead", "MB/s");
+        reporter.AddCounterRatio(
+            "read peak memory MB, ours over pugixml", "BM_TslReadPeak", "BM_PugixmlReadPeak", "peak_MB");
+        reporter.AddRatio("write to memory, ours over pugixml", "BM_TslWrite", "BM_PugixmlWrite");
+        reporter.AddCounterRatio("write MB/s, ours over pugixml", "BM_TslWrite", "BM_PugixmlWrite", "MB/s");
+        const bool loaded = reporter.LoadValues(values);
+        std::filesystem::remove(values, error);
+        if (!File().madeIn.empty())
+            std::filesystem::remove_all(File().madeIn, error);
+        if (!ran || !loaded)
+            return 1;
+        reporter.PrintRatios();
+        return 0;
+    }
+
+    // The heap behaves the same whatever ran before: blocks below 32 MiB
+    // (every block of both trees) come from the heap, above it (the two
+    // readers' copies of the file) from the system, and free memory goes back
+    // only when TimedLoop gives it back, never inside a timed free. The
+    // library's default moves the first bound with every large free.
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    pugi::set_memory_management_functions(&CountedMalloc, &CountedFree);
+    const int result = RunWithRatios(argc, argv, reporter);
+    return result == 0 && reporter.AppendValues(valuesTo) ? 0 : 1;
 }
