@@ -6,22 +6,12 @@
 #include "FloorPlan/State/ReferenceLineState.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/plan/BackgroundImage.h"
-#include "TslModel/shapes/ShapeTypes.h"
+#include "TslModel/shapes/ShapeKinds.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectState.h"
 #include "projectfile/TakeoffImageFiles.h"
 
 #include <new>
-
-namespace {
-
-CBackgroundImage* AsImage(CShape* shape)
-{
-    return shape != nullptr && shape->GetType() == TSL_SHAPE_BACKGROUNDIMAGE ? dynamic_cast<CBackgroundImage*>(shape)
-                                                                              : nullptr;
-}
-
-} // namespace
 
 CCommand* CAddBackImageCommand::Create(CShapeSet* arguments)
 {
@@ -125,7 +115,7 @@ bool CAddBackImageCommand::MakeHolder()
     std::vector<std::string> taken;
     CModelManager* model = GetModelManager();
     for (int i = 0; i < model->GetBackgroundImageCount(nullptr); ++i) {
-        if (CBackgroundImage* image = AsImage(model->GetBackgroundImageAt(i, nullptr)))
+        if (CBackgroundImage* image = AsBackgroundImage(model->GetBackgroundImageAt(i, nullptr)))
             taken.push_back(image->GetFileName());
     }
     auto* holder = new (std::nothrow) CBackgroundImage();
@@ -146,7 +136,7 @@ void CAddBackImageCommand::CollectOldImages()
     for (int l = 0; l < model->GetLayerCount(); ++l) {
         CModelingLayer* layer = model->GetLayerAt(l);
         for (int i = 0; i < model->GetBackgroundImageCount(layer); ++i) {
-            CBackgroundImage* image = AsImage(model->GetBackgroundImageAt(i, layer));
+            CBackgroundImage* image = AsBackgroundImage(model->GetBackgroundImageAt(i, layer));
             if (image != nullptr && image->HasImage())
                 m_old.emplace_back(layer, image);
         }
@@ -157,7 +147,7 @@ void CAddBackImageCommand::TakeOldImagesOut()
 {
     CModelManager* model = GetModelManager();
     for (auto& [layer, image] : m_old) {
-        AsImage(image)->SetEditFlag(1);
+        AsBackgroundImage(image)->SetEditFlag(1);
         model->Deselect(image);
         model->RemoveBackgroundImage(image);
     }
@@ -167,7 +157,7 @@ void CAddBackImageCommand::PutOldImagesBack()
 {
     CModelManager* model = GetModelManager();
     for (auto& [layer, image] : m_old) {
-        AsImage(image)->SetEditFlag(0);
+        AsBackgroundImage(image)->SetEditFlag(0);
         if (!model->AddShapeToLayer(image, layer))
             model->AddShapeToLayer(image, model->GetCurrentLayer());
     }

@@ -4,6 +4,7 @@
 #include "FloorPlan/Command/ShapeSet.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/plan/BackgroundImage.h"
+#include "TslModel/shapes/ShapeKinds.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "core/SystemSetting.h"
 #include "platform/FileDialog.h"
@@ -137,7 +138,7 @@ void CTakeoffImageCommands::ShowHideImages()
     CModelManager* model = GetModelManager();
     bool changed = false;
     for (int i = 0; i < model->GetBackgroundImageCount(nullptr); ++i) {
-        if (auto* image = dynamic_cast<CBackgroundImage*>(model->GetBackgroundImageAt(i, nullptr))) {
+        if (CBackgroundImage* image = AsBackgroundImage(model->GetBackgroundImageAt(i, nullptr))) {
             image->SetShowFlag(image->GetShowFlag() != 0 ? 0 : 1);
             changed = true;
         }

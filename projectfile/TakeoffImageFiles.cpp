@@ -1,7 +1,7 @@
 #include "projectfile/TakeoffImageFiles.h"
 
 #include "TslModel/plan/BackgroundImage.h"
-#include "TslModel/shapes/ShapeTypes.h"
+#include "TslModel/shapes/ShapeKinds.h"
 #include "core/AppFolders.h"
 #include "projectfile/ModelingXml.h"
 #include "projectfile/ProjectState.h"
@@ -76,10 +76,7 @@ void SaveTakeoffImageFiles(CModelingStore* store, int layerCount, const std::str
     bool made = false;
     for (int layer = 0; layer < layerCount; ++layer) {
         for (int i = 0; i < store->GetShapeCount(layer); ++i) {
-            CShape* shape = store->GetShapeAt(layer, i);
-            auto* image = shape != nullptr && shape->GetType() == TSL_SHAPE_BACKGROUNDIMAGE
-                ? dynamic_cast<CBackgroundImage*>(shape)
-                : nullptr;
+            CBackgroundImage* image = AsBackgroundImage(store->GetShapeAt(layer, i));
             if (image == nullptr || !image->HasImage())
                 continue;
             if (!made) {

@@ -3,7 +3,7 @@
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/plan/BackgroundImage.h"
 #include "TslModel/shapes/Shape.h"
-#include "TslModel/shapes/ShapeTypes.h"
+#include "TslModel/shapes/ShapeKinds.h"
 #include "projectfile/ProjectState.h"
 
 #include <vector>
@@ -21,11 +21,8 @@ std::vector<CBackgroundImage*> SelectedImages()
     std::vector<CBackgroundImage*> images;
     CModelManager* model = GetModelManager();
     for (int i = 0; i < model->GetSelectionCount(); ++i) {
-        CShape* shape = model->GetSelectedAt(i);
-        if (shape != nullptr && shape->GetType() == TSL_SHAPE_BACKGROUNDIMAGE) {
-            if (auto* image = dynamic_cast<CBackgroundImage*>(shape))
-                images.push_back(image);
-        }
+        if (CBackgroundImage* image = AsBackgroundImage(model->GetSelectedAt(i)))
+            images.push_back(image);
     }
     return images;
 }

@@ -3,6 +3,7 @@
 #include "FloorPlan/MemDC.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/plan/BackgroundImage.h"
+#include "TslModel/shapes/ShapeKinds.h"
 
 #include <QImageReader>
 #include <QString>
@@ -17,7 +18,7 @@ CTakeoffImageManager*& Installed()
 
 CBackgroundImage* ImageAt(CModelingLayer* layer, int index)
 {
-    return dynamic_cast<CBackgroundImage*>(GetModelManager()->GetBackgroundImageAt(index, layer));
+    return AsBackgroundImage(GetModelManager()->GetBackgroundImageAt(index, layer));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TslModel/shapes/ShapeKinds.h"
 
+#include "TslModel/plan/BackgroundImage.h"
 #include "TslModel/plan/CeilingShape.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/LineShape.h"
@@ -45,6 +46,11 @@ CWallShape* AsWall(CShape* shape)
 CWallLayer* AsWallLayer(CShape* shape)
 {
     return IfKind<CWallLayer>(shape, TSL_SHAPE_WALLLAYER);
+}
+
+CBackgroundImage* AsBackgroundImage(CShape* shape)
+{
+    return IfKind<CBackgroundImage>(shape, TSL_SHAPE_BACKGROUNDIMAGE);
 }
 
 bool IsSurfaceType(CShape* shape)

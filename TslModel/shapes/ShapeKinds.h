@@ -2,6 +2,7 @@
 
 #include "core/WorldTypes.h"
 
+class CBackgroundImage;
 class CCeilingShape;
 class CPlanRegionShape;
 class CPolygonShape;
@@ -27,6 +28,7 @@ CRoomShape* AsRoom(CShape* shape);
 CCeilingShape* AsCeiling(CShape* shape);
 CWallShape* AsWall(CShape* shape);
 CWallLayer* AsWallLayer(CShape* shape);
+CBackgroundImage* AsBackgroundImage(CShape* shape);
 // False for null.
 bool IsSurfaceType(CShape* shape);
 // What a shape or a room carries (ShapeHasMaterialType, RoomUsesMaterialType)

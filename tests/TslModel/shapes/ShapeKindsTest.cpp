@@ -2,6 +2,7 @@
 #include "TslModel/SurfaceTestSupport.h"
 #include "TslModel/TestShapes.h"
 
+#include "TslModel/plan/BackgroundImage.h"
 #include "TslModel/plan/BorderShape.h"
 #include "TslModel/plan/CeilingShape.h"
 #include "TslModel/plan/FloorShape.h"
@@ -65,6 +66,11 @@ TEST_F(ShapeKindsRoomTest, DownCastsAnswerOnlyTheirOwnKind)
     EXPECT_EQ(AsWallLayer(wall), nullptr);
     EXPECT_EQ(AsCeiling(room->GetCeiling()), room->GetCeiling());
     EXPECT_EQ(AsCeiling(floor), nullptr);
+    auto* image = new CBackgroundImage();
+    EXPECT_EQ(AsBackgroundImage(image), image);
+    EXPECT_EQ(AsBackgroundImage(wall), nullptr);
+    EXPECT_EQ(AsBackgroundImage(nullptr), nullptr);
+    image->Destroy();
     layer->Destroy();
 
     // A shape that only carries a kind's id is never cast to the kind.
@@ -75,9 +81,11 @@ TEST_F(ShapeKindsRoomTest, DownCastsAnswerOnlyTheirOwnKind)
     CTestShape wallId(14);
     CTestShape ceilingId(17);
     CTestShape layerId(35);
+    CTestShape imageId(34);
     EXPECT_EQ(AsWall(&wallId), nullptr);
     EXPECT_EQ(AsCeiling(&ceilingId), nullptr);
     EXPECT_EQ(AsWallLayer(&layerId), nullptr);
+    EXPECT_EQ(AsBackgroundImage(&imageId), nullptr);
 
     CStairwayShape* stairway = GetShapeFactory()->CreateStairway(0, 0, 2794, 9144, 1778, 3);
     ASSERT_NE(stairway, nullptr);
