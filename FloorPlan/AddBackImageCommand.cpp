@@ -105,13 +105,16 @@ bool CAddBackImageCommand::MakeHolder()
 {
     CTakeoffImageManager* manager = GetTakeoffImageManager();
     // The copy in the takeoff folder is what the project keeps; the picture
-    // is read from the file the user chose.
+    // is read from the file the user chose, once: the copy holds its bytes,
+    // so it shares the pixels instead of being decoded a second time.
     const QImage* picture = manager->GetPicture(m_path);
     if (picture == nullptr)
         return false;
     std::string source = CopyToTakeoffTempFolder(m_path);
-    if (source.empty() || manager->GetPicture(source) == nullptr)
+    if (source.empty())
         source = m_path;
+    else
+        manager->KeepPictureAs(source, *picture);
     std::vector<std::string> taken;
     CModelManager* model = GetModelManager();
     for (int i = 0; i < model->GetBackgroundImageCount(nullptr); ++i) {

@@ -60,6 +60,12 @@ const QImage* CTakeoffImageManager::GetPicture(const std::string& path)
     return found->second.isNull() ? nullptr : &found->second;
 }
 
+void CTakeoffImageManager::KeepPictureAs(const std::string& path, const QImage& picture)
+{
+    if (!path.empty())
+        m_pictures.insert_or_assign(path, picture);
+}
+
 void CTakeoffImageManager::Draw(CMemDC* dc, CModelingLayer* layer, int overlay)
 {
     if (dc == nullptr || layer == nullptr)

@@ -41,6 +41,9 @@ public:
     // The picture read from the file (cached), or null when the file cannot
     // be read as an image.
     const QImage* GetPicture(const std::string& path);
+    // The picture of a file known to hold the same bytes as one already read
+    // (a copy of it): it shares that picture's pixels instead of being read.
+    void KeepPictureAs(const std::string& path, const QImage& picture);
 
     // Where a new image's upper-left corner is placed.
     int GetPlacementX() const { return m_placementX; }

@@ -4,6 +4,7 @@
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/Paint/ViewTransform.h"
+#include "FloorPlan/Painter/TakeoffImageManager.h"
 #include "FloorPlan/PlanImageExport.h"
 #include "FloorPlan/PlanTestSupport.h"
 #include "FloorPlan/State/PopupCommands.h"
@@ -105,12 +106,20 @@ protected:
 TEST_F(TakeoffImagesTest, AnImportedPictureLiesUnderThePlanSelectedAndUndoTakesItOut)
 {
     EXPECT_FALSE(m_view.IsCommandEnabled(kCmdShowHideImages));
-    Import(Picture("scans/den.png", kRed));
+    const std::string chosen = Picture("scans/den.png", kRed);
+    Import(chosen);
     ASSERT_EQ(ImageCount(), 1);
     CBackgroundImage* image = ImageAt(0);
     EXPECT_EQ(image->GetFileName(), "den.png");
     EXPECT_EQ(image->GetBoundingRect().right, 40 * CBackgroundImage::kWorldUnitsPerPixel);
     EXPECT_EQ(fs::path(image->GetImagePath()).parent_path(), fs::path(GetAppTempFolder()) / "TEMP1");
+    // The copy shows the picture read from the chosen file, not a second
+    // decoding of its own.
+    const QImage* read = GetTakeoffImageManager()->GetPicture(chosen);
+    const QImage* shown = GetTakeoffImageManager()->GetPicture(image->GetImagePath());
+    ASSERT_NE(read, nullptr);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->cacheKey(), read->cacheKey());
     ASSERT_EQ(GetModelManager()->GetSelectionCount(), 1);
     EXPECT_EQ(GetModelManager()->GetSelectedAt(0), image);
     EXPECT_EQ(m_dialogs.Seen().size(), 1u) << "the scale is asked for";
