@@ -17,6 +17,14 @@ const void* Key(const CChangeObserver* object)
     return static_cast<const void*>(object);
 }
 
+// A subject has at most one entry per value.
+void AddEntryOnce(std::vector<CNotifyEntry*>& entries, CShape* subject, int value)
+{
+    if (std::none_of(entries.begin(), entries.end(),
+            [value](CNotifyEntry* entry) { return entry->GetValue() == value; }))
+        entries.push_back(new CNotifyEntry(subject, value));
+}
+
 } // namespace
 
 CChangeNotifier* GetChangeNotifier()
@@ -80,13 +88,7 @@ int CChangeNotifier::RegisterObject(CShape* subject, int value)
     if (m_registrationGate == 0 || subject == nullptr || (value & 0xFF) == 0)
         return 0;
     value &= 0xFF;
-    const uint32_t id = GiveId(subject);
-    std::vector<CNotifyEntry*>& entries = m_subjects[id].entries;
-    for (CNotifyEntry* entry : entries) {
-        if (entry->GetValue() == value)
-            return 1;
-    }
-    entries.push_back(new CNotifyEntry(subject, value));
+    AddEntryOnce(m_subjects[GiveId(subject)].entries, subject, value);
     return 1;
 }
 
@@ -131,8 +133,7 @@ int CChangeNotifier::Subscribe(CShape* subject, CChangeObserver* observer, int m
     for (int bit = 1; bit <= 0x80; bit <<= 1) {
         if ((mask & bit) == 0)
             continue;
-        if (std::none_of(entries.begin(), entries.end(), [bit](CNotifyEntry* entry) { return entry->GetValue() == bit; }))
-            entries.push_back(new CNotifyEntry(subject, bit));
+        AddEntryOnce(entries, subject, bit);
         for (CNotifyEntry* entry : entries) {
             if ((entry->GetValue() & bit) != 0)
                 entry->Attach(observer, observerId);
