@@ -889,6 +889,16 @@ struct FramePointOrder {
     }
 };
 
+// Each line's head and tail, in line order, after the points already there.
+void AppendLineEnds(const std::vector<CLineShape*>& lines, std::vector<TslPoint>& points)
+{
+    points.reserve(points.size() + 2 * lines.size());
+    for (CLineShape* line : lines) {
+        points.push_back(line->GetHead());
+        points.push_back(line->GetTail());
+    }
+}
+
 } // namespace
 
 void CPlanRegionShape::EnterLayoutFrame()
@@ -901,16 +911,10 @@ void CPlanRegionShape::EnterLayoutFrame()
     if (m_frameAngle != 0.0) {
         std::vector<CLineShape*> lines = GetFrameLines();
         std::vector<TslPoint> plan { GetPatternStart() };
-        for (CLineShape* line : lines) {
-            plan.push_back(line->GetHead());
-            plan.push_back(line->GetTail());
-        }
+        AppendLineEnds(lines, plan);
         RotateLayout(-m_frameAngle, 0, 0);
         std::vector<TslPoint> framed { GetPatternStart() };
-        for (CLineShape* line : lines) {
-            framed.push_back(line->GetHead());
-            framed.push_back(line->GetTail());
-        }
+        AppendLineEnds(lines, framed);
         m_framePoints.clear();
         for (std::size_t i = 0; i < plan.size(); ++i)
             m_framePoints.emplace_back(framed[i], plan[i]);
@@ -930,10 +934,7 @@ void CPlanRegionShape::LeaveLayoutFrame()
     if (m_frameAngle != 0.0) {
         std::vector<CLineShape*> lines = GetFrameLines();
         std::vector<TslPoint> framed;
-        for (CLineShape* line : lines) {
-            framed.push_back(line->GetHead());
-            framed.push_back(line->GetTail());
-        }
+        AppendLineEnds(lines, framed);
         std::vector<CPlanRegionCutShape*> cuts;
         std::vector<TslPoint> patterns;
         for (int i = 0; i < m_cuts.GetCount(); ++i) {
