@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
-#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -98,11 +97,14 @@ TEST_F(LoopTree, FinderEndsWithoutFollowingTheLoop)
 {
     CRapidFinder finder;
     QStringList matches;
-    QObject::connect(&finder, &CRapidFinder::Match, [&matches](int, const QString& path) { matches << path; });
-    QSignalSpy finished(&finder, &CRapidFinder::Finished);
+    bool finished = false;
+    // Received on this thread, as the search window receives them: a spy's
+    // wait would miss an end the worker reported before the wait began.
+    QObject::connect(&finder, &CRapidFinder::Match, &finder, [&matches](int, const QString& path) { matches << path; });
+    QObject::connect(&finder, &CRapidFinder::Finished, &finder, [&finished](int) { finished = true; });
     // A missing folder in the list is skipped; the trailing ";" adds nothing.
     finder.Start(QStringLiteral("/nonexistent-folder;") + TopText() + QStringLiteral(";"), QStringLiteral("*.tsl"));
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, 10000));
     EXPECT_EQ(matches.size(), 3);
     EXPECT_EQ(Names(matches), (QSet<QString> { "plan.tsl", "plan.tsl.bak", "linked.tsl" }));
     for (const QString& path : matches)
