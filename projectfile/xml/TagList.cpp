@@ -25,9 +25,6 @@ CTagList::~CTagList()
     }
 }
 
-// Constant-initialised, so that it is there before any other static runs.
-constinit const CAttrString CTagList::s_emptyText;
-
 void CTagList::AppendValue(const CAttrString& text)
 {
     if (text.IsEmpty())

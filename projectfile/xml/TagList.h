@@ -49,7 +49,7 @@ public:
     bool HasStrictName() const { return m_strictName; }
 
     CAttrString GetValue() const { return Value(); }
-    const CAttrString& Value() const { return m_value ? *m_value : s_emptyText; }
+    const CAttrString& Value() const { return m_value ? *m_value : EmptyText(); }
     void AppendValue(const CAttrString& text);
     void AppendValue(CAttrString&& text);
 
@@ -126,7 +126,14 @@ private:
         m_attributes.SetAll(attributes, count, true);
     }
 
-    static const CAttrString s_emptyText;
+    // A local static rather than a class one: clang will not constant-
+    // initialise a std::string, and a tag read by another static's
+    // initialiser must still find it made.
+    static const CAttrString& EmptyText()
+    {
+        static const CAttrString empty;
+        return empty;
+    }
 
     std::int32_t m_kind = 0;
     bool m_strictName = false;
