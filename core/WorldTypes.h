@@ -17,6 +17,13 @@ struct TslPoint {
     friend bool operator==(const TslPoint&, const TslPoint&) = default;
 };
 
+// Whether both coordinates lie within kPlanLengthLimit of the origin.
+constexpr bool IsWithinPlanLimit(const TslPoint& p)
+{
+    return p.x >= -kPlanLengthLimit && p.x <= kPlanLengthLimit && p.y >= -kPlanLengthLimit
+        && p.y <= kPlanLengthLimit;
+}
+
 // Same layout as the plan's rectangles everywhere: left/top inclusive,
 // right/bottom the far edges.
 struct TslRect {

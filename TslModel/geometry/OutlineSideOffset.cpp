@@ -283,7 +283,9 @@ TslPoint ChooseArcArcCorner(
     return fallback;
 }
 
-int FindOffsetCorner(CLineShape* a, CLineShape* b, TslPoint& x, const TslPoint& fallback)
+namespace {
+
+int FindCopiesCrossing(CLineShape* a, CLineShape* b, TslPoint& x, const TslPoint& fallback)
 {
     const TslPoint a1 = a->GetHead();
     const TslPoint a2 = a->GetTail();
@@ -323,6 +325,19 @@ int FindOffsetCorner(CLineShape* a, CLineShape* b, TslPoint& x, const TslPoint& 
     else
         x = ChooseArcArcCorner(a, b, first, second, fallback);
     return 1;
+}
+
+} // namespace
+
+int FindOffsetCorner(CLineShape* a, CLineShape* b, TslPoint& x, const TslPoint& fallback)
+{
+    const int found = FindCopiesCrossing(a, b, x, fallback);
+    // Copies a hair off parallel meet beyond what a plan can hold (the
+    // crossing is clamped to the integer range): a quad reaching there would
+    // span more than its coordinates can, so the side's own end stands in.
+    if (!IsWithinPlanLimit(x))
+        x = fallback;
+    return found;
 }
 
 double RoundToHalf(double v)

@@ -33,7 +33,8 @@ int OffsetSideToLine(CLineShape* side, CLineShape* line, double d, int flag);
 // 1 when the side is an arc whose height has the sign of its outline's area.
 int ArcFollowsOrientation(CLineShape* side);
 // Where copy B (following copy A) meets A: X; the fallback R where they do
-// not meet. 0 for two parallel straight copies, else 1.
+// not meet or meet beyond kPlanLengthLimit. 0 for two parallel straight
+// copies, else 1.
 int FindOffsetCorner(CLineShape* a, CLineShape* b, TslPoint& x, const TslPoint& fallback);
 // The line U-V with the circle of the arc A-B, h; `first` is the crossing
 // reached first going from U towards V. The points are set only for a

@@ -70,6 +70,33 @@ TEST_F(OffsetOutlineSideTest, AShortSideGetsASliverToTheNextCorner)
     outline->Destroy();
 }
 
+// A damaged file's outline whose sides do not join: the right side and the
+// far end of the top one run a few units off parallel, so their offset
+// copies meet far beyond any plan. Such a corner gives way to the side's own
+// offset end, so no quad spans more than the plan can hold.
+TEST_F(OffsetOutlineSideTest, ACornerBeyondThePlanFallsBackToTheMiddleCopysEnd)
+{
+    const std::pair<TslPoint, TslPoint> ends[] = { { { 0, 0 }, { 54864, 0 } },
+        { { 54864, 0 }, { 54864, 42672 } }, { { 54, 86442672 }, { 0, 42672 } }, { { 0, 42672 }, { 0, 0 } } };
+    CObjectList sides;
+    for (const auto& [head, tail] : ends)
+        sides.Add(GetShapeFactory()->CreateLine(head.x, head.y, tail.x, tail.y, 0.0, nullptr, nullptr));
+    CPolygonShape* outline = GetShapeFactory()->CreatePolygon(0, 0, &sides, &m_room, nullptr, 1);
+    for (int i = 0; i < sides.GetCount(); ++i)
+        static_cast<CLineShape*>(sides.GetAt(i))->Destroy();
+    sides.RemoveAll();
+    for (int i = 0; i < outline->GetSideCount(); ++i) {
+        CShapeHolder holder;
+        CPolygonShape* quad = holder.OffsetOutlineSide(outline, i, 1524, 1524, 1524);
+        ASSERT_NE(quad, nullptr) << i;
+        for (const TslPoint& p : CornersOf(quad)) {
+            EXPECT_LE(std::abs(p.x), kPlanLengthLimit) << i;
+            EXPECT_LE(std::abs(p.y), kPlanLengthLimit) << i;
+        }
+    }
+    outline->Destroy();
+}
+
 TEST_F(OffsetOutlineSideTest, RefusesWhatHasNoUsableSide)
 {
     CShapeHolder holder;
