@@ -100,7 +100,12 @@ bool IntersectLines(
     if (std::fabs(d * 2.5e-5) < 1.0)
         return false;
     const double t = ((static_cast<double>(a.y) - u.y) * abx - (static_cast<double>(a.x) - u.x) * aby) / d;
-    crossing = { RoundHalfAway(u.x + t * uvx), RoundHalfAway(u.y + t * uvy) };
+    const TslDPoint x { u.x + t * uvx, u.y + t * uvy };
+    // Lines a hair off parallel meet beyond any plan; a corner there would
+    // give shapes wider than their coordinates can span.
+    if (std::fabs(x.x) > kPlanLengthLimit || std::fabs(x.y) > kPlanLengthLimit)
+        return false;
+    crossing = { RoundHalfAway(x.x), RoundHalfAway(x.y) };
     return true;
 }
 

@@ -43,7 +43,8 @@ bool GetSegmentIntersection(const TslPoint& a, const TslPoint& b, const TslPoint
 bool SegmentsTouch(const TslPoint& a, const TslPoint& b, const TslPoint& u, const TslPoint& v);
 // Crossing of the infinite lines AB and UV; false when they count as
 // parallel: |d * 2.5e-5| < 1 for the cross product d of the two direction
-// vectors, so short segments need a wide angle to cross.
+// vectors, so short segments need a wide angle to cross; false too when the
+// crossing lies beyond kPlanLengthLimit.
 bool IntersectLines(
     const TslPoint& a, const TslPoint& b, const TslPoint& u, const TslPoint& v, TslPoint& crossing);
 

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedProjectFixture,
     testing::Values("project-unreadable-unit-price.tsl", "project-border-strip-material.tsl",
         "project-border-direction.tsl", "project-long-digit-run.tsl",
         "project-kept-model-attribute-order.tsl", "project-slanted-border-side.tsl",
-        "project-near-parallel-sides.tsl"),
+        "project-near-parallel-sides.tsl", "project-door-beside-near-parallel-sides.tsl"),
     [](const testing::TestParamInfo<const char*>& info) {
         std::string name;
         for (const char* c = info.param; *c && *c != '.'; ++c)

@@ -84,6 +84,13 @@ TEST(IntersectLinesTest, CrossesInfiniteLinesAndRefusesParallels)
     ASSERT_TRUE(IntersectLines({ 0, 0 }, { 1000, 1000 }, { 0, 1000 }, { 1000, 0 }, p));
     EXPECT_EQ(p, (TslPoint { 500, 500 }));
     EXPECT_FALSE(IntersectLines({ 0, 0 }, { 100, 0 }, { 0, 10 }, { 100, 10 }, p));
+    // Long lines a few units off parallel pass the cross-product test but
+    // meet beyond what a plan can hold: as good as parallel.
+    p = { 7, 7 };
+    EXPECT_FALSE(IntersectLines({ 54864, 0 }, { 54864, 42672 }, { 54, 86442672 }, { 0, 0 }, p));
+    EXPECT_EQ(p, (TslPoint { 7, 7 }));
+    ASSERT_TRUE(IntersectLines({ 0, 0 }, { 0, 100000 }, { 1000, 0 }, { 999, 50000 }, p));
+    EXPECT_EQ(p, (TslPoint { 0, 50000000 }));
 }
 
 struct ClipCase {
