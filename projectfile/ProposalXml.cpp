@@ -7,6 +7,7 @@
 #include "projectfile/xml/TagList.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -18,6 +19,14 @@ CAttrString Money(float value)
 CAttrString Price(float value)
 {
     return CAttrString::FromFloat(value, 4);
+}
+
+// A number read with more digits than the file keeps is taken as the file
+// will keep it, so the first open gives the totals every later open gives.
+std::optional<float> MoneyIfNumber(const CAttrString& text)
+{
+    const auto value = FloatIfNumber(text);
+    return value ? std::optional<float>(RoundAsPrinted(*value, 2)) : std::nullopt;
 }
 
 } // namespace
@@ -43,6 +52,11 @@ CTagList* WriteProposalXml(CProposal* proposal)
         node->AddChild("date", proposal->GetDate());
         node->AddChild("term", proposal->GetTerm());
         node->AddChild("serial_number", proposal->GetSerialNumber());
+        // Only an older file's proposal carries an adjustment (nothing here
+        // sets one); it is kept, or the next open would lose it from every
+        // total.
+        if (proposal->GetAdjustment() != 0.0f)
+            node->AddChild("adjustment", Money(proposal->GetAdjustment()));
         if (proposal->GetItemCount() > 0) {
             CTagList* items = node->AddChild("items");
             for (int i = 0; i < proposal->GetItemCount(); ++i)
@@ -88,7 +102,7 @@ void ReadProposalXml(CProposal* proposal, const CTagList* node)
     if (taxRate && !taxRate->Value().IsEmpty() && taxRate->Value().IsNumber()) {
         const float stored = ToFloatUnchecked(taxRate->Value());
         if (stored >= 0.0f)
-            rate = stored;
+            rate = RoundAsPrinted(stored, 4);
     }
     proposal->SetTaxRate(rate);
 
@@ -100,11 +114,11 @@ void ReadProposalXml(CProposal* proposal, const CTagList* node)
         }
     }
 
-    if (const auto adjustment = FloatIfNumber(node->GetChildValue("adjustment")))
+    if (const auto adjustment = MoneyIfNumber(node->GetChildValue("adjustment")))
         proposal->SetAdjustment(*adjustment);
-    if (const auto deposit = FloatIfNumber(node->GetChildValue("deposit")))
+    if (const auto deposit = MoneyIfNumber(node->GetChildValue("deposit")))
         proposal->SetDeposit(*deposit);
-    if (const auto balance = FloatIfNumber(node->GetChildValue("balance")))
+    if (const auto balance = MoneyIfNumber(node->GetChildValue("balance")))
         proposal->SetStoredBalance(*balance);
 
     proposal->SetSerialNumber(node->GetChildValue("serial_number").str());
@@ -133,6 +147,6 @@ void ReadProposalItemXml(CProposalItem* item, const CTagList* node, float propos
         item->SetUnitPrice(item->GetUnitPrice());
     if (const auto taxable = IntIfInteger(node->GetAttribute("taxable")))
         item->SetTaxRate(*taxable != 0 ? proposalTaxRate : 0.0f);
-    if (const auto quantity = FloatIfNumber(node->GetAttribute("qty")))
+    if (const auto quantity = MoneyIfNumber(node->GetAttribute("qty")))
         item->SetQuantity(*quantity);
 }

@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedProjectFixture,
     testing::Values("project-unreadable-unit-price.tsl", "project-border-strip-material.tsl",
         "project-border-direction.tsl", "project-long-digit-run.tsl",
         "project-kept-model-attribute-order.tsl", "project-slanted-border-side.tsl",
-        "project-near-parallel-sides.tsl", "project-door-beside-near-parallel-sides.tsl"),
+        "project-near-parallel-sides.tsl", "project-door-beside-near-parallel-sides.tsl",
+        "project-long-proposal-numbers.tsl"),
     [](const testing::TestParamInfo<const char*>& info) {
         std::string name;
         for (const char* c = info.param; *c && *c != '.'; ++c)
@@ -110,6 +111,28 @@ TEST_F(ProjectCorpusTest, AnUnreadableUnitPriceGivesTheSameLineAtEveryOpen)
     ASSERT_EQ(GetCurrentProposal()->GetItemCount(), 1);
     EXPECT_FLOAT_EQ(GetCurrentProposal()->GetItem(0)->GetUnitPrice(), 0.0f);
     EXPECT_FLOAT_EQ(GetCurrentProposal()->GetItem(0)->GetMarkup(), -100.0f);
+}
+
+// Quantities, deposit and adjustment are kept to cents and the tax rate to
+// four places; a file with more digits is read as its save will keep it, so
+// the totals are the same at the first open and every later one, and the
+// adjustment a file carries stays in it.
+TEST_F(ProjectCorpusTest, LongProposalNumbersGiveTheSameTotalsAtEveryOpen)
+{
+    Open("project-long-proposal-numbers.tsl");
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        CProposal* proposal = GetCurrentProposal();
+        ASSERT_EQ(proposal->GetItemCount(), 2);
+        EXPECT_FLOAT_EQ(proposal->GetItem(0)->GetQuantity(), 0.41f);
+        EXPECT_FLOAT_EQ(proposal->GetItem(1)->GetQuantity(), 1000.01f);
+        EXPECT_FLOAT_EQ(proposal->GetTaxRate(), 8.25f);
+        EXPECT_FLOAT_EQ(proposal->GetDeposit(), 500.0f);
+        EXPECT_FLOAT_EQ(proposal->GetAdjustment(), 10.01f);
+        // 0.41 x 4.25 = 1.74 and 1000.01 x 3 = 3000.03, less the adjustment.
+        EXPECT_NEAR(proposal->GetSubTotal(), 1.74f + 3000.03f - 10.01f, 0.001f);
+        SaveAndReopen();
+    }
 }
 
 // A strip of a border may hold another material than the border; the save
