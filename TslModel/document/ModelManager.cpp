@@ -1039,6 +1039,15 @@ int CModelManager::RemoveOwnerShape(CShape* owner, CShape* shape)
             removed = 1;
         }
     }
+    // A part dropped while an estimate still has lists to take must not be
+    // listed by them either.
+    for (CGatheredMaterial& gathered : m_gathered) {
+        const std::size_t before = gathered.regions.size();
+        std::erase_if(gathered.regions,
+            [&](const CGatheredRegion& entry) { return entry.region == shape && entry.owner == owner; });
+        if (gathered.regions.size() != before)
+            removed = 1;
+    }
     return removed;
 }
 
@@ -1091,28 +1100,60 @@ template <typename Visit> void CModelManager::ForEachActiveRoom(Visit visit)
     }
 }
 
-int CModelManager::CollectMaterialsInUse()
+template <bool Placed, typename Visit> void CModelManager::ForEachLaidRegion(Visit visit)
 {
-    m_materials.RemoveAll();
-    ForEachActiveRoom([this](CShape*, CModelRoomParts* room) {
-        auto add = [this](CShape* region) { AddOnce(m_materials, MaterialOf(region)); };
+    ForEachActiveRoom([&visit](CShape* shape, CModelRoomParts* room) {
+        auto offer = [&visit](CShape* region, int flag, double angle, bool listed) {
+            if (region != nullptr)
+                visit(region, flag, angle, listed);
+        };
+        double floorAngle = 0.0;
         if (auto* floor = As<CModelFloorParts>(room->GetRoomFloor())) {
-            add(floor->GetFloorPlanRegionShape());
+            if (Placed && (shape->GetType() == TSL_SHAPE_STAIRWAY || floor->GetFloorLayoutDirection() == 8))
+                floorAngle = room->GetRoomLayoutAngle();
+            offer(floor->GetFloorPlanRegionShape(), 1, floorAngle, true);
             const int borders = floor->GetFloorBorderCount();
             for (int b = 0; b < borders; ++b)
-                ForEachSurfaceRegion(floor->GetFloorBorderAt(b), add);
+                ForEachSurfaceRegion(
+                    floor->GetFloorBorderAt(b), [&](CShape* region) { offer(region, 0, 0.0, true); });
         }
         ForEachUsedWall(room, [&](CModelWallParts* wall, CShape*) {
+            // A wall without a section line has no direction to lay along:
+            // its materials are in use, but no list lays its regions.
+            CLineShape* line = wall->GetWallSectionLine();
+            const bool listed = line != nullptr;
+            const double wallAngle = Placed && listed ? GetVectorAngle(line->GetHead(), line->GetTail()) : 0.0;
             const int layers = wall->GetWallLayerCount();
-            for (int l = 0; l < layers; ++l)
-                ForEachSurfaceRegion(wall->GetWallLayerAt(l), add);
-            add(wall->GetWallCoveringFace());
+            for (int l = 0; l < layers; ++l) {
+                CShape* layer = wall->GetWallLayerAt(l);
+                auto* surface = As<CModelSurfaceParts>(layer);
+                if (surface == nullptr)
+                    continue;
+                const double angle = Placed && listed
+                    ? wallAngle + (surface->GetSurfaceDirection() == 8 ? surface->GetSurfaceAngle() : 0.0)
+                    : 0.0;
+                ForEachSurfaceRegion(layer, [&](CShape* region) { offer(region, 1, angle, listed); });
+            }
+            // A face material is laid along the wall as a bare layer's is.
+            offer(wall->GetWallCoveringFace(), 1, wallAngle, listed);
         });
         CShape* ceiling = room->GetRoomCeiling();
         auto* ceilingParts = As<CModelCeilingParts>(ceiling);
-        if (ceilingParts != nullptr && ceilingParts->IsCeilingUsed() != 0)
-            ForEachSurfaceRegion(ceiling, add);
+        auto* ceilingSurface = As<CModelSurfaceParts>(ceiling);
+        if (ceilingParts != nullptr && ceilingSurface != nullptr && ceilingParts->IsCeilingUsed() != 0) {
+            const double angle = Placed && ceilingSurface->GetSurfaceDirection() == 8
+                ? ceilingSurface->GetSurfaceAngle()
+                : floorAngle;
+            ForEachSurfaceRegion(ceiling, [&](CShape* region) { offer(region, 1, angle, true); });
+        }
     });
+}
+
+int CModelManager::CollectMaterialsInUse()
+{
+    m_materials.RemoveAll();
+    ForEachLaidRegion<false>(
+        [this](CShape* region, int, double, bool) { AddOnce(m_materials, MaterialOf(region)); });
     return m_materials.GetCount();
 }
 
@@ -1121,56 +1162,68 @@ CMaterial* CModelManager::GetMaterialInUseAt(int index)
     return static_cast<CMaterial*>(m_materials.GetAt(index));
 }
 
+void CModelManager::ListRegion(CShape* region, CShape* owner, int flag, double angle)
+{
+    m_regions.Add(region);
+    m_regionOwners.push_back(owner);
+    PlaceCuts(region, flag, angle);
+}
+
 CObjectList* CModelManager::GetRegionsOfMaterial(CMaterial* material)
 {
     m_regions.RemoveAll();
     m_regionOwners.clear();
-    ForEachActiveRoom([this, material](CShape* shape, CModelRoomParts* room) {
-        auto take = [this, material](CShape* region, int flag, double angle) {
-            if (region == nullptr || MaterialOf(region) != material)
-                return;
-            m_regions.Add(region);
-            m_regionOwners.push_back(region->GetOwner());
-            PlaceCuts(region, flag, angle);
-        };
-        double floorAngle = 0.0;
-        if (auto* floor = As<CModelFloorParts>(room->GetRoomFloor())) {
-            if (shape->GetType() == TSL_SHAPE_STAIRWAY || floor->GetFloorLayoutDirection() == 8)
-                floorAngle = room->GetRoomLayoutAngle();
-            take(floor->GetFloorPlanRegionShape(), 1, floorAngle);
-            const int borders = floor->GetFloorBorderCount();
-            for (int b = 0; b < borders; ++b)
-                ForEachSurfaceRegion(
-                    floor->GetFloorBorderAt(b), [&](CShape* region) { take(region, 0, 0.0); });
-        }
-        ForEachUsedWall(room, [&](CModelWallParts* wall, CShape*) {
-            CLineShape* line = wall->GetWallSectionLine();
-            if (line == nullptr)
-                return;
-            const double wallAngle = GetVectorAngle(line->GetHead(), line->GetTail());
-            const int layers = wall->GetWallLayerCount();
-            for (int l = 0; l < layers; ++l) {
-                CShape* layer = wall->GetWallLayerAt(l);
-                auto* surface = As<CModelSurfaceParts>(layer);
-                if (surface == nullptr)
-                    continue;
-                const double angle
-                    = wallAngle + (surface->GetSurfaceDirection() == 8 ? surface->GetSurfaceAngle() : 0.0);
-                ForEachSurfaceRegion(layer, [&](CShape* region) { take(region, 1, angle); });
-            }
-            // A face material is laid along the wall as a bare layer's is.
-            take(wall->GetWallCoveringFace(), 1, wallAngle);
-        });
-        CShape* ceiling = room->GetRoomCeiling();
-        auto* ceilingParts = As<CModelCeilingParts>(ceiling);
-        auto* ceilingSurface = As<CModelSurfaceParts>(ceiling);
-        if (ceilingParts != nullptr && ceilingSurface != nullptr && ceilingParts->IsCeilingUsed() != 0) {
-            const double angle
-                = ceilingSurface->GetSurfaceDirection() == 8 ? ceilingSurface->GetSurfaceAngle() : floorAngle;
-            ForEachSurfaceRegion(ceiling, [&](CShape* region) { take(region, 1, angle); });
-        }
+    ForEachLaidRegion<true>([this, material](CShape* region, int flag, double angle, bool listed) {
+        if (listed && MaterialOf(region) == material)
+            ListRegion(region, region->GetOwner(), flag, angle);
     });
     return &m_regions;
+}
+
+int CModelManager::GatherRegionsOfMaterialsInUse()
+{
+    m_materials.RemoveAll();
+    m_gathered.clear();
+    std::size_t last = 0;
+    ForEachLaidRegion<true>([this, &last](CShape* region, int flag, double angle, bool listed) {
+        CMaterial* material = MaterialOf(region);
+        if (material == nullptr)
+            return;
+        // Neighbouring regions mostly carry one material.
+        if (last >= m_gathered.size() || m_gathered[last].material != material) {
+            last = 0;
+            while (last < m_gathered.size() && m_gathered[last].material != material)
+                ++last;
+            if (last == m_gathered.size()) {
+                m_materials.Add(material);
+                m_gathered.push_back({ material, {} });
+            }
+        }
+        if (listed)
+            m_gathered[last].regions.push_back({ region, region->GetOwner(), flag, angle });
+    });
+    return m_materials.GetCount();
+}
+
+CObjectList* CModelManager::TakeGatheredRegions(int index, CMaterial* material)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_gathered.size()
+        || m_gathered[static_cast<std::size_t>(index)].material != material)
+        return GetRegionsOfMaterial(material);
+    m_regions.RemoveAll();
+    m_regionOwners.clear();
+    CGatheredMaterial& gathered = m_gathered[static_cast<std::size_t>(index)];
+    std::vector<CGatheredRegion> regions;
+    regions.swap(gathered.regions);
+    gathered.material = nullptr;
+    for (const CGatheredRegion& entry : regions)
+        ListRegion(entry.region, entry.owner, entry.flag, entry.angle);
+    return &m_regions;
+}
+
+void CModelManager::DropGatheredRegions()
+{
+    m_gathered.clear();
 }
 
 int CModelManager::CollectProjectLineItems()
@@ -1358,6 +1411,7 @@ void CModelManager::DestroyLayerShapes(CModelingLayer* layer)
 
 void CModelManager::ClearModel()
 {
+    m_gathered.clear();
     ClearSelection();
     const int count = GetLayerCount();
     for (int i = 0; i < count; ++i)
@@ -1404,6 +1458,7 @@ bool CModelManager::AddShapeToLayer(CShape* shape, CModelingLayer* layer)
 
 void CModelManager::ClearShapes()
 {
+    m_gathered.clear();
     ClearSelection();
     const int count = GetLayerCount();
     for (int i = 0; i < count; ++i)

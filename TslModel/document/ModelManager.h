@@ -142,6 +142,16 @@ public:
     // The plan regions that carry the material, each handed its cut
     // placement; the list belongs to the model.
     virtual CObjectList* GetRegionsOfMaterial(CMaterial* material);
+    // An estimate of every material in one walk of the model: the materials
+    // in use as CollectMaterialsInUse lists them (the count), and for each
+    // the regions that GetRegionsOfMaterial would list, kept until taken.
+    // TakeGatheredRegions makes material i's regions the model's shared list
+    // and hands them their cut placement, as GetRegionsOfMaterial does at
+    // that moment (a material not gathered at i is walked for afresh); each
+    // list is taken once. Drop forgets what is left.
+    int GatherRegionsOfMaterialsInUse();
+    CObjectList* TakeGatheredRegions(int index, CMaterial* material);
+    void DropGatheredRegions();
     virtual int CollectProjectLineItems();
     virtual CLineItem* GetProjectLineItemAt(int index);
     virtual double GetLineItemQuantity(CLineItem* item);
@@ -274,6 +284,13 @@ private:
     void DeleteLayerAt(int index);
     CShape* HitTestRoom(CShape* room, int x, int y);
     template <typename Visit> void ForEachActiveRoom(Visit visit);
+    // Every plan region an estimate lays, in the model's order:
+    // visit(region, flag, angle, listed) with the flag and angle its cuts
+    // are placed with (computed only when Placed); listed is false for a
+    // region that counts as in use but that no list of a material holds.
+    template <bool Placed, typename Visit> void ForEachLaidRegion(Visit visit);
+    // Appends to the shared region list and places the region's cuts.
+    void ListRegion(CShape* region, CShape* owner, int flag, double angle);
 
     CShapeList m_allShapes { this, 0 };
     CShapeList m_selection { this, 1 };
@@ -283,6 +300,18 @@ private:
     CObjectList m_regions;
     // The owner each entry of m_regions had when it was listed.
     std::vector<CShape*> m_regionOwners;
+    struct CGatheredRegion {
+        CShape* region;
+        CShape* owner;
+        int flag;
+        double angle;
+    };
+    struct CGatheredMaterial {
+        CMaterial* material;
+        std::vector<CGatheredRegion> regions;
+    };
+    // Per material in use, the regions an estimate has yet to take.
+    std::vector<CGatheredMaterial> m_gathered;
     // The owner each selected shape had when it was selected.
     std::unordered_map<CShape*, CShape*> m_selectedOwners;
     CObjectList m_listeners;

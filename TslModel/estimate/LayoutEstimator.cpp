@@ -433,17 +433,23 @@ void CLayoutEstimator::EstimateAll(CObjectList* regions, int)
             return;
         }
         CLayoutModelLink* link = Link();
-        const int count = link != nullptr ? link->GetMaterialInUseCount() : 0;
+        // Every material's regions in one walk of the model: at thousands of
+        // rooms a walk per material finds none of the rooms in the cache.
+        const int count = link != nullptr ? link->GatherRegionsOfMaterialsInUse() : 0;
         if (count == 0) {
             GetViewFlags()->SetEstimateState(0);
             GetCache()->RemoveAll();
             return;
         }
+        struct CDropGathered {
+            CLayoutModelLink* link;
+            ~CDropGathered() { link->DropGatheredRegions(); }
+        } dropGathered { link };
         std::vector<CMaterial*> materials;
         for (int i = 0; i < count; ++i)
             materials.push_back(link->GetMaterialInUseAt(i));
-        for (CMaterial* material : materials) {
-            CObjectList* list = link->GetRegionsOfMaterial(material);
+        for (int i = 0; i < count; ++i) {
+            CObjectList* list = link->TakeGatheredRegions(i, materials[static_cast<std::size_t>(i)]);
             if (list != nullptr && list->GetCount() > 0)
                 EstimateMaterial(list);
         }
