@@ -109,6 +109,85 @@ std::vector<TslPoint> AllOutlinePoints(CShape* shape)
     return points;
 }
 
+// Adds the region's signed area and takes its holes' off, one term after
+// the other.
+void AddNetArea(double& net, CShape* region)
+{
+    net += OutlineArea(region);
+    if (auto* withHoles = dynamic_cast<CRegionShape*>(region)) {
+        for (int h = 0; h < withHoles->GetHoleCount(); ++h)
+            net -= OutlineArea(withHoles->GetHoleAt(h));
+    }
+}
+
+// The area (its outline's less its walls inside it, each term truncated) and
+// the perimeter less openings of the rooms that own the regions, each room
+// once, taken region by region: a pass over the regions that also measures
+// the regions themselves reads each room while its objects are in the cache.
+class CRoomTotals {
+public:
+    void Add(CShape* region)
+    {
+        CShape* room = RoomOwnerOf(region);
+        if (room == nullptr || !m_seen.insert(room).second)
+            return;
+        const std::vector<TslPoint> points = AllOutlinePoints(room);
+        m_area += TruncateArea(GetPolygonArea(points.data(), static_cast<int>(points.size())));
+        if (CLayoutModelLink* link = Link()) {
+            m_walls.clear();
+            link->GetWallAreasInRoom(room, m_walls);
+            for (double wall : m_walls)
+                m_area -= TruncateArea(wall);
+            // A room with floor and border in the same material runs its
+            // base once.
+            m_perimeter += link->GetPerimeterLessOpenings(room);
+        }
+    }
+    int64_t GetArea() const { return m_area; }
+    int32_t GetPerimeter() const { return m_perimeter; }
+
+private:
+    std::unordered_set<CShape*> m_seen;
+    std::vector<double> m_walls;
+    int64_t m_area = 0;
+    int32_t m_perimeter = 0;
+};
+
+// The summed lengths of the region's seams, each truncated.
+int32_t SeamLengthOf(CShape* region)
+{
+    int32_t length = 0;
+    CLayoutModelLink* link = Link();
+    for (int s = 0; link != nullptr && region != nullptr && s < link->GetSeamCount(region); ++s) {
+        TslPoint head;
+        TslPoint tail;
+        if (link->GetSeamEnds(region, s, head, tail))
+            length += TruncateToInt(GetDistance(head, tail));
+    }
+    return length;
+}
+
+// Regions of a material whose estimate reads only the regions and their
+// rooms (tiles, goods by area): the rooms, the seams and what measure(region)
+// takes of each region, in one pass. The record's room area, perimeter and
+// seam length are set.
+template <typename Measure> void MeasureInOnePass(CObjectList* regions, CEstimateRecord* record, Measure measure)
+{
+    CRoomTotals rooms;
+    int32_t seams = 0;
+    for (int i = 0; regions != nullptr && i < regions->GetCount(); ++i) {
+        CShape* region = ShapeAt(regions, i);
+        rooms.Add(region);
+        if (region == nullptr)
+            continue;
+        measure(region);
+        seams += SeamLengthOf(region);
+    }
+    record->m_roomArea = rooms.GetArea();
+    record->m_perimeterLessOpenings = rooms.GetPerimeter();
+    record->m_seamLength = seams;
+}
+
 double FirstSideAngle(CShape* region)
 {
     auto* polygon = dynamic_cast<CPolygonShape*>(region);
@@ -224,68 +303,33 @@ double ComputeNetArea(CObjectList* regions)
 {
     double net = 0.0;
     for (int i = 0; regions != nullptr && i < regions->GetCount(); ++i) {
-        CShape* region = ShapeAt(regions, i);
-        if (region == nullptr)
-            continue;
-        net += OutlineArea(region);
-        if (auto* withHoles = dynamic_cast<CRegionShape*>(region)) {
-            for (int h = 0; h < withHoles->GetHoleCount(); ++h)
-                net -= OutlineArea(withHoles->GetHoleAt(h));
-        }
+        if (CShape* region = ShapeAt(regions, i))
+            AddNetArea(net, region);
     }
     return net;
 }
 
 int64_t ComputeRoomArea(CObjectList* regions)
 {
-    int64_t area = 0;
-    std::unordered_set<CShape*> seen;
-    for (int i = 0; regions != nullptr && i < regions->GetCount(); ++i) {
-        CShape* region = ShapeAt(regions, i);
-        CShape* room = RoomOwnerOf(region);
-        if (room == nullptr || !seen.insert(room).second)
-            continue;
-        const std::vector<TslPoint> points = AllOutlinePoints(room);
-        area += TruncateArea(GetPolygonArea(points.data(), static_cast<int>(points.size())));
-        if (Link() != nullptr) {
-            std::vector<double> walls;
-            Link()->GetWallAreasInRoom(room, walls);
-            for (double wall : walls)
-                area -= TruncateArea(wall);
-        }
-    }
-    return area;
+    CRoomTotals rooms;
+    for (int i = 0; regions != nullptr && i < regions->GetCount(); ++i)
+        rooms.Add(ShapeAt(regions, i));
+    return rooms.GetArea();
 }
 
 int32_t ComputePerimeterLessOpenings(CObjectList* regions)
 {
-    int32_t perimeter = 0;
-    CLayoutModelLink* link = Link();
-    std::unordered_set<CShape*> seen;
-    for (int i = 0; link != nullptr && regions != nullptr && i < regions->GetCount(); ++i) {
-        CShape* region = ShapeAt(regions, i);
-        CShape* room = RoomOwnerOf(region);
-        // A room with floor and border in the same material runs its base
-        // once.
-        if (room != nullptr && seen.insert(room).second)
-            perimeter += link->GetPerimeterLessOpenings(room);
-    }
-    return perimeter;
+    CRoomTotals rooms;
+    for (int i = 0; Link() != nullptr && regions != nullptr && i < regions->GetCount(); ++i)
+        rooms.Add(ShapeAt(regions, i));
+    return rooms.GetPerimeter();
 }
 
 int32_t ComputeSeamLength(CObjectList* regions)
 {
     int32_t length = 0;
-    CLayoutModelLink* link = Link();
-    for (int i = 0; link != nullptr && regions != nullptr && i < regions->GetCount(); ++i) {
-        CShape* region = ShapeAt(regions, i);
-        for (int s = 0; region != nullptr && s < link->GetSeamCount(region); ++s) {
-            TslPoint head;
-            TslPoint tail;
-            if (link->GetSeamEnds(region, s, head, tail))
-                length += TruncateToInt(GetDistance(head, tail));
-        }
-    }
+    for (int i = 0; regions != nullptr && i < regions->GetCount(); ++i)
+        length += SeamLengthOf(ShapeAt(regions, i));
     return length;
 }
 
@@ -503,12 +547,21 @@ CLayoutCache* CLayoutEstimator::EstimateMaterial(CObjectList* regions)
     if (CEstimateRecord* previous = cache->FindRecord(material))
         record->m_carriedOver = previous->m_carriedOver;
     cache->SelectLayout(material);
-    record->m_roomArea = ComputeRoomArea(regions);
-    record->m_perimeterLessOpenings = ComputePerimeterLessOpenings(regions);
+    // Tiles and goods by area measure their rooms and seams in their own
+    // pass over the regions.
+    const int type = material->GetType();
+    const bool onePass = type == CMaterial::kTile || type == CMaterial::kLaminate || type == CMaterial::kHardwood;
+    if (!onePass) {
+        CRoomTotals rooms;
+        for (int i = 0; i < regions->GetCount(); ++i)
+            rooms.Add(ShapeAt(regions, i));
+        record->m_roomArea = rooms.GetArea();
+        record->m_perimeterLessOpenings = rooms.GetPerimeter();
+    }
 
     {
         CEstimateScope scope(m_estimating);
-        switch (material->GetType()) {
+        switch (type) {
         case CMaterial::kTile:
             EstimateTiles(regions, record);
             break;
@@ -534,7 +587,7 @@ CLayoutCache* CLayoutEstimator::EstimateMaterial(CObjectList* regions)
     }
     // The seam length goes into the material's record only when that record
     // was stored: a dropped record (no drops, a pattern material) is gone.
-    if (record != nullptr)
+    if (record != nullptr && !onePass)
         record->m_seamLength = ComputeSeamLength(regions);
     GetLayoutEditorLink()->ArrangeLabels();
     return cache;
@@ -542,7 +595,9 @@ CLayoutCache* CLayoutEstimator::EstimateMaterial(CObjectList* regions)
 
 void CLayoutEstimator::EstimateByArea(CObjectList* regions, CEstimateRecord* record)
 {
-    record->m_netArea = ComputeNetArea(regions);
+    double net = 0.0;
+    MeasureInOnePass(regions, record, [&net](CShape* region) { AddNetArea(net, region); });
+    record->m_netArea = net;
     record->m_grossQuantity = RoundUpToContainers(
         GrossWithWaste(record->m_netArea, record->m_material->GetWasteMargin()), record->m_material);
     record->m_usedRollLength = 0;
@@ -554,10 +609,7 @@ void CLayoutEstimator::EstimateTiles(CObjectList* regions, CEstimateRecord* reco
 {
     CMaterial* material = record->m_material;
     m_tileSummaries.try_emplace(material);
-    for (int i = 0; i < regions->GetCount(); ++i) {
-        CShape* region = ShapeAt(regions, i);
-        if (region == nullptr)
-            continue;
+    MeasureInOnePass(regions, record, [record, material](CShape* region) {
         // The tile grid is turned by the angle in radians whatever the
         // direction, so that every layout direction counts its own grid.
         const double angle = TileLayoutAngle(region);
@@ -569,7 +621,7 @@ void CLayoutEstimator::EstimateTiles(CObjectList* regions, CEstimateRecord* reco
         record->m_netArea += AbsoluteNetArea(region);
         record->m_wholeTiles += whole;
         record->m_tileCount += count;
-    }
+    });
     const double tileArea
         = static_cast<double>(static_cast<int64_t>(material->GetLength()) * material->GetWidth());
     record->m_grossQuantity = material->GetAutoWaste() == 0
