@@ -6,6 +6,7 @@
 #include "TslModel/document/ModelParts.h"
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/shapes/RegionShape.h"
+#include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeTypes.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@ namespace {
 // The outline area less the hole areas; no absolute value.
 double RegionArea(CShape* shape)
 {
-    auto* region = dynamic_cast<CRegionShape*>(shape);
+    auto* region = ShapeCast<CRegionShape>(shape);
     if (region == nullptr)
         return 0.0;
     CPolygonShape* outline = region->GetOutlinePolygon();
@@ -29,9 +30,9 @@ double RegionArea(CShape* shape)
 
 int OutlinePerimeter(CShape* shape)
 {
-    auto* region = dynamic_cast<CRegionShape*>(shape);
+    auto* region = ShapeCast<CRegionShape>(shape);
     CPolygonShape* outline
-        = region != nullptr ? region->GetOutlinePolygon() : dynamic_cast<CPolygonShape*>(shape);
+        = region != nullptr ? region->GetOutlinePolygon() : ShapeCast<CPolygonShape>(shape);
     return outline != nullptr ? static_cast<int>(outline->GetPerimeter()) : 0;
 }
 
@@ -39,7 +40,7 @@ template <typename Measure>
 auto SumOverSurface(CShape* surface, Measure measure) -> decltype(measure(nullptr))
 {
     decltype(measure(nullptr)) total {};
-    auto* parts = dynamic_cast<CModelSurfaceParts*>(surface);
+    auto* parts = ShapeCast<CModelSurfaceParts>(surface);
     if (parts == nullptr)
         return total;
     for (int i = 0, n = parts->GetSurfacePlanRegionCount(); i < n; ++i)
@@ -50,7 +51,7 @@ auto SumOverSurface(CShape* surface, Measure measure) -> decltype(measure(nullpt
 template <typename Measure> auto SumOverWall(CShape* wall, Measure measure) -> decltype(measure(nullptr))
 {
     decltype(measure(nullptr)) total {};
-    auto* parts = dynamic_cast<CModelWallParts*>(wall);
+    auto* parts = ShapeCast<CModelWallParts>(wall);
     if (parts == nullptr)
         return total;
     for (int i = 0, n = parts->GetWallLayerCount(); i < n; ++i)
@@ -63,13 +64,13 @@ int OpeningWidths(CModelWallParts* wall, bool doors, bool frenchWindows)
     int total = 0;
     if (doors) {
         for (int i = 0, n = wall->GetWallDoorCount(); i < n; ++i) {
-            if (auto* door = dynamic_cast<CModelOpeningParts*>(wall->GetWallDoorAt(i)))
+            if (auto* door = ShapeCast<CModelOpeningParts>(wall->GetWallDoorAt(i)))
                 total += door->GetOpeningWidth();
         }
     }
     if (frenchWindows) {
         for (int i = 0, n = wall->GetWallWindowCount(); i < n; ++i) {
-            auto* window = dynamic_cast<CModelOpeningParts*>(wall->GetWallWindowAt(i));
+            auto* window = ShapeCast<CModelOpeningParts>(wall->GetWallWindowAt(i));
             if (window != nullptr && window->GetOpeningStyle() == 1)
                 total += window->GetOpeningWidth();
         }
@@ -102,7 +103,7 @@ int OpenSideLength(CModelRoomParts* room)
     int total = 0;
     for (int i = 0, n = room->GetRoomWallCount(); i < n; ++i) {
         CShape* wall = room->GetRoomWallAt(i);
-        auto* parts = dynamic_cast<CModelWallParts*>(wall);
+        auto* parts = ShapeCast<CModelWallParts>(wall);
         if (parts == nullptr || parts->IsWallUsed() != 0)
             continue;
         total += SideLength(room->GetRoomSideOfWall(wall)) - OpeningWidths(parts, true, true);
@@ -129,7 +130,7 @@ double CAreaCalculator::GetBorderArea(CShape* border)
 
 double CAreaCalculator::GetFloorArea(CShape* floor)
 {
-    auto* parts = dynamic_cast<CModelFloorParts*>(floor);
+    auto* parts = ShapeCast<CModelFloorParts>(floor);
     return parts != nullptr ? RegionArea(parts->GetFloorRegionShape()) : 0.0;
 }
 
@@ -140,7 +141,7 @@ int CAreaCalculator::GetBorderPerimeter(CShape*)
 
 int CAreaCalculator::GetWallPerimeter(CShape* wall)
 {
-    auto* parts = dynamic_cast<CModelWallParts*>(wall);
+    auto* parts = ShapeCast<CModelWallParts>(wall);
     CPolygonShape* outline = parts != nullptr ? parts->GetWallOutlinePolygon() : nullptr;
     return outline != nullptr ? static_cast<int>(outline->GetPerimeter()) : 0;
 }
@@ -156,32 +157,32 @@ int CAreaCalculator::GetFloorPerimeter(CShape* floor)
         return 0;
     CShape* parent = floor->GetParent();
     int total = 0;
-    auto* room = dynamic_cast<CModelRoomParts*>(parent);
+    auto* room = ShapeCast<CModelRoomParts>(parent);
     const int type = parent->GetType();
     // Every room kind: a hallway or closet must lose its doorways as a room
     // does, or its cove base is overstated.
     const bool isRoom = CModelManager::IsRoomOfAnyKind(type);
     if (room != nullptr && (isRoom || type == TSL_SHAPE_STAIRWAY)) {
         for (int i = 0, n = room->GetRoomWallCount(); i < n; ++i) {
-            if (auto* wall = dynamic_cast<CModelWallParts*>(room->GetRoomWallAt(i)))
+            if (auto* wall = ShapeCast<CModelWallParts>(room->GetRoomWallAt(i)))
                 total -= OpeningWidths(wall, true, isRoom);
         }
         total -= OpenSideLength(room);
         if (room->GetRoomFloor() != nullptr)
             floor = room->GetRoomFloor();
     }
-    auto* parts = dynamic_cast<CModelFloorParts*>(floor);
+    auto* parts = ShapeCast<CModelFloorParts>(floor);
     return total + (parts != nullptr ? OutlinePerimeter(parts->GetFloorRegionShape()) : 0);
 }
 
 int CAreaCalculator::GetSeamLength(CShape* planRegion)
 {
-    auto* region = dynamic_cast<CModelPlanRegionParts*>(planRegion);
+    auto* region = ShapeCast<CModelPlanRegionParts>(planRegion);
     if (region == nullptr)
         return 0;
     int total = 0;
     for (int i = 0, n = region->GetRegionSeamCount(); i < n; ++i) {
-        auto* seam = dynamic_cast<CModelSeamParts*>(region->GetRegionSeamAt(i));
+        auto* seam = ShapeCast<CModelSeamParts>(region->GetRegionSeamAt(i));
         if (seam == nullptr)
             continue;
         for (int p = 0, pieces = seam->GetSeamPieceCount(); p < pieces; ++p) {
@@ -207,14 +208,14 @@ int CAreaCalculator::GetWallSeamLength(CShape* wall)
     int total = SumOverWall(wall, [this](CShape* region) { return GetSeamLength(region); });
     // A material on the face alone is laid out on the face, not on the bare
     // layers over it. The wall's area stays the layers': they cover the face.
-    if (auto* parts = dynamic_cast<CModelWallParts*>(wall))
+    if (auto* parts = ShapeCast<CModelWallParts>(wall))
         total += GetSeamLength(parts->GetWallCoveringFace());
     return total;
 }
 
 int CAreaCalculator::GetFloorSeamLength(CShape* floor)
 {
-    auto* parts = dynamic_cast<CModelFloorParts*>(floor);
+    auto* parts = ShapeCast<CModelFloorParts>(floor);
     return parts != nullptr ? GetSeamLength(parts->GetFloorPlanRegionShape()) : 0;
 }
 

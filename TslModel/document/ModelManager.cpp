@@ -8,6 +8,7 @@
 #include "TslModel/document/ModelingLayer.h"
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/shapes/RegionShape.h"
+#include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/plan/RoomGroupShape.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "core/SystemSetting.h"
@@ -15,43 +16,13 @@
 #include "materials/MaterialDatabase.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdio>
 #include <system_error>
-#include <typeinfo>
 #include <unordered_set>
 
 namespace {
-
-// The model's walks (materials in use, regions of a material, areas) ask
-// every shape for its parts interfaces over and over, and each of those is a
-// cross cast that searches the class graph. For one complete type the answer
-// never changes (the interface at a fixed offset, or none), so each interface
-// keeps the answers for the last few types it met.
-template <typename T> T* As(CShape* shape)
-{
-    if (shape == nullptr)
-        return nullptr;
-    struct Known {
-        const std::type_info* type = nullptr;
-        std::ptrdiff_t offset = 0;
-        bool is = false;
-    };
-    thread_local std::array<Known, 8> known {};
-    thread_local std::size_t next = 0;
-    const std::type_info* type = &typeid(*shape);
-    char* const base = reinterpret_cast<char*>(shape);
-    for (const Known& entry : known) {
-        if (entry.type == type)
-            return entry.is ? reinterpret_cast<T*>(base + entry.offset) : nullptr;
-    }
-    T* cast = dynamic_cast<T*>(shape);
-    known[next] = { type, cast != nullptr ? reinterpret_cast<char*>(cast) - base : 0, cast != nullptr };
-    next = (next + 1) % known.size();
-    return cast;
-}
 
 bool IsSurface(int type)
 {
@@ -68,9 +39,9 @@ bool PointInRect(const TslRect& rect, TslPoint point)
 
 CRegionShape* FloorRegion(CShape* room)
 {
-    auto* parts = As<CModelRoomParts>(room);
-    auto* floor = parts != nullptr ? As<CModelFloorParts>(parts->GetRoomFloor()) : nullptr;
-    return floor != nullptr ? As<CRegionShape>(floor->GetFloorRegionShape()) : nullptr;
+    auto* parts = ShapeCast<CModelRoomParts>(room);
+    auto* floor = parts != nullptr ? ShapeCast<CModelFloorParts>(parts->GetRoomFloor()) : nullptr;
+    return floor != nullptr ? ShapeCast<CRegionShape>(floor->GetFloorRegionShape()) : nullptr;
 }
 
 // Calls visit(wall parts, wall shape) for every wall of the room in use.
@@ -79,7 +50,7 @@ template <typename Visit> void ForEachUsedWall(CModelRoomParts* room, Visit visi
     const int walls = room->GetRoomWallCount();
     for (int i = 0; i < walls; ++i) {
         CShape* wall = room->GetRoomWallAt(i);
-        auto* parts = As<CModelWallParts>(wall);
+        auto* parts = ShapeCast<CModelWallParts>(wall);
         if (parts != nullptr && parts->IsWallUsed() != 0)
             visit(parts, wall);
     }
@@ -91,13 +62,13 @@ template <typename Visit> void ForEachOpening(CModelWallParts* wall, Visit visit
     const int doors = wall->GetWallDoorCount();
     for (int i = 0; i < doors; ++i) {
         CShape* door = wall->GetWallDoorAt(i);
-        if (auto* opening = As<CModelOpeningParts>(door))
+        if (auto* opening = ShapeCast<CModelOpeningParts>(door))
             visit(opening, door);
     }
     const int windows = wall->GetWallWindowCount();
     for (int i = 0; i < windows; ++i) {
         CShape* window = wall->GetWallWindowAt(i);
-        if (auto* opening = As<CModelOpeningParts>(window))
+        if (auto* opening = ShapeCast<CModelOpeningParts>(window))
             visit(opening, window);
     }
 }
@@ -106,7 +77,7 @@ template <typename Visit> void ForEachOpening(CModelWallParts* wall, Visit visit
 // or wall layer.
 template <typename Visit> void ForEachSurfaceRegion(CShape* surface, Visit visit)
 {
-    auto* parts = As<CModelSurfaceParts>(surface);
+    auto* parts = ShapeCast<CModelSurfaceParts>(surface);
     if (parts == nullptr)
         return;
     const int count = parts->GetSurfacePlanRegionCount();
@@ -118,7 +89,7 @@ template <typename Visit> void ForEachSurfaceRegion(CShape* surface, Visit visit
 
 CMaterial* MaterialOf(CShape* region)
 {
-    auto* parts = As<CModelPlanRegionParts>(region);
+    auto* parts = ShapeCast<CModelPlanRegionParts>(region);
     return parts != nullptr ? parts->GetRegionMaterial() : nullptr;
 }
 
@@ -126,7 +97,7 @@ CMaterial* MaterialOf(CShape* region)
 // start turned back about the region's absolute position.
 void PlaceCuts(CShape* region, int flag, double angle)
 {
-    auto* parts = As<CModelPlanRegionParts>(region);
+    auto* parts = ShapeCast<CModelPlanRegionParts>(region);
     if (parts == nullptr)
         return;
     if (angle == 0.0) {
@@ -681,7 +652,7 @@ int CModelManager::HitTestToArray(int x, int y, CShape** array, int capacity, in
 
 CShape* CModelManager::HitTestRoom(CShape* room, int x, int y)
 {
-    auto* parts = As<CModelRoomParts>(room);
+    auto* parts = ShapeCast<CModelRoomParts>(room);
     if (parts == nullptr)
         return nullptr;
     auto hit = [x, y](CShape* shape) { return shape != nullptr ? shape->HitTest(x, y) : nullptr; };
@@ -690,7 +661,7 @@ CShape* CModelManager::HitTestRoom(CShape* room, int x, int y)
     const int walls = parts->GetRoomWallCount();
     for (int i = 0; i < walls; ++i) {
         CShape* wall = parts->GetRoomWallAt(i);
-        auto* wallParts = As<CModelWallParts>(wall);
+        auto* wallParts = ShapeCast<CModelWallParts>(wall);
         if (wallParts == nullptr || wallParts->IsWallUsed() == 0)
             continue;
         CShape* found = nullptr;
@@ -707,7 +678,7 @@ CShape* CModelManager::HitTestRoom(CShape* room, int x, int y)
         if (found != nullptr)
             return found;
     }
-    auto* floor = As<CModelFloorParts>(parts->GetRoomFloor());
+    auto* floor = ShapeCast<CModelFloorParts>(parts->GetRoomFloor());
     if (floor != nullptr) {
         const int borders = floor->GetFloorBorderCount();
         for (int i = 0; i < borders; ++i) {
@@ -723,7 +694,7 @@ CShape* CModelManager::HitTestRoom(CShape* room, int x, int y)
             return room;
     }
     CShape* ceiling = parts->GetRoomCeiling();
-    auto* ceilingParts = As<CModelCeilingParts>(ceiling);
+    auto* ceilingParts = ShapeCast<CModelCeilingParts>(ceiling);
     if (ceilingParts != nullptr && ceilingParts->IsCeilingUsed() != 0 && ceilingParts->IsCeilingVisible() != 0
         && hit(ceiling) != nullptr)
         return ceiling;
@@ -865,13 +836,13 @@ CShape* CModelManager::FindWallAt(int x, int y, CShape** wall)
     const int count = m_allShapes.GetCountInLayer(TSL_CURRENT_LAYER);
     for (int i = 0; i < count; ++i) {
         CShape* room = m_allShapes.GetAtInLayer(i, TSL_CURRENT_LAYER);
-        auto* parts = room != nullptr && IsRoomKind(room->GetType()) ? As<CModelRoomParts>(room) : nullptr;
+        auto* parts = room != nullptr && IsRoomKind(room->GetType()) ? ShapeCast<CModelRoomParts>(room) : nullptr;
         if (parts == nullptr)
             continue;
         const int walls = parts->GetRoomWallCount();
         for (int w = 0; w < walls; ++w) {
             CShape* candidate = parts->GetRoomWallAt(w);
-            auto* wallParts = As<CModelWallParts>(candidate);
+            auto* wallParts = ShapeCast<CModelWallParts>(candidate);
             if (wallParts == nullptr || wallParts->IsWallVisible() == 0
                 || candidate->HitTest(x, y) == nullptr)
                 continue;
@@ -1079,7 +1050,7 @@ template <typename Visit> void CModelManager::ForEachActiveRoom(Visit visit)
     // out and its openings priced twice over.
     std::unordered_set<CShape*> visited;
     auto once = [&visit, &visited](CShape* room) {
-        auto* parts = As<CModelRoomParts>(room);
+        auto* parts = ShapeCast<CModelRoomParts>(room);
         if (parts != nullptr && parts->GetRoomActiveFlag() != 0 && visited.insert(room).second)
             visit(room, parts);
     };
@@ -1092,7 +1063,7 @@ template <typename Visit> void CModelManager::ForEachActiveRoom(Visit visit)
         if (IsRoomKind(type)) {
             once(shape);
         } else if (type == TSL_SHAPE_ROOMGROUP) {
-            auto* group = As<CModelRoomGroupParts>(shape);
+            auto* group = ShapeCast<CModelRoomGroupParts>(shape);
             const int rooms = group != nullptr ? group->GetGroupRoomCount() : 0;
             for (int r = 0; r < rooms; ++r)
                 once(group->GetGroupRoomAt(r));
@@ -1108,7 +1079,7 @@ template <bool Placed, typename Visit> void CModelManager::ForEachLaidRegion(Vis
                 visit(region, flag, angle, listed);
         };
         double floorAngle = 0.0;
-        if (auto* floor = As<CModelFloorParts>(room->GetRoomFloor())) {
+        if (auto* floor = ShapeCast<CModelFloorParts>(room->GetRoomFloor())) {
             if (Placed && (shape->GetType() == TSL_SHAPE_STAIRWAY || floor->GetFloorLayoutDirection() == 8))
                 floorAngle = room->GetRoomLayoutAngle();
             offer(floor->GetFloorPlanRegionShape(), 1, floorAngle, true);
@@ -1126,7 +1097,7 @@ template <bool Placed, typename Visit> void CModelManager::ForEachLaidRegion(Vis
             const int layers = wall->GetWallLayerCount();
             for (int l = 0; l < layers; ++l) {
                 CShape* layer = wall->GetWallLayerAt(l);
-                auto* surface = As<CModelSurfaceParts>(layer);
+                auto* surface = ShapeCast<CModelSurfaceParts>(layer);
                 if (surface == nullptr)
                     continue;
                 const double angle = Placed && listed
@@ -1138,8 +1109,8 @@ template <bool Placed, typename Visit> void CModelManager::ForEachLaidRegion(Vis
             offer(wall->GetWallCoveringFace(), 1, wallAngle, listed);
         });
         CShape* ceiling = room->GetRoomCeiling();
-        auto* ceilingParts = As<CModelCeilingParts>(ceiling);
-        auto* ceilingSurface = As<CModelSurfaceParts>(ceiling);
+        auto* ceilingParts = ShapeCast<CModelCeilingParts>(ceiling);
+        auto* ceilingSurface = ShapeCast<CModelSurfaceParts>(ceiling);
         if (ceilingParts != nullptr && ceilingSurface != nullptr && ceilingParts->IsCeilingUsed() != 0) {
             const double angle = Placed && ceilingSurface->GetSurfaceDirection() == 8
                 ? ceilingSurface->GetSurfaceAngle()
@@ -1240,7 +1211,7 @@ CLineItem* CModelManager::GetProjectLineItemAt(int index)
 
 void CModelManager::CollectRoomLineItems(CShape* room)
 {
-    auto* parts = As<CModelRoomParts>(room);
+    auto* parts = ShapeCast<CModelRoomParts>(room);
     if (parts == nullptr)
         return;
     ForEachUsedWall(parts, [this](CModelWallParts* wall, CShape*) {
@@ -1252,7 +1223,7 @@ void CModelManager::CollectRoomLineItems(CShape* room)
 
 void CModelManager::SumOpeningLineItem(CShape* room, CLineItem* item, double* quantity)
 {
-    auto* parts = As<CModelRoomParts>(room);
+    auto* parts = ShapeCast<CModelRoomParts>(room);
     if (parts == nullptr || item == nullptr || quantity == nullptr)
         return;
     ForEachUsedWall(parts, [item, quantity](CModelWallParts* wall, CShape*) {
@@ -1351,7 +1322,7 @@ void CModelManager::GetExtent(TslRect* extent)
         if (shape == nullptr)
             continue;
         TslRect bounds = shape->GetBoundingRect();
-        auto* parts = IsRoomKind(shape->GetType()) ? As<CModelRoomParts>(shape) : nullptr;
+        auto* parts = IsRoomKind(shape->GetType()) ? ShapeCast<CModelRoomParts>(shape) : nullptr;
         if (parts != nullptr) {
             ForEachUsedWall(parts, [&bounds](CModelWallParts* wall, CShape* wallShape) {
                 if (wall->IsWallVisible() == 0)
@@ -1480,7 +1451,7 @@ std::string& CModelManager::MakeUniqueName(std::string& out, const std::string& 
             for (int type : { static_cast<int>(TSL_SHAPE_ROOM), static_cast<int>(TSL_SHAPE_STAIRWAY) }) {
                 const int shapes = GetShapeCountOfType(type, layer);
                 for (int i = 0; i < shapes; ++i) {
-                    auto* parts = As<CModelRoomParts>(GetShapeOfType(type, i, layer));
+                    auto* parts = ShapeCast<CModelRoomParts>(GetShapeOfType(type, i, layer));
                     if (parts != nullptr && parts->GetRoomName() == candidate)
                         return true;
                 }

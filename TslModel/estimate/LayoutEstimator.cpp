@@ -10,6 +10,7 @@
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeKinds.h"
 #include "TslModel/estimate/TileCounting.h"
 #include "TslModel/document/ViewFlags.h"
@@ -114,7 +115,7 @@ std::vector<TslPoint> AllOutlinePoints(CShape* shape)
 void AddNetArea(double& net, CShape* region)
 {
     net += OutlineArea(region);
-    if (auto* withHoles = dynamic_cast<CRegionShape*>(region)) {
+    if (auto* withHoles = ShapeCast<CRegionShape>(region)) {
         for (int h = 0; h < withHoles->GetHoleCount(); ++h)
             net -= OutlineArea(withHoles->GetHoleAt(h));
     }
@@ -190,7 +191,7 @@ template <typename Measure> void MeasureInOnePass(CObjectList* regions, CEstimat
 
 double FirstSideAngle(CShape* region)
 {
-    auto* polygon = dynamic_cast<CPolygonShape*>(region);
+    auto* polygon = ShapeCast<CPolygonShape>(region);
     CLineShape* side = polygon != nullptr ? polygon->GetSideAt(0) : nullptr;
     if (side == nullptr)
         return 0.0;
@@ -292,7 +293,7 @@ double DirectionCodeToDegrees(int code)
 double AbsoluteNetArea(CShape* region)
 {
     double net = std::fabs(OutlineArea(region));
-    if (auto* withHoles = dynamic_cast<CRegionShape*>(region)) {
+    if (auto* withHoles = ShapeCast<CRegionShape>(region)) {
         for (int i = 0; i < withHoles->GetHoleCount(); ++i)
             net -= std::fabs(OutlineArea(withHoles->GetHoleAt(i)));
     }

@@ -11,6 +11,7 @@
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/plan/SeamShape.h"
 #include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeKinds.h"
 #include "TslModel/shapes/ShapeTypes.h"
 
@@ -22,11 +23,11 @@ namespace {
 
 CPlanRegionShape* AsPlanRegion(CShape* shape)
 {
-    return dynamic_cast<CPlanRegionShape*>(shape);
+    return ShapeCast<CPlanRegionShape>(shape);
 }
 CPlanRegionCutShape* AsCut(CShape* shape)
 {
-    return dynamic_cast<CPlanRegionCutShape*>(shape);
+    return ShapeCast<CPlanRegionCutShape>(shape);
 }
 
 // The box of a polygon's vertices, every contour's.
@@ -110,11 +111,11 @@ CMaterial* CModelLayoutLink::GetRegionMaterial(CShape* region)
 
 int CModelLayoutLink::GetDirectionCode(CShape* shape)
 {
-    if (auto* directed = dynamic_cast<CLayoutDirected*>(shape))
+    if (auto* directed = ShapeCast<CLayoutDirected>(shape))
         return directed->GetDirection();
-    if (auto* floor = dynamic_cast<CModelFloorParts*>(shape))
+    if (auto* floor = ShapeCast<CModelFloorParts>(shape))
         return floor->GetFloorLayoutDirection();
-    if (auto* surface = dynamic_cast<CModelSurfaceParts*>(shape))
+    if (auto* surface = ShapeCast<CModelSurfaceParts>(shape))
         return surface->GetSurfaceDirection();
     return 1;
 }
@@ -134,16 +135,16 @@ double CModelLayoutLink::GetLayoutAngle(CShape* region)
 
 double CModelLayoutLink::GetFreeAngle(CShape* owner)
 {
-    if (auto* room = dynamic_cast<CModelRoomParts*>(owner))
+    if (auto* room = ShapeCast<CModelRoomParts>(owner))
         return room->GetRoomLayoutAngle();
-    if (auto* surface = dynamic_cast<CModelSurfaceParts*>(owner))
+    if (auto* surface = ShapeCast<CModelSurfaceParts>(owner))
         return surface->GetSurfaceAngle();
     return 0.0;
 }
 
 bool CModelLayoutLink::GetWallBaseLine(CShape* wall, TslPoint& start, TslPoint& end)
 {
-    auto* parts = dynamic_cast<CModelWallParts*>(wall);
+    auto* parts = ShapeCast<CModelWallParts>(wall);
     CLineShape* line = parts != nullptr ? parts->GetWallSectionLine() : nullptr;
     if (line == nullptr)
         return false;
@@ -158,7 +159,7 @@ int CModelLayoutLink::GetBorderKind(CShape* border)
     // its cut style: only mitred (1) and inward (2) borders have one strip
     // per side, so only their strips have a side to turn the tiles by. The
     // layout frame of the strips reads it the same way.
-    auto* strip = dynamic_cast<CBorderShape*>(border);
+    auto* strip = ShapeCast<CBorderShape>(border);
     return strip != nullptr ? strip->GetCutStyle() : 0;
 }
 
@@ -264,7 +265,7 @@ void CModelLayoutLink::StorePlacement(CShape* piece, TslPoint position, double a
 
 std::string CModelLayoutLink::GetOwnerName(CShape* owner)
 {
-    auto* room = dynamic_cast<CModelRoomParts*>(owner);
+    auto* room = ShapeCast<CModelRoomParts>(owner);
     return room != nullptr ? room->GetRoomName() : std::string();
 }
 
@@ -281,12 +282,12 @@ void CModelLayoutLink::SetPieceCounter(CShape* owner, int counter)
 
 void CModelLayoutLink::GetWallAreasInRoom(CShape* room, std::vector<double>& areas)
 {
-    auto* parts = dynamic_cast<CModelRoomParts*>(room);
+    auto* parts = ShapeCast<CModelRoomParts>(room);
     gpc_polygon outline;
     bool haveOutline = false;
     ClipperBox outlineBounds;
     for (int i = 0; parts != nullptr && i < parts->GetRoomWallCount(); ++i) {
-        auto* wall = dynamic_cast<CModelWallParts*>(parts->GetRoomWallAt(i));
+        auto* wall = ShapeCast<CModelWallParts>(parts->GetRoomWallAt(i));
         CShape* section = wall != nullptr && wall->IsWallUsed() != 0 ? wall->GetWallSectionShape() : nullptr;
         if (section == nullptr)
             continue;
@@ -314,7 +315,7 @@ void CModelLayoutLink::GetWallAreasInRoom(CShape* room, std::vector<double>& are
 
 int CModelLayoutLink::GetPerimeterLessOpenings(CShape* room)
 {
-    auto* parts = dynamic_cast<CModelRoomParts*>(room);
+    auto* parts = ShapeCast<CModelRoomParts>(room);
     CShape* floor = parts != nullptr ? parts->GetRoomFloor() : nullptr;
     return floor != nullptr ? GetAreaCalculator()->GetFloorPerimeter(floor) : 0;
 }

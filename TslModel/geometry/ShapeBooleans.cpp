@@ -2,6 +2,7 @@
 
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/shapes/RegionShape.h"
+#include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "core/ObjectList.h"
 
@@ -91,7 +92,7 @@ void ShapeToClipperPolygon(CShape* shape, gpc_polygon& polygon)
         return;
     const std::vector<TslPoint> outline = OutlinePointsOf(shape);
     AddClipperContour(polygon, outline.data(), static_cast<int>(outline.size()), 0);
-    auto* region = dynamic_cast<CRegionShape*>(shape);
+    auto* region = ShapeCast<CRegionShape>(shape);
     if (region == nullptr)
         return;
     const int holes = region->GetHoleCount();

@@ -8,6 +8,7 @@
 #include "TslModel/geometry/PolygonGeometry.h"
 #include "TslModel/geometry/ShapeBooleans.h"
 #include "TslModel/shapes/ShapeBounds.h"
+#include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/shapes/ShapeTypes.h"
 
@@ -39,9 +40,9 @@ CPolygonShape* GetShapeOutline(CShape* shape)
 {
     if (shape == nullptr)
         return nullptr;
-    if (auto* polygon = dynamic_cast<CPolygonShape*>(shape))
+    if (auto* polygon = ShapeCast<CPolygonShape>(shape))
         return polygon;
-    if (auto* outlined = dynamic_cast<COutlinedShape*>(shape))
+    if (auto* outlined = ShapeCast<COutlinedShape>(shape))
         return outlined->GetOutlinePolygon();
     return nullptr;
 }
