@@ -80,8 +80,6 @@ struct CAttributeMap::Block {
     Index* index = nullptr;
     // Bit b set: bucket b holds an entry.
     std::uint16_t buckets = 0;
-    // Small blocks come from the tag pool with their nodes.
-    bool pooled = false;
     // Every name passed the strict name rule when it was set, so that a
     // writer need not check them again.
     bool strictNames = true;
@@ -134,16 +132,6 @@ int Decode(POSITION position)
     return static_cast<int>(reinterpret_cast<std::uintptr_t>(position) - 1);
 }
 
-template <typename Block> void FreeBlock(Block* block)
-{
-    const bool pooled = block->pooled;
-    block->~Block();
-    if (pooled)
-        CTagPool::Release(block);
-    else
-        ::operator delete(block);
-}
-
 } // namespace
 
 std::uint32_t CAttributeMap::Hash(std::string_view name)
@@ -167,8 +155,19 @@ CAttributeMap::~CAttributeMap()
     }
     if (Block* block = Blk()) {
         delete block->index;
-        FreeBlock(block);
+        FreeBlock();
     }
+}
+
+void CAttributeMap::FreeBlock() noexcept
+{
+    Block* block = Blk();
+    block->~Block();
+    if (m_bits & kPooled)
+        CTagPool::Release(block);
+    else
+        ::operator delete(block);
+    m_bits = 0;
 }
 
 int CAttributeMap::GetCount() const
@@ -184,7 +183,6 @@ void CAttributeMap::Grow(std::size_t entries, std::size_t bytes)
     const std::size_t size = sizeof(Block) + entries * sizeof(Entry) + bytes;
     const bool pooled = size <= CTagPool::kMaxObject;
     auto* block = new (pooled ? CTagPool::Allocate(size) : ::operator new(size)) Block;
-    block->pooled = pooled;
     block->capacity = static_cast<std::uint32_t>(entries);
     block->byteCapacity = static_cast<std::uint32_t>(bytes);
     if (Blk()) {
@@ -195,7 +193,7 @@ void CAttributeMap::Grow(std::size_t entries, std::size_t bytes)
         block->strictNames = Blk()->strictNames;
         std::memcpy(block->Entries(), Blk()->Entries(), Blk()->count * sizeof(Entry));
         std::memcpy(block->Bytes(), Blk()->Bytes(), Blk()->bytesUsed);
-        FreeBlock(Blk());
+        FreeBlock();
     }
     m_bits = reinterpret_cast<std::uintptr_t>(block) | (pooled ? kPooled : 0);
 }

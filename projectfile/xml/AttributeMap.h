@@ -68,6 +68,8 @@ private:
     // A block with room for at least that many entries and bytes, holding
     // everything this one holds.
     void Grow(std::size_t entries, std::size_t bytes);
+    // Destroys and releases the block (not its index), leaving no block.
+    void FreeBlock() noexcept;
 
     // The block's address, its lowest bit set when the block came from the
     // tag pool (such a block is small enough never to need an index).

@@ -22,7 +22,7 @@ constexpr std::size_t kReserved = CTagPool::kSlabSize / kAlignment + 1;
 // faulting in fresh memory was most of the time of reading a large file.
 // A region is counted like a slab: it starts with a reference for each of
 // its slabs and goes when the last of them has.
-constexpr std::size_t kRegionSize = std::size_t(2) << 20;
+constexpr std::size_t kRegionSize = CTagPool::kHugePage;
 constexpr std::size_t kSlabsPerRegion = kRegionSize / CTagPool::kSlabSize;
 
 struct Region {
@@ -43,7 +43,7 @@ constexpr std::size_t kHeader = (sizeof(Slab) + kAlignment - 1) / kAlignment * k
 void DropRegion(Region* region, std::size_t references) noexcept
 {
     if (region->live.fetch_sub(references, std::memory_order_acq_rel) == references) {
-        ::operator delete(static_cast<void*>(region->base), std::align_val_t(kRegionSize));
+        CTagPool::DeleteHugePages(region->base);
         delete region;
     }
 }
@@ -92,11 +92,7 @@ struct Current {
             return ::operator new(CTagPool::kSlabSize, std::align_val_t(CTagPool::kSlabSize));
         if (!region || slabsTaken == kSlabsPerRegion) {
             auto fresh = std::make_unique<Region>();
-            fresh->base = static_cast<char*>(::operator new(kRegionSize, std::align_val_t(kRegionSize)));
-#ifdef MADV_HUGEPAGE
-            // Only a hint: without huge pages the region is mapped as before.
-            ::madvise(fresh->base, kRegionSize, MADV_HUGEPAGE);
-#endif
+            fresh->base = static_cast<char*>(CTagPool::NewHugePages(kRegionSize));
             LeaveRegion();
             region = fresh.release();
             slabsTaken = 0;
@@ -150,6 +146,21 @@ void CTagPool::Delete(void* object, std::size_t size) noexcept
         Release(object);
     else
         ::operator delete(object);
+}
+
+void* CTagPool::NewHugePages(std::size_t size)
+{
+    const std::size_t room = (size + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = ::operator new(room, std::align_val_t(kHugePage));
+#ifdef MADV_HUGEPAGE
+    ::madvise(memory, room, MADV_HUGEPAGE);
+#endif
+    return memory;
+}
+
+void CTagPool::DeleteHugePages(void* memory) noexcept
+{
+    ::operator delete(memory, std::align_val_t(kHugePage));
 }
 
 CTagPool::LargeTree::LargeTree()

@@ -22,6 +22,13 @@ public:
     static void* New(std::size_t size);
     static void Delete(void* object, std::size_t size) noexcept;
 
+    // Memory in whole huge pages (2 MiB each, the size rounded up), which
+    // the system is asked to map as such, in a few steps instead of one per
+    // 4 KiB page; only a hint: without huge pages it is mapped as usual.
+    static constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    static void* NewHugePages(std::size_t size);
+    static void DeleteHugePages(void* memory) noexcept;
+
     // While one lives, the thread's slabs come from regions of one huge
     // page (2 MiB) each: for a tree that is known to be large, whose memory
     // is then mapped in a few steps. Objects are owned and released as

@@ -14,9 +14,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -127,16 +127,6 @@ CAttrString ValueText(std::string_view escaped)
     return CAttrString(std::move(text));
 }
 
-constexpr auto kNameByte = CAttrString::kNameByte;
-constexpr auto kNameStart = CAttrString::kNameStart;
-constexpr auto kBlankByte = CAttrString::kBlankByte;
-constexpr auto kValueStop = CAttrString::kValueStop;
-
-bool IsOf(char c, unsigned char kind)
-{
-    return CAttrString::IsOf(c, kind);
-}
-
 // Attributes the one-pass scanner holds for one tag; a tag with more is read
 // the general way.
 constexpr int kMaxPlainAttributes = 24;
@@ -159,11 +149,7 @@ std::size_t FindIn(std::string_view text, char c, std::size_t from, std::size_t 
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : npos;
 }
 
-// Room for a file's bytes. A large file goes to memory that the system may
-// map in huge pages (as CTagPool does for its tree), in a few steps instead
-// of one per 4 KiB page.
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
-
+// Room for a file's bytes; a large file's in huge pages, as its tree's.
 void DeleteBytes(char* bytes)
 {
     ::operator delete[](bytes);
@@ -171,19 +157,14 @@ void DeleteBytes(char* bytes)
 
 void DeleteLargeBytes(char* bytes)
 {
-    ::operator delete[](bytes, std::align_val_t(kHugePage));
+    CTagPool::DeleteHugePages(bytes);
 }
 
 std::unique_ptr<char[], void (*)(char*)> NewFileBytes(std::size_t size)
 {
     if (size < kLargeFile)
         return { static_cast<char*>(::operator new[](size)), &DeleteBytes };
-    const std::size_t room = (size + kHugePage - 1) / kHugePage * kHugePage;
-    auto* bytes = static_cast<char*>(::operator new[](room, std::align_val_t(kHugePage)));
-#ifdef MADV_HUGEPAGE
-    ::madvise(bytes, room, MADV_HUGEPAGE);
-#endif
-    return { bytes, &DeleteLargeBytes };
+    return { static_cast<char*>(CTagPool::NewHugePages(size)), &DeleteLargeBytes };
 }
 
 class FileDescriptor {
@@ -318,7 +299,7 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
     std::size_t position = npos;
     for (std::size_t lt = FindIn(m_text, '<', firstByte, size); lt != npos;
          lt = FindIn(m_text, '<', lt + 1, size)) {
-        if (lt + 1 < size && IsOf(m_text[lt + 1], kNameStart)) {
+        if (lt + 1 < size && CAttrString::IsOf(m_text[lt + 1], CAttrString::kNameStart)) {
             position = lt;
             break;
         }
@@ -385,16 +366,16 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
     ++i;
     const auto after = [&](std::size_t gt) {
         std::size_t next = gt + 1;
-        while (IsOf(text[next], kBlankByte))
+        while (CAttrString::IsOf(text[next], CAttrString::kBlankByte))
             ++next;
         return next < size ? next : npos;
     };
 
     if (text[i] == '/') {
         const std::size_t start = ++i;
-        if (!open || !IsOf(text[i], kNameStart))
+        if (!open || !CAttrString::IsOf(text[i], CAttrString::kNameStart))
             return TagKind::Declined;
-        while (IsOf(text[i], kNameByte))
+        while (CAttrString::IsOf(text[i], CAttrString::kNameByte))
             ++i;
         const std::string& name = open->Name().str();
         if (text[i] != '>' || name.size() != i - start || std::memcmp(name.data(), text + start, i - start) != 0)
@@ -404,9 +385,9 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
     }
 
     const std::size_t nameStart = i;
-    if (!IsOf(text[i], kNameStart))
+    if (!CAttrString::IsOf(text[i], CAttrString::kNameStart))
         return TagKind::Declined;
-    while (IsOf(text[i], kNameByte))
+    while (CAttrString::IsOf(text[i], CAttrString::kNameByte))
         ++i;
     const std::size_t nameEnd = i;
     if (nameEnd - nameStart > CAttrString::kMaxNameLength)
@@ -424,14 +405,14 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
     bool empty = false;
     if (text[i] == ' ') {
         for (;;) {
-            while (IsOf(text[i], kBlankByte))
+            while (CAttrString::IsOf(text[i], CAttrString::kBlankByte))
                 ++i;
             if (text[i] == '>' || text[i] == '/')
                 break;
-            if (!IsOf(text[i], kNameStart) || count == kMaxPlainAttributes)
+            if (!CAttrString::IsOf(text[i], CAttrString::kNameStart) || count == kMaxPlainAttributes)
                 return TagKind::Declined;
             const std::size_t from = i;
-            while (IsOf(text[i], kNameByte))
+            while (CAttrString::IsOf(text[i], CAttrString::kNameByte))
                 ++i;
             const std::size_t nameLength = i - from;
             if (text[i] != '=' || text[i + 1] != '"' || nameLength > CAttrString::kMaxNameLength)
@@ -440,7 +421,7 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
             std::size_t valueStart = i;
             bool decode = false;
             for (;;) {
-                while (!IsOf(text[i], kValueStop))
+                while (!CAttrString::IsOf(text[i], CAttrString::kValueStop))
                     ++i;
                 if (text[i] == '"')
                     break;
@@ -452,9 +433,9 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
                 ++i;
             }
             std::size_t valueEnd = i;
-            while (valueStart < valueEnd && IsOf(text[valueStart], kBlankByte))
+            while (valueStart < valueEnd && CAttrString::IsOf(text[valueStart], CAttrString::kBlankByte))
                 ++valueStart;
-            while (valueEnd > valueStart && IsOf(text[valueEnd - 1], kBlankByte))
+            while (valueEnd > valueStart && CAttrString::IsOf(text[valueEnd - 1], CAttrString::kBlankByte))
                 --valueEnd;
             attributes[static_cast<std::size_t>(count++)]
                 = { from, nameLength, valueStart, valueEnd - valueStart, decode };
@@ -476,7 +457,7 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
     std::size_t valueStart = 0;
     std::size_t valueEnd = 0;
     if (!empty) {
-        while (IsOf(text[next], kBlankByte))
+        while (CAttrString::IsOf(text[next], CAttrString::kBlankByte))
             ++next;
         if (text[next] != '<') {
             const void* lt = next < size ? std::memchr(text + next, '<', size - next) : nullptr;
@@ -485,7 +466,7 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
             valueStart = next;
             next = static_cast<std::size_t>(static_cast<const char*>(lt) - text);
             valueEnd = next;
-            while (IsOf(text[valueEnd - 1], kBlankByte))
+            while (CAttrString::IsOf(text[valueEnd - 1], CAttrString::kBlankByte))
                 --valueEnd;
         }
     }
@@ -496,7 +477,12 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
         // Decoded values go to one buffer first, since it may move while
         // it grows; the others are set from the text as they stand.
         m_decoded.clear();
-        m_texts.resize(kMaxPlainAttributes);
+        // Filled below for the tag's attributes only: an array of pairs
+        // would be cleared whole for every tag first.
+        union Texts {
+            Texts() { }
+            std::pair<std::string_view, std::string_view> items[kMaxPlainAttributes];
+        } texts;
         for (int a = 0; a < count; ++a) {
             Attribute& attribute = attributes[static_cast<std::size_t>(a)];
             if (attribute.decode) {
@@ -509,10 +495,11 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
         for (int a = 0; a < count; ++a) {
             const Attribute& attribute = attributes[static_cast<std::size_t>(a)];
             const char* values = attribute.decode ? m_decoded.data() : text;
-            m_texts[static_cast<std::size_t>(a)] = { std::string_view(text + attribute.name, attribute.nameLength),
-                std::string_view(values + attribute.value, attribute.valueLength) };
+            new (&texts.items[a]) std::pair<std::string_view, std::string_view>(
+                std::string_view(text + attribute.name, attribute.nameLength),
+                std::string_view(values + attribute.value, attribute.valueLength));
         }
-        node->SetCheckedAttributes(m_texts.data(), count);
+        node->SetCheckedAttributes(texts.items, count);
     }
     if (empty) {
         position = after(gt);

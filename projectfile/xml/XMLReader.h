@@ -71,6 +71,4 @@ private:
     std::string m_owned;
     // The decoded values of the tag being read.
     std::string m_decoded;
-    // The names and values of the tag being read.
-    std::vector<std::pair<std::string_view, std::string_view>> m_texts;
 };
