@@ -1,5 +1,6 @@
 #include "projectfile/xml/TagList.h"
 
+#include "projectfile/xml/NameTable.h"
 #include "projectfile/xml/TagPool.h"
 #include "projectfile/xml/TextException.h"
 #include "projectfile/xml/XMLFormatList.h"
@@ -16,9 +17,65 @@ CAttrString* NewText(CAttrString&& text)
 
 } // namespace
 
+CTagList::CTagList(const CAttrString& name)
+{
+    TakeName(std::string_view(name.str()));
+    m_strictName = CAttrString::IsStrictName(Name().str());
+}
+
+CTagList::CTagList(CAttrString&& name)
+{
+    TakeName(std::move(name));
+    m_strictName = CAttrString::IsStrictName(Name().str());
+}
+
+CTagList::CTagList(std::string_view name, CheckedName)
+{
+    m_strictName = true;
+    if (const CNameTable::Name* shared = CNameTable::Find(name)) {
+        m_name = &shared->text;
+        return;
+    }
+    m_name = NewText(CAttrString(std::string(name)));
+    m_ownsName = true;
+}
+
+void CTagList::TakeName(std::string_view name)
+{
+    ReleaseName();
+    if (const CNameTable::Name* shared = CNameTable::Find(name)) {
+        m_name = &shared->text;
+        return;
+    }
+    m_name = NewText(CAttrString(std::string(name)));
+    m_ownsName = true;
+}
+
+void CTagList::TakeName(CAttrString&& name)
+{
+    ReleaseName();
+    if (const CNameTable::Name* shared = CNameTable::Find(name.str())) {
+        m_name = &shared->text;
+        return;
+    }
+    m_name = NewText(std::move(name));
+    m_ownsName = true;
+}
+
+void CTagList::ReleaseOwnName() noexcept
+{
+    auto* own = const_cast<CAttrString*>(m_name);
+    own->~CAttrString();
+    CTagPool::Release(own);
+    m_ownsName = false;
+    m_name = nullptr;
+}
+
 CTagList::~CTagList()
 {
     delete m_children;
+    if (m_ownsName)
+        ReleaseOwnName();
     if (m_value) {
         m_value->~CAttrString();
         CTagPool::Release(m_value);
@@ -57,10 +114,19 @@ void CTagList::operator delete(void* node, std::size_t size) noexcept
 
 void CTagList::SetName(CAttrString name)
 {
+    // A name of the table was checked once, when it was stored.
+    if (const CNameTable::Name* shared = CNameTable::Find(name.str())) {
+        if (!shared->valid)
+            ThrowTextException(41447u);
+        ReleaseName();
+        m_name = &shared->text;
+        m_strictName = shared->strict;
+        return;
+    }
     if (!name.IsValidName())
         ThrowTextException(41447u);
-    m_name = std::move(name);
-    m_strictName = CAttrString::IsStrictName(m_name.str());
+    TakeName(std::move(name));
+    m_strictName = CAttrString::IsStrictName(Name().str());
 }
 
 CAttrString CTagList::GetAttribute(const CAttrString& name) const

@@ -21,16 +21,8 @@ class CTagList {
 public:
     CTagList() = default;
     // The name is taken as it is, not checked.
-    explicit CTagList(const CAttrString& name)
-        : m_name(name)
-    {
-        m_strictName = CAttrString::IsStrictName(m_name.str());
-    }
-    explicit CTagList(CAttrString&& name)
-        : m_name(std::move(name))
-    {
-        m_strictName = CAttrString::IsStrictName(m_name.str());
-    }
+    explicit CTagList(const CAttrString& name);
+    explicit CTagList(CAttrString&& name);
     CTagList(const CTagList&) = delete;
     CTagList& operator=(const CTagList&) = delete;
     virtual ~CTagList();
@@ -38,12 +30,12 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* node, std::size_t size) noexcept;
 
-    CAttrString GetName() const { return m_name; }
-    const CAttrString& Name() const { return m_name; }
+    CAttrString GetName() const { return Name(); }
+    const CAttrString& Name() const { return m_name ? *m_name : EmptyText(); }
     // Checks the name (see CAttrString::IsValidName), then stores it; an
     // invalid name throws 41447 and leaves the old name.
     void SetName(CAttrString name);
-    bool HasNoName() const { return m_name.IsEmpty(); }
+    bool HasNoName() const { return !m_name || m_name->IsEmpty(); }
     // Whether the name passes CAttrString::IsStrictName (found once, when
     // it was given), and so whether a file can hold it.
     bool HasStrictName() const { return m_strictName; }
@@ -116,15 +108,23 @@ private:
     // already found strict.
     friend class CXMLReader;
     struct CheckedName { };
-    CTagList(CAttrString&& name, CheckedName)
-        : m_name(std::move(name))
-    {
-        m_strictName = true;
-    }
+    CTagList(std::string_view name, CheckedName);
     void SetCheckedAttributes(const std::pair<std::string_view, std::string_view>* attributes, int count)
     {
         m_attributes.SetAll(attributes, count, true);
     }
+
+    // Points the node at its name: the name table's copy (see CNameTable)
+    // when it has one, a copy of the node's own otherwise.
+    void TakeName(CAttrString&& name);
+    void TakeName(std::string_view name);
+    void ReleaseName() noexcept
+    {
+        if (m_ownsName)
+            ReleaseOwnName();
+        m_name = nullptr;
+    }
+    void ReleaseOwnName() noexcept;
 
     // A local static rather than a class one: clang will not constant-
     // initialise a std::string, and a tag read by another static's
@@ -137,10 +137,12 @@ private:
 
     std::int32_t m_kind = 0;
     bool m_strictName = false;
+    bool m_ownsName = false;
+    // Null for the empty name.
+    const CAttrString* m_name = nullptr;
     // Most nodes of a file hold no text, only attributes and children: the
     // text is kept apart, and only when there is one.
     CAttrString* m_value = nullptr;
     CXMLFormatList* m_children = nullptr;
     CAttributeMap m_attributes;
-    CAttrString m_name;
 };

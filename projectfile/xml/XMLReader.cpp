@@ -472,7 +472,7 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
     }
 
     // The scan above checked the names against the strict rule.
-    node.reset(new CTagList(CAttrString(std::string(text + nameStart, nameEnd - nameStart)), CTagList::CheckedName {}));
+    node.reset(new CTagList(View(nameStart, nameEnd), CTagList::CheckedName {}));
     if (count > 0) {
         // Decoded values go to one buffer first, since it may move while
         // it grows; the others are set from the text as they stand.
@@ -605,7 +605,7 @@ bool CXMLReader::ReadTagBody(std::size_t lt, std::size_t gt, std::unique_ptr<CTa
     if (end == npos)
         end = gt;
     // The name passed the strict rule, which is stricter than SetName's.
-    node.reset(new CTagList(CheckedName(View(start, end)), CTagList::CheckedName {}));
+    node.reset(new CTagList(CheckedName(View(start, end)).str(), CTagList::CheckedName {}));
     if (end < gt) {
         // Room for every attribute at once: at most one per "=".
         const std::string_view body = View(end + 1, gt);

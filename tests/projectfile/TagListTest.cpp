@@ -162,6 +162,32 @@ TEST(TagList, NameIsCheckedBySetNameOnly)
     EXPECT_TRUE(CTagList().HasNoName());
 }
 
+TEST(TagList, NamesPastTheSharedTableAreKeptByTheirNodes)
+{
+    // Short names are kept once for the program, up to a bound; longer
+    // ones, and every name past the bound, stay each node's own. An
+    // invalid name is refused however often it is tried.
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THROW(CTagList().SetName(" 2nd"), CTextException);
+    const std::string longName = "a_name_longer_than_the_table_keeps";
+    std::vector<std::unique_ptr<CTagList>> nodes;
+    for (int i = 0; i < 5000; ++i) {
+        nodes.push_back(std::make_unique<CTagList>());
+        nodes.back()->SetName(CAttrString("n" + std::to_string(i)));
+    }
+    nodes.push_back(std::make_unique<CTagList>(CAttrString(longName)));
+    nodes.push_back(std::make_unique<CTagList>(CAttrString("with blank ")));
+    for (int i = 0; i < 5000; ++i)
+        EXPECT_EQ(nodes[static_cast<std::size_t>(i)]->Name().str(), "n" + std::to_string(i));
+    EXPECT_EQ(nodes[5000]->Name().str(), longName);
+    EXPECT_TRUE(nodes[5000]->HasStrictName());
+    EXPECT_FALSE(nodes[5001]->HasStrictName());
+    nodes[0]->SetName(CAttrString(longName));
+    nodes[5000]->SetName("room");
+    EXPECT_EQ(nodes[0]->Name().str(), longName);
+    EXPECT_EQ(nodes[5000]->Name().str(), "room");
+}
+
 TEST(TagList, AddChild)
 {
     CTagList node(CAttrString("n"));
