@@ -288,6 +288,11 @@ bool ApplyOutlineCurves(CRoomShape* room, const SavedOutline& outline)
     if (!region)
         return false;
     bool curved = outline.circle != 0;
+    // The floor's edit handles, still to be made, find the corners where
+    // the outline was built (an end moved a unit apart below would leave a
+    // corner handle dragging one side only).
+    if (curved)
+        floor->BuildPendingHandles();
     // A turn rounds each end of a side on its own, so a turned outline may
     // end a side a unit away from where the next one starts; the saved ends
     // give the walls back the lengths they had.
@@ -296,12 +301,14 @@ bool ApplyOutlineCurves(CRoomShape* room, const SavedOutline& outline)
         CLineShape* side = region->GetSideAt(i);
         if (!tail || (side->GetTail().x == tail->x && side->GetTail().y == tail->y))
             continue;
+        floor->BuildPendingHandles();
         side->SetTail(tail->x, tail->y);
         curved = true;
     }
     for (int i = 0; i < region->GetSideCount() && i < static_cast<int>(outline.arcs.size()); ++i) {
         if (outline.arcs[static_cast<std::size_t>(i)] == 0.0)
             continue;
+        floor->BuildPendingHandles();
         region->GetSideAt(i)->SetArcHeight(outline.arcs[static_cast<std::size_t>(i)]);
         curved = true;
     }

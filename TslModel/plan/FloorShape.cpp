@@ -64,7 +64,9 @@ CFloorShape::CFloorShape(int x, int y, CObjectList* corners, CShape* parent, CSh
     m_floorRegion = new CRegionShape(x, y, corners, this, owner);
     // Not virtual dispatch: the room floor's own pipeline.
     CFloorShape::NotifyChanged();
-    CFloorShape::RebuildHandles();
+    // The edit handles are made when first asked for: a plan read from a
+    // file makes every room, and most are never edited.
+    m_handlesPending = true;
 }
 
 CFloorShape::CFloorShape(CFloorShape& source, CShape* parent, CShape* owner)
@@ -370,11 +372,13 @@ void CFloorShape::CutHolesIntoStrips()
 
 int CFloorShape::GetChildCount()
 {
+    BuildPendingHandles();
     return m_handles.GetCount();
 }
 
 CShape* CFloorShape::GetChildAt(int index)
 {
+    BuildPendingHandles();
     return static_cast<CShape*>(m_handles.GetAt(index));
 }
 
@@ -384,6 +388,7 @@ CShape* CFloorShape::HitTestChild(int x, int y)
     // other mode only the others, so that a click finds the handle the mode
     // drags; a handle passed over lets the search go on.
     const bool arcWallMode = GetEditorEditMode() == 100;
+    BuildPendingHandles();
     for (int i = 0; i < m_handles.GetCount(); ++i) {
         auto* handle = static_cast<CShape*>(m_handles.GetAt(i));
         if (handle != nullptr && handle->HitTest(x, y) != nullptr
@@ -397,8 +402,15 @@ CShape* CFloorShape::HitTestChild(int x, int y)
     return nullptr;
 }
 
+void CFloorShape::BuildPendingHandles()
+{
+    if (m_handlesPending)
+        CFloorShape::RebuildHandles();
+}
+
 void CFloorShape::RebuildHandles()
 {
+    m_handlesPending = false;
     DestroyChildren(m_handles);
     if (m_floorRegion == nullptr)
         return;

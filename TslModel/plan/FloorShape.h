@@ -52,6 +52,12 @@ public:
     CShape* GetChildAt(int index) override;
     CShape* HitTestChild(int x, int y) override;
     void RebuildHandles() override;
+    // Makes the edit handles of a new floor, which wait until first asked
+    // for, now. A handle keeps which sides meet at its corner as it found
+    // them: whoever reshapes the outline of a floor just made without
+    // rebuilding its handles calls this first, so that they are made from
+    // the outline as it was built.
+    void BuildPendingHandles();
 
     virtual CMaterial* GetMaterial();
     virtual void SetMaterial(CMaterial* material);
@@ -116,4 +122,5 @@ protected:
     CObjectList m_borders;
     CObjectList m_holes;
     CObjectList m_handles;
+    bool m_handlesPending = false;
 };
