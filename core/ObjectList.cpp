@@ -52,6 +52,10 @@ void CObjectList::AddHead(void* element)
 
 void CObjectList::Add(void* element)
 {
+    // Most lists are an outline's sides or corners: room for four at once
+    // spares the growth by one, two and four.
+    if (m_elements.capacity() == 0)
+        m_elements.reserve(4);
     m_elements.push_back(element);
 }
 
