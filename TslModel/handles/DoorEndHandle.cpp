@@ -6,6 +6,7 @@
 CDoorEndHandle::CDoorEndHandle(CDoorHandleTarget* door, int atHead)
     : COpeningEndHandle(door, atHead)
 {
+    m_placesItself = true;
 }
 
 TslPoint CDoorEndHandle::GetAbsolutePosition()

@@ -6,6 +6,7 @@ CWindowEndHandle::CWindowEndHandle(CWindowHandleTarget* window, int atHead)
     : COpeningEndHandle(window, atHead)
     , m_window(window)
 {
+    m_placesItself = true;
 }
 
 TslPoint CWindowEndHandle::GetAbsolutePosition()

@@ -11,7 +11,7 @@
 // owns them). Its own position is always (0, 0).
 class CRoomGroupShape : public CShape, public CModelRoomGroupParts {
 public:
-    CRoomGroupShape() = default;
+    CRoomGroupShape() { m_placesItself = true; }
     ~CRoomGroupShape() override;
 
     int GetType() override;

@@ -58,11 +58,19 @@ TslPoint CShape::GetOffsetFrom(CShape* other)
 
 TslPoint CShape::GetAbsolutePosition()
 {
+    // Up the parents in a loop rather than a call per level: a wall layer's
+    // band or a handle's side asks through three or four of them, and the
+    // model asks millions of times while a plan opens.
     TslPoint at { m_x, m_y };
-    if (m_parent != nullptr) {
-        const TslPoint base = m_parent->GetAbsolutePosition();
-        at.x += base.x;
-        at.y += base.y;
+    for (CShape* parent = m_parent; parent != nullptr; parent = parent->m_parent) {
+        if (parent->m_placesItself) {
+            const TslPoint base = parent->GetAbsolutePosition();
+            at.x += base.x;
+            at.y += base.y;
+            break;
+        }
+        at.x += parent->m_x;
+        at.y += parent->m_y;
     }
     return at;
 }

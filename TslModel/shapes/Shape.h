@@ -33,6 +33,9 @@ public:
     int IsTransient() override;
     virtual int GetType() = 0;
     virtual TslPoint GetOffsetFrom(CShape* other);
+    // A kind that answers this otherwise than by its parent's position plus
+    // its own sets m_placesItself in its constructors: the walk up the
+    // parents asks only such a parent itself.
     virtual TslPoint GetAbsolutePosition();
     // (The reserved operation after GetAbsolutePosition is left out: nothing
     // uses it.)
@@ -87,4 +90,5 @@ protected:
     int32_t m_x = 0;
     int32_t m_y = 0;
     int32_t m_data = 0;
+    bool m_placesItself = false;
 };
