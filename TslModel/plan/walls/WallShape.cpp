@@ -2,6 +2,7 @@
 #include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
+#include "TslModel/document/ViewFlags.h"
 #include "TslModel/plan/walls/DoorLink.h"
 #include "TslModel/plan/walls/DoorShape.h"
 #include "TslModel/geometry/GeometryBasics.h"
@@ -49,6 +50,15 @@ std::pair<double, double> SpanAlong(const std::vector<TslPoint>& points, double 
         hi = std::max(hi, t);
     }
     return { lo, hi };
+}
+
+// A straight side along an axis: a face along it is not turned to lay its
+// cuts out.
+bool IsAlongAxis(CLineShape* side)
+{
+    const TslPoint head = side->GetHead();
+    const TslPoint tail = side->GetTail();
+    return !side->IsArc() && (head.x == tail.x || head.y == tail.y);
 }
 
 } // namespace
@@ -107,7 +117,14 @@ CWallShape::CWallShape(int wallHeight, int thickness, CShape* parent, CShape* ro
     m_bandHeights[0] = wallHeight;
     m_baseSide = baseSide;
     RebuildFace();
-    RefreshLayers();
+    // RefreshLayers would set the face's sides again from the polygon the
+    // face was just made of, which only matters where that clears cuts (a
+    // slanted face, see RebuildFace) or lays a roll out again (while
+    // estimating); elsewhere only the layers are fitted.
+    if (m_face != nullptr && IsAlongAxis(m_baseSide) && GetViewFlags()->GetEstimateState() != 1)
+        m_layerManager->FitToWall();
+    else
+        RefreshLayers();
     UpdateWallSection();
 }
 
@@ -149,7 +166,13 @@ void CWallShape::Destroy()
 
 CWallRoom* CWallShape::Room()
 {
-    return dynamic_cast<CWallRoom*>(m_owner);
+    // Asked four times for each layout of the section: the cross cast is
+    // made again only for another owner.
+    if (m_owner != m_roomOwner) {
+        m_room = dynamic_cast<CWallRoom*>(m_owner);
+        m_roomOwner = m_owner;
+    }
+    return m_room;
 }
 
 int CWallShape::OnNotify(CShape* subject, int)
@@ -801,9 +824,7 @@ void CWallShape::RebuildFace()
         // the cuts a full rebuild would make. Those cuts are built in the
         // frame of the wall's line; a slanted face is turned there and back,
         // which moves it by the rounding, and keeps the full rebuild.
-        const TslPoint head = m_baseSide->GetHead();
-        const TslPoint tail = m_baseSide->GetTail();
-        if (!m_baseSide->IsArc() && (head.x == tail.x || head.y == tail.y))
+        if (IsAlongAxis(m_baseSide))
             m_face->NotifyChangedWithoutCuts();
         else
             m_face->NotifyChanged();

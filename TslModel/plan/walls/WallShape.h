@@ -159,6 +159,8 @@ private:
     CObjectList m_holes;
     CWallLayerManager* m_layerManager = nullptr;
     std::unordered_map<CDoorShape*, CDoorLink*> m_doorLinks;
+    CShape* m_roomOwner = nullptr;
+    CWallRoom* m_room = nullptr;
 };
 
 // The face polygon of a wall: band `band` of the stacked band heights over
