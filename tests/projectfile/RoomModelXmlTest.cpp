@@ -13,6 +13,7 @@
 #include "TslModel/plan/walls/DoorShape.h"
 #include "TslModel/plan/walls/DoorThresholds.h"
 #include "TslModel/estimate/EstimateRecord.h"
+#include "TslModel/handles/PointHandle.h"
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/HoleShape.h"
 #include "TslModel/document/LayerNameList.h"
@@ -933,4 +934,34 @@ TEST_F(RoomModelTest, TurnedRoomKeepsTheEndsOfItsSides)
 
     const std::string before = DescribeModel();
     RoundTripKeeping(before);
+}
+
+// A turned room's saved side may end a unit from where the next one starts.
+// The corner handle there still drags both sides, as it did when the room's
+// handles were made before its ends were read back.
+TEST(RoomModelXml, ACornerWhereASavedEndWasMovedDragsBothSides)
+{
+    ParsedSection parsed("<model type=\"TSLSTROOM\" position=\"0,0\"><floor><fpregion><regionpolygon>"
+                         "<side headpoint=\"0,0\" tailpoint=\"40001,0\"/>"
+                         "<side headpoint=\"40000,0\" tailpoint=\"40000,30000\"/>"
+                         "<side headpoint=\"40000,30000\" tailpoint=\"0,30000\"/>"
+                         "<side headpoint=\"0,30000\" tailpoint=\"0,0\"/>"
+                         "</regionpolygon></fpregion></floor></model>");
+    auto* room = static_cast<CRoomShape*>(ReadRoomModel(parsed.Root()));
+    ASSERT_NE(room, nullptr);
+    CPointHandle* corner = nullptr;
+    for (int i = 0; i < room->GetChildCount(); ++i) {
+        auto* handle = dynamic_cast<CPointHandle*>(room->GetChildAt(i));
+        if (handle != nullptr && handle->GetMode() == CPointHandle::kCornerMode
+            && handle->GetAnchorPoint() == TslPoint { 40000, 0 })
+            corner = handle;
+    }
+    ASSERT_NE(corner, nullptr);
+    const TslPoint to = corner->Drag(40000, -3000);
+    ASSERT_EQ(corner->GetFeedbackCount(), 2);
+    auto* before = static_cast<CLineShape*>(corner->GetFeedbackLine(0));
+    auto* after = static_cast<CLineShape*>(corner->GetFeedbackLine(1));
+    EXPECT_EQ(before->GetTail(), to);
+    EXPECT_EQ(after->GetHead(), to);
+    room->Destroy();
 }
