@@ -11,8 +11,8 @@
 // Every timed read and write starts in memory the process has handed back to
 // the system, as when a program opens a file once: between iterations, outside
 // the timing, the heap's free memory is returned. --reuse-memory keeps it
-// instead (one untimed read first), so that every read reuses the memory the
-// one before it freed.
+// instead (three untimed reads first), so that every read reuses the memory
+// the one before it freed.
 
 #include "bench/RatioReporter.h"
 #include "projectfile/xml/TagList.h"
@@ -221,14 +221,18 @@ bool g_reuseMemory = false;
 
 // The timed loop of a read or write: `work` once per iteration, and between
 // iterations, untimed, the heap's free memory goes back to the system, so
-// that the next one starts in fresh memory. With --reuse-memory, one untimed
-// run first and nothing between, so that each reuses what the last freed.
+// that the next one starts in fresh memory. With --reuse-memory, three
+// untimed runs first and nothing between, so that each reuses what the last
+// freed: the heap grows over the first two reads of a large tree (its huge
+// pages are placed anew), and from the third on stays as it is.
 template <typename Work> void TimedLoop(benchmark::State& state, Work work)
 {
-    if (g_reuseMemory)
-        work();
-    else
+    if (g_reuseMemory) {
+        for (int run = 0; run < 3; ++run)
+            work();
+    } else {
         ::malloc_trim(0);
+    }
     for (auto _ : state) {
         work();
         if (!g_reuseMemory) {
