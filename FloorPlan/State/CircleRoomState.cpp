@@ -69,6 +69,8 @@ void CCircleRoomState::OnLButtonDown(unsigned flags, int x, int y)
     corners.RemoveAll();
     if (room != nullptr) {
         if (CFloorShape* floor = room->GetFloor(); floor != nullptr && floor->GetFloorRegion() != nullptr) {
+            // The room keeps the edit handles of the square it is drawn as.
+            floor->BuildPendingHandles();
             BendIntoCircle(floor->GetFloorRegion(), m_radius);
             floor->GetFloorRegion()->Refresh(1);
             floor->Refresh();

@@ -333,6 +333,8 @@ void CFreeDrawState::Commit()
         return;
     }
     if (CFloorShape* floor = room->GetFloor(); floor != nullptr && floor->GetFloorRegion() != nullptr) {
+        // Its edit handles are made from the straight sides, before the bends.
+        floor->BuildPendingHandles();
         PassArcHeights(floor->GetFloorRegion());
         room->UpdateWalls();
     }

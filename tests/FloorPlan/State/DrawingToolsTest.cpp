@@ -100,6 +100,9 @@ TEST_F(DrawingToolsTest, ACircleRoomOfOneMetreIsItsInscribedSquareWithQuarterArc
         EXPECT_NEAR(outline->GetSideAt(i)->GetArcHeight(), -2928.93, 0.01) << i;
     }
     EXPECT_EQ(outline->IsCircle(), 1);
+    // Its edit handles are the drawn square's: a corner and a side handle
+    // and an arc-side handle for each side.
+    EXPECT_EQ(room->GetChildCount(), 12);
     // The quarter arcs reach out to the circle.
     const TslRect box = Bounds(room->GetFloor());
     EXPECT_NEAR(box.left, 30000, 2);
