@@ -1,10 +1,19 @@
 // The program's own model as a project file builds it: generated plans of
 // 10 to 5,000 rectangular rooms (2 m to 6 m by 1.5 m to 5.5 m), laid with
 // carpet, with twelve-inch tile or with the three in turn (carpet, tile,
-// laminate), saved as a project file before any timing and opened from it.
+// laminate), saved as project files and opened from them.
 //   build/bench/tsl_bench_project --benchmark_repetitions=5
 // With TSL_BENCH_KEEP set, the generated and saved files stay (the folder
 // is printed at the end).
+//
+// The plan files are made by a separate run of this program
+// (--make-files=FOLDER, which only writes them), and each benchmark runs in
+// a run of its own, so that the model the files were made from never shapes
+// the heap a timed open, estimate or save uses; --folder=FOLDER uses files
+// made before. Between iterations, outside the timing, the project is emptied
+// and the heap's free memory returned, so every open starts in fresh memory
+// as when the program opens one file; --reuse-memory keeps it instead (three
+// untimed runs first).
 //
 // Estimate/<kind>/<rooms>: the layout estimator over the opened plan.
 // Open/<rooms>: opening the project file (mixed plan).
@@ -13,6 +22,7 @@
 // The ratios at the end compare the time per room of a large plan with a
 // small one (linear growth gives 1) and the whole process with pugixml.
 
+#include "bench/BenchProcess.h"
 #include "bench/RatioReporter.h"
 #include "TslModel/document/LayerNameList.h"
 #include "TslModel/document/ViewFlags.h"
@@ -38,9 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -77,13 +85,16 @@ void EmptyProject()
     GetMaterialDatabase()->RemoveAll();
 }
 
-// Written once per plan and kept for the whole run.
-const std::string& PlanFile(Kind kind, int rooms)
+std::string PlanFile(Kind kind, int rooms)
 {
-    static std::map<std::pair<int, int>, std::string> files;
-    auto& path = files[{ kind, rooms }];
-    if (!path.empty())
-        return path;
+    return (Folder() / (std::string(kKindNames[kind]) + std::to_string(rooms) + ".tsl")).string();
+}
+
+const int kRoomCounts[] = { 10, 100, 1000, 5000 };
+const int kOpenRoomCounts[] = { 100, 1000, 5000 };
+
+void MakePlanFile(Kind kind, int rooms)
+{
     EmptyProject();
     GetLayerNameList()->AddLayer("Main Floor", 1, 1);
     GetLayerNameList()->SelectLayer("Main Floor");
@@ -104,14 +115,24 @@ const std::string& PlanFile(Kind kind, int rooms)
         if (!GetModelingStore()->AddShape(0, room))
             room->Destroy();
     }
-    path = (Folder() / (std::string(kKindNames[kind]) + std::to_string(rooms) + ".tsl")).string();
     CXMLFormatList document;
     WriteProjectSections(&document);
-    CXMLWriter writer(path);
+    CXMLWriter writer(PlanFile(kind, rooms));
     writer.WriteDocument(document, true);
     EmptyProject();
-    return path;
 }
+
+// Every plan a benchmark opens: each kind at every size (opening and the
+// whole process take the mixed plans).
+void MakePlanFiles()
+{
+    for (Kind kind : { kCarpetRooms, kTileRooms, kMixedRooms }) {
+        for (int rooms : kRoomCounts)
+            MakePlanFile(kind, rooms);
+    }
+}
+
+bool g_reuseMemory = false;
 
 bool Open(const std::string& path)
 {
@@ -134,117 +155,150 @@ template <Kind kind> void BM_Estimate(benchmark::State& state, int rooms)
     }
     GetViewFlags()->SetEstimateState(1);
     CLayoutEstimator* estimator = GetLayoutEstimator();
-    for (auto _ : state) {
+    TimedLoop(state, g_reuseMemory, [&] {
         estimator->EstimateAll(nullptr);
         benchmark::DoNotOptimize(estimator->GetCache()->GetCount());
-    }
+    });
     PerRoom(state, rooms);
     EmptyProject();
 }
 
 void BM_Open(benchmark::State& state, int rooms)
 {
-    const std::string& path = PlanFile(kMixedRooms, rooms);
-    for (auto _ : state) {
-        state.PauseTiming();
-        EmptyProject();
-        state.ResumeTiming();
-        if (OpenProject(path) != 1)
-            state.SkipWithError("the plan did not open");
-    }
+    const std::string path = PlanFile(kMixedRooms, rooms);
+    bool opened = true;
+    TimedLoop(
+        state, g_reuseMemory, [&] { opened = OpenProject(path) == 1 && opened; }, EmptyProject);
+    if (!opened)
+        state.SkipWithError("the plan did not open");
     PerRoom(state, rooms);
     EmptyProject();
 }
 
 void BM_Whole(benchmark::State& state, int rooms)
 {
-    const std::string& path = PlanFile(kMixedRooms, rooms);
+    const std::string path = PlanFile(kMixedRooms, rooms);
     const std::string saved = (Folder() / "Saved.tsl").string();
-    for (auto _ : state) {
-        state.PauseTiming();
-        EmptyProject();
-        state.ResumeTiming();
-        if (OpenProject(path) != 1) {
-            state.SkipWithError("the plan did not open");
-            break;
-        }
-        GetViewFlags()->SetEstimateState(1);
-        GetLayoutEstimator()->EstimateAll(nullptr);
-        if (SaveProject(saved) != kSaveDone) {
-            state.SkipWithError("the plan was not saved");
-            break;
-        }
-    }
+    const char* failed = nullptr;
+    TimedLoop(
+        state, g_reuseMemory,
+        [&] {
+            if (OpenProject(path) != 1) {
+                failed = "the plan did not open";
+                return;
+            }
+            GetViewFlags()->SetEstimateState(1);
+            GetLayoutEstimator()->EstimateAll(nullptr);
+            if (SaveProject(saved) != kSaveDone)
+                failed = "the plan was not saved";
+        },
+        EmptyProject);
+    if (failed)
+        state.SkipWithError(failed);
     PerRoom(state, rooms);
     EmptyProject();
 }
 
 void BM_Pugixml(benchmark::State& state, int rooms)
 {
-    const std::string& path = PlanFile(kMixedRooms, rooms);
-    for (auto _ : state) {
+    const std::string path = PlanFile(kMixedRooms, rooms);
+    bool parsed = true;
+    TimedLoop(state, g_reuseMemory, [&] {
         pugi::xml_document document;
-        if (!document.load_file(path.c_str()))
-            state.SkipWithError("pugixml refused the file");
+        parsed = document.load_file(path.c_str()) && parsed;
         benchmark::DoNotOptimize(document.first_child());
-    }
+    });
+    if (!parsed)
+        state.SkipWithError("pugixml refused the file");
 }
 
-const int kRoomCounts[] = { 10, 100, 1000, 5000 };
-
-void Register()
+// Registers every benchmark and gives their names.
+std::vector<std::string> Register()
 {
+    std::vector<std::string> names;
+    const auto add = [&](const std::string& name, auto function, int rooms) {
+        benchmark::RegisterBenchmark(name.c_str(), function, rooms)->Unit(benchmark::kMillisecond);
+        names.push_back(name);
+    };
     for (int rooms : kRoomCounts) {
         const std::string suffix = "/" + std::to_string(rooms);
-        benchmark::RegisterBenchmark(("Estimate/Carpet" + suffix).c_str(), BM_Estimate<kCarpetRooms>, rooms)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Estimate/Tile" + suffix).c_str(), BM_Estimate<kTileRooms>, rooms)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Estimate/Mixed" + suffix).c_str(), BM_Estimate<kMixedRooms>, rooms)
-            ->Unit(benchmark::kMillisecond);
+        add("Estimate/Carpet" + suffix, BM_Estimate<kCarpetRooms>, rooms);
+        add("Estimate/Tile" + suffix, BM_Estimate<kTileRooms>, rooms);
+        add("Estimate/Mixed" + suffix, BM_Estimate<kMixedRooms>, rooms);
     }
-    for (int rooms : { 100, 5000 })
-        benchmark::RegisterBenchmark(("Open/" + std::to_string(rooms)).c_str(), BM_Open, rooms)
-            ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Whole/1000", BM_Whole, 1000)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Pugixml/1000", BM_Pugixml, 1000)->Unit(benchmark::kMillisecond);
+    for (int rooms : kOpenRoomCounts)
+        add("Open/" + std::to_string(rooms), BM_Open, rooms);
+    add("Whole/1000", BM_Whole, 1000);
+    add("Pugixml/1000", BM_Pugixml, 1000);
+    return names;
+}
+
+// The settings and documents of a throw-away home, not the user's.
+void UseHomeIn(const std::filesystem::path& folder)
+{
+    for (const char* name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" }) {
+        const std::filesystem::path home = folder / name;
+        std::filesystem::create_directories(home);
+        ::setenv(name, home.c_str(), 1);
+    }
 }
 
 } // namespace
 
+// Without --values-to, the plan files are made and each benchmark runs in a
+// process of its own; that process appends what it measured to the file
+// --values-to names, and this one prints the ratios.
 int main(int argc, char** argv)
 {
     std::setlocale(LC_NUMERIC, "C");
-    std::string pattern = (std::filesystem::temp_directory_path() / "tsl-project-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
-        return 1;
+    const CBenchOptions options(argc, argv, { "--make-files", "--folder", "--values-to", "--reuse-memory" });
+    g_reuseMemory = options.Has("--reuse-memory");
+    const std::string valuesTo = options.Value("--values-to");
+    Folder() = options.Has("--make-files") ? options.Value("--make-files") : options.Value("--folder");
+    const bool madeHere = Folder().empty();
+    if (madeHere) {
+        Folder() = MakeTempFolder("tsl-project-bench");
+        if (Folder().empty())
+            return 1;
     }
-    Folder() = pattern;
-    // The settings and documents of a throw-away home, not the user's.
-    for (const char* name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" }) {
-        const std::filesystem::path folder = Folder() / name;
-        std::filesystem::create_directories(folder);
-        ::setenv(name, folder.c_str(), 1);
-    }
+    UseHomeIn(Folder());
     InstallModelManagerStore();
+    if (options.Has("--make-files")) {
+        MakePlanFiles();
+        return 0;
+    }
 
     CRatioReporter reporter;
+    const std::vector<std::string> names = Register();
+    if (!valuesTo.empty()) {
+        FixHeapThresholds();
+        const int result = RunApartAndAppend(argc, argv, reporter, valuesTo);
+        EmptyProject();
+        return result;
+    }
+
     for (const char* kind : kKindNames)
         reporter.AddRatio(std::string("estimate ") + kind + ", per room 5,000 over 10",
             std::string("Estimate/") + kind + "/5000", std::string("Estimate/") + kind + "/10", 5000, 10);
+    reporter.AddRatio("open, per room 1,000 over 100", "Open/1000", "Open/100", 1000, 100);
     reporter.AddRatio("open, per room 5,000 over 100", "Open/5000", "Open/100", 5000, 100);
     reporter.AddRatio("open+estimate+save 1,000 over pugixml's parse", "Whole/1000", "Pugixml/1000");
-    Register();
-    const int result = RunWithRatios(argc, argv, reporter);
-    EmptyProject();
+    std::printf("%s memory\n", g_reuseMemory ? "reused" : "fresh");
+    std::fflush(stdout);
+    std::vector<std::string> arguments { "--folder=" + Folder().string() };
+    if (g_reuseMemory)
+        arguments.emplace_back("--reuse-memory");
+    const bool ran = (!madeHere || RunSelf(argv[0], { "--make-files=" + Folder().string() }))
+        && RunEachApart(argv[0], names, arguments, options, reporter);
+    if (ran)
+        reporter.PrintRatios();
     // TSL_BENCH_KEEP keeps the plan files and the last saved file, so that
     // two builds' files can be compared byte for byte.
     if (std::getenv("TSL_BENCH_KEEP")) {
         std::printf("files kept in %s\n", Folder().c_str());
-        return result;
+    } else if (madeHere) {
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder(), ignored);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder(), ignored);
-    return result;
+    return ran ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 // instead (three untimed reads first), so that every read reuses the memory
 // the one before it freed.
 
+#include "bench/BenchProcess.h"
 #include "bench/RatioReporter.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/XMLFormatList.h"
@@ -30,11 +31,7 @@
 #include <filesystem>
 #include <malloc.h>
 #include <new>
-#include <spawn.h>
 #include <string>
-#include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -183,32 +180,12 @@ BenchFile& File()
     return file;
 }
 
-// Runs this program again with the arguments and waits for it.
-bool RunSelf(const char* program, std::vector<std::string> arguments)
-{
-    arguments.insert(arguments.begin(), program);
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments)
-        pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
-    pid_t child = 0;
-    if (::posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, pointers.data(), environ) != 0) {
-        std::perror("posix_spawn");
-        return false;
-    }
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // Makes the file in a run of its own.
 bool MakeFileApart(const char* program)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tsl-xml-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
+    File().madeIn = MakeTempFolder("tsl-xml-bench");
+    if (File().madeIn.empty())
         return false;
-    }
-    File().madeIn = pattern;
     File().path = (File().madeIn / "Generated.tsl").string();
     if (!RunSelf(program, { "--make-file=" + File().path })) {
         std::fprintf(stderr, "making the file failed\n");
@@ -217,31 +194,9 @@ bool MakeFileApart(const char* program)
     return true;
 }
 
+// Every read and write starts in fresh memory, or with --reuse-memory in
+// the memory the one before freed (see TimedLoop).
 bool g_reuseMemory = false;
-
-// The timed loop of a read or write: `work` once per iteration, and between
-// iterations, untimed, the heap's free memory goes back to the system, so
-// that the next one starts in fresh memory. With --reuse-memory, three
-// untimed runs first and nothing between, so that each reuses what the last
-// freed: the heap grows over the first two reads of a large tree (its huge
-// pages are placed anew), and from the third on stays as it is.
-template <typename Work> void TimedLoop(benchmark::State& state, Work work)
-{
-    if (g_reuseMemory) {
-        for (int run = 0; run < 3; ++run)
-            work();
-    } else {
-        ::malloc_trim(0);
-    }
-    for (auto _ : state) {
-        work();
-        if (!g_reuseMemory) {
-            state.PauseTiming();
-            ::malloc_trim(0);
-            state.ResumeTiming();
-        }
-    }
-}
 
 void Report(benchmark::State& state, std::size_t peak)
 {
@@ -270,13 +225,13 @@ void ReadPugixml(benchmark::State& state)
 
 void BM_TslRead(benchmark::State& state)
 {
-    TimedLoop(state, [] { ReadOurs(); });
+    TimedLoop(state, g_reuseMemory, [] { ReadOurs(); });
     Report(state, 0);
 }
 
 void BM_PugixmlRead(benchmark::State& state)
 {
-    TimedLoop(state, [&] { ReadPugixml(state); });
+    TimedLoop(state, g_reuseMemory, [&] { ReadPugixml(state); });
     Report(state, 0);
 }
 
@@ -302,7 +257,7 @@ void BM_TslWrite(benchmark::State& state)
 {
     CXMLFormatList list;
     CXMLReader reader(File().path, list);
-    TimedLoop(state, [&] {
+    TimedLoop(state, g_reuseMemory, [&] {
         const std::string text = CXMLWriter::Format(list);
         benchmark::DoNotOptimize(text.data());
     });
@@ -321,7 +276,7 @@ void BM_PugixmlWrite(benchmark::State& state)
 {
     pugi::xml_document document;
     document.load_file(File().path.c_str());
-    TimedLoop(state, [&] {
+    TimedLoop(state, g_reuseMemory, [&] {
         StringWriter writer;
         document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration);
         benchmark::DoNotOptimize(writer.text.data());
@@ -336,8 +291,8 @@ BENCHMARK(BM_PugixmlReadPeak)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TslWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugixmlWrite)->Unit(benchmark::kMillisecond);
 
-const char* const kBenchmarks[] = { "BM_TslRead", "BM_PugixmlRead", "BM_TslReadPeak", "BM_PugixmlReadPeak",
-    "BM_TslWrite", "BM_PugixmlWrite" };
+const std::vector<std::string> kBenchmarks { "BM_TslRead", "BM_PugixmlRead", "BM_TslReadPeak",
+    "BM_PugixmlReadPeak", "BM_TslWrite", "BM_PugixmlWrite" };
 
 } // namespace
 
@@ -347,29 +302,14 @@ const char* const kBenchmarks[] = { "BM_TslRead", "BM_PugixmlRead", "BM_TslReadP
 // ratios.
 int main(int argc, char** argv)
 {
-    // This program's own options; the rest go to the benchmark library.
-    std::string valuesTo;
-    std::vector<std::string> passed;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument.starts_with("--make-file=")) {
-            MakeFile(std::string(argument.substr(12)));
-            return 0;
-        }
-        if (argument.starts_with("--file=")) {
-            File().path = std::string(argument.substr(7));
-        } else if (argument.starts_with("--values-to=")) {
-            valuesTo = std::string(argument.substr(12));
-        } else {
-            if (argument == "--reuse-memory")
-                g_reuseMemory = true;
-            else
-                argv[kept++] = argv[i];
-            passed.emplace_back(argument);
-        }
+    const CBenchOptions options(argc, argv, { "--make-file", "--file", "--values-to", "--reuse-memory" });
+    if (options.Has("--make-file")) {
+        MakeFile(options.Value("--make-file"));
+        return 0;
     }
-    argc = kept;
+    File().path = options.Value("--file");
+    g_reuseMemory = options.Has("--reuse-memory");
+    const std::string valuesTo = options.Value("--values-to");
     if (File().path.empty() && !MakeFileApart(argv[0]))
         return 1;
     std::error_code error;
@@ -384,39 +324,27 @@ int main(int argc, char** argv)
         std::printf("file: %.1f MB, %s memory\n", static_cast<double>(File().size) / 1e6,
             g_reuseMemory ? "reused" : "fresh");
         std::fflush(stdout);
-        const std::string values = (std::filesystem::temp_directory_path()
-            / ("tsl-xml-bench-values-" + std::to_string(::getpid()))).string();
-        bool ran = true;
-        for (const char* name : kBenchmarks) {
-            std::vector<std::string> arguments { "--file=" + File().path, "--values-to=" + values };
-            arguments.insert(arguments.end(), passed.begin(), passed.end());
-            arguments.push_back(std::string("--benchmark_filter=^") + name + "(/|$)");
-            ran = RunSelf(argv[0], arguments) && ran;
-        }
+        std::vector<std::string> arguments { "--file=" + File().path };
+        if (g_reuseMemory)
+            arguments.emplace_back("--reuse-memory");
         reporter.AddRatio("read, ours over pugixml", "BM_TslRead", "BM_PugixmlRead");
         reporter.AddCounterRatio("read MB/s, ours over pugixml", "BM_TslRead", "BM_PugixmlRead", "MB/s");
         reporter.AddCounterRatio(
             "read peak memory MB, ours over pugixml", "BM_TslReadPeak", "BM_PugixmlReadPeak", "peak_MB");
         reporter.AddRatio("write to memory, ours over pugixml", "BM_TslWrite", "BM_PugixmlWrite");
         reporter.AddCounterRatio("write MB/s, ours over pugixml", "BM_TslWrite", "BM_PugixmlWrite", "MB/s");
-        const bool loaded = reporter.LoadValues(values);
-        std::filesystem::remove(values, error);
+        const bool ran = RunEachApart(argv[0], kBenchmarks, arguments, options, reporter);
         if (!File().madeIn.empty())
             std::filesystem::remove_all(File().madeIn, error);
-        if (!ran || !loaded)
+        if (!ran)
             return 1;
         reporter.PrintRatios();
         return 0;
     }
 
-    // The heap behaves the same whatever ran before: blocks below 32 MiB
-    // (every block of both trees) come from the heap, above it (the two
-    // readers' copies of the file) from the system, and free memory goes back
-    // only when TimedLoop gives it back, never inside a timed free. The
-    // library's default moves the first bound with every large free.
-    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    // The two readers' copies of the file come from the system, every block
+    // of both trees from the heap.
+    FixHeapThresholds();
     pugi::set_memory_management_functions(&CountedMalloc, &CountedFree);
-    const int result = RunWithRatios(argc, argv, reporter);
-    return result == 0 && reporter.AppendValues(valuesTo) ? 0 : 1;
+    return RunApartAndAppend(argc, argv, reporter, valuesTo);
 }
