@@ -23,22 +23,33 @@ std::size_t CObjectIdMap::Table::Home(const void* object, uint32_t id) const
     return static_cast<std::size_t>((key * kGolden) >> m_shift);
 }
 
-// The slot holding the key, or the free slot where it would go.
+// How far the slot at i lies from its home.
+std::size_t CObjectIdMap::Table::Distance(std::size_t i) const
+{
+    return (i - Home(m_slots[i].object, m_slots[i].id)) & (m_slots.size() - 1);
+}
+
+// The slot holding the key, or the size of the table when it is not there.
 std::size_t CObjectIdMap::Table::Probe(const void* object, uint32_t id) const
 {
     const std::size_t mask = m_slots.size() - 1;
     std::size_t i = Home(object, id);
-    while (m_slots[i].object != nullptr && !Matches(m_slots[i], object, id))
-        i = (i + 1) & mask;
-    return i;
+    for (std::size_t d = 0; m_slots[i].object != nullptr; ++d, i = (i + 1) & mask) {
+        if (Matches(m_slots[i], object, id))
+            return i;
+        // The key would have taken this slot's place on its way in.
+        if (Distance(i) < d)
+            break;
+    }
+    return m_slots.size();
 }
 
 const CObjectIdMap::Slot* CObjectIdMap::Table::Find(const void* object, uint32_t id) const
 {
     if (m_count == 0)
         return nullptr;
-    const Slot& slot = m_slots[Probe(object, id)];
-    return slot.object != nullptr ? &slot : nullptr;
+    const std::size_t i = Probe(object, id);
+    return i < m_slots.size() ? &m_slots[i] : nullptr;
 }
 
 void CObjectIdMap::Table::Rehash(std::size_t capacity)
@@ -46,9 +57,10 @@ void CObjectIdMap::Table::Rehash(std::size_t capacity)
     std::vector<Slot> old = std::move(m_slots);
     m_slots.assign(capacity, Slot {});
     m_shift = 64 - __builtin_ctzll(capacity);
+    m_count = 0;
     for (const Slot& slot : old) {
         if (slot.object != nullptr)
-            m_slots[Probe(slot.object, slot.id)] = slot;
+            Insert(slot);
     }
 }
 
@@ -57,7 +69,19 @@ void CObjectIdMap::Table::Insert(Slot slot)
     // At most half full, so that probes stay short.
     if (2 * (m_count + 1) > m_slots.size())
         Rehash(m_slots.empty() ? 64 : 2 * m_slots.size());
-    m_slots[Probe(slot.object, slot.id)] = slot;
+    // The key is new (the callers know). It passes the slots further from
+    // their homes than it is and takes the place of the first one closer,
+    // which goes on in its stead.
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = Home(slot.object, slot.id);
+    for (std::size_t d = 0; m_slots[i].object != nullptr; ++d, i = (i + 1) & mask) {
+        const std::size_t held = Distance(i);
+        if (held < d) {
+            std::swap(slot, m_slots[i]);
+            d = held;
+        }
+    }
+    m_slots[i] = slot;
     ++m_count;
 }
 
@@ -65,19 +89,16 @@ void CObjectIdMap::Table::Erase(const void* object, uint32_t id)
 {
     if (m_count == 0)
         return;
-    const std::size_t mask = m_slots.size() - 1;
     std::size_t hole = Probe(object, id);
-    if (m_slots[hole].object == nullptr)
+    if (hole == m_slots.size())
         return;
-    // Shift the run behind the hole back, so that no probe stops early.
-    for (std::size_t i = (hole + 1) & mask; m_slots[i].object != nullptr; i = (i + 1) & mask) {
-        const std::size_t home = Home(m_slots[i].object, m_slots[i].id);
-        // The slot stays when its home lies cyclically in (hole, i].
-        const bool stays = hole <= i ? (home > hole && home <= i) : (home > hole || home <= i);
-        if (!stays) {
-            m_slots[hole] = m_slots[i];
-            hole = i;
-        }
+    // Move back the slots behind it that are away from their homes; the
+    // first one at its home, or a free slot, ends the run's part that moves.
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = (hole + 1) & mask; m_slots[i].object != nullptr && Distance(i) != 0;
+         i = (i + 1) & mask) {
+        m_slots[hole] = m_slots[i];
+        hole = i;
     }
     m_slots[hole] = Slot {};
     --m_count;

@@ -31,7 +31,11 @@ public:
 private:
     // Every shape, observer and change entry of a plan passes through here,
     // several times each while a project opens: two flat tables (by address
-    // and by id) with linear probing, no allocation per object.
+    // and by id) with linear probing, no allocation per object. Each run is
+    // kept in the order of its slots' homes (a slot further from its home
+    // goes first), so that a probe and a removal stop at the first slot
+    // closer to its home than they are; ids, their own homes, otherwise lie
+    // in one run as long as the plan, and every removal walked all of it.
     struct Slot {
         const void* object = nullptr; // null: a free slot
         uint32_t id = 0;
@@ -51,6 +55,7 @@ private:
     private:
         std::size_t Home(const void* object, uint32_t id) const;
         std::size_t Probe(const void* object, uint32_t id) const;
+        std::size_t Distance(std::size_t i) const;
         bool Matches(const Slot& slot, const void* object, uint32_t id) const;
         void Rehash(std::size_t capacity);
 

@@ -50,4 +50,41 @@ TEST(ObjectIdMap, AnswersAsAPlainMapThroughAddsAndRemovals)
     EXPECT_EQ(map.Lookup(nullptr), 0u);
 }
 
+// A plan's objects come and go in runs: made in order, dropped in order
+// or every other one, and asked for after they have gone; the id-only map
+// of the change entries the same way.
+TEST(ObjectIdMap, KeepsAnsweringThroughRunsMadeAndDroppedInOrder)
+{
+    constexpr int kCount = 5000;
+    std::vector<char> storage(kCount);
+    CObjectIdMap map;
+    CObjectIdMap byId(false);
+    std::vector<uint32_t> ids(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_EQ(map.GetOrAssign(&storage[i]), static_cast<uint32_t>(i + 1));
+        ids[i] = byId.AssignNew(&storage[i]);
+    }
+    for (int i = 0; i < kCount; i += 2) {
+        map.Remove(&storage[i]);
+        byId.Forget(&storage[i], ids[i]);
+    }
+    for (int i = 0; i < kCount; ++i) {
+        const bool kept = i % 2 == 1;
+        ASSERT_EQ(map.Lookup(&storage[i]), kept ? static_cast<uint32_t>(i + 1) : 0u) << i;
+        ASSERT_EQ(map.Find(static_cast<uint32_t>(i + 1)), kept ? &storage[i] : nullptr) << i;
+        ASSERT_EQ(byId.Find(ids[i]), kept ? &storage[i] : nullptr) << i;
+    }
+    // Dropped objects' addresses come back with new ids, after the last one.
+    for (int i = 0; i < kCount; i += 2)
+        ASSERT_EQ(map.GetOrAssign(&storage[i]), static_cast<uint32_t>(kCount + i / 2 + 1));
+    for (int i = 1; i < kCount; i += 2) {
+        map.Remove(&storage[i]);
+        byId.Forget(&storage[i], ids[i]);
+    }
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_EQ(map.Lookup(&storage[i]), i % 2 == 0 ? static_cast<uint32_t>(kCount + i / 2 + 1) : 0u) << i;
+        ASSERT_EQ(byId.Find(ids[i]), nullptr) << i;
+    }
+}
+
 } // namespace
