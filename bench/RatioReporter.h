@@ -41,10 +41,16 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations <= 0)
+            if (run.error_occurred || run.iterations <= 0)
                 continue;
             const std::string key = run.run_name.function_name
                 + (run.run_name.args.empty() ? std::string() : "/" + run.run_name.args);
+            // With --benchmark_report_aggregates_only only the aggregates
+            // come: the median then stands for the repetitions (they all
+            // run the same number of iterations).
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !(median && m_values.count(key) == 0))
+                continue;
             m_values[key].push_back(run.cpu_accumulated_time / static_cast<double>(run.iterations));
             for (const auto& [name, counter] : run.counters)
                 m_values[key + "#" + name].push_back(counter.value);
