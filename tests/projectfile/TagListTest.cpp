@@ -173,12 +173,12 @@ TEST(TagList, NamesPastTheSharedTableAreKeptByTheirNodes)
     std::vector<std::unique_ptr<CTagList>> nodes;
     for (int i = 0; i < 5000; ++i) {
         nodes.push_back(std::make_unique<CTagList>());
-        nodes.back()->SetName(CAttrString("n" + std::to_string(i)));
+        nodes.back()->SetName(CAttrString(std::string("n").append(std::to_string(i))));
     }
     nodes.push_back(std::make_unique<CTagList>(CAttrString(longName)));
     nodes.push_back(std::make_unique<CTagList>(CAttrString("with blank ")));
     for (int i = 0; i < 5000; ++i)
-        EXPECT_EQ(nodes[static_cast<std::size_t>(i)]->Name().str(), "n" + std::to_string(i));
+        EXPECT_EQ(nodes[static_cast<std::size_t>(i)]->Name().str(), std::string("n").append(std::to_string(i)));
     EXPECT_EQ(nodes[5000]->Name().str(), longName);
     EXPECT_TRUE(nodes[5000]->HasStrictName());
     EXPECT_FALSE(nodes[5001]->HasStrictName());
