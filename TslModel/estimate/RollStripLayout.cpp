@@ -80,7 +80,10 @@ int CRollStripLayout::LayoutRegion(CPlanRegionShape* region)
     // made inside it, so that all of them come back to the plan as one.
     region->EnterLayoutFrame();
     m_angle = GetLayoutAngle(region);
-    if (StripPass())
+    region->HoldCutSort();
+    const bool inFrame = StripPass();
+    region->ReleaseCutSort();
+    if (inFrame)
         region->LeaveLayoutFrame();
     m_region = nullptr;
     return 1;

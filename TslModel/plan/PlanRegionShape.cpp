@@ -5,6 +5,7 @@
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/plan/PlanRegionContainer.h"
+#include "TslModel/plan/CutSweep.h"
 #include "TslModel/plan/PlanRegionCutShape.h"
 #include "TslModel/estimate/RollStripLayout.h"
 #include "TslModel/plan/SeamGeometry.h"
@@ -553,6 +554,7 @@ void CPlanRegionShape::SetMaxTSeamCount(int count)
 
 int CPlanRegionShape::TransformCuts(int flag, double angle, int x, int y, int cx, int cy)
 {
+    SortHeldCuts();
     if (flag != 0) {
         for (int i = 0; i < m_cuts.GetCount(); ++i) {
             CPlanRegionCutShape* cut = GetCutAt(i);
@@ -572,16 +574,15 @@ int CPlanRegionShape::TransformCuts(int flag, double angle, int x, int y, int cx
 
 CPlanRegionCutShape* CPlanRegionShape::GetCutAt(int index)
 {
+    SortHeldCuts();
     return static_cast<CPlanRegionCutShape*>(m_cuts.GetAt(index));
 }
 
 int CPlanRegionShape::RemoveCutAt(int index)
 {
-    auto* cut = static_cast<CShape*>(m_cuts.GetAt(index));
-    if (cut == nullptr)
-        return 1;
-    m_cuts.RemoveAt(index);
-    DestroyChild(cut);
+    SortHeldCuts();
+    if (auto* cut = static_cast<CPlanRegionCutShape*>(m_cuts.GetAt(index)))
+        DropCut(cut);
     return 1;
 }
 
@@ -590,8 +591,93 @@ int CPlanRegionShape::AddCut(CPlanRegionCutShape* cut)
     if (cut == nullptr)
         return 1;
     m_cuts.Add(cut);
-    SortCuts();
+    if (m_cutSortHolds > 0) {
+        m_heldPositions[cut] = m_cuts.GetCount() - 1;
+        m_cutsUnsorted = true;
+    } else {
+        SortCuts();
+    }
     return 1;
+}
+
+void CPlanRegionShape::HoldCutSort()
+{
+    if (m_cutSortHolds++ > 0)
+        return;
+    // Outside a hold the list is always in order.
+    m_cutsUnsorted = false;
+    m_heldKeys.clear();
+    m_heldPositions.clear();
+    for (int i = 0; i < m_cuts.GetCount(); ++i) {
+        m_heldKeys.push_back(MakeCutKey(static_cast<CShape*>(m_cuts.GetAt(i))));
+        m_heldPositions[m_cuts.GetAt(i)] = i;
+    }
+}
+
+void CPlanRegionShape::ReleaseCutSort()
+{
+    if (m_cutSortHolds == 0)
+        return;
+    SortHeldCuts();
+    if (--m_cutSortHolds == 0) {
+        m_heldKeys.clear();
+        m_heldPositions.clear();
+    }
+}
+
+void CPlanRegionShape::SortHeldCuts()
+{
+    if (!m_cutsUnsorted)
+        return;
+    m_cutsUnsorted = false;
+    // The cuts added since the last read go in after every cut already in
+    // the list that they do not sort before, in the order they were added:
+    // what sorting the whole list at each add gave.
+    struct Entry {
+        void* cut;
+        CutKey key;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(m_cuts.GetCount()));
+    const std::size_t sorted = m_heldKeys.size();
+    std::ptrdiff_t inOrder = 0;
+    for (int i = 0; i < m_cuts.GetCount(); ++i) {
+        void* cut = m_cuts.GetAt(i);
+        if (cut == nullptr)
+            continue;
+        const std::size_t at = static_cast<std::size_t>(i);
+        if (at < sorted)
+            ++inOrder;
+        entries.push_back({ cut, at < sorted ? m_heldKeys[at] : MakeCutKey(static_cast<CShape*>(cut)) });
+    }
+    const auto before = [](const Entry& a, const Entry& b) { return CutKeyBefore(a.key, b.key); };
+    const auto middle = entries.begin() + inOrder;
+    std::stable_sort(middle, entries.end(), before);
+    std::inplace_merge(entries.begin(), middle, entries.end(), before);
+    m_cuts.RemoveAll();
+    m_heldKeys.clear();
+    m_heldPositions.clear();
+    for (const Entry& e : entries) {
+        m_heldPositions[e.cut] = m_cuts.GetCount();
+        m_cuts.Add(e.cut);
+        m_heldKeys.push_back(e.key);
+    }
+}
+
+void CPlanRegionShape::DropCut(CPlanRegionCutShape* cut)
+{
+    if (m_cutSortHolds > 0) {
+        // Its place is emptied, not closed: closing it would move every cut
+        // after it, once for each cut dropped.
+        if (auto at = m_heldPositions.find(cut); at != m_heldPositions.end()) {
+            m_cuts.SetAt(at->second, nullptr);
+            m_heldPositions.erase(at);
+            m_cutsUnsorted = true;
+        }
+    } else {
+        m_cuts.Remove(cut);
+    }
+    DestroyChild(cut);
 }
 
 int CPlanRegionShape::GetSeamFlag()
@@ -648,6 +734,9 @@ void CPlanRegionShape::ClearCuts()
     }
     DestroyChildren(m_cuts);
     m_cuts.RemoveAll();
+    m_cutsUnsorted = false;
+    m_heldKeys.clear();
+    m_heldPositions.clear();
 }
 
 int CPlanRegionShape::CrossIndex() const
@@ -670,16 +759,22 @@ void CPlanRegionShape::RebuildCuts()
         LeaveLayoutFrame();
         return;
     }
+    // A region of many strips splits its pieces at every seam: sorting the
+    // list at each new piece, or testing every piece at each seam, would cost
+    // the square of the strips.
+    HoldCutSort();
     PlaceCutPattern(whole, 0, 0);
     AddCut(whole);
 
     // A seam is found by the points of its own pieces, not by its midpoint:
     // a seam across a notch has its midpoint outside the region and would
-    // split nothing.
+    // split nothing. Every seam counts: a region deeper than a hundred roll
+    // widths, cut at only the first hundred, would come back from its file
+    // with one piece across all the strips after them.
     const int axis = CrossIndex();
     auto collect = [&](int tSeam) {
         std::vector<TslPoint> points;
-        for (int i = 0; i < m_seams.GetCount() && points.size() < 100; ++i) {
+        for (int i = 0; i < m_seams.GetCount(); ++i) {
             CSeamShape* seam = GetSeamAt(i);
             if (seam == nullptr || seam->IsTSeam() != tSeam)
                 continue;
@@ -695,67 +790,93 @@ void CPlanRegionShape::RebuildCuts()
         }
         return points;
     };
+    CCutSweep sweep(axis);
+    sweep.Add(whole);
+    // The pieces that hold the point, in the order of the cut list.
+    const auto holding = [&](TslPoint p) {
+        std::vector<CPlanRegionCutShape*> hits = sweep.Holding(p);
+        if (hits.size() > 1) {
+            SortHeldCuts();
+            std::stable_sort(hits.begin(), hits.end(), [this](CPlanRegionCutShape* a, CPlanRegionCutShape* b) {
+                return m_heldPositions.at(a) < m_heldPositions.at(b);
+            });
+        }
+        return hits;
+    };
+    const auto split = [&](CPlanRegionCutShape* cut, TslPoint p, int kind) {
+        const int first = m_cuts.GetCount();
+        SplitCut(cut, p.x, p.y, kind);
+        for (int i = first; i < m_cuts.GetCount(); ++i)
+            sweep.Add(static_cast<CPlanRegionCutShape*>(m_cuts.GetAt(i)));
+        sweep.Remove(cut);
+        DropCut(cut);
+    };
 
     for (const TslPoint& p : collect(0)) {
-        std::vector<CPlanRegionCutShape*> current;
-        for (int i = 0; i < m_cuts.GetCount(); ++i)
-            current.push_back(GetCutAt(i));
-        for (CPlanRegionCutShape* cut : current) {
-            if (cut == nullptr || IsPointInShapeArea(cut, p.x, p.y) == 0)
-                continue;
-            SplitCut(cut, p.x, p.y, 0);
-            m_cuts.Remove(cut);
-            DestroyChild(cut);
-        }
+        for (CPlanRegionCutShape* cut : holding(p))
+            split(cut, p, 0);
     }
+    SortHeldCuts();
     for (int i = 0; i < m_cuts.GetCount() && m_markedCutCount > 0; ++i) {
         if (CPlanRegionCutShape* cut = GetCutAt(i)) {
             cut->SetRecordFlag(1);
             --m_markedCutCount;
         }
     }
+    // The T-seams are taken along the same axis from its start again.
+    sweep = CCutSweep(axis);
+    for (int i = 0; i < m_cuts.GetCount(); ++i)
+        sweep.Add(GetCutAt(i));
     for (const TslPoint& p : collect(1)) {
-        for (int i = 0; i < m_cuts.GetCount(); ++i) {
-            CPlanRegionCutShape* cut = GetCutAt(i);
-            if (cut == nullptr || IsPointInShapeArea(cut, p.x, p.y) == 0)
-                continue;
-            SplitCut(cut, p.x, p.y, 1);
-            m_cuts.Remove(cut);
-            DestroyChild(cut);
-            break;
-        }
+        const std::vector<CPlanRegionCutShape*> hits = holding(p);
+        if (!hits.empty())
+            split(hits.front(), p, 1);
     }
+    ReleaseCutSort();
     LeaveLayoutFrame();
+}
+
+CPlanRegionShape::CutKey CPlanRegionShape::MakeCutKey(CShape* cut)
+{
+    if (cut == nullptr)
+        return {};
+    const TslRect r = cut->GetBoundingRect();
+    return { GetShapeNetArea(cut), static_cast<double>(static_cast<long long>(r.right - r.left) * (r.bottom - r.top)),
+        r.left, r.top };
+}
+
+bool CPlanRegionShape::CutKeyBefore(const CutKey& a, const CutKey& b)
+{
+    if (a.net != b.net)
+        return a.net < b.net;
+    if (a.box != b.box)
+        return a.box < b.box;
+    if (a.left != b.left)
+        return a.left > b.left;
+    return a.top > b.top;
 }
 
 void CPlanRegionShape::SortCuts()
 {
+    if (m_cutSortHolds > 0) {
+        // Every cut counts as added since the last read.
+        m_heldKeys.clear();
+        m_cutsUnsorted = true;
+        SortHeldCuts();
+        return;
+    }
     struct Entry {
         void* cut;
-        double net;
-        double box;
-        int left;
-        int top;
+        CutKey key;
     };
     std::vector<Entry> entries;
     for (int i = 0; i < m_cuts.GetCount(); ++i) {
         auto* cut = static_cast<CShape*>(m_cuts.GetAt(i));
-        if (cut == nullptr)
-            continue;
-        const TslRect r = cut->GetBoundingRect();
-        entries.push_back({ cut, GetShapeNetArea(cut),
-            static_cast<double>(static_cast<long long>(r.right - r.left) * (r.bottom - r.top)), r.left,
-            r.top });
+        if (cut != nullptr)
+            entries.push_back({ cut, MakeCutKey(cut) });
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.net != b.net)
-            return a.net < b.net;
-        if (a.box != b.box)
-            return a.box < b.box;
-        if (a.left != b.left)
-            return a.left > b.left;
-        return a.top > b.top;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+        [](const Entry& a, const Entry& b) { return CutKeyBefore(a.key, b.key); });
     m_cuts.RemoveAll();
     for (const Entry& e : entries)
         m_cuts.Add(e.cut);
@@ -925,6 +1046,8 @@ void CPlanRegionShape::EnterLayoutFrame()
 
 void CPlanRegionShape::LeaveLayoutFrame()
 {
+    // The keys are the cuts' shapes in the frame, where they were added.
+    SortHeldCuts();
     if (m_inFrame == 0)
         return;
     if (m_frameDepth > 0) {
@@ -1070,8 +1193,7 @@ int CPlanRegionShape::AddTSeamAtPoint(int x, int y)
         if (cut == nullptr || IsPointInShapeArea(cut, x, y) == 0)
             continue;
         SplitCutWithSeam(cut, x, y, 1);
-        m_cuts.Remove(cut);
-        DestroyChild(cut);
+        DropCut(cut);
         return 1;
     }
     return 0;
@@ -1095,8 +1217,7 @@ int CPlanRegionShape::AddSeamAtPoint(int x, int y)
             continue;
         }
         SplitCutWithSeam(found, x, y, 0);
-        m_cuts.Remove(found);
-        DestroyChild(found);
+        DropCut(found);
         return 1;
     }
     return 0;

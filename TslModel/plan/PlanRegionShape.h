@@ -5,6 +5,7 @@
 #include "TslModel/shapes/RegionShape.h"
 #include "core/ObjectList.h"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,12 @@ public:
     // Smaller net area first; then smaller bounding rectangle, larger left
     // edge, larger top edge.
     void SortCuts();
+    // While held, added cuts are sorted once at the release instead of at
+    // every add: a layout of many strips would otherwise sort the whole list
+    // once per cut. The order comes out the same, as the sort is stable and
+    // a held cut does not change its shape. Reading the cuts sorts them.
+    void HoldCutSort();
+    void ReleaseCutSort();
     void PlaceCutPattern(CPlanRegionCutShape* cut, int overrideX, int overrideY);
     // Adds the pieces of the cut on both sides of the seam line through the
     // point (kind 0 seam, 1 T-seam); the caller drops the split cut.
@@ -201,7 +208,28 @@ private:
     bool SnapToPlan(TslPoint& point) const;
 
     CObjectList m_seams;
+    // What the cut order compares, taken from a cut's shape.
+    struct CutKey {
+        double net;
+        double box;
+        int left;
+        int top;
+    };
+    static CutKey MakeCutKey(CShape* cut);
+    static bool CutKeyBefore(const CutKey& a, const CutKey& b);
+    void SortHeldCuts();
+    // Takes the cut out of the list and destroys it.
+    void DropCut(CPlanRegionCutShape* cut);
+
     CObjectList m_cuts;
+    int32_t m_cutSortHolds = 0;
+    bool m_cutsUnsorted = false;
+    // While held: the keys of the leading cuts, which are in order; the cuts
+    // after them were added since and are sorted in at the next read.
+    std::vector<CutKey> m_heldKeys;
+    // While held: where each cut stands in the list. A cut dropped while held
+    // leaves an empty place there until the next read.
+    std::unordered_map<const void*, int> m_heldPositions;
     CMaterial* m_material = nullptr;
     int32_t m_direction = 1;
     int32_t m_maxTSeamCount = 3;

@@ -267,6 +267,71 @@ TEST_F(PlanRegionLayoutTest, CutsAreOrderedBySmallerNetAreaThenBoxThenLargerLeft
     region->Destroy();
 }
 
+// Held, the cuts are sorted once at the release, into the order that sorting
+// at every add gives: equal keys keep the order they were added in, and a
+// read while held already sees them sorted.
+TEST_F(PlanRegionLayoutTest, CutsAddedWhileTheSortIsHeldComeInTheSameOrder)
+{
+    CEstimateState off(0);
+    const std::vector<TslRect> adds {
+        { 0, 0, 4000, 4000 }, { 10000, 0, 11000, 1000 }, { 0, 0, 4000, 4000 },
+        { 20000, 0, 21000, 1000 }, { 0, 10000, 2000, 12000 }, { 10000, 0, 11000, 1000 },
+    };
+    auto layOut = [&](bool held, std::vector<CPlanRegionCutShape*>& added) {
+        CPlanRegionShape* region = MakePlanRect(0, 0, 100000, 100000);
+        if (held)
+            region->HoldCutSort();
+        for (const TslRect& r : adds) {
+            CRegionShape* source = MakeRegion(r);
+            added.push_back(GetShapeFactory()->CreatePlanRegionCut(source, nullptr, region));
+            region->AddCut(added.back());
+            source->Destroy();
+        }
+        return region;
+    };
+    std::vector<CPlanRegionCutShape*> eachAdd;
+    std::vector<CPlanRegionCutShape*> heldAdd;
+    CPlanRegionShape* sorted = layOut(false, eachAdd);
+    CPlanRegionShape* held = layOut(true, heldAdd);
+    auto order = [](CPlanRegionShape* region, const std::vector<CPlanRegionCutShape*>& added) {
+        std::vector<int> at;
+        for (int i = 0; i < region->TransformCuts(0, 0.0, 0, 0, 0, 0); ++i)
+            at.push_back(static_cast<int>(
+                std::find(added.begin(), added.end(), region->GetCutAt(i)) - added.begin()));
+        return at;
+    };
+    EXPECT_EQ(order(sorted, eachAdd), (std::vector<int> { 3, 1, 5, 4, 0, 2 }));
+    EXPECT_EQ(order(held, heldAdd), order(sorted, eachAdd));
+    held->ReleaseCutSort();
+    EXPECT_EQ(order(held, heldAdd), order(sorted, eachAdd));
+    sorted->Destroy();
+    held->Destroy();
+}
+
+// A region thousands of roll widths deep lays one cut a strip, sorted: the
+// narrow last strip's two halves (split by its T-seam) first, then the full
+// strips by their top edge from the bottom up. Rebuilt from its seams, every
+// seam splits, not only the first hundred.
+TEST_F(PlanRegionLayoutTest, ARegionOfThousandsOfStripsHasOneSortedCutAStrip)
+{
+    CRollMaterial inch { 254 };
+    CPlanRegionShape* region = MakePlanRect(0, 0, 36576, 254 * 3000 + 100);
+    region->SetMaterial(&inch);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "strip layout" : "rebuilt from the seams");
+        const int count = region->TransformCuts(0, 0.0, 0, 0, 0, 0);
+        ASSERT_EQ(count, 3002);
+        EXPECT_EQ(region->GetCutAt(0)->GetBoundingRect(), (TslRect { 18289, 762000, 36576, 762100 }));
+        EXPECT_EQ(region->GetCutAt(1)->GetBoundingRect(), (TslRect { 0, 762000, 18289, 762100 }));
+        for (int i = 2; i < count; ++i)
+            ASSERT_EQ(region->GetCutAt(i)->GetBoundingRect(),
+                (TslRect { 0, 254 * (3001 - i), 36576, 254 * (3002 - i) }))
+                << i;
+        region->RebuildCuts();
+    }
+    region->Destroy();
+}
+
 // The region owns what its lists hold: every replacement, removal and its
 // own destruction frees the seams and cuts.
 TEST_F(PlanRegionLayoutTest, SeamsAndCutsAreFreedWhenReplacedOrDropped)
