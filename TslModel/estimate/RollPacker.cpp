@@ -33,6 +33,100 @@ private:
     uint64_t m_state;
 };
 
+// The drops not yet placed of one packing, by their place in its sequence:
+// finds the first one whose size lies in a range of lengths and widths, and
+// how many come before a place, without looking at every drop. A tree over
+// the places keeps for each span the box of the sizes still in it, so that
+// a span without a size in the range is passed over whole.
+class CRemainingDrops {
+public:
+    static constexpr int kNone = -1;
+
+    CRemainingDrops(const std::vector<TslSize>& sizes, const std::vector<int>& sequence)
+    {
+        m_leaves = 1;
+        while (m_leaves < sequence.size())
+            m_leaves *= 2;
+        m_nodes.assign(2 * m_leaves, Node {});
+        for (std::size_t k = 0; k < sequence.size(); ++k) {
+            const TslSize& size = sizes[static_cast<std::size_t>(sequence[k])];
+            m_nodes[m_leaves + k] = Node { size.cx, size.cx, size.cy, size.cy, 1 };
+        }
+        for (std::size_t i = m_leaves - 1; i > 0; --i)
+            m_nodes[i] = Join(m_nodes[2 * i], m_nodes[2 * i + 1]);
+    }
+
+    int GetCount() const { return m_nodes[1].count; }
+
+    // The first place whose size has a length in [shortest, longest] and a
+    // width in [narrowest, widest]; kNone without one.
+    int FindFirst(int64_t shortest, int64_t longest, int64_t narrowest, int64_t widest) const
+    {
+        if (shortest > longest || narrowest > widest)
+            return kNone;
+        const Range range { shortest, longest, narrowest, widest };
+        return FindIn(1, range);
+    }
+
+    // How many drops not yet placed come before the place.
+    int CountBefore(int place) const
+    {
+        int before = 0;
+        std::size_t node = m_leaves + static_cast<std::size_t>(place);
+        while (node > 1) {
+            if (node % 2 == 1)
+                before += m_nodes[node - 1].count;
+            node /= 2;
+        }
+        return before;
+    }
+
+    void Remove(int place)
+    {
+        std::size_t node = m_leaves + static_cast<std::size_t>(place);
+        m_nodes[node] = Node {};
+        for (node /= 2; node > 0; node /= 2)
+            m_nodes[node] = Join(m_nodes[2 * node], m_nodes[2 * node + 1]);
+    }
+
+private:
+    // An empty span's box is empty: its least values lie above its greatest.
+    struct Node {
+        int32_t shortest = std::numeric_limits<int32_t>::max();
+        int32_t longest = std::numeric_limits<int32_t>::min();
+        int32_t narrowest = std::numeric_limits<int32_t>::max();
+        int32_t widest = std::numeric_limits<int32_t>::min();
+        int count = 0;
+    };
+    struct Range {
+        int64_t shortest;
+        int64_t longest;
+        int64_t narrowest;
+        int64_t widest;
+    };
+
+    static Node Join(const Node& a, const Node& b)
+    {
+        return Node { std::min(a.shortest, b.shortest), std::max(a.longest, b.longest),
+            std::min(a.narrowest, b.narrowest), std::max(a.widest, b.widest), a.count + b.count };
+    }
+
+    int FindIn(std::size_t node, const Range& range) const
+    {
+        const Node& n = m_nodes[node];
+        if (n.count == 0 || n.shortest > range.longest || n.longest < range.shortest || n.narrowest > range.widest
+            || n.widest < range.narrowest)
+            return kNone;
+        if (node >= m_leaves)
+            return static_cast<int>(node - m_leaves);
+        const int left = FindIn(2 * node, range);
+        return left != kNone ? left : FindIn(2 * node + 1, range);
+    }
+
+    std::size_t m_leaves = 1;
+    std::vector<Node> m_nodes;
+};
+
 } // namespace
 
 CRollPacker::CRollPacker(const std::vector<TslSize>& sizes, const CRollStrip& strip)
@@ -64,14 +158,14 @@ void CRollPacker::MergeAround(std::size_t index)
 CPackScore CRollPacker::PackSequence(
     const std::vector<int>& sequence, std::vector<CLanePlacement>* placements)
 {
-    m_remaining = sequence;
+    CRemainingDrops remaining(m_sizes, sequence);
     CPackScore score;
     int lane = 1;
-    while (!m_remaining.empty()) {
+    while (remaining.GetCount() > 0) {
         m_skyline.assign(1, Segment { 0, m_strip.width, 0 });
         int64_t extent = 0;
         bool placedAny = false;
-        while (!m_remaining.empty()) {
+        while (remaining.GetCount() > 0) {
             m_steps += static_cast<int64_t>(m_skyline.size());
             std::size_t low = 0;
             for (std::size_t s = 1; s < m_skyline.size(); ++s) {
@@ -88,28 +182,38 @@ CPackScore CRollPacker::PackSequence(
             const int64_t side = std::max(left, right);
             const int64_t x = StepUp(gap.height);
 
-            std::size_t chosen = m_remaining.size();
-            int chosenScore = -1;
-            for (std::size_t k = 0; k < m_remaining.size(); ++k) {
-                ++m_steps;
-                const TslSize& drop = m_sizes[static_cast<std::size_t>(m_remaining[k])];
-                const int64_t end = x + drop.cx;
-                if (drop.cy > gap.width || end > m_strip.length)
-                    continue;
-                int fit = 0;
-                if (drop.cy == gap.width)
-                    fit = end == left && end == right ? 4 : (end == left || end == right ? 3 : 2);
-                else if (end == side)
-                    fit = 1;
-                if (fit > chosenScore) {
-                    chosen = k;
-                    chosenScore = fit;
-                    if (fit == 4)
-                        break;
-                }
+            // The drop taken is the first of the sequence among those that
+            // fit best: as wide as the stretch and ending level with both
+            // sides, then with one, then as wide; narrower and ending level
+            // with the higher side; then any that fits. The steps count the
+            // drops a look along the sequence would pass: up to the first of
+            // the best kind, all of them for any other.
+            const int64_t room = m_strip.length - x;
+            const int64_t lowest = std::numeric_limits<int64_t>::min();
+            const auto endingAt = [&](int64_t edge, int64_t narrowest, int64_t widest) {
+                return edge == kWall || edge - x > room
+                    ? CRemainingDrops::kNone
+                    : remaining.FindFirst(edge - x, edge - x, narrowest, widest);
+            };
+            const auto earlier = [](int a, int b) {
+                return a == CRemainingDrops::kNone || (b != CRemainingDrops::kNone && b < a) ? b : a;
+            };
+            int chosen = left == right ? endingAt(left, gap.width, gap.width) : CRemainingDrops::kNone;
+            if (chosen != CRemainingDrops::kNone) {
+                m_steps += remaining.CountBefore(chosen) + 1;
+            } else {
+                m_steps += remaining.GetCount();
+                if (left != right)
+                    chosen = earlier(endingAt(left, gap.width, gap.width), endingAt(right, gap.width, gap.width));
+                if (chosen == CRemainingDrops::kNone)
+                    chosen = remaining.FindFirst(lowest, room, gap.width, gap.width);
+                if (chosen == CRemainingDrops::kNone)
+                    chosen = endingAt(side, lowest, static_cast<int64_t>(gap.width) - 1);
+                if (chosen == CRemainingDrops::kNone)
+                    chosen = remaining.FindFirst(lowest, room, lowest, static_cast<int64_t>(gap.width) - 1);
             }
 
-            if (chosen == m_remaining.size()) {
+            if (chosen == CRemainingDrops::kNone) {
                 // Nothing fits: the stretch is waste up to its lower side.
                 if (left == kWall && right == kWall)
                     break;
@@ -118,8 +222,8 @@ CPackScore CRollPacker::PackSequence(
                 continue;
             }
 
-            const int index = m_remaining[chosen];
-            m_remaining.erase(m_remaining.begin() + static_cast<std::ptrdiff_t>(chosen));
+            const int index = sequence[static_cast<std::size_t>(chosen)];
+            remaining.Remove(chosen);
             const TslSize& drop = m_sizes[static_cast<std::size_t>(index)];
             const int64_t end = x + drop.cx;
             int32_t y = gap.y;

@@ -65,6 +65,5 @@ private:
     int64_t m_steps = 0;
     // The drop that reached farthest in the last lane of the last packing.
     int m_longest = 0;
-    std::vector<int> m_remaining;
     std::vector<Segment> m_skyline;
 };
