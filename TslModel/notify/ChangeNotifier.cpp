@@ -326,6 +326,8 @@ void CChangeNotifier::Deliver(CNotifyEntry* entry, uint32_t entryId, CChangeReco
         ++i;
         if (observer->IsTransient() == 1)
             continue;
+        if (m_probe != nullptr)
+            m_probe(m_probeContext, subject, observer, value);
         try {
             observer->OnNotify(subject, value);
         } catch (...) {

@@ -75,6 +75,11 @@ protected:
 // subject type; the kinds that carry materials install theirs.
 using CMaterialCollector = void (*)(CShape* subject, std::vector<CMaterial*>& materials);
 
+// Told of every callback the hub makes, just before it: the subject, the
+// observer and the value of the entry it came through. For tests that keep
+// who hears what, in which order.
+using CDeliveryProbe = void (*)(void* context, CShape* subject, CChangeObserver* observer, int value);
+
 // The observer registry of the floor-plan model. Subjects report changes
 // with an event value (1 added, 2 removed or about to move, 4 changed, 0x10
 // material, 0x20 and 0x40 layout); observers subscribe per subject with an
@@ -137,6 +142,12 @@ public:
     CChangeObserver* GetWatchEstimator() const { return m_watchEstimator; }
     CChangeObserver* GetWatchTreeListener() const { return m_watchTreeListener; }
     void SetMaterialCollector(int type, CMaterialCollector collector);
+    // Null to remove.
+    void SetDeliveryProbe(CDeliveryProbe probe, void* context)
+    {
+        m_probe = probe;
+        m_probeContext = context;
+    }
 
     // The hub when it exists and has not been destroyed yet, without making
     // it (for destructors that may run at exit).
@@ -181,6 +192,8 @@ private:
     CChangeObserver* m_watchEstimator = nullptr;
     CChangeObserver* m_watchTreeListener = nullptr;
     std::unordered_map<int, CMaterialCollector> m_collectors;
+    CDeliveryProbe m_probe = nullptr;
+    void* m_probeContext = nullptr;
     CPlanChangeChannel m_planChannel;
 };
 
