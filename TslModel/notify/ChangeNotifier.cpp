@@ -20,9 +20,13 @@ const void* Key(const CChangeObserver* object)
 // A subject has at most one entry per value.
 void AddEntryOnce(std::vector<CNotifyEntry*>& entries, CShape* subject, int value)
 {
-    if (std::none_of(entries.begin(), entries.end(),
-            [value](CNotifyEntry* entry) { return entry->GetValue() == value; }))
-        entries.push_back(new CNotifyEntry(subject, value));
+    if (std::any_of(entries.begin(), entries.end(), [value](CNotifyEntry* entry) { return entry->GetValue() == value; }))
+        return;
+    // Most subjects have two or three entries (a plan region's layout
+    // values, a wall's added, removed and changed): room for four at once.
+    if (entries.empty())
+        entries.reserve(4);
+    entries.push_back(new CNotifyEntry(subject, value));
 }
 
 } // namespace
@@ -58,13 +62,12 @@ CChangeNotifier::~CChangeNotifier()
 {
     if (g_aliveHub == this)
         g_aliveHub = nullptr;
-    for (auto& subject : m_subjects) {
-        for (CNotifyEntry* entry : subject.second.entries)
+    for (auto& record : m_records) {
+        for (CNotifyEntry* entry : record.second.entries)
             delete entry;
     }
-    m_subjects.clear();
+    m_records.clear();
     m_window.reset();
-    m_observers.clear();
 }
 
 uint32_t CChangeNotifier::LivingId(CChangeObserver* object) const
@@ -88,7 +91,7 @@ int CChangeNotifier::RegisterObject(CShape* subject, int value)
     if (m_registrationGate == 0 || subject == nullptr || (value & 0xFF) == 0)
         return 0;
     value &= 0xFF;
-    AddEntryOnce(m_subjects[GiveId(subject)].entries, subject, value);
+    AddEntryOnce(m_records[GiveId(subject)].entries, subject, value);
     return 1;
 }
 
@@ -97,8 +100,8 @@ int CChangeNotifier::AttachObserver(CChangeObserver* observer, CShape* subject, 
     if (m_registrationGate == 0 || observer == nullptr || subject == nullptr)
         return 0;
     const uint32_t id = LivingId(subject);
-    const auto it = id != 0 ? m_subjects.find(id) : m_subjects.end();
-    if (it == m_subjects.end())
+    const auto it = id != 0 ? m_records.find(id) : m_records.end();
+    if (it == m_records.end())
         return 0;
     const uint32_t observerId = LivingId(observer);
     int took = 0;
@@ -115,8 +118,9 @@ int CChangeNotifier::RegisterObserver(CChangeObserver* observer, int mask)
 {
     if (m_registrationGate == 0 || observer == nullptr || (mask & 0xFF) == 0)
         return 0;
-    const uint32_t id = GiveId(observer);
-    m_observers[id] = static_cast<uint8_t>(mask & 0xFF);
+    CRecord& record = m_records[GiveId(observer)];
+    record.observer = true;
+    record.observerMask = static_cast<uint8_t>(mask & 0xFF);
     return 1;
 }
 
@@ -125,19 +129,24 @@ int CChangeNotifier::Subscribe(CShape* subject, CChangeObserver* observer, int m
     if (m_registrationGate == 0 || subject == nullptr || observer == nullptr || (mask & 0xFF) == 0)
         return 0;
     const uint32_t observerId = LivingId(observer);
-    if (observerId == 0 || m_observers.find(observerId) == m_observers.end())
+    if (observerId == 0)
         return 0;
-    // Each bit as RegisterObject and AttachObserver would take it, with the
-    // subject's entries looked up once.
-    std::vector<CNotifyEntry*>& entries = m_subjects[GiveId(subject)].entries;
+    const auto known = m_records.find(observerId);
+    if (known == m_records.end() || !known->second.observer)
+        return 0;
+    // As RegisterObject and AttachObserver would take each bit in turn: an
+    // entry for every bit that has none, in the bits' order, and the
+    // observer on every entry that shares a bit with the mask (each entry
+    // takes it once, so the order of the bits does not matter there).
+    mask &= 0xFF;
+    std::vector<CNotifyEntry*>& entries = m_records[GiveId(subject)].entries;
     for (int bit = 1; bit <= 0x80; bit <<= 1) {
-        if ((mask & bit) == 0)
-            continue;
-        AddEntryOnce(entries, subject, bit);
-        for (CNotifyEntry* entry : entries) {
-            if ((entry->GetValue() & bit) != 0)
-                entry->Attach(observer, observerId);
-        }
+        if ((mask & bit) != 0)
+            AddEntryOnce(entries, subject, bit);
+    }
+    for (CNotifyEntry* entry : entries) {
+        if ((entry->GetValue() & mask) != 0)
+            entry->Attach(observer, observerId);
     }
     return 1;
 }
@@ -146,8 +155,8 @@ int CChangeNotifier::Unsubscribe(CShape* subject, CChangeObserver* observer, int
 {
     if (subject == nullptr || observer == nullptr)
         return 0;
-    const auto it = m_subjects.find(m_ids.Lookup(Key(subject)));
-    if (it == m_subjects.end())
+    const auto it = m_records.find(m_ids.Lookup(Key(subject)));
+    if (it == m_records.end())
         return 0;
     int removed = 0;
     for (CNotifyEntry* entry : it->second.entries) {
@@ -165,17 +174,6 @@ int CChangeNotifier::Unsubscribe(CShape* subject, CChangeObserver* observer, int
     return removed;
 }
 
-void CChangeNotifier::ReleaseEntries(uint32_t id)
-{
-    const auto it = m_subjects.find(id);
-    if (it == m_subjects.end())
-        return;
-    std::vector<CNotifyEntry*> entries = std::move(it->second.entries);
-    m_subjects.erase(it);
-    for (CNotifyEntry* entry : entries)
-        delete entry;
-}
-
 int CChangeNotifier::UnregisterLiving(CChangeObserver* object)
 {
     return object != nullptr && object->m_mayHaveHubId ? UnregisterObject(object) : 1;
@@ -186,8 +184,13 @@ int CChangeNotifier::UnregisterObject(CChangeObserver* object)
     const uint32_t id = m_ids.Lookup(Key(object));
     if (id == 0)
         return 1;
-    ReleaseEntries(id);
-    m_observers.erase(id);
+    const auto it = m_records.find(id);
+    if (it != m_records.end()) {
+        std::vector<CNotifyEntry*> entries = std::move(it->second.entries);
+        m_records.erase(it);
+        for (CNotifyEntry* entry : entries)
+            delete entry;
+    }
     m_ids.Remove(Key(object));
     return 1;
 }
@@ -264,8 +267,8 @@ int CChangeNotifier::Report(unsigned int message, CShape* subject, int mask)
     if (!PassesGate(subject, transient, inModel, mask))
         return 0;
     const uint32_t id = LivingId(subject);
-    const auto it = id != 0 ? m_subjects.find(id) : m_subjects.end();
-    if (it == m_subjects.end())
+    const auto it = id != 0 ? m_records.find(id) : m_records.end();
+    if (it == m_records.end())
         return 0;
     // Immediate delivery runs observers, which may register or unregister
     // entries of this very subject: walk a copy and skip entries that died.

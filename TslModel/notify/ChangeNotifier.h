@@ -164,8 +164,13 @@ public:
 private:
     friend class CNotifyWnd;
 
-    struct CSubjectEntries {
+    // What the hub keeps of an object with an id: its entries as a subject
+    // and, when it registered as an observer, its mask. One record for both,
+    // so that a plan region, subject and observer, costs one.
+    struct CRecord {
         std::vector<CNotifyEntry*> entries;
+        bool observer = false;
+        uint8_t observerMask = 0;
     };
 
     int Report(unsigned int message, CShape* subject, int mask);
@@ -174,14 +179,12 @@ private:
     std::unique_ptr<CChangeRecord> MakeRecord(CShape* subject);
     void Deliver(CNotifyEntry* entry, uint32_t entryId, CChangeRecord* record);
     void HandBatchToEstimator(const std::vector<std::pair<CMaterial*, uint16_t>>& touched);
-    void ReleaseEntries(uint32_t id);
     // The id of a living object, without a lookup when it never had one.
     uint32_t LivingId(CChangeObserver* object) const;
     uint32_t GiveId(CChangeObserver* object);
 
     CObjectIdMap m_ids;
-    std::unordered_map<uint32_t, CSubjectEntries> m_subjects;
-    std::unordered_map<uint32_t, uint8_t> m_observers;
+    std::unordered_map<uint32_t, CRecord> m_records;
     int32_t m_registrationGate = 1;
     int32_t m_deliveryGate = 1;
     CChangeRecord* m_currentRecord = nullptr;
