@@ -17,8 +17,13 @@ const void* Key(const CChangeObserver* object)
     return static_cast<const void*>(object);
 }
 
+// Closes a group of parts in the watch's record (a border's, a wall's).
+CShape* const kEndOfGroup = reinterpret_cast<CShape*>(&g_aliveHub);
+
+} // namespace
+
 // A subject has at most one entry per value.
-void AddEntryOnce(std::vector<CNotifyEntry*>& entries, CShape* subject, int value)
+void CChangeNotifier::AddEntryOnce(std::vector<CNotifyEntry*>& entries, CShape* subject, int value)
 {
     if (std::any_of(entries.begin(), entries.end(), [value](CNotifyEntry* entry) { return entry->GetValue() == value; }))
         return;
@@ -27,9 +32,16 @@ void AddEntryOnce(std::vector<CNotifyEntry*>& entries, CShape* subject, int valu
     if (entries.empty())
         entries.reserve(4);
     entries.push_back(new CNotifyEntry(subject, value));
+    ++m_changes;
 }
 
-} // namespace
+bool CChangeNotifier::AttachCounted(CNotifyEntry* entry, CChangeObserver* observer, uint32_t observerId)
+{
+    if (!entry->Attach(observer, observerId))
+        return false;
+    ++m_changes;
+    return true;
+}
 
 CChangeNotifier* GetChangeNotifier()
 {
@@ -78,7 +90,10 @@ uint32_t CChangeNotifier::LivingId(CChangeObserver* object) const
 uint32_t CChangeNotifier::GiveId(CChangeObserver* object)
 {
     object->m_mayHaveHubId = true;
-    return m_ids.GetOrAssign(Key(object));
+    if (const uint32_t id = m_ids.Lookup(Key(object)))
+        return id;
+    ++m_changes;
+    return m_ids.AssignNew(Key(object));
 }
 
 CChangeObserver* CChangeNotifier::IsRegistered(CChangeObserver* object)
@@ -107,7 +122,7 @@ int CChangeNotifier::AttachObserver(CChangeObserver* observer, CShape* subject, 
     int took = 0;
     for (CNotifyEntry* entry : it->second.entries) {
         if ((entry->GetValue() & value) != 0) {
-            entry->Attach(observer, observerId);
+            AttachCounted(entry, observer, observerId);
             took = 1;
         }
     }
@@ -119,6 +134,8 @@ int CChangeNotifier::RegisterObserver(CChangeObserver* observer, int mask)
     if (m_registrationGate == 0 || observer == nullptr || (mask & 0xFF) == 0)
         return 0;
     CRecord& record = m_records[GiveId(observer)];
+    if (!record.observer || record.observerMask != (mask & 0xFF))
+        ++m_changes;
     record.observer = true;
     record.observerMask = static_cast<uint8_t>(mask & 0xFF);
     return 1;
@@ -146,7 +163,7 @@ int CChangeNotifier::Subscribe(CShape* subject, CChangeObserver* observer, int m
     }
     for (CNotifyEntry* entry : entries) {
         if ((entry->GetValue() & mask) != 0)
-            entry->Attach(observer, observerId);
+            AttachCounted(entry, observer, observerId);
     }
     return 1;
 }
@@ -167,6 +184,7 @@ int CChangeNotifier::Unsubscribe(CShape* subject, CChangeObserver* observer, int
             if (ref->observer == observer) {
                 observers.erase(ref);
                 removed = 1;
+                ++m_changes;
                 break;
             }
         }
@@ -184,6 +202,7 @@ int CChangeNotifier::UnregisterObject(CChangeObserver* object)
     const uint32_t id = m_ids.Lookup(Key(object));
     if (id == 0)
         return 1;
+    ++m_changes;
     const auto it = m_records.find(id);
     if (it != m_records.end()) {
         std::vector<CNotifyEntry*> entries = std::move(it->second.entries);
@@ -322,6 +341,7 @@ void CChangeNotifier::Deliver(CNotifyEntry* entry, uint32_t entryId, CChangeReco
         // object now lives at its address.
         if (current == 0 || (ref.id != 0 && ref.id != current)) {
             entry->GetObservers().erase(entry->GetObservers().begin() + static_cast<std::ptrdiff_t>(i));
+            ++m_changes;
             continue;
         }
         ref.id = current;
@@ -352,6 +372,8 @@ void CChangeNotifier::HandBatchToEstimator(const std::vector<std::pair<CMaterial
 int CChangeNotifier::EnableRegistration(int flag)
 {
     const int previous = m_registrationGate;
+    if (flag != previous)
+        ++m_changes;
     m_registrationGate = flag;
     return previous;
 }
@@ -381,68 +403,150 @@ int CChangeNotifier::GetPendingCount() const
     return m_window->GetPendingCount();
 }
 
+// The parts are visited in WatchRoom's order, each group closed by a marker:
+// the same list means the same calls.
+bool CChangeNotifier::IsWatchedAsBefore(CShape* room, CWatchedRoomParts* parts)
+{
+    if (!m_watchMemoValid || room != m_watchedRoom || m_changes != m_watchedChanges || LivingId(room) == 0)
+        return false;
+    std::size_t at = 0;
+    auto same = [this, &at](CShape* part) {
+        return at < m_watchedParts.size() && m_watchedParts[at++] == part;
+    };
+    if (!same(parts->GetWatchedFloor()) || !same(parts->GetWatchedFloorPlanRegion())
+        || !same(parts->GetWatchedFloorRegion()))
+        return false;
+    for (int b = 0; b < parts->GetWatchedBorderCount(); ++b) {
+        if (!same(parts->GetWatchedBorderAt(b)))
+            return false;
+        for (int i = 0; i < parts->GetWatchedBorderPlanRegionCount(b); ++i) {
+            if (!same(parts->GetWatchedBorderPlanRegionAt(b, i)))
+                return false;
+        }
+        if (!same(kEndOfGroup))
+            return false;
+    }
+    if (!same(kEndOfGroup))
+        return false;
+    if (CShape* ceiling = parts->GetWatchedCeiling()) {
+        if (!same(ceiling))
+            return false;
+        for (int i = 0; i < parts->GetWatchedCeilingPlanRegionCount(); ++i) {
+            if (!same(parts->GetWatchedCeilingPlanRegionAt(i)))
+                return false;
+        }
+    }
+    if (!same(kEndOfGroup))
+        return false;
+    for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
+        if (!same(parts->GetWatchedWallAt(w)))
+            return false;
+        for (int i = 0; i < parts->GetWatchedWallPlanRegionCount(w); ++i) {
+            if (!same(parts->GetWatchedWallPlanRegionAt(w, i)))
+                return false;
+        }
+        if (!same(kEndOfGroup))
+            return false;
+    }
+    return at == m_watchedParts.size();
+}
+
+// A room is watched when it is made and again when the model takes it; in
+// between the reader sets what the file says, which mostly subscribes
+// nothing new. When nothing the hub holds has changed since the room's last
+// full watch, and its parts are the very objects that watch visited (alive
+// still: each had an id, and losing one is a change), every subscription
+// below would find itself made already, so only the reports are made again.
 void CChangeNotifier::WatchRoom(CShape* room)
 {
     if (room == nullptr)
         return;
     CChangeObserver* estimator = m_watchEstimator;
     CChangeObserver* tree = m_watchTreeListener;
+    auto* parts = dynamic_cast<CWatchedRoomParts*>(room);
+    if (parts != nullptr && IsWatchedAsBefore(room, parts)) {
+        if (CShape* ceiling = parts->GetWatchedCeiling()) {
+            if (parts->IsWatchedCeilingInUse() != 0)
+                Notify(ceiling, 1, 1);
+        }
+        for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
+            if (parts->IsWatchedWallInUse(w) != 0)
+                Notify(parts->GetWatchedWallAt(w), 1, 1);
+        }
+        return;
+    }
+    m_watchMemoValid = false;
+    m_watchedParts.clear();
     Subscribe(room, estimator, 7);
     Subscribe(room, tree, 7);
-    auto* parts = dynamic_cast<CWatchedRoomParts*>(room);
     if (parts == nullptr)
         return;
+    auto visit = [this](CShape* part) {
+        m_watchedParts.push_back(part);
+        return part;
+    };
 
-    CShape* floor = parts->GetWatchedFloor();
-    CShape* floorPlanRegion = parts->GetWatchedFloorPlanRegion();
+    CShape* floor = visit(parts->GetWatchedFloor());
+    CShape* floorPlanRegion = visit(parts->GetWatchedFloorPlanRegion());
     RegisterObserver(floor, 3);
     RegisterObserver(floorPlanRegion, 7);
     Subscribe(floorPlanRegion, estimator, 0x60);
     Subscribe(floorPlanRegion, tree, 0x40);
 
-    CShape* floorRegion = parts->GetWatchedFloorRegion();
+    CShape* floorRegion = visit(parts->GetWatchedFloorRegion());
     RegisterObject(floorRegion, 4);
     RegisterObject(floorRegion, 0x0C);
     Subscribe(floorRegion, floorPlanRegion, 4);
 
     for (int b = 0; b < parts->GetWatchedBorderCount(); ++b) {
-        CShape* border = parts->GetWatchedBorderAt(b);
+        CShape* border = visit(parts->GetWatchedBorderAt(b));
         Subscribe(border, floorPlanRegion, 4);
         Subscribe(border, tree, 3);
         AttachObserver(border, floorPlanRegion, 4);
         AttachObserver(border, floorPlanRegion, 4);
         for (int i = 0; i < parts->GetWatchedBorderPlanRegionCount(b); ++i) {
-            CShape* region = parts->GetWatchedBorderPlanRegionAt(b, i);
+            CShape* region = visit(parts->GetWatchedBorderPlanRegionAt(b, i));
             Subscribe(region, estimator, 0x60);
             Subscribe(region, tree, 0x40);
         }
+        visit(kEndOfGroup);
     }
+    visit(kEndOfGroup);
 
     if (CShape* ceiling = parts->GetWatchedCeiling()) {
+        visit(ceiling);
         Subscribe(ceiling, tree, 7);
         Subscribe(ceiling, estimator, 7);
         if (parts->IsWatchedCeilingInUse() != 0)
             Notify(ceiling, 1, 1);
         for (int i = 0; i < parts->GetWatchedCeilingPlanRegionCount(); ++i) {
-            CShape* region = parts->GetWatchedCeilingPlanRegionAt(i);
+            CShape* region = visit(parts->GetWatchedCeilingPlanRegionAt(i));
             AttachObserver(region, floorRegion, 4);
             Subscribe(region, estimator, 0x60);
             Subscribe(region, tree, 0x40);
         }
     }
+    visit(kEndOfGroup);
 
     for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
-        CShape* wall = parts->GetWatchedWallAt(w);
+        CShape* wall = visit(parts->GetWatchedWallAt(w));
         Subscribe(wall, tree, 7);
         Subscribe(wall, estimator, 7);
         if (parts->IsWatchedWallInUse(w) != 0)
             Notify(wall, 1, 1);
         for (int i = 0; i < parts->GetWatchedWallPlanRegionCount(w); ++i) {
-            CShape* region = parts->GetWatchedWallPlanRegionAt(w, i);
+            CShape* region = visit(parts->GetWatchedWallPlanRegionAt(w, i));
             Subscribe(region, estimator, 0x60);
             Subscribe(region, tree, 0x40);
         }
+        visit(kEndOfGroup);
     }
+    // A part without an id could be destroyed, and another made in its
+    // place, without the hub knowing.
+    m_watchMemoValid = std::all_of(m_watchedParts.begin(), m_watchedParts.end(),
+        [this](CShape* part) { return part == nullptr || part == kEndOfGroup || LivingId(part) != 0; });
+    m_watchedRoom = room;
+    m_watchedChanges = m_changes;
 }
 
 void CChangeNotifier::UnwatchRoom(CShape* room)

@@ -135,8 +135,16 @@ public:
     void SetEstimatorLink(CEstimatorLink* estimator) { m_estimatorLink = estimator; }
     // The observers WatchRoom subscribes: the layout estimator and the model
     // tree's listener, each installed by its owner when it registers.
-    void SetWatchEstimator(CChangeObserver* estimator) { m_watchEstimator = estimator; }
-    void SetWatchTreeListener(CChangeObserver* treeListener) { m_watchTreeListener = treeListener; }
+    void SetWatchEstimator(CChangeObserver* estimator)
+    {
+        m_watchEstimator = estimator;
+        ++m_changes;
+    }
+    void SetWatchTreeListener(CChangeObserver* treeListener)
+    {
+        m_watchTreeListener = treeListener;
+        ++m_changes;
+    }
     // The same observers, for the shapes that subscribe them to themselves
     // (plan regions); null until installed.
     CChangeObserver* GetWatchEstimator() const { return m_watchEstimator; }
@@ -182,6 +190,10 @@ private:
     // The id of a living object, without a lookup when it never had one.
     uint32_t LivingId(CChangeObserver* object) const;
     uint32_t GiveId(CChangeObserver* object);
+    bool AttachCounted(CNotifyEntry* entry, CChangeObserver* observer, uint32_t observerId);
+    void AddEntryOnce(std::vector<CNotifyEntry*>& entries, CShape* subject, int value);
+    // True when watching the room again would change nothing: see WatchRoom.
+    bool IsWatchedAsBefore(CShape* room, CWatchedRoomParts* parts);
 
     CObjectIdMap m_ids;
     std::unordered_map<uint32_t, CRecord> m_records;
@@ -195,6 +207,16 @@ private:
     CChangeObserver* m_watchEstimator = nullptr;
     CChangeObserver* m_watchTreeListener = nullptr;
     std::unordered_map<int, CMaterialCollector> m_collectors;
+    // Counts every change of what the hub holds (ids, entries, observers on
+    // them, observer masks, the gate, the watch's observers).
+    uint64_t m_changes = 0;
+    // The last room watched in full, the parts it visited in its order (a
+    // marker closing each group) and the count of changes after it; valid
+    // only when the watch gave every one of those parts an id.
+    CShape* m_watchedRoom = nullptr;
+    std::vector<CShape*> m_watchedParts;
+    uint64_t m_watchedChanges = 0;
+    bool m_watchMemoValid = false;
     CDeliveryProbe m_probe = nullptr;
     void* m_probeContext = nullptr;
     CPlanChangeChannel m_planChannel;
