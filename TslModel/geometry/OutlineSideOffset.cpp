@@ -25,40 +25,10 @@ bool IsDegenerate(CLineShape* side)
     return IsShorterThan(side->GetHead(), side->GetTail(), kDegenerateChord);
 }
 
-CLineShape* ScratchLine()
-{
-    return GetShapeFactory()->CreateLine(0, 0, 0, 0, 0.0, nullptr, nullptr);
-}
-
-void DestroyQuietly(CShape* shape) noexcept
-{
-    if (shape == nullptr)
-        return;
-    try {
-        shape->Destroy();
-    } catch (...) {
-        // A scratch line that cannot be given up must not stop the others.
-    }
-}
-
 void SetLine(CLineShape* line, const TslPoint& head, const TslPoint& tail)
 {
     line->SetHead(head.x, head.y);
     line->SetTail(tail.x, tail.y);
-}
-
-// The quad of four sides, made at the owner reference's place.
-CPolygonShape* MakeQuad(CLineShape* const sides[4], CShape* parent, CShape* owner)
-{
-    CObjectList* list = CreateObjectList();
-    if (list == nullptr)
-        return nullptr;
-    for (int i = 0; i < 4; ++i)
-        list->Add(sides[i]);
-    const TslPoint at = owner != nullptr ? owner->GetAbsolutePosition() : TslPoint {};
-    CPolygonShape* quad = GetShapeFactory()->CreatePolygon(at.x, at.y, list, owner, parent, 1);
-    DestroyObjectList(list);
-    return quad;
 }
 
 } // namespace
@@ -88,37 +58,83 @@ int FindNonDegenerateSide(CPolygonShape* outline, int start, int stop, bool forw
     }
 }
 
-int OffsetSideToLine(CLineShape* side, CLineShape* line, double d, int flag)
+namespace {
+
+// Where OffsetSideToLine moves the side's ends, and the height it gives an
+// arc side's copy before the copy's chord holds it; false for a side whose
+// ends coincide.
+bool OffsetSideEnds(CLineShape* side, double d, int flag, TslPoint& head, TslPoint& tail, double& height)
 {
-    if (side == nullptr || line == nullptr)
-        return 0;
-    const TslDPoint head = ToDoublePoint(side->GetHead());
-    const TslDPoint tail = ToDoublePoint(side->GetTail());
-    if (IsSamePointD(head, tail))
-        return 0;
+    const TslDPoint a = ToDoublePoint(side->GetHead());
+    const TslDPoint b = ToDoublePoint(side->GetTail());
+    if (IsSamePointD(a, b))
+        return false;
     double sine = 0.0;
     double cosine = 1.0;
-    GetUnitVectorD(head, tail, sine, cosine);
-    TslDPoint turned = tail;
-    RotatePointsD(head.x, head.y, -sine, cosine, &turned, 1);
+    GetUnitVectorD(a, b, sine, cosine);
+    TslDPoint turned = b;
+    RotatePointsD(a.x, a.y, -sine, cosine, &turned, 1);
     if (flag == 0)
         d = -d;
     const double h = side->GetArcHeight();
     TslDPoint ends[2];
     if (!IsArcHeight(h)) {
         const double k = std::trunc(d);
-        ends[0] = { head.x, head.y + k };
+        ends[0] = { a.x, a.y + k };
         ends[1] = { turned.x, turned.y + k };
     } else {
-        ends[0] = { head.x + d, head.y };
+        ends[0] = { a.x + d, a.y };
         ends[1] = { turned.x - d, turned.y };
     }
-    RotatePointsD(head.x, head.y, sine, cosine, ends, 2);
-    if (IsArcHeight(h))
+    RotatePointsD(a.x, a.y, sine, cosine, ends, 2);
+    head = ToIntPoint(ends[0]);
+    tail = ToIntPoint(ends[1]);
+    height = h + d;
+    return true;
+}
+
+// The height a LINE from a to b keeps when given h: at most half its chord.
+double HeldToChord(double h, const TslPoint& a, const TslPoint& b)
+{
+    const double half = GetDistance(a.x, a.y, b.x, b.y) * 0.5;
+    return std::fabs(h) > half ? std::copysign(half, h) : h;
+}
+
+// What OffsetSideToLine leaves in a new line (both ends at the origin,
+// straight): the side's copy, or that line for a side whose ends coincide.
+TslSide CopyOfSide(CLineShape* side, double d, int flag)
+{
+    TslSide copy;
+    double height = 0.0;
+    if (!OffsetSideEnds(side, d, flag, copy.head, copy.tail, height))
+        return TslSide {};
+    if (IsArcHeight(side->GetArcHeight()))
+        copy.arcHeight = HeldToChord(height, copy.head, copy.tail);
+    return copy;
+}
+
+TslSide SideOf(CLineShape* line)
+{
+    return { line->GetHead(), line->GetTail(), line->GetArcHeight() };
+}
+
+} // namespace
+
+int OffsetSideToLine(CLineShape* side, CLineShape* line, double d, int flag)
+{
+    if (side == nullptr || line == nullptr)
+        return 0;
+    TslPoint head;
+    TslPoint tail;
+    double height = 0.0;
+    if (!OffsetSideEnds(side, d, flag, head, tail, height))
+        return 0;
+    const bool arc = IsArcHeight(side->GetArcHeight());
+    if (arc)
         line->SetArcHeight(0.0);
-    SetLine(line, ToIntPoint(ends[0]), ToIntPoint(ends[1]));
-    if (IsArcHeight(h))
-        line->SetArcHeight(h + d);
+    SetLine(line, head, tail);
+    if (arc)
+        line->SetArcHeight(height);
     return 1;
 }
 
@@ -263,19 +279,20 @@ TslPoint ChooseArcLineCorner(const TslPoint& head, const TslPoint& tail, double 
     return end;
 }
 
-TslPoint ChooseArcArcCorner(
-    CLineShape* a, CLineShape* b, const TslPoint& first, const TslPoint& second, const TslPoint& fallback)
+namespace {
+
+TslPoint ChooseArcArcCornerOf(const TslSide& a, const TslSide& b, const TslPoint& first,
+    const TslPoint& second, const TslPoint& fallback)
 {
-    const auto onBoth = [a, b](const TslPoint& p) {
-        return IsPointOnArc(a->GetHead(), a->GetTail(), a->GetArcHeight(), p, 100.0)
-            && IsPointOnArc(b->GetHead(), b->GetTail(), b->GetArcHeight(), p, 100.0);
+    const auto onBoth = [&a, &b](const TslPoint& p) {
+        return IsPointOnArc(a.head, a.tail, a.arcHeight, p, 100.0)
+            && IsPointOnArc(b.head, b.tail, b.arcHeight, p, 100.0);
     };
     const bool firstOn = onBoth(first);
     const bool secondOn = onBoth(second);
-    if (firstOn && secondOn) {
-        const TslPoint tail = a->GetTail();
-        return IsLess(GetDistance(tail, first), GetDistance(tail, second), kLengthTolerance) ? first : second;
-    }
+    if (firstOn && secondOn)
+        return IsLess(GetDistance(a.tail, first), GetDistance(a.tail, second), kLengthTolerance) ? first
+                                                                                                 : second;
     if (firstOn)
         return first;
     if (secondOn)
@@ -283,16 +300,24 @@ TslPoint ChooseArcArcCorner(
     return fallback;
 }
 
+} // namespace
+
+TslPoint ChooseArcArcCorner(
+    CLineShape* a, CLineShape* b, const TslPoint& first, const TslPoint& second, const TslPoint& fallback)
+{
+    return ChooseArcArcCornerOf(SideOf(a), SideOf(b), first, second, fallback);
+}
+
 namespace {
 
-int FindCopiesCrossing(CLineShape* a, CLineShape* b, TslPoint& x, const TslPoint& fallback)
+int FindCopiesCrossing(const TslSide& a, const TslSide& b, TslPoint& x, const TslPoint& fallback)
 {
-    const TslPoint a1 = a->GetHead();
-    const TslPoint a2 = a->GetTail();
-    const double ha = a->GetArcHeight();
-    const TslPoint b1 = b->GetHead();
-    const TslPoint b2 = b->GetTail();
-    const double hb = b->GetArcHeight();
+    const TslPoint a1 = a.head;
+    const TslPoint a2 = a.tail;
+    const double ha = a.arcHeight;
+    const TslPoint b1 = b.head;
+    const TslPoint b2 = b.tail;
+    const double hb = b.arcHeight;
     TslPoint first;
     TslPoint second;
     if (!IsArcHeight(ha) && !IsArcHeight(hb)) {
@@ -323,13 +348,11 @@ int FindCopiesCrossing(CLineShape* a, CLineShape* b, TslPoint& x, const TslPoint
     else if (count == 1)
         x = first;
     else
-        x = ChooseArcArcCorner(a, b, first, second, fallback);
+        x = ChooseArcArcCornerOf(a, b, first, second, fallback);
     return 1;
 }
 
-} // namespace
-
-int FindOffsetCorner(CLineShape* a, CLineShape* b, TslPoint& x, const TslPoint& fallback)
+int FindCopiesCorner(const TslSide& a, const TslSide& b, TslPoint& x, const TslPoint& fallback)
 {
     const int found = FindCopiesCrossing(a, b, x, fallback);
     // Copies a hair off parallel meet beyond what a plan can hold (the
@@ -338,6 +361,13 @@ int FindOffsetCorner(CLineShape* a, CLineShape* b, TslPoint& x, const TslPoint& 
     if (!IsWithinPlanLimit(x))
         x = fallback;
     return found;
+}
+
+} // namespace
+
+int FindOffsetCorner(CLineShape* a, CLineShape* b, TslPoint& x, const TslPoint& fallback)
+{
+    return FindCopiesCorner(SideOf(a), SideOf(b), x, fallback);
 }
 
 double RoundToHalf(double v)
@@ -363,62 +393,87 @@ double ArcHeightForChord(
     return e2 * h / e1;
 }
 
+bool MakeOffsetSideRing(CLineShape* previous, CLineShape* side, CLineShape* next, double dOwn, double dPrev,
+    double dNext, std::array<TslSide, 4>& ring)
+{
+    if (previous == nullptr || side == nullptr || next == nullptr)
+        return false;
+    if (IsArcHeight(previous->GetArcHeight()) && std::fabs(dPrev) < kLengthTolerance)
+        dPrev = dOwn;
+    const TslSide copyPrev = CopyOfSide(previous, dPrev, ArcFollowsOrientation(previous));
+    const TslSide copyMid = CopyOfSide(side, dOwn, ArcFollowsOrientation(side));
+    if (IsArcHeight(next->GetArcHeight()) && std::fabs(dNext) < kLengthTolerance)
+        dNext = dOwn;
+    const TslSide copyNext = CopyOfSide(next, dNext, ArcFollowsOrientation(next));
+    TslPoint x1;
+    TslPoint x2;
+    FindCopiesCorner(copyPrev, copyMid, x1, copyMid.head);
+    FindCopiesCorner(copyMid, copyNext, x2, copyMid.tail);
+    const TslSide own = SideOf(side);
+    TslSide far { x2, x1, 0.0 };
+    // The far side runs against the middle copy, hence the minus.
+    if (IsArcHeight(own.arcHeight))
+        far.arcHeight
+            = HeldToChord(-ArcHeightForChord(copyMid.head, copyMid.tail, copyMid.arcHeight, x2, x1), x2, x1);
+    ring = { own, TslSide { own.tail, x2, 0.0 }, far, TslSide { x1, own.head, 0.0 } };
+    return true;
+}
+
+CPolygonShape* MakeRingPolygon(const std::array<TslSide, 4>& ring, CShape* parent, CShape* owner)
+{
+    const TslPoint at = owner != nullptr ? owner->GetAbsolutePosition() : TslPoint {};
+    return GetShapeFactory()->CreatePolygon(
+        at.x, at.y, ring.data(), static_cast<int>(ring.size()), owner, parent);
+}
+
 CPolygonShape* MakeOffsetSideQuad(CLineShape* previous, CLineShape* side, CLineShape* next, double dOwn,
     double dPrev, double dNext, CShape* parent, CShape* owner)
 {
-    if (previous == nullptr || side == nullptr || next == nullptr)
+    std::array<TslSide, 4> ring;
+    if (!MakeOffsetSideRing(previous, side, next, dOwn, dPrev, dNext, ring))
         return nullptr;
-    CLineShape* lines[6]
-        = { ScratchLine(), ScratchLine(), ScratchLine(), ScratchLine(), ScratchLine(), ScratchLine() };
-    CPolygonShape* quad = nullptr;
-    if (std::all_of(std::begin(lines), std::end(lines), [](CLineShape* line) { return line != nullptr; })) {
-        CLineShape* copyPrev = lines[0];
-        CLineShape* copyMid = lines[1];
-        CLineShape* copyNext = lines[2];
-        if (IsArcHeight(previous->GetArcHeight()) && std::fabs(dPrev) < kLengthTolerance)
-            dPrev = dOwn;
-        OffsetSideToLine(previous, copyPrev, dPrev, ArcFollowsOrientation(previous));
-        OffsetSideToLine(side, copyMid, dOwn, ArcFollowsOrientation(side));
-        if (IsArcHeight(next->GetArcHeight()) && std::fabs(dNext) < kLengthTolerance)
-            dNext = dOwn;
-        OffsetSideToLine(next, copyNext, dNext, ArcFollowsOrientation(next));
-        TslPoint x1;
-        TslPoint x2;
-        FindOffsetCorner(copyPrev, copyMid, x1, copyMid->GetHead());
-        FindOffsetCorner(copyMid, copyNext, x2, copyMid->GetTail());
-        const TslPoint midHead = copyMid->GetHead();
-        const TslPoint midTail = copyMid->GetTail();
-        const double midHeight = copyMid->GetArcHeight();
-        SetLine(lines[3], side->GetTail(), x2);
-        SetLine(lines[4], x2, x1);
-        SetLine(lines[5], x1, side->GetHead());
-        // The far side runs against the middle copy, hence the minus.
-        if (IsArcHeight(side->GetArcHeight()))
-            lines[4]->SetArcHeight(-ArcHeightForChord(midHead, midTail, midHeight, x2, x1));
-        CLineShape* const sides[4] = { side, lines[3], lines[4], lines[5] };
-        quad = MakeQuad(sides, parent, owner);
+    return MakeRingPolygon(ring, parent, owner);
+}
+
+bool MakeOutlineSideRing(
+    CPolygonShape* outline, int index, int dOwn, int dPrev, int dNext, std::array<TslSide, 4>& ring)
+{
+    if (outline == nullptr || index < 0 || index >= outline->GetSideCount())
+        return false;
+    const int n = outline->GetSideCount();
+    const int prev = (n + index - 1) % n;
+    const int i = FindNonDegenerateSide(outline, index, prev, true);
+    if (i < 0)
+        return false;
+    const int p = FindNonDegenerateSide(outline, prev, i, false);
+    if (p < 0)
+        return false;
+    const int q = FindNonDegenerateSide(outline, (i + 1) % n, i, true);
+    if (q < 0)
+        return false;
+    std::array<TslSide, 4> quad;
+    if (!MakeOffsetSideRing(
+            outline->GetSideAt(p), outline->GetSideAt(i), outline->GetSideAt(q), dOwn, dPrev, dNext, quad))
+        return false;
+    if (i == index) {
+        ring = quad;
+        return true;
     }
-    for (CLineShape* line : lines)
-        DestroyQuietly(line);
-    return quad;
+    // The side at the index is too short to carry a quad of its own: it gets
+    // the sliver from its point to the head corner of the next usable side.
+    CLineShape* side = outline->GetSideAt(index);
+    const TslPoint x1 = quad[3].head;
+    ring = { SideOf(side), TslSide { side->GetTail(), x1, 0.0 }, TslSide { x1, x1, 0.0 },
+        TslSide { x1, side->GetHead(), 0.0 } };
+    return true;
 }
 
 CPolygonShape* MakeDegenerateSideQuad(CLineShape* side, const TslPoint& p, CShape* parent, CShape* owner)
 {
     if (side == nullptr)
         return nullptr;
-    CLineShape* l1 = GetShapeFactory()->CreateLine(
-        side->GetTail().x, side->GetTail().y, p.x, p.y, 0.0, nullptr, nullptr);
-    CLineShape* l2 = GetShapeFactory()->CreateLine(p.x, p.y, p.x, p.y, 0.0, nullptr, nullptr);
-    CLineShape* l3 = GetShapeFactory()->CreateLine(
-        p.x, p.y, side->GetHead().x, side->GetHead().y, 0.0, nullptr, nullptr);
-    CPolygonShape* quad = nullptr;
-    if (l1 != nullptr && l2 != nullptr && l3 != nullptr) {
-        CLineShape* const sides[4] = { side, l1, l2, l3 };
-        quad = MakeQuad(sides, parent, owner);
-    }
-    DestroyQuietly(l1);
-    DestroyQuietly(l2);
-    DestroyQuietly(l3);
-    return quad;
+    const TslSide own = SideOf(side);
+    return MakeRingPolygon(
+        { own, TslSide { own.tail, p, 0.0 }, TslSide { p, p, 0.0 }, TslSide { p, own.head, 0.0 } }, parent,
+        owner);
 }

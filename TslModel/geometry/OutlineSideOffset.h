@@ -1,6 +1,9 @@
 #pragma once
 
+#include "TslModel/geometry/ArcGeometry.h"
 #include "core/WorldTypes.h"
+
+#include <array>
 
 class CLineShape;
 class CPolygonShape;
@@ -22,6 +25,24 @@ int FindNonDegenerateSide(CPolygonShape* outline, int start, int stop, bool forw
 // when a side is missing. An arc neighbour moved by 0 is moved by dOwn.
 CPolygonShape* MakeOffsetSideQuad(CLineShape* previous, CLineShape* side, CLineShape* next, double dOwn,
     double dPrev, double dNext, CShape* parent, CShape* owner);
+// The sides of that quad, as points and heights: the side, tail to X2, X2 to
+// X1 (for an arc side an arc that runs back along the middle copy) and X1 to
+// head. False, the ring untouched, when a side is missing. The copies are
+// worked out in plain points, as OffsetSideToLine and FindOffsetCorner would
+// leave LINE shapes, their heights held to half the chord as a LINE holds
+// them.
+bool MakeOffsetSideRing(CLineShape* previous, CLineShape* side, CLineShape* next, double dOwn, double dPrev,
+    double dNext, std::array<TslSide, 4>& ring);
+// The ring of the offset quad of side `index` of the outline, the neighbours
+// moved by their own distances (CShapeHolder::OffsetOutlineSide): a side
+// shorter than a unit gets the sliver from its point to the head corner of
+// the next usable side. False, the ring untouched, when the index is outside
+// the outline or no usable side is found.
+bool MakeOutlineSideRing(
+    CPolygonShape* outline, int index, int dOwn, int dPrev, int dNext, std::array<TslSide, 4>& ring);
+// A new POLYGON (the caller's) of the ring's sides, placed at the owner
+// reference's absolute position.
+CPolygonShape* MakeRingPolygon(const std::array<TslSide, 4>& ring, CShape* parent, CShape* owner);
 // A new four-sided POLYGON from the side to P and back (a zero-length side at
 // P).
 CPolygonShape* MakeDegenerateSideQuad(CLineShape* side, const TslPoint& p, CShape* parent, CShape* owner);

@@ -47,6 +47,12 @@ CPolygonShape* CShapeFactory::CreatePolygon(
     return new (std::nothrow) CPolygonShape(x, y, list, parent, owner);
 }
 
+CPolygonShape* CShapeFactory::CreatePolygon(
+    int x, int y, const TslSide* sides, int count, CShape* owner, CShape* parent)
+{
+    return new (std::nothrow) CPolygonShape(x, y, sides, count, parent, owner);
+}
+
 CShape* CShapeFactory::CloneShape(CShape* shape, CShape* parent, CShape* owner)
 {
     if (shape == nullptr)
@@ -153,4 +159,10 @@ CWallSectionShape* CShapeFactory::CreateWallSection(
     CPolygonShape* source, CShape* wall, int width, CShape* owner, CShape* parent)
 {
     return new (std::nothrow) CWallSectionShape(source, wall, width, parent, owner);
+}
+
+CWallSectionShape* CShapeFactory::CreateWallSection(const TslSide* sides, int count, const TslPoint& at,
+    CShape* wall, int width, CShape* owner, CShape* parent)
+{
+    return new (std::nothrow) CWallSectionShape(sides, count, at, wall, width, parent, owner);
 }

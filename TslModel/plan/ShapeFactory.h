@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WorldTypes.h"
+
 #include <string>
 
 class CObjectList;
@@ -18,6 +20,7 @@ class CWindowShape;
 class CHoleShape;
 class CSeamShape;
 class CWallSectionShape;
+struct TslSide;
 
 // The one place where floor-plan shapes are made. Each operation allocates
 // one shape and runs its kind's constructor with the arguments in the order
@@ -45,6 +48,10 @@ public:
     // elements stay the caller's.
     virtual CPolygonShape* CreatePolygon(
         int x, int y, CObjectList* list, CShape* owner, CShape* parent, int sidesFlag);
+    // From sides given by their absolute ends and arc heights, as sidesFlag 1
+    // takes them from lines.
+    virtual CPolygonShape* CreatePolygon(
+        int x, int y, const TslSide* sides, int count, CShape* owner, CShape* parent);
     virtual CRegionShape* CreateRegion(CPolygonShape* source, CShape* owner, CShape* parent);
     virtual CPlanRegionShape* CreatePlanRegion(CPolygonShape* source, CShape* owner, CShape* parent);
     virtual CPlanRegionCutShape* CreatePlanRegionCut(CRegionShape* source, CShape* owner, CShape* parent);
@@ -70,6 +77,10 @@ public:
     // The section copies the source's sides and holds the wall (not owned).
     virtual CWallSectionShape* CreateWallSection(
         CPolygonShape* source, CShape* wall, int width, CShape* owner, CShape* parent);
+    // The same from sides given by their absolute ends and arc heights, the
+    // section placed at `at` as it is at a source polygon's position.
+    virtual CWallSectionShape* CreateWallSection(const TslSide* sides, int count, const TslPoint& at,
+        CShape* wall, int width, CShape* owner, CShape* parent);
     // Reserved: make nothing.
     virtual CShape* CreateReserved(int, int, int, int, int);
     virtual CShape* ReleaseShape(CShape* shape);

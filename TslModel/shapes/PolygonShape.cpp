@@ -2,6 +2,7 @@
 #include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
+#include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/geometry/PolygonGeometry.h"
 #include "TslModel/plan/ShapeFactory.h"
@@ -51,6 +52,18 @@ CPolygonShape::CPolygonShape(int x, int y, CObjectList* sides, CShape* parent, C
         const TslPoint tail = given->GetTail();
         AppendSide(GetShapeFactory()->CreateLine(
             head.x, head.y, tail.x, tail.y, given->GetArcHeight(), sideOwner, this));
+    }
+}
+
+CPolygonShape::CPolygonShape(int x, int y, const TslSide* sides, int count, CShape* parent, CShape* owner)
+    : CShape(parent, owner)
+{
+    CShape::SetPosition(x, y);
+    CShape* sideOwner = m_owner != nullptr ? m_owner : this;
+    for (int i = 0; i < count; ++i) {
+        const TslSide& given = sides[i];
+        AppendSide(GetShapeFactory()->CreateLine(
+            given.head.x, given.head.y, given.tail.x, given.tail.y, given.arcHeight, sideOwner, this));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CLineShape;
+struct TslSide;
 
 // A closed outline (POLYGON, type 3): a ring of CLineShape sides, side i
 // running from corner i to corner i + 1 and the last side closing the ring.
@@ -22,6 +23,8 @@ public:
     CPolygonShape(int x, int y, CObjectList* corners, CShape* parent, CShape* owner);
     // From sides: new sides with the given sides' ends and arc heights.
     CPolygonShape(int x, int y, CObjectList* sides, CShape* parent, CShape* owner, int sidesFlag);
+    // The same from sides given by their absolute ends and arc heights.
+    CPolygonShape(int x, int y, const TslSide* sides, int count, CShape* parent, CShape* owner);
     // Copy: every side by the line's copy construction; marker 0.
     CPolygonShape(CPolygonShape& source, CShape* parent, CShape* owner);
 

@@ -2,6 +2,7 @@
 #include "TslModel/shapes/TurnRecord.h"
 
 #include "TslModel/notify/ChangeNotifier.h"
+#include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/geometry/PolygonGeometry.h"
@@ -48,6 +49,20 @@ CWallSectionShape::CWallSectionShape(CShape* source, CShape* wall, int width, CS
         CShape::SetPosition(at.x, at.y);
     }
     CopySidesOf(source);
+}
+
+CWallSectionShape::CWallSectionShape(const TslSide* sides, int count, const TslPoint& at, CShape* wall,
+    int width, CShape* parent, CShape* owner)
+    : CShape(parent, owner)
+    , m_wall(wall)
+    , m_width(WidthOrDefault(width))
+{
+    CShape::SetPosition(at.x, at.y);
+    for (int i = 0; i < count; ++i) {
+        const TslSide& side = sides[i];
+        m_sides.Add(new CLineShape(
+            side.head.x, side.head.y, side.tail.x, side.tail.y, this, m_owner, side.arcHeight, 1));
+    }
 }
 
 CWallSectionShape::CWallSectionShape(CWallSectionShape& source, CShape* parent, CShape* owner)

@@ -7,6 +7,7 @@
 
 class CLineShape;
 class CPolygonShape;
+struct TslSide;
 
 // A wall's footprint in the plan (type 6): a closed ring of owned LINE sides,
 // side i ending where side i + 1 begins, with the wall's width. A width of 0
@@ -17,6 +18,11 @@ public:
 
     // Copies the sides of the source outline (a polygon or another section).
     CWallSectionShape(CShape* source, CShape* wall, int width, CShape* parent, CShape* owner);
+    // The same from sides given by their absolute ends and arc heights, the
+    // section placed at `at`: the shape a polygon of those sides placed there
+    // would give, without the polygon.
+    CWallSectionShape(const TslSide* sides, int count, const TslPoint& at, CShape* wall, int width,
+        CShape* parent, CShape* owner);
     // The base level of a copy: owner, parent, data word, placed at the
     // source's absolute position, with copies of its sides.
     CWallSectionShape(CWallSectionShape& source, CShape* parent, CShape* owner);

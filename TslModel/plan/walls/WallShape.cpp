@@ -6,6 +6,7 @@
 #include "TslModel/plan/walls/DoorLink.h"
 #include "TslModel/plan/walls/DoorShape.h"
 #include "TslModel/geometry/GeometryBasics.h"
+#include "TslModel/geometry/OutlineSideOffset.h"
 #include "TslModel/plan/HoleShape.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/plan/PlanRegionShape.h"
@@ -391,15 +392,26 @@ void CWallShape::UpdateWallSection()
     }
     CLineShape* previous = outline->GetPrevSide(m_baseSide);
     CLineShape* next = outline->GetNextSide(m_baseSide);
-    CShapeHolder holder;
-    CPolygonShape* footprint = holder.OffsetOutlineSide(outline, index, GetNeighbourThickness(m_baseSide),
-        GetNeighbourThickness(previous), GetNeighbourThickness(next));
-    if (footprint == nullptr)
+    std::array<TslSide, 4> ring;
+    if (!MakeOutlineSideRing(outline, index, GetNeighbourThickness(m_baseSide),
+            GetNeighbourThickness(previous), GetNeighbourThickness(next), ring))
         return;
-    if (m_section == nullptr)
-        m_section = GetShapeFactory()->CreateWallSection(footprint, this, m_thickness, m_owner, this);
-    else
+    if (m_section == nullptr) {
+        // A new section takes the ring's sides without a footprint polygon
+        // between, placed where that polygon would stand: at the owner
+        // reference's position.
+        CShape* anchor = outline->GetOwner();
+        const TslPoint at = anchor != nullptr ? anchor->GetAbsolutePosition() : TslPoint {};
+        m_section = GetShapeFactory()->CreateWallSection(
+            ring.data(), static_cast<int>(ring.size()), at, this, m_thickness, m_owner, this);
+    } else {
+        CShapeHolder holder;
+        CPolygonShape* footprint = MakeRingPolygon(ring, outline->GetParent(), outline->GetOwner());
+        if (footprint == nullptr)
+            return;
+        holder.SetShape(footprint);
         m_section->Reset(footprint, this, m_thickness);
+    }
     if (m_section != nullptr && m_section->GetParent() != this) {
         // The section belongs to this wall whatever the footprint's parent
         // was; it keeps its place in the plan.

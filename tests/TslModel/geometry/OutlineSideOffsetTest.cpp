@@ -1,6 +1,7 @@
 #include "TslModel/RegionTestSupport.h"
 
 #include "TslModel/TestShapes.h"
+#include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/geometry/OutlineSideOffset.h"
 #include "TslModel/shapes/ShapeHolder.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -242,6 +244,105 @@ TEST(FindOffsetCornerTest, CopiesThatDoNotMeetFallBack)
         p.b->Destroy();
     }
 }
+
+// The ring in plain points against the offset quad composed of LINE shapes
+// (the copies made by OffsetSideToLine in new lines, their corners found by
+// FindOffsetCorner, the far side's height set on a line, which holds it to
+// half its chord): every end and height the same, arcs, near-parallel sides
+// and plan-sized coordinates among them.
+struct RingCase {
+    std::string name;
+    std::vector<TslPoint> corners;
+    std::vector<double> arcs;
+    int index;
+    double dOwn;
+    double dPrev;
+    double dNext;
+};
+
+std::array<TslSide, 4> RingOfLines(
+    CLineShape* previous, CLineShape* side, CLineShape* next, double dOwn, double dPrev, double dNext)
+{
+    const auto scratch = [] { return GetShapeFactory()->CreateLine(0, 0, 0, 0, 0.0, nullptr, nullptr); };
+    CLineShape* copies[3] = { scratch(), scratch(), scratch() };
+    if (std::fabs(previous->GetArcHeight()) >= kLengthTolerance && std::fabs(dPrev) < kLengthTolerance)
+        dPrev = dOwn;
+    if (std::fabs(next->GetArcHeight()) >= kLengthTolerance && std::fabs(dNext) < kLengthTolerance)
+        dNext = dOwn;
+    OffsetSideToLine(previous, copies[0], dPrev, ArcFollowsOrientation(previous));
+    OffsetSideToLine(side, copies[1], dOwn, ArcFollowsOrientation(side));
+    OffsetSideToLine(next, copies[2], dNext, ArcFollowsOrientation(next));
+    TslPoint x1;
+    TslPoint x2;
+    FindOffsetCorner(copies[0], copies[1], x1, copies[1]->GetHead());
+    FindOffsetCorner(copies[1], copies[2], x2, copies[1]->GetTail());
+    CLineShape* far = GetShapeFactory()->CreateLine(x2.x, x2.y, x1.x, x1.y, 0.0, nullptr, nullptr);
+    if (std::fabs(side->GetArcHeight()) >= kLengthTolerance)
+        far->SetArcHeight(-ArcHeightForChord(
+            copies[1]->GetHead(), copies[1]->GetTail(), copies[1]->GetArcHeight(), x2, x1));
+    const std::array<TslSide, 4> ring { TslSide { side->GetHead(), side->GetTail(), side->GetArcHeight() },
+        TslSide { side->GetTail(), x2, 0.0 }, TslSide { x2, x1, far->GetArcHeight() },
+        TslSide { x1, side->GetHead(), 0.0 } };
+    far->Destroy();
+    for (CLineShape* copy : copies)
+        copy->Destroy();
+    return ring;
+}
+
+class OffsetSideRingTest : public ::testing::TestWithParam<RingCase> {
+protected:
+    CTestShape m_room { 26 };
+};
+
+TEST_P(OffsetSideRingTest, MatchesTheQuadOfLineShapes)
+{
+    const RingCase& c = GetParam();
+    CPolygonShape* outline = MakePolygon(c.corners, &m_room);
+    for (size_t i = 0; i < c.arcs.size(); ++i) {
+        if (c.arcs[i] != 0.0)
+            outline->GetSideAt(static_cast<int>(i))->SetArcHeight(c.arcs[i]);
+    }
+    const int n = outline->GetSideCount();
+    CLineShape* previous = outline->GetSideAt((c.index + n - 1) % n);
+    CLineShape* side = outline->GetSideAt(c.index);
+    CLineShape* next = outline->GetSideAt((c.index + 1) % n);
+    std::array<TslSide, 4> ring;
+    ASSERT_TRUE(MakeOffsetSideRing(previous, side, next, c.dOwn, c.dPrev, c.dNext, ring));
+    const std::array<TslSide, 4> expected = RingOfLines(previous, side, next, c.dOwn, c.dPrev, c.dNext);
+    for (size_t i = 0; i < ring.size(); ++i) {
+        EXPECT_EQ(ring[i].head, expected[i].head) << i;
+        EXPECT_EQ(ring[i].tail, expected[i].tail) << i;
+        EXPECT_EQ(ring[i].arcHeight, expected[i].arcHeight) << i;
+    }
+    outline->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, OffsetSideRingTest,
+    ::testing::Values(RingCase { "Rectangle", { { 0, 0 }, { 3000, 0 }, { 3000, 2000 }, { 0, 2000 } }, {}, 0,
+                          1524, 1524, 1524 },
+        RingCase { "Slanted", { { 0, 0 }, { 50000, 3 }, { 20000, 40000 } }, {}, 1, 1524.7, 100, 0 },
+        RingCase { "NearParallelNeighbour",
+            { { 0, 0 }, { 30000, 0 }, { 60000, 1 }, { 60000, 30000 }, { 0, 30000 } }, {}, 0, 1524, 1524,
+            1524 },
+        RingCase { "HairOffParallelBeyondThePlan", { { 0, 0 }, { 10000000, 0 }, { 0, 1 } }, {}, 0, 1524, 1524,
+            1524 },
+        RingCase { "ArcsBothWays", { { 0, 0 }, { 30000, 0 }, { 30000, 20000 }, { 0, 20000 } },
+            { -5000, 3000, 2000, 0 }, 1, 1524, 0, 1524 },
+        RingCase { "ArcBetweenArcs", { { 0, 0 }, { 30000, 0 }, { 30000, 20000 }, { 0, 20000 } },
+            { -5000, -4000, -3000, -2000 }, 1, 1524, 1524, 1524 },
+        RingCase { "FarSideHeldToItsChord", { { 0, 0 }, { 30000, 0 }, { 30000, 20000 }, { 0, 20000 } },
+            { 14999, 0, 0, 0 }, 0, 1524, 1524, 1524 },
+        RingCase { "HalfCircleSide", { { 0, 0 }, { 3000, 0 }, { 3000, 2000 }, { 0, 2000 } },
+            { -1500, 0, 0, 0 }, 0, 400, 100, 100 },
+        RingCase { "NearTheEndOfThePlan",
+            { { 90000000, 90000000 }, { 99990000, 90000000 }, { 99990000, 99990000 },
+                { 90000000, 99990000 } },
+            { -100000, 0, 300000, 0 }, 0, 1524, 1524, 1524 },
+        RingCase { "NegativeCornerOfThePlan",
+            { { -99990000, -99990000 }, { -90000000, -99990000 }, { -90000000, -90000000 },
+                { -99990000, -90000000 } },
+            {}, 2, 1524, 0, 1524 }),
+    [](const ::testing::TestParamInfo<RingCase>& info) { return info.param.name; });
 
 TEST(ArcHeightForChordTest, TheNewChordsSagittaScaledByTheGivenHeight)
 {
