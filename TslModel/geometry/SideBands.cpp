@@ -2,6 +2,7 @@
 
 #include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/geometry/GeometryBasics.h"
+#include "TslModel/geometry/PolygonGeometry.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/geometry/SegmentGeometry.h"
@@ -38,12 +39,15 @@ int FlattenArcSide(CLineShape* side, TslPoint& e1, TslPoint& e2)
     return 1;
 }
 
-CPolygonShape* MakeSideBand(CLineShape* side, int width, int offset, int shift)
+namespace {
+
+// The band's corners relative to Q (the flattened side's tail) and the move
+// of the whole band along n, as MakeSideBand lays them out.
+void LayOutSideBand(CLineShape* side, int width, int offset, int shift, TslPoint& q, TslPoint corners[4],
+    TslPoint& move)
 {
-    if (side == nullptr)
-        return nullptr;
     TslPoint p = side->GetHead();
-    TslPoint q = side->GetTail();
+    q = side->GetTail();
     double sine = 0.0;
     double cosine = 1.0;
     GetUnitVector(p, q, sine, cosine);
@@ -59,14 +63,51 @@ CPolygonShape* MakeSideBand(CLineShape* side, int width, int offset, int shift)
     TslPoint pFar = p;
     TslPoint qFar = q;
     OffsetSegment(pFar, qFar, -width);
-    TslPoint corners[4] = { { 0, 0 }, { p.x - q.x, p.y - q.y }, { pFar.x - q.x, pFar.y - q.y },
-        { qFar.x - q.x, qFar.y - q.y } };
+    corners[0] = { 0, 0 };
+    corners[1] = { p.x - q.x, p.y - q.y };
+    corners[2] = { pFar.x - q.x, pFar.y - q.y };
+    corners[3] = { qFar.x - q.x, qFar.y - q.y };
+    move = { TruncateToInt(shift * sine), -TruncateToInt(shift * cosine) };
+}
+
+} // namespace
+
+CPolygonShape* MakeSideBand(CLineShape* side, int width, int offset, int shift)
+{
+    if (side == nullptr)
+        return nullptr;
+    TslPoint q;
+    TslPoint corners[4];
+    TslPoint move;
+    LayOutSideBand(side, width, offset, shift, q, corners, move);
     CObjectList list;
     for (TslPoint& corner : corners)
         list.Add(&corner);
     CPolygonShape* band = GetShapeFactory()->CreatePolygon(q.x, q.y, &list, side->GetOwner(), side, 0);
     list.RemoveAll();
     if (band != nullptr)
-        band->Offset(TruncateToInt(shift * sine), -TruncateToInt(shift * cosine));
+        band->Offset(move.x, move.y);
     return band;
+}
+
+bool MakeSideBandSides(
+    CLineShape* side, int width, int offset, int shift, TslPoint& at, std::array<TslSide, 4>& sides)
+{
+    if (side == nullptr)
+        return false;
+    TslPoint q;
+    TslPoint corners[4];
+    TslPoint move;
+    LayOutSideBand(side, width, offset, shift, q, corners, move);
+    // As a POLYGON made from the corners keeps them: clockwise on the screen,
+    // joined by straight sides, the whole moved afterwards.
+    if (GetPolygonOrientation(corners, 4) == 0)
+        std::reverse(corners, corners + 4);
+    at = { q.x + move.x, q.y + move.y };
+    for (size_t i = 0; i < sides.size(); ++i) {
+        const TslPoint& a = corners[i];
+        const TslPoint& b = corners[(i + 1) % sides.size()];
+        sides[i] = { { at.x + a.x, at.y + a.y }, { at.x + b.x, at.y + b.y }, 0.0 };
+    }
+    return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "TslModel/geometry/ArcGeometry.h"
 #include "core/WorldTypes.h"
+
+#include <array>
 
 class CLineShape;
 class CPolygonShape;
@@ -20,3 +23,8 @@ int FlattenArcSide(CLineShape* side, TslPoint& e1, TslPoint& e2);
 // whole by s along n; the side's owner reference, the side as parent. Null
 // for a null side.
 CPolygonShape* MakeSideBand(CLineShape* side, int width, int offset, int shift);
+// The sides that band holds, as absolute points, and its absolute position:
+// the polygon MakeSideBand would make, without making it. False for a null
+// side.
+bool MakeSideBandSides(
+    CLineShape* side, int width, int offset, int shift, TslPoint& at, std::array<TslSide, 4>& sides);

@@ -161,6 +161,19 @@ void CWallLayer::SetShape(CPolygonShape* band)
         AddPlanRegion(band, hadRegions);
 }
 
+void CWallLayer::SetBand(const TslPoint& at, const std::array<TslSide, 4>& sides)
+{
+    DestroyChild(m_outline);
+    CPolygonShape* outline = GetShapeFactory()->CreatePolygon(
+        at.x, at.y, sides.data(), static_cast<int>(sides.size()), m_owner, this);
+    m_outline = outline;
+    SavePatternStart();
+    const bool hadRegions = m_planRegions.GetCount() > 0;
+    DestroyChildren(m_planRegions);
+    if (outline != nullptr)
+        AddPlanRegion(outline, hadRegions);
+}
+
 void CWallLayer::AddPlanRegion(CPolygonShape* shape, bool withPatternStart)
 {
     CPlanRegionShape* region = GetShapeFactory()->CreatePlanRegion(shape, m_owner, this);

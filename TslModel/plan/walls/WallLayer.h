@@ -1,9 +1,12 @@
 #pragma once
 
 #include "TslModel/document/ModelParts.h"
+#include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/plan/PlanRegionContainer.h"
 #include "TslModel/shapes/Shape.h"
 #include "core/ObjectList.h"
+
+#include <array>
 
 class CMaterial;
 class CPlanRegionShape;
@@ -43,6 +46,10 @@ public:
     // Takes a copy of the band as outline and one plan region over it; the
     // band stays the caller's.
     virtual void SetShape(CPolygonShape* band);
+    // The same for a band given by its sides and position (MakeSideBandSides):
+    // the outline is made from them and the plan region copied from it, the
+    // shapes a copy of such a band's polygon would give.
+    void SetBand(const TslPoint& at, const std::array<TslSide, 4>& sides);
     virtual CPlanRegionShape* GetPlanRegionAt(int index);
     virtual int GetPlanRegionCount();
     virtual CMaterial* GetMaterial();

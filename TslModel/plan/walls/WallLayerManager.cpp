@@ -216,10 +216,12 @@ void CWallLayerManager::ApplyBand(CLineShape* side, CWallLayer* layer, int size,
 {
     if (side == nullptr || layer == nullptr)
         return;
-    CPolygonShape* band = MakeSideBand(side, size, offset, thickness);
-    layer->SetShape(band);
-    if (band != nullptr)
-        band->Destroy();
+    // The layer takes the band's sides: its outline and region are copies of
+    // the band, which need not be made for them.
+    TslPoint at;
+    std::array<TslSide, 4> sides;
+    if (MakeSideBandSides(side, size, offset, thickness, at, sides))
+        layer->SetBand(at, sides);
 }
 
 void CWallLayerManager::StackLayers()

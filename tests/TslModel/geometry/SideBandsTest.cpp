@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace {
@@ -81,5 +82,53 @@ TEST(MakeSideBandTest, AnOffsetMovesTheSideFirstAndAnArcIsLaidFlat)
     band->Destroy();
     arc->Destroy();
 }
+
+// The band's sides without the band: each end, and the position, as the
+// polygon MakeSideBand makes holds them, whichever way its corners turn.
+struct BandSidesCase {
+    std::string name;
+    TslPoint head;
+    TslPoint tail;
+    double height;
+    int width;
+    int offset;
+    int shift;
+};
+
+class MakeSideBandSidesTest : public ::testing::TestWithParam<BandSidesCase> { };
+
+TEST_P(MakeSideBandSidesTest, GiveTheSidesOfTheBandsPolygon)
+{
+    const BandSidesCase& c = GetParam();
+    CLineShape* side
+        = GetShapeFactory()->CreateLine(c.head.x, c.head.y, c.tail.x, c.tail.y, c.height, nullptr, nullptr);
+    CPolygonShape* band = MakeSideBand(side, c.width, c.offset, c.shift);
+    ASSERT_NE(band, nullptr);
+    TslPoint at;
+    std::array<TslSide, 4> sides;
+    ASSERT_TRUE(MakeSideBandSides(side, c.width, c.offset, c.shift, at, sides));
+    EXPECT_EQ(at, band->GetAbsolutePosition());
+    ASSERT_EQ(band->GetSideCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        CLineShape* made = band->GetSideAt(i);
+        EXPECT_EQ(sides[static_cast<size_t>(i)].head, made->GetHead()) << i;
+        EXPECT_EQ(sides[static_cast<size_t>(i)].tail, made->GetTail()) << i;
+        EXPECT_EQ(sides[static_cast<size_t>(i)].arcHeight, made->GetArcHeight()) << i;
+    }
+    band->Destroy();
+    side->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, MakeSideBandSidesTest,
+    ::testing::Values(BandSidesCase { "Straight", { 0, 0 }, { 1000, 0 }, 0.0, 100, 0, 0 },
+        BandSidesCase { "StackedAndShifted", { 0, 0 }, { 1000, 0 }, 0.0, 100, 300, 50 },
+        BandSidesCase { "Slanted", { 17, -3 }, { 31234, 7777 }, 0.0, 30000, 2500, 1524 },
+        BandSidesCase { "NegativeWidthTurnsTheCorners", { 0, 0 }, { 1000, 0 }, 0.0, -100, 0, 0 },
+        BandSidesCase { "BackwardsAndUp", { 5000, 9000 }, { -2000, 9001 }, 0.0, 2400, 600, 101 },
+        BandSidesCase { "Arc", { 0, 0 }, { 2000, 0 }, 1000.0, 100, 10, 0 },
+        BandSidesCase { "ArcTheOtherWay", { 3000, 2000 }, { 0, 0 }, -700.0, 30000, 0, 1524 },
+        BandSidesCase {
+            "NearTheEndOfThePlan", { 99990000, 90000000 }, { 90000000, 99990000 }, 0.0, 30000, 30000, 1524 }),
+    [](const ::testing::TestParamInfo<BandSidesCase>& info) { return info.param.name; });
 
 } // namespace
