@@ -1071,9 +1071,10 @@ template <typename Visit> void CModelManager::ForEachActiveRoom(Visit visit)
     }
 }
 
-template <bool Placed, typename Visit> void CModelManager::ForEachLaidRegion(Visit visit)
+template <bool Placed, typename Visit, typename RoomDone>
+void CModelManager::ForEachLaidRegion(Visit visit, RoomDone roomDone)
 {
-    ForEachActiveRoom([&visit](CShape* shape, CModelRoomParts* room) {
+    ForEachActiveRoom([&visit, &roomDone](CShape* shape, CModelRoomParts* room) {
         auto offer = [&visit](CShape* region, int flag, double angle, bool listed) {
             if (region != nullptr)
                 visit(region, flag, angle, listed);
@@ -1117,6 +1118,7 @@ template <bool Placed, typename Visit> void CModelManager::ForEachLaidRegion(Vis
                 : floorAngle;
             ForEachSurfaceRegion(ceiling, [&](CShape* region) { offer(region, 1, angle, true); });
         }
+        roomDone(shape);
     });
 }
 
@@ -1151,12 +1153,18 @@ CObjectList* CModelManager::GetRegionsOfMaterial(CMaterial* material)
     return &m_regions;
 }
 
-int CModelManager::GatherRegionsOfMaterialsInUse()
+int CModelManager::GatherRegionsOfMaterialsInUse(const std::function<void(CShape*)>& eachRoom)
 {
     m_materials.RemoveAll();
     m_gathered.clear();
     std::size_t last = 0;
-    ForEachLaidRegion<true>([this, &last](CShape* region, int flag, double angle, bool listed) {
+    bool roomListed = false;
+    const auto roomDone = [&eachRoom, &roomListed](CShape* room) {
+        if (roomListed && eachRoom)
+            eachRoom(room);
+        roomListed = false;
+    };
+    ForEachLaidRegion<true>([this, &last, &roomListed](CShape* region, int flag, double angle, bool listed) {
         CMaterial* material = MaterialOf(region);
         if (material == nullptr)
             return;
@@ -1170,9 +1178,11 @@ int CModelManager::GatherRegionsOfMaterialsInUse()
                 m_gathered.push_back({ material, {} });
             }
         }
-        if (listed)
+        if (listed) {
             m_gathered[last].regions.push_back({ region, region->GetOwner(), flag, angle });
-    });
+            roomListed = true;
+        }
+    }, roomDone);
     return m_materials.GetCount();
 }
 

@@ -8,6 +8,7 @@
 #include "core/WorldTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -148,8 +149,10 @@ public:
     // TakeGatheredRegions makes material i's regions the model's shared list
     // and hands them their cut placement, as GetRegionsOfMaterial does at
     // that moment (a material not gathered at i is walked for afresh); each
-    // list is taken once. Drop forgets what is left.
-    int GatherRegionsOfMaterialsInUse();
+    // list is taken once. Drop forgets what is left. eachRoom, when given,
+    // is called for every room with a listed region of a material in use,
+    // right after the walk over that room, while its objects are fresh.
+    int GatherRegionsOfMaterialsInUse(const std::function<void(CShape*)>& eachRoom = {});
     CObjectList* TakeGatheredRegions(int index, CMaterial* material);
     void DropGatheredRegions();
     virtual int CollectProjectLineItems();
@@ -288,7 +291,13 @@ private:
     // visit(region, flag, angle, listed) with the flag and angle its cuts
     // are placed with (computed only when Placed); listed is false for a
     // region that counts as in use but that no list of a material holds.
-    template <bool Placed, typename Visit> void ForEachLaidRegion(Visit visit);
+    // roomDone(room) follows each room's regions.
+    template <bool Placed, typename Visit, typename RoomDone>
+    void ForEachLaidRegion(Visit visit, RoomDone roomDone);
+    template <bool Placed, typename Visit> void ForEachLaidRegion(Visit visit)
+    {
+        ForEachLaidRegion<Placed>(visit, [](CShape*) {});
+    }
     // Appends to the shared region list and places the region's cuts.
     void ListRegion(CShape* region, CShape* owner, int flag, double angle);
 

@@ -90,7 +90,16 @@ CObjectList* CModelLayoutLink::GetRegionsOfMaterial(CMaterial* material)
 
 int CModelLayoutLink::GatherRegionsOfMaterialsInUse()
 {
-    return Model()->GatherRegionsOfMaterialsInUse();
+    // Each room's walls and floor are measured right after the walk has
+    // read them: by the time its material's estimate asks, at thousands of
+    // rooms, none of them would still be in the cache.
+    m_roomMeasures.clear();
+    return Model()->GatherRegionsOfMaterialsInUse([this](CShape* room) {
+        CRoomMeasures& measures = m_roomMeasures[room];
+        measures.wallAreas.clear();
+        MeasureWallAreas(room, measures.wallAreas);
+        measures.perimeter = MeasurePerimeter(room);
+    });
 }
 
 CObjectList* CModelLayoutLink::TakeGatheredRegions(int index, CMaterial* material)
@@ -101,6 +110,7 @@ CObjectList* CModelLayoutLink::TakeGatheredRegions(int index, CMaterial* materia
 void CModelLayoutLink::DropGatheredRegions()
 {
     Model()->DropGatheredRegions();
+    m_roomMeasures.clear();
 }
 
 CMaterial* CModelLayoutLink::GetRegionMaterial(CShape* region)
@@ -282,6 +292,16 @@ void CModelLayoutLink::SetPieceCounter(CShape* owner, int counter)
 
 void CModelLayoutLink::GetWallAreasInRoom(CShape* room, std::vector<double>& areas)
 {
+    const auto measured = m_roomMeasures.find(room);
+    if (measured != m_roomMeasures.end()) {
+        areas.insert(areas.end(), measured->second.wallAreas.begin(), measured->second.wallAreas.end());
+        return;
+    }
+    MeasureWallAreas(room, areas);
+}
+
+void CModelLayoutLink::MeasureWallAreas(CShape* room, std::vector<double>& areas)
+{
     auto* parts = ShapeCast<CModelRoomParts>(room);
     gpc_polygon outline;
     bool haveOutline = false;
@@ -314,6 +334,12 @@ void CModelLayoutLink::GetWallAreasInRoom(CShape* room, std::vector<double>& are
 }
 
 int CModelLayoutLink::GetPerimeterLessOpenings(CShape* room)
+{
+    const auto measured = m_roomMeasures.find(room);
+    return measured != m_roomMeasures.end() ? measured->second.perimeter : MeasurePerimeter(room);
+}
+
+int CModelLayoutLink::MeasurePerimeter(CShape* room)
 {
     auto* parts = ShapeCast<CModelRoomParts>(room);
     CShape* floor = parts != nullptr ? parts->GetRoomFloor() : nullptr;

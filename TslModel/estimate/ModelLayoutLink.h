@@ -3,6 +3,7 @@
 #include "TslModel/estimate/LayoutEngine.h"
 
 #include <unordered_map>
+#include <vector>
 
 class CModelManager;
 
@@ -56,9 +57,22 @@ public:
     int GetPerimeterLessOpenings(CShape* room) override;
 
 private:
+    // A room's walls inside its outline and its perimeter, measured while
+    // the gathering walk has just passed the room.
+    struct CRoomMeasures {
+        std::vector<double> wallAreas;
+        int perimeter = 0;
+    };
+
     CModelManager* Model();
+    void MeasureWallAreas(CShape* room, std::vector<double>& areas);
+    int MeasurePerimeter(CShape* room);
 
     std::unordered_map<CShape*, int> m_pieceCounters;
+    // Filled by the gathering walk, read by the estimate that follows it and
+    // dropped with the gathered regions: an estimate changes no wall and no
+    // floor outline.
+    std::unordered_map<CShape*, CRoomMeasures> m_roomMeasures;
 };
 
 CModelLayoutLink* GetModelLayoutLink();

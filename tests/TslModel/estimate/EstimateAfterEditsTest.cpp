@@ -112,6 +112,47 @@ TEST_F(EstimateAfterEditsTest, AMaterialNoRegionCarriesLeavesTheCache)
     EXPECT_EQ(GetViewFlags()->GetEstimateState(), 0);
 }
 
+// The walls' footprints inside the floor and the perimeter are measured
+// while the estimate walks the model; what one estimate measured is not what
+// the next one reads after a wall moved into the room, was left out or came
+// back.
+TEST_F(EstimateAfterEditsTest, EachEstimateMeasuresTheWallsAfresh)
+{
+    floor->SetMaterial(&laminate);
+    CRegionShape* outline = room->GetFloor()->GetFloorRegion();
+    CWallShape* right = room->GetWallOfSide(outline->GetSideAt(1));
+    ASSERT_NE(right, nullptr);
+    const auto estimated = [&]() -> CEstimateRecord* {
+        GetFakeMessageWindows().FlushAll();
+        estimator->EstimateAll(nullptr);
+        return cache->FindRecord(&laminate);
+    };
+    CEstimateRecord* record = estimated();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_roomArea, 1200000000);
+    EXPECT_EQ(record->m_perimeterLessOpenings, 140000);
+
+    right->SetThickness(-1524);
+    right->UpdateWallSection();
+    record = estimated();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_roomArea, 1200000000 - 1524 * 30000) << "the wall stands inside the room";
+
+    right->SetUsed(0);
+    record = estimated();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_roomArea, 1200000000) << "a wall out of use takes nothing";
+    EXPECT_EQ(record->m_perimeterLessOpenings, 140000 - 30000) << "nor runs a base";
+
+    right->SetUsed(1);
+    right->SetThickness(1524);
+    right->UpdateWallSection();
+    record = estimated();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_roomArea, 1200000000);
+    EXPECT_EQ(record->m_perimeterLessOpenings, 140000);
+}
+
 // A face material covers its wall only while no layer carries a material:
 // a layer taking one (or giving it up) changes what the face's material
 // needs, though the face itself was not edited.
