@@ -4,12 +4,15 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace {
 
 constexpr int64_t kWall = std::numeric_limits<int64_t>::max();
 // Trials without a shorter packing after which the search stops.
 constexpr int kStall = 2000;
+// Up to this many drops a look along them is quicker than the tree.
+constexpr std::size_t kScannedDrops = 64;
 
 // A fixed-seed generator (splitmix64): the swaps the search tries are the
 // same on every machine and in every run.
@@ -127,6 +130,38 @@ private:
     std::vector<Node> m_nodes;
 };
 
+// The place of the drop a look along the remaining drops would take for the
+// stretch (kNone for none), and the steps that look would count.
+int FindInTree(const CRemainingDrops& tree, int32_t width, int64_t x, int64_t left, int64_t right, int64_t length,
+    int64_t& steps)
+{
+    constexpr int kNone = CRemainingDrops::kNone;
+    const int64_t room = length - x;
+    const int64_t lowest = std::numeric_limits<int64_t>::min();
+    const int64_t narrower = static_cast<int64_t>(width) - 1;
+    const auto endingAt = [&](int64_t edge, int64_t narrowest, int64_t widest) {
+        return edge == kWall || edge - x > room ? kNone : tree.FindFirst(edge - x, edge - x, narrowest, widest);
+    };
+    int chosen = left == right ? endingAt(left, width, width) : kNone;
+    if (chosen != kNone) {
+        steps += tree.CountBefore(chosen) + 1;
+        return chosen;
+    }
+    steps += tree.GetCount();
+    if (left != right) {
+        const int atLeft = endingAt(left, width, width);
+        const int atRight = endingAt(right, width, width);
+        chosen = atLeft == kNone || (atRight != kNone && atRight < atLeft) ? atRight : atLeft;
+    }
+    if (chosen == kNone)
+        chosen = tree.FindFirst(lowest, room, width, width);
+    if (chosen == kNone)
+        chosen = endingAt(std::max(left, right), lowest, narrower);
+    if (chosen == kNone)
+        chosen = tree.FindFirst(lowest, room, lowest, narrower);
+    return chosen;
+}
+
 } // namespace
 
 CRollPacker::CRollPacker(const std::vector<TslSize>& sizes, const CRollStrip& strip)
@@ -158,14 +193,23 @@ void CRollPacker::MergeAround(std::size_t index)
 CPackScore CRollPacker::PackSequence(
     const std::vector<int>& sequence, std::vector<CLanePlacement>* placements)
 {
-    CRemainingDrops remaining(m_sizes, sequence);
+    // A short sequence is looked along; a long one searched in a tree of
+    // its places, which takes the same drop without passing every other.
+    std::optional<CRemainingDrops> tree;
+    if (sequence.size() > kScannedDrops) {
+        m_remaining.clear();
+        tree.emplace(m_sizes, sequence);
+    } else {
+        m_remaining = sequence;
+    }
+    std::size_t remaining = sequence.size();
     CPackScore score;
     int lane = 1;
-    while (remaining.GetCount() > 0) {
+    while (remaining > 0) {
         m_skyline.assign(1, Segment { 0, m_strip.width, 0 });
         int64_t extent = 0;
         bool placedAny = false;
-        while (remaining.GetCount() > 0) {
+        while (remaining > 0) {
             m_steps += static_cast<int64_t>(m_skyline.size());
             std::size_t low = 0;
             for (std::size_t s = 1; s < m_skyline.size(); ++s) {
@@ -177,43 +221,51 @@ CPackScore CRollPacker::PackSequence(
                 break;
             const int64_t left = low > 0 ? m_skyline[low - 1].height : kWall;
             const int64_t right = low + 1 < m_skyline.size() ? m_skyline[low + 1].height : kWall;
-            // The drop goes against the higher side, where its end may meet
-            // that side's edge and leave one straight cut.
-            const int64_t side = std::max(left, right);
             const int64_t x = StepUp(gap.height);
 
             // The drop taken is the first of the sequence among those that
             // fit best: as wide as the stretch and ending level with both
             // sides, then with one, then as wide; narrower and ending level
             // with the higher side; then any that fits. The steps count the
-            // drops a look along the sequence would pass: up to the first of
-            // the best kind, all of them for any other.
-            const int64_t room = m_strip.length - x;
-            const int64_t lowest = std::numeric_limits<int64_t>::min();
-            const auto endingAt = [&](int64_t edge, int64_t narrowest, int64_t widest) {
-                return edge == kWall || edge - x > room
-                    ? CRemainingDrops::kNone
-                    : remaining.FindFirst(edge - x, edge - x, narrowest, widest);
-            };
-            const auto earlier = [](int a, int b) {
-                return a == CRemainingDrops::kNone || (b != CRemainingDrops::kNone && b < a) ? b : a;
-            };
-            int chosen = left == right ? endingAt(left, gap.width, gap.width) : CRemainingDrops::kNone;
-            if (chosen != CRemainingDrops::kNone) {
-                m_steps += remaining.CountBefore(chosen) + 1;
+            // drops a look along the sequence passes: up to the first of the
+            // best kind, all of them for any other. The drop goes against the
+            // higher side, where its end may meet that side's edge and leave
+            // one straight cut.
+            int index = -1;
+            if (tree.has_value()) {
+                const int chosen = FindInTree(*tree, gap.width, x, left, right, m_strip.length, m_steps);
+                if (chosen != CRemainingDrops::kNone) {
+                    tree->Remove(chosen);
+                    index = sequence[static_cast<std::size_t>(chosen)];
+                }
             } else {
-                m_steps += remaining.GetCount();
-                if (left != right)
-                    chosen = earlier(endingAt(left, gap.width, gap.width), endingAt(right, gap.width, gap.width));
-                if (chosen == CRemainingDrops::kNone)
-                    chosen = remaining.FindFirst(lowest, room, gap.width, gap.width);
-                if (chosen == CRemainingDrops::kNone)
-                    chosen = endingAt(side, lowest, static_cast<int64_t>(gap.width) - 1);
-                if (chosen == CRemainingDrops::kNone)
-                    chosen = remaining.FindFirst(lowest, room, lowest, static_cast<int64_t>(gap.width) - 1);
+                const int64_t side = std::max(left, right);
+                std::size_t chosen = m_remaining.size();
+                int chosenScore = -1;
+                for (std::size_t k = 0; k < m_remaining.size(); ++k) {
+                    ++m_steps;
+                    const TslSize& drop = m_sizes[static_cast<std::size_t>(m_remaining[k])];
+                    const int64_t end = x + drop.cx;
+                    if (drop.cy > gap.width || end > m_strip.length)
+                        continue;
+                    int fit = 0;
+                    if (drop.cy == gap.width)
+                        fit = end == left && end == right ? 4 : (end == left || end == right ? 3 : 2);
+                    else if (end == side)
+                        fit = 1;
+                    if (fit > chosenScore) {
+                        chosen = k;
+                        chosenScore = fit;
+                        if (fit == 4)
+                            break;
+                    }
+                }
+                if (chosen < m_remaining.size()) {
+                    index = m_remaining[chosen];
+                    m_remaining.erase(m_remaining.begin() + static_cast<std::ptrdiff_t>(chosen));
+                }
             }
-
-            if (chosen == CRemainingDrops::kNone) {
+            if (index < 0) {
                 // Nothing fits: the stretch is waste up to its lower side.
                 if (left == kWall && right == kWall)
                     break;
@@ -222,8 +274,7 @@ CPackScore CRollPacker::PackSequence(
                 continue;
             }
 
-            const int index = sequence[static_cast<std::size_t>(chosen)];
-            remaining.Remove(chosen);
+            --remaining;
             const TslSize& drop = m_sizes[static_cast<std::size_t>(index)];
             const int64_t end = x + drop.cx;
             int32_t y = gap.y;

@@ -65,5 +65,8 @@ private:
     int64_t m_steps = 0;
     // The drop that reached farthest in the last lane of the last packing.
     int m_longest = 0;
+    // The drops not yet placed, in the sequence's order, for a sequence
+    // short enough to be looked along.
+    std::vector<int> m_remaining;
     std::vector<Segment> m_skyline;
 };
