@@ -23,14 +23,10 @@ CShape* const kEndOfGroup = reinterpret_cast<CShape*>(&g_aliveHub);
 } // namespace
 
 // A subject has at most one entry per value.
-void CChangeNotifier::AddEntryOnce(std::vector<CNotifyEntry*>& entries, CShape* subject, int value)
+void CChangeNotifier::AddEntryOnce(CEntries& entries, CShape* subject, int value)
 {
     if (std::any_of(entries.begin(), entries.end(), [value](CNotifyEntry* entry) { return entry->GetValue() == value; }))
         return;
-    // Most subjects have two or three entries (a plan region's layout
-    // values, a wall's added, removed and changed): room for four at once.
-    if (entries.empty())
-        entries.reserve(4);
     entries.push_back(new CNotifyEntry(subject, value));
     ++m_changes;
 }
@@ -156,7 +152,7 @@ int CChangeNotifier::Subscribe(CShape* subject, CChangeObserver* observer, int m
     // observer on every entry that shares a bit with the mask (each entry
     // takes it once, so the order of the bits does not matter there).
     mask &= 0xFF;
-    std::vector<CNotifyEntry*>& entries = m_records[GiveId(subject)].entries;
+    CEntries& entries = m_records[GiveId(subject)].entries;
     for (int bit = 1; bit <= 0x80; bit <<= 1) {
         if ((mask & bit) != 0)
             AddEntryOnce(entries, subject, bit);
@@ -179,10 +175,10 @@ int CChangeNotifier::Unsubscribe(CShape* subject, CChangeObserver* observer, int
     for (CNotifyEntry* entry : it->second.entries) {
         if ((entry->GetValue() & mask) == 0)
             continue;
-        std::vector<CNotifyEntry::CObserverRef>& observers = entry->GetObservers();
-        for (auto ref = observers.begin(); ref != observers.end(); ++ref) {
-            if (ref->observer == observer) {
-                observers.erase(ref);
+        CNotifyEntry::CObservers& observers = entry->GetObservers();
+        for (std::size_t i = 0; i < observers.size(); ++i) {
+            if (observers[i].observer == observer) {
+                observers.erase(i);
                 removed = 1;
                 ++m_changes;
                 break;
@@ -205,7 +201,7 @@ int CChangeNotifier::UnregisterObject(CChangeObserver* object)
     ++m_changes;
     const auto it = m_records.find(id);
     if (it != m_records.end()) {
-        std::vector<CNotifyEntry*> entries = std::move(it->second.entries);
+        const CEntries entries = it->second.entries;
         m_records.erase(it);
         for (CNotifyEntry* entry : entries)
             delete entry;
@@ -340,7 +336,7 @@ void CChangeNotifier::Deliver(CNotifyEntry* entry, uint32_t entryId, CChangeReco
         // An id that changed means the observer was unregistered and another
         // object now lives at its address.
         if (current == 0 || (ref.id != 0 && ref.id != current)) {
-            entry->GetObservers().erase(entry->GetObservers().begin() + static_cast<std::ptrdiff_t>(i));
+            entry->GetObservers().erase(i);
             ++m_changes;
             continue;
         }

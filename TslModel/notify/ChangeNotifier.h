@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TslModel/document/ObjectIdMap.h"
+#include "TslModel/notify/InlineList.h"
 #include "TslModel/notify/PlanChangeChannel.h"
 
 #include <cstdint>
@@ -175,8 +176,11 @@ private:
     // What the hub keeps of an object with an id: its entries as a subject
     // and, when it registered as an observer, its mask. One record for both,
     // so that a plan region, subject and observer, costs one.
+    // Most subjects have two or three entries (a plan region's layout
+    // values; a wall's added, removed and changed).
+    using CEntries = CInlineList<CNotifyEntry*, 4>;
     struct CRecord {
-        std::vector<CNotifyEntry*> entries;
+        CEntries entries;
         bool observer = false;
         uint8_t observerMask = 0;
     };
@@ -191,7 +195,7 @@ private:
     uint32_t LivingId(CChangeObserver* object) const;
     uint32_t GiveId(CChangeObserver* object);
     bool AttachCounted(CNotifyEntry* entry, CChangeObserver* observer, uint32_t observerId);
-    void AddEntryOnce(std::vector<CNotifyEntry*>& entries, CShape* subject, int value);
+    void AddEntryOnce(CEntries& entries, CShape* subject, int value);
     // True when watching the room again would change nothing: see WatchRoom.
     bool IsWatchedAsBefore(CShape* room, CWatchedRoomParts* parts);
 

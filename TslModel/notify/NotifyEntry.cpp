@@ -44,9 +44,6 @@ bool CNotifyEntry::Attach(CChangeObserver* observer, uint32_t observerId)
         if (ref.observer == observer)
             return false;
     }
-    // Most entries are heard by the layout estimator and the model tree.
-    if (m_observers.empty())
-        m_observers.reserve(2);
     m_observers.push_back({ observer, observerId });
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "TslModel/notify/InlineList.h"
+
 #include <cstdint>
-#include <vector>
 
 class CChangeObserver;
 class CShape;
@@ -26,7 +27,10 @@ public:
     CShape* GetSubject() const { return m_subject; }
     int GetValue() const { return m_value; }
     uint32_t GetId() const { return m_id; }
-    std::vector<CObserverRef>& GetObservers() { return m_observers; }
+    // Most entries are heard by the layout estimator and the model tree.
+    using CObservers = CInlineList<CObserverRef, 2>;
+
+    CObservers& GetObservers() { return m_observers; }
     // Appends the observer unless it is attached already; true when added.
     bool Attach(CChangeObserver* observer, uint32_t observerId);
 
@@ -40,7 +44,7 @@ private:
     CShape* m_subject = nullptr;
     int m_value = 0;
     uint32_t m_id = 0;
-    std::vector<CObserverRef> m_observers;
+    CObservers m_observers;
 };
 
 // Made before the hub so that it outlives it.
