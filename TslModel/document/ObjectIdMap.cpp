@@ -2,33 +2,6 @@
 
 #include <utility>
 
-namespace {
-
-constexpr uint64_t kGolden = 0x9E3779B97F4A7C15ull;
-
-} // namespace
-
-bool CObjectIdMap::Table::Matches(const Slot& slot, const void* object, uint32_t id) const
-{
-    return m_byId ? slot.id == id : slot.object == object;
-}
-
-std::size_t CObjectIdMap::Table::Home(const void* object, uint32_t id) const
-{
-    // Ids are handed out in order and mostly live and die in runs: taken as
-    // they are, neighbours share cache lines. Addresses are scattered.
-    if (m_byId)
-        return static_cast<std::size_t>(id) & (m_slots.size() - 1);
-    const uint64_t key = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(object));
-    return static_cast<std::size_t>((key * kGolden) >> m_shift);
-}
-
-// How far the slot at i lies from its home.
-std::size_t CObjectIdMap::Table::Distance(std::size_t i) const
-{
-    return (i - Home(m_slots[i].object, m_slots[i].id)) & (m_slots.size() - 1);
-}
-
 // The slot holding the key, or the size of the table when it is not there.
 std::size_t CObjectIdMap::Table::Probe(const void* object, uint32_t id) const
 {

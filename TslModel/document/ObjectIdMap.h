@@ -53,10 +53,28 @@ private:
         void Erase(const void* object, uint32_t id);
 
     private:
-        std::size_t Home(const void* object, uint32_t id) const;
+        // Asked at every step of every probe: kept here, so that they are
+        // inlined into the loops.
+        std::size_t Home(const void* object, uint32_t id) const
+        {
+            // Ids are handed out in order and mostly live and die in runs:
+            // taken as they are, neighbours share cache lines. Addresses are
+            // scattered.
+            if (m_byId)
+                return static_cast<std::size_t>(id) & (m_slots.size() - 1);
+            const uint64_t key = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(object));
+            return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift);
+        }
+        // How far the slot at i lies from its home.
+        std::size_t Distance(std::size_t i) const
+        {
+            return (i - Home(m_slots[i].object, m_slots[i].id)) & (m_slots.size() - 1);
+        }
+        bool Matches(const Slot& slot, const void* object, uint32_t id) const
+        {
+            return m_byId ? slot.id == id : slot.object == object;
+        }
         std::size_t Probe(const void* object, uint32_t id) const;
-        std::size_t Distance(std::size_t i) const;
-        bool Matches(const Slot& slot, const void* object, uint32_t id) const;
         void Rehash(std::size_t capacity);
 
         bool m_byId;
