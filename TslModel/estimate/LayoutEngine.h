@@ -84,6 +84,10 @@ public:
     // The areas of the room's walls that lie inside the room, one value per
     // area to subtract.
     virtual void GetWallAreasInRoom(CShape* room, std::vector<double>& areas) = 0;
+    // The signed area of the room's outline as the walk that gathered the
+    // regions measured it; false for a room it did not measure, whose
+    // outline the estimator measures itself.
+    virtual bool GetMeasuredOutlineArea(CShape*, double&) { return false; }
     // The perimeter less openings of a room's or stairway's floor: its
     // outline less doors, French windows and the sides whose walls are out
     // of use. 0 for any other shape.

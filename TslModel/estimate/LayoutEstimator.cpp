@@ -132,9 +132,14 @@ public:
         CShape* room = RoomOwnerOf(region);
         if (room == nullptr || !m_seen.insert(room).second)
             return;
-        const std::vector<TslPoint> points = AllOutlinePoints(room);
-        m_area += TruncateArea(GetPolygonArea(points.data(), static_cast<int>(points.size())));
-        if (CLayoutModelLink* link = Link()) {
+        CLayoutModelLink* link = Link();
+        double outlineArea = 0.0;
+        if (link == nullptr || !link->GetMeasuredOutlineArea(room, outlineArea)) {
+            const std::vector<TslPoint> points = AllOutlinePoints(room);
+            outlineArea = GetPolygonArea(points.data(), static_cast<int>(points.size()));
+        }
+        m_area += TruncateArea(outlineArea);
+        if (link != nullptr) {
             m_walls.clear();
             link->GetWallAreasInRoom(room, m_walls);
             for (double wall : m_walls)

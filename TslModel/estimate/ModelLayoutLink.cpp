@@ -8,7 +8,9 @@
 #include "TslModel/document/ModelParts.h"
 #include "TslModel/plan/PlanRegionCutShape.h"
 #include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/geometry/PolygonGeometry.h"
 #include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/shapes/RegionShape.h"
 #include "TslModel/plan/SeamShape.h"
 #include "TslModel/geometry/ShapeBooleans.h"
 #include "TslModel/shapes/ShapeCast.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -65,6 +68,43 @@ ClipperBox BoundsOf(const gpc_polygon& polygon)
     return bounds;
 }
 
+// The signed area of every point of the shape's outline, as the estimator
+// takes a room's.
+double OutlineAreaOf(CShape* shape)
+{
+    int count = 0;
+    shape->GetOutlinePoints(nullptr, 0, &count);
+    std::vector<TslPoint> points(static_cast<std::size_t>(std::max(count, 0)));
+    if (count > 0)
+        shape->GetOutlinePoints(points.data(), count, &count);
+    return GetPolygonArea(points.data(), static_cast<int>(points.size()));
+}
+
+// The box of the shape's outline as its clip polygon would have it (no more
+// than the polygon's first thousand points), read without building that
+// polygon.
+ClipperBox OutlineBoundsOf(CShape* shape)
+{
+    constexpr int kMaxContourPoints = 1000;
+    thread_local std::vector<TslPoint> points(kMaxContourPoints);
+    int count = 0;
+    shape->GetOutlinePoints(points.data(), kMaxContourPoints, &count);
+    ClipperBox bounds;
+    for (int i = 0; i < std::clamp(count, 0, kMaxContourPoints); ++i) {
+        const double x = points[static_cast<std::size_t>(i)].x;
+        const double y = points[static_cast<std::size_t>(i)].y;
+        if (bounds.empty) {
+            bounds = { x, y, x, y, false };
+            continue;
+        }
+        bounds.left = std::min(bounds.left, x);
+        bounds.right = std::max(bounds.right, x);
+        bounds.top = std::min(bounds.top, y);
+        bounds.bottom = std::max(bounds.bottom, y);
+    }
+    return bounds;
+}
+
 } // namespace
 
 CModelManager* CModelLayoutLink::Model()
@@ -96,6 +136,7 @@ int CModelLayoutLink::GatherRegionsOfMaterialsInUse()
     m_roomMeasures.clear();
     return Model()->GatherRegionsOfMaterialsInUse([this](CShape* room) {
         CRoomMeasures& measures = m_roomMeasures[room];
+        measures.outlineArea = OutlineAreaOf(room);
         measures.wallAreas.clear();
         MeasureWallAreas(room, measures.wallAreas);
         measures.perimeter = MeasurePerimeter(room);
@@ -300,6 +341,15 @@ void CModelLayoutLink::GetWallAreasInRoom(CShape* room, std::vector<double>& are
     MeasureWallAreas(room, areas);
 }
 
+bool CModelLayoutLink::GetMeasuredOutlineArea(CShape* room, double& area)
+{
+    const auto measured = m_roomMeasures.find(room);
+    if (measured == m_roomMeasures.end())
+        return false;
+    area = measured->second.outlineArea;
+    return true;
+}
+
 void CModelLayoutLink::MeasureWallAreas(CShape* room, std::vector<double>& areas)
 {
     auto* parts = ShapeCast<CModelRoomParts>(room);
@@ -321,9 +371,14 @@ void CModelLayoutLink::MeasureWallAreas(CShape* room, std::vector<double>& areas
         // footprint off would understate the room's area. A footprint whose
         // box meets the outline's in no area (a wall along a side, outside
         // it) has none inside and needs no clip.
+        // A plain footprint's box is read off its points; one with holes (a
+        // region) is boxed with them, as its clip polygon holds them.
+        const bool plain = ShapeCast<CRegionShape>(section) == nullptr;
+        if (plain && !outlineBounds.Overlaps(OutlineBoundsOf(section)))
+            continue;
         gpc_polygon footprint;
         ShapeToClipperPolygon(section, footprint);
-        if (!outlineBounds.Overlaps(BoundsOf(footprint)))
+        if (!plain && !outlineBounds.Overlaps(BoundsOf(footprint)))
             continue;
         gpc_polygon inside;
         const bool clipped = gpc_polygon_clip(GPC_INT, &footprint, &outline, &inside);

@@ -53,13 +53,15 @@ public:
     // The part of each wall-in-use's footprint (its wall section) that lies
     // inside the room's outline.
     void GetWallAreasInRoom(CShape* room, std::vector<double>& areas) override;
+    bool GetMeasuredOutlineArea(CShape* room, double& area) override;
     // The area calculator's perimeter of the room's floor.
     int GetPerimeterLessOpenings(CShape* room) override;
 
 private:
-    // A room's walls inside its outline and its perimeter, measured while
+    // A room's outline, its walls inside it and its perimeter, measured while
     // the gathering walk has just passed the room.
     struct CRoomMeasures {
+        double outlineArea = 0.0;
         std::vector<double> wallAreas;
         int perimeter = 0;
     };
