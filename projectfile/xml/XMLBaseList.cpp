@@ -9,23 +9,15 @@ CXMLBaseList::~CXMLBaseList()
     RemoveAll();
 }
 
-CXMLBaseList::Cell* CXMLBaseList::NewCell()
+CXMLBaseList::Cell* CXMLBaseList::CellOfNewBlock()
 {
     static_assert(sizeof(Block) <= CTagPool::kMaxObject);
-    if (!m_free) {
-        // Cells of a file's lists come from the tag pool with their nodes.
-        auto* block = new (CTagPool::Allocate(sizeof(Block))) Block;
-        block->next = m_blocks;
-        m_blocks = block;
-        for (int i = kBlockSize - 1; i >= 0; --i) {
-            block->cells[i].next = m_free;
-            m_free = &block->cells[i];
-        }
-    }
-    Cell* cell = m_free;
-    m_free = cell->next;
-    *cell = Cell {};
-    return cell;
+    // Cells of a file's lists come from the tag pool with their nodes.
+    auto* block = new (CTagPool::Allocate(sizeof(Block))) Block;
+    block->next = m_blocks;
+    m_blocks = block;
+    m_unused = kBlockSize - 1;
+    return &block->cells[0];
 }
 
 void CXMLBaseList::FreeCell(Cell* cell)
@@ -35,21 +27,6 @@ void CXMLBaseList::FreeCell(Cell* cell)
     --m_count;
     if (m_count == 0)
         RemoveAll();
-}
-
-bool CXMLBaseList::AddTail(CTagList* node)
-{
-    if (!node)
-        return false;
-    Cell* cell = NewCell();
-    cell->node = node;
-    if (m_tail)
-        m_tail->next = cell;
-    else
-        m_head = cell;
-    m_tail = cell;
-    ++m_count;
-    return true;
 }
 
 CTagList* CXMLBaseList::RemoveTail()
@@ -77,32 +54,13 @@ CTagList* CXMLBaseList::GetTail() const
     return m_tail ? m_tail->node : nullptr;
 }
 
-POSITION CXMLBaseList::GetHeadPosition() const
-{
-    return reinterpret_cast<POSITION>(m_head);
-}
-
-CTagList* CXMLBaseList::GetNext(POSITION& position) const
-{
-    Cell* cell = reinterpret_cast<Cell*>(position);
-    if (!cell)
-        return nullptr;
-    position = reinterpret_cast<POSITION>(cell->next);
-    return cell->node;
-}
-
-CTagList* CXMLBaseList::GetAt(POSITION position)
-{
-    Cell* cell = reinterpret_cast<Cell*>(position);
-    return cell ? cell->node : nullptr;
-}
-
 void CXMLBaseList::RemoveAll()
 {
     m_head = nullptr;
     m_tail = nullptr;
     m_free = nullptr;
     m_count = 0;
+    m_unused = 0;
     while (m_blocks) {
         Block* next = m_blocks->next;
         m_blocks->~Block();

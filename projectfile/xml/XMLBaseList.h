@@ -22,18 +22,44 @@ public:
     bool IsEmpty() const { return m_count == 0; }
 
     // Appends at the tail (push); a null node is refused with false.
-    bool AddTail(CTagList* node);
+    bool AddTail(CTagList* node)
+    {
+        if (!node)
+            return false;
+        Cell* cell = NewCell();
+        cell->node = node;
+        if (m_tail)
+            m_tail->next = cell;
+        else
+            m_head = cell;
+        m_tail = cell;
+        ++m_count;
+        return true;
+    }
     // Removes the tail's cell and returns its node (pop); null when empty.
     // It walks the list from its head.
     CTagList* RemoveTail();
     // The tail's node (top); null when empty.
     CTagList* GetTail() const;
 
-    POSITION GetHeadPosition() const;
+    // Inline: every walk of a tree, its teardown too, takes one step per
+    // node.
+    POSITION GetHeadPosition() const { return reinterpret_cast<POSITION>(m_head); }
     // The node at the position; moves the position to the next cell (null
     // after the last).
-    CTagList* GetNext(POSITION& position) const;
-    static CTagList* GetAt(POSITION position);
+    CTagList* GetNext(POSITION& position) const
+    {
+        const Cell* cell = reinterpret_cast<const Cell*>(position);
+        if (!cell)
+            return nullptr;
+        position = reinterpret_cast<POSITION>(cell->next);
+        return cell->node;
+    }
+    static CTagList* GetAt(POSITION position)
+    {
+        const Cell* cell = reinterpret_cast<const Cell*>(position);
+        return cell ? cell->node : nullptr;
+    }
 
     // Drops every cell; the nodes are left alone.
     void RemoveAll();
@@ -51,12 +77,27 @@ private:
         Cell cells[kBlockSize];
     };
 
-    Cell* NewCell();
+    // A cleared cell: a freed one, else the newest block's next.
+    Cell* NewCell()
+    {
+        Cell* cell = m_free;
+        if (cell)
+            m_free = cell->next;
+        else
+            cell = m_unused > 0 ? &m_blocks->cells[kBlockSize - m_unused--] : CellOfNewBlock();
+        *cell = Cell {};
+        return cell;
+    }
+    // The first cell of a new block, the others left unused.
+    Cell* CellOfNewBlock();
     void FreeCell(Cell* cell);
 
     Cell* m_head = nullptr;
     Cell* m_tail = nullptr;
     Cell* m_free = nullptr;
     int m_count = 0;
+    // Cells of the newest block not handed out yet: a block's cells are
+    // taken in order, after the freed ones.
+    int m_unused = 0;
     Block* m_blocks = nullptr;
 };

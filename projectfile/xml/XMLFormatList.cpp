@@ -32,11 +32,6 @@ CXMLFormatList::~CXMLFormatList()
         delete GetNext(position);
 }
 
-bool CXMLFormatList::AddTail(CTagList* node)
-{
-    return CXMLBaseList::AddTail(node);
-}
-
 CTagList* CXMLFormatList::FindByName(const CAttrString& name, int n) const
 {
     int matches = -1;

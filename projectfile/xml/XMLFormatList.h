@@ -17,7 +17,7 @@ public:
     static void operator delete(void* list, std::size_t size) noexcept;
 
     // Appends the node and takes ownership; a null node is refused with false.
-    bool AddTail(CTagList* node);
+    bool AddTail(CTagList* node) { return CXMLBaseList::AddTail(node); }
     // The n-th node (from 0) with the name; null when there are fewer.
     CTagList* FindByName(const CAttrString& name, int n = 0) const;
     // The number of nodes with the name; all nodes for an empty name.
