@@ -1,6 +1,7 @@
 #include "projectfile/xml/TagPool.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -8,8 +9,7 @@
 
 namespace {
 
-// The objects are nodes, lists and tables of words; none needs more.
-constexpr std::size_t kAlignment = alignof(void*);
+constexpr std::size_t kAlignment = CTagPool::kAlignment;
 
 // A slab starts with more references than it has room for objects: the
 // thread handing out from it takes one for each object without touching the
@@ -33,6 +33,7 @@ struct Region {
 // A slab starts at a multiple of its size, so that an object finds its slab
 // from its own address.
 struct Slab {
+    // First, where CTagPool::Release finds it.
     std::atomic<std::size_t> live { kReserved };
     // The region the slab lies in; null for a slab of its own.
     Region* region = nullptr;
@@ -48,35 +49,34 @@ void DropRegion(Region* region, std::size_t references) noexcept
     }
 }
 
-void Drop(Slab* slab, std::size_t references = 1) noexcept
+// The slab's last reference has gone.
+void Free(Slab* slab) noexcept
 {
-    if (slab->live.fetch_sub(references, std::memory_order_acq_rel) == references) {
-        Region* const region = slab->region;
-        slab->~Slab();
-        if (region)
-            DropRegion(region, 1);
-        else
-            ::operator delete(static_cast<void*>(slab), std::align_val_t(CTagPool::kSlabSize));
-    }
+    Region* const region = slab->region;
+    slab->~Slab();
+    if (region)
+        DropRegion(region, 1);
+    else
+        ::operator delete(static_cast<void*>(slab), std::align_val_t(CTagPool::kSlabSize));
 }
 
-// The slab the thread hands out from and how far it is used; the region it
-// takes slabs from while a large tree is being built.
-struct Current {
+void Drop(Slab* slab, std::size_t references) noexcept
+{
+    if (slab->live.fetch_sub(references, std::memory_order_acq_rel) == references)
+        Free(slab);
+}
+
+} // namespace
+
+// The slab the thread hands out from (how far it is used is the pool's
+// cursor); the region it takes slabs from while a large tree is being built.
+struct CTagPool::Current {
     Slab* slab = nullptr;
-    std::size_t used = 0;
-    std::size_t handedOut = 0;
     int largeTrees = 0;
     Region* region = nullptr;
     std::size_t slabsTaken = 0;
 
-    void Leave() noexcept
-    {
-        if (slab)
-            Drop(slab, kReserved - handedOut);
-        slab = nullptr;
-        handedOut = 0;
-    }
+    void Leave() noexcept;
     void LeaveRegion() noexcept
     {
         if (region)
@@ -106,46 +106,36 @@ struct Current {
     }
 };
 
-thread_local Current t_current;
+thread_local CTagPool::Current CTagPool::t_current;
+constinit thread_local CTagPool::Cursor CTagPool::t_cursor {};
 
-} // namespace
-
-void* CTagPool::Allocate(std::size_t size)
+void CTagPool::Current::Leave() noexcept
 {
-    size = (size + kAlignment - 1) / kAlignment * kAlignment;
+    CTagPool::Cursor& cursor = CTagPool::t_cursor;
+    if (slab)
+        Drop(slab, kReserved - cursor.handedOut);
+    slab = nullptr;
+    cursor = {};
+}
+
+void* CTagPool::AllocateInNewSlab(std::size_t size)
+{
     Current& current = t_current;
-    if (!current.slab || current.used + size > kSlabSize) {
-        Slab* fresh = new (current.NewSlabMemory()) Slab;
-        fresh->region = current.largeTrees > 0 ? current.region : nullptr;
-        current.Leave();
-        current.slab = fresh;
-        current.used = kHeader;
-    }
-    ++current.handedOut;
-    void* object = reinterpret_cast<char*>(current.slab) + current.used;
-    current.used += size;
-    return object;
+    Slab* fresh = new (current.NewSlabMemory()) Slab;
+    fresh->region = current.largeTrees > 0 ? current.region : nullptr;
+    current.Leave();
+    current.slab = fresh;
+    Cursor& cursor = t_cursor;
+    cursor.next = reinterpret_cast<char*>(fresh) + kHeader + size;
+    cursor.room = kSlabSize - kHeader - size;
+    cursor.handedOut = 1;
+    return reinterpret_cast<char*>(fresh) + kHeader;
 }
 
-void CTagPool::Release(void* object) noexcept
+void CTagPool::FreeSlab(std::atomic<std::size_t>* live) noexcept
 {
-    if (!object)
-        return;
-    const auto address = reinterpret_cast<std::uintptr_t>(object);
-    Drop(reinterpret_cast<Slab*>(address & ~(std::uintptr_t(kSlabSize) - 1)));
-}
-
-void* CTagPool::New(std::size_t size)
-{
-    return size <= kMaxObject ? Allocate(size) : ::operator new(size);
-}
-
-void CTagPool::Delete(void* object, std::size_t size) noexcept
-{
-    if (size <= kMaxObject)
-        Release(object);
-    else
-        ::operator delete(object);
+    static_assert(offsetof(Slab, live) == 0);
+    Free(reinterpret_cast<Slab*>(live));
 }
 
 void* CTagPool::NewHugePages(std::size_t size)
