@@ -53,7 +53,7 @@ template <typename Word> void CopyEnds(char* to, const char* from, std::size_t s
 
 // Names and values are mostly a few bytes: copied in place instead of by a
 // call, in at most two moves of a fixed size.
-void CopyBytes(char* to, const char* from, std::size_t size)
+[[gnu::always_inline]] inline void CopyBytes(char* to, const char* from, std::size_t size)
 {
     if (size >= 8 && size <= 16) {
         CopyEnds<std::uint64_t>(to, from, size);
@@ -133,14 +133,6 @@ int Decode(POSITION position)
 }
 
 } // namespace
-
-std::uint32_t CAttributeMap::Hash(std::string_view name)
-{
-    std::uint32_t h = 0;
-    for (unsigned char c : name)
-        h = h * 33u + c;
-    return h;
-}
 
 CAttributeMap::~CAttributeMap()
 {
@@ -318,7 +310,7 @@ void CAttributeMap::Set(std::string_view name, std::string_view value)
     }
 }
 
-void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* attributes, int count, bool checked)
+void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* attributes, int count)
 {
     std::size_t bytes = 0;
     bool plain = !Blk() && count <= kIndexThreshold;
@@ -331,38 +323,77 @@ void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* 
             Set(attributes[i].first, attributes[i].second);
         return;
     }
+    Fill(
+        [attributes](int i) {
+            return Scanned { attributes[i].first, attributes[i].second, Hash(attributes[i].first) % kBucketCount };
+        },
+        count, bytes, false);
+}
+
+void CAttributeMap::SetScanned(const Scanned* attributes, int count, std::size_t bytes)
+{
+    static_assert(kMaxScanned <= kIndexThreshold && CAttrString::kMaxNameLength <= Entry::kMaxNameLength);
+    if (Blk()) {
+        for (int i = 0; i < count; ++i)
+            Set(attributes[i].name, attributes[i].value);
+        return;
+    }
+    Fill([attributes](int i) { return attributes[i]; }, count, bytes, true);
+}
+
+template <typename At> void CAttributeMap::Fill(At at, int count, std::size_t bytes, bool strict)
+{
     if (count <= 0)
         return;
-    Grow(static_cast<std::size_t>(count), bytes);
-    Block& block = *Blk();
+    // A fresh map (the reader's every tag): the block is made here, with
+    // nothing to carry over from an old one.
+    const std::size_t size = sizeof(Block) + static_cast<std::size_t>(count) * sizeof(Entry) + bytes;
+    const bool pooled = size <= CTagPool::kMaxObject;
+    auto* const made = new (pooled ? CTagPool::Allocate(size) : ::operator new(size)) Block;
+    made->capacity = static_cast<std::uint32_t>(count);
+    made->byteCapacity = static_cast<std::uint32_t>(bytes);
+    m_bits = reinterpret_cast<std::uintptr_t>(made) | (pooled ? kPooled : 0);
+    Block& block = *made;
     Entry* const entries = block.Entries();
-    int newest[kBucketCount];
-    std::fill(std::begin(newest), std::end(newest), -1);
+    char* const base = block.Bytes();
+    std::uint32_t used = 0;
+    std::uint32_t buckets = 0;
+    // The newest entry of each bucket, valid where `buckets` has its bit.
+    std::uint8_t newest[kBucketCount];
+    int added = 0;
     for (int i = 0; i < count; ++i) {
-        const auto [name, value] = attributes[i];
-        const std::uint32_t bucket = Hash(name) % kBucketCount;
-        int existing = newest[bucket];
+        const auto [name, value, bucket] = at(i);
+        const std::uint32_t bit = 1u << bucket;
+        int existing = (buckets & bit) ? newest[bucket] : -1;
         while (existing >= 0 && block.Name(entries[existing]) != name)
-            existing = block.Previous(existing);
+            existing = entries[existing].previous == Entry::kNone ? -1 : entries[existing].previous;
         if (existing >= 0) {
             // A later value of the same name replaces the earlier in place.
+            block.bytesUsed = used;
             block.Replace(entries[existing], value);
+            used = block.bytesUsed;
             continue;
         }
-        const int index = static_cast<int>(block.count);
-        Entry& entry = entries[index];
-        entry.nameOffset = block.Append(name);
+        Entry& entry = entries[added];
+        entry.nameOffset = used;
         entry.nameLength = static_cast<std::uint16_t>(name.size());
-        entry.bucket = static_cast<std::uint8_t>(bucket);
-        entry.previous = newest[bucket] < 0 ? Entry::kNone : static_cast<std::uint8_t>(newest[bucket]);
-        entry.valueOffset = block.Append(value);
+        CopyBytes(base + used, name.data(), name.size());
+        used += static_cast<std::uint32_t>(name.size());
+        entry.valueOffset = used;
         entry.valueLength = static_cast<std::uint32_t>(value.size());
-        newest[bucket] = index;
-        ++block.count;
-        block.buckets = static_cast<std::uint16_t>(block.buckets | 1u << bucket);
-        if (!checked && block.strictNames && !CAttrString::IsStrictName(name))
+        CopyBytes(base + used, value.data(), value.size());
+        used += static_cast<std::uint32_t>(value.size());
+        entry.bucket = static_cast<std::uint8_t>(bucket);
+        entry.previous = (buckets & bit) ? newest[bucket] : Entry::kNone;
+        newest[bucket] = static_cast<std::uint8_t>(added);
+        buckets |= bit;
+        ++added;
+        if (!strict && block.strictNames && !CAttrString::IsStrictName(name))
             block.strictNames = false;
     }
+    block.count = static_cast<std::uint32_t>(added);
+    block.bytesUsed = used;
+    block.buckets = static_cast<std::uint16_t>(buckets);
 }
 
 bool CAttributeMap::NamesAreStrict() const

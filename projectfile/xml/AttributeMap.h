@@ -20,7 +20,13 @@
 class CAttributeMap {
 public:
     static constexpr int kBucketCount = 10;
-    static std::uint32_t Hash(std::string_view name);
+    static std::uint32_t Hash(std::string_view name)
+    {
+        std::uint32_t h = 0;
+        for (unsigned char c : name)
+            h = h * 33u + c;
+        return h;
+    }
 
     CAttributeMap() = default;
     CAttributeMap(const CAttributeMap&) = delete;
@@ -34,9 +40,19 @@ public:
     // Sets the attributes of a tag in the order the tag lists them, the
     // same as Set for each in turn, with one allocation and no search but
     // for names that share a bucket.
-    // `checked`: the caller found every name strict (CAttrString::IsStrictName)
-    // already, so the map need not look again.
-    void SetAll(const std::pair<std::string_view, std::string_view>* attributes, int count, bool checked = false);
+    void SetAll(const std::pair<std::string_view, std::string_view>* attributes, int count);
+    // An attribute as a reader's scan found it: its name already found
+    // strict (CAttrString::IsStrictName) and its bucket, Hash(name) %
+    // kBucketCount, worked out while the name was scanned.
+    struct Scanned {
+        std::string_view name;
+        std::string_view value;
+        std::uint32_t bucket;
+    };
+    // SetAll for a map without attributes yet, from at most kMaxScanned
+    // such attributes whose names and values come to `bytes` bytes.
+    static constexpr int kMaxScanned = 32;
+    void SetScanned(const Scanned* attributes, int count, std::size_t bytes);
     // Room for that many attributes holding that many bytes of names and
     // values, so that setting them allocates once.
     void Reserve(int count, std::size_t bytes);
@@ -59,6 +75,9 @@ private:
     struct Index;
     static constexpr int kIndexThreshold = 32;
 
+    // Fills a new block with `count` attributes of `bytes` bytes; `at(i)`
+    // gives the i-th name, value and bucket.
+    template <typename At> void Fill(At at, int count, std::size_t bytes, bool strict);
     int FindIndex(std::string_view name, std::uint32_t bucket) const;
     // The newest entry of the bucket, -1 for none.
     int NewestOf(std::uint32_t bucket) const;

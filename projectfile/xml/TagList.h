@@ -109,9 +109,9 @@ private:
     friend class CXMLReader;
     struct CheckedName { };
     CTagList(std::string_view name, CheckedName);
-    void SetCheckedAttributes(const std::pair<std::string_view, std::string_view>* attributes, int count)
+    void SetScannedAttributes(const CAttributeMap::Scanned* attributes, int count, std::size_t bytes)
     {
-        m_attributes.SetAll(attributes, count, true);
+        m_attributes.SetScanned(attributes, count, bytes);
     }
 
     // Points the node at its name: the name table's copy (see CNameTable)

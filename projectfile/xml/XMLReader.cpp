@@ -2,6 +2,7 @@
 
 #include "platform/ProgressReporter.h"
 #include "projectfile/xml/AttrString.h"
+#include "projectfile/xml/AttributeMap.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/TagPool.h"
 #include "projectfile/xml/TextEncoding.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -89,32 +91,47 @@ CAttrString CheckedName(std::string_view escaped)
     return name;
 }
 
-// Appends the text with its escapes decoded (as CAttrString::FromEscaped
-// decodes them) and without bytes 0: a byte 0 of a damaged file is no
-// character of a text and must never reach a saved file. Plain runs go in
-// whole.
-void AppendDecoded(std::string& out, std::string_view text)
+// Writes the text with its escapes decoded (as CAttrString::FromEscaped
+// decodes them) and without bytes 0 from `to` on, which has room for the
+// whole text (decoding never lengthens it); returns the end of what it
+// wrote. A byte 0 of a damaged file is no character of a text and must never
+// reach a saved file. Byte by byte into place: a value is a few dozen bytes
+// with an escape every few, and a string's append per run cost more than the
+// bytes.
+char* DecodeInto(char* to, std::string_view text)
 {
-    std::size_t i = 0;
-    const std::size_t size = text.size();
-    while (i < size) {
-        std::size_t run = i;
-        while (run < size && text[run] != '&' && text[run] != '\0')
-            ++run;
-        out.append(text.data() + i, run - i);
-        if (run == size)
-            return;
-        char decoded = 0;
-        const std::size_t length = text[run] == '&' ? CAttrString::MatchEscape(text.substr(run), decoded) : 0;
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    while (from < end) {
+        const char c = *from;
+        if (c != '&' && c != '\0') {
+            *to++ = c;
+            ++from;
+            continue;
+        }
+        char decoded = '&';
+        const std::size_t length
+            = c == '&' ? CAttrString::MatchEscape(std::string_view(from, static_cast<std::size_t>(end - from)), decoded)
+                       : 0;
         if (length > 0) {
-            out += decoded;
-            i = run + length;
+            *to++ = decoded;
+            from += length;
         } else {
-            if (text[run] == '&')
-                out += '&';
-            i = run + 1;
+            if (c == '&')
+                *to++ = '&';
+            ++from;
         }
     }
+    return to;
+}
+
+// Appends the text decoded (see DecodeInto).
+void AppendDecoded(std::string& out, std::string_view text)
+{
+    const std::size_t from = out.size();
+    out.resize(from + text.size());
+    char* const end = DecodeInto(out.data() + from, text);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 CAttrString ValueText(std::string_view escaped)
@@ -122,14 +139,44 @@ CAttrString ValueText(std::string_view escaped)
     if (!NeedsDecoding(escaped))
         return CAttrString(std::string(escaped));
     std::string text;
-    text.reserve(escaped.size());
     AppendDecoded(text, escaped);
     return CAttrString(std::move(text));
+}
+
+// Whether two runs of `size` bytes are equal; an end tag's name against its
+// element's, which is mostly a few bytes: compared in place, by their two
+// ends, instead of by a call.
+bool SameBytes(const char* a, const char* b, std::size_t size)
+{
+    if (size >= 8 && size <= 16) {
+        std::uint64_t a1, a2, b1, b2;
+        std::memcpy(&a1, a, 8);
+        std::memcpy(&b1, b, 8);
+        std::memcpy(&a2, a + size - 8, 8);
+        std::memcpy(&b2, b + size - 8, 8);
+        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+    }
+    if (size >= 4 && size < 8) {
+        std::uint32_t a1, a2, b1, b2;
+        std::memcpy(&a1, a, 4);
+        std::memcpy(&b1, b, 4);
+        std::memcpy(&a2, a + size - 4, 4);
+        std::memcpy(&b2, b + size - 4, 4);
+        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+    }
+    if (size > 16)
+        return std::memcmp(a, b, size) == 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
 }
 
 // Attributes the one-pass scanner holds for one tag; a tag with more is read
 // the general way.
 constexpr int kMaxPlainAttributes = 24;
+static_assert(kMaxPlainAttributes <= CAttributeMap::kMaxScanned);
 
 std::size_t FindIn(std::string_view text, char c, std::size_t from, std::size_t end)
 {
@@ -378,7 +425,7 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
         while (CAttrString::IsOf(text[i], CAttrString::kNameByte))
             ++i;
         const std::string& name = open->Name().str();
-        if (text[i] != '>' || name.size() != i - start || std::memcmp(name.data(), text + start, i - start) != 0)
+        if (text[i] != '>' || name.size() != i - start || !SameBytes(name.data(), text + start, i - start))
             return TagKind::Declined;
         position = after(i);
         return TagKind::End;
@@ -398,6 +445,7 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
         std::size_t nameLength;
         std::size_t value;
         std::size_t valueLength;
+        std::uint32_t bucket;
         bool decode;
     };
     std::array<Attribute, kMaxPlainAttributes> attributes;
@@ -411,9 +459,13 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
                 break;
             if (!CAttrString::IsOf(text[i], CAttrString::kNameStart) || count == kMaxPlainAttributes)
                 return TagKind::Declined;
+            // The map's hash of the name, taken on the way.
             const std::size_t from = i;
-            while (CAttrString::IsOf(text[i], CAttrString::kNameByte))
+            std::uint32_t hash = 0;
+            while (CAttrString::IsOf(text[i], CAttrString::kNameByte)) {
+                hash = hash * 33u + static_cast<unsigned char>(text[i]);
                 ++i;
+            }
             const std::size_t nameLength = i - from;
             if (text[i] != '=' || text[i + 1] != '"' || nameLength > CAttrString::kMaxNameLength)
                 return TagKind::Declined;
@@ -437,8 +489,8 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
                 ++valueStart;
             while (valueEnd > valueStart && CAttrString::IsOf(text[valueEnd - 1], CAttrString::kBlankByte))
                 --valueEnd;
-            attributes[static_cast<std::size_t>(count++)]
-                = { from, nameLength, valueStart, valueEnd - valueStart, decode };
+            attributes[static_cast<std::size_t>(count++)] = { from, nameLength, valueStart, valueEnd - valueStart,
+                hash % CAttributeMap::kBucketCount, decode };
             ++i;
         }
     }
@@ -472,17 +524,18 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
     }
 
     // The scan above checked the names against the strict rule.
-    node.reset(new CTagList(View(nameStart, nameEnd), CTagList::CheckedName {}));
+    node.reset(new CTagList(std::string_view(text + nameStart, nameEnd - nameStart), CTagList::CheckedName {}));
     if (count > 0) {
         // Decoded values go to one buffer first, since it may move while
         // it grows; the others are set from the text as they stand.
         m_decoded.clear();
-        // Filled below for the tag's attributes only: an array of pairs
+        // Filled below for the tag's attributes only: an array of them
         // would be cleared whole for every tag first.
         union Texts {
             Texts() { }
-            std::pair<std::string_view, std::string_view> items[kMaxPlainAttributes];
+            CAttributeMap::Scanned items[kMaxPlainAttributes];
         } texts;
+        std::size_t bytes = 0;
         for (int a = 0; a < count; ++a) {
             Attribute& attribute = attributes[static_cast<std::size_t>(a)];
             if (attribute.decode) {
@@ -491,15 +544,15 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
                 attribute.value = from;
                 attribute.valueLength = m_decoded.size() - from;
             }
+            bytes += attribute.nameLength + attribute.valueLength;
         }
         for (int a = 0; a < count; ++a) {
             const Attribute& attribute = attributes[static_cast<std::size_t>(a)];
             const char* values = attribute.decode ? m_decoded.data() : text;
-            new (&texts.items[a]) std::pair<std::string_view, std::string_view>(
-                std::string_view(text + attribute.name, attribute.nameLength),
-                std::string_view(values + attribute.value, attribute.valueLength));
+            new (&texts.items[a]) CAttributeMap::Scanned { std::string_view(text + attribute.name, attribute.nameLength),
+                std::string_view(values + attribute.value, attribute.valueLength), attribute.bucket };
         }
-        node->SetCheckedAttributes(texts.items, count);
+        node->SetScannedAttributes(texts.items, count, bytes);
     }
     if (empty) {
         position = after(gt);
