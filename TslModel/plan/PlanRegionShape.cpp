@@ -108,6 +108,15 @@ CPlanRegionShape::CPlanRegionShape(CPolygonShape& source, CShape* parent, CShape
 }
 
 CPlanRegionShape::CPlanRegionShape(
+    int x, int y, const TslSide* sides, int count, CShape* parent, CShape* owner)
+    : CRegionShape(x, y, sides, count, parent, owner)
+{
+    static const bool collectorInstalled
+        = (GetChangeNotifier()->SetMaterialCollector(TSL_SHAPE_PLANREGION, &CollectMaterial), true);
+    (void)collectorInstalled;
+}
+
+CPlanRegionShape::CPlanRegionShape(
     CPlanRegionShape& source, CShape* parent, CShape* owner, void* frameReference)
     : CPlanRegionShape(static_cast<CPolygonShape&>(source), parent, owner)
 {

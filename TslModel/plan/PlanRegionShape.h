@@ -36,6 +36,9 @@ class CPlanRegionCutShape;
 class CPlanRegionShape : public CRegionShape, public CLayoutDirected, public CModelPlanRegionParts {
 public:
     CPlanRegionShape(CPolygonShape& source, CShape* parent, CShape* owner);
+    // The region a copy of a POLYGON of these sides (absolute ends and arc
+    // heights) placed at (x, y) would be, without the polygon.
+    CPlanRegionShape(int x, int y, const TslSide* sides, int count, CShape* parent, CShape* owner);
     // Copies of the source's seams and cut pieces, its material, direction,
     // pattern start and maximum T-seam count.
     CPlanRegionShape(CPlanRegionShape& source, CShape* parent, CShape* owner, void* frameReference);

@@ -102,6 +102,15 @@ CPlanRegionShape* CShapeFactory::CreatePlanRegion(CPolygonShape* source, CShape*
     return region;
 }
 
+CPlanRegionShape* CShapeFactory::CreatePlanRegion(
+    const TslPoint& at, const TslSide* sides, int count, CShape* owner, CShape* parent)
+{
+    auto* region = new (std::nothrow) CPlanRegionShape(at.x, at.y, sides, count, parent, owner);
+    if (region != nullptr)
+        region->Initialize();
+    return region;
+}
+
 CPlanRegionCutShape* CShapeFactory::CreatePlanRegionCut(CRegionShape* source, CShape* owner, CShape* parent)
 {
     if (source == nullptr)

@@ -54,6 +54,10 @@ public:
         int x, int y, const TslSide* sides, int count, CShape* owner, CShape* parent);
     virtual CRegionShape* CreateRegion(CPolygonShape* source, CShape* owner, CShape* parent);
     virtual CPlanRegionShape* CreatePlanRegion(CPolygonShape* source, CShape* owner, CShape* parent);
+    // The region the first form makes from a POLYGON of these sides placed at
+    // `at`, without the polygon.
+    virtual CPlanRegionShape* CreatePlanRegion(
+        const TslPoint& at, const TslSide* sides, int count, CShape* owner, CShape* parent);
     virtual CPlanRegionCutShape* CreatePlanRegionCut(CRegionShape* source, CShape* owner, CShape* parent);
     // Always a ROOM (26); the other room kinds are never made directly. The
     // corners (TslPoint*, relative to (x, y)) outline its floor; the list

@@ -57,6 +57,11 @@ CRegionShape::CRegionShape(int x, int y, CObjectList* corners, CShape* parent, C
 {
 }
 
+CRegionShape::CRegionShape(int x, int y, const TslSide* sides, int count, CShape* parent, CShape* owner)
+    : CPolygonShape(x, y, sides, count, parent, owner)
+{
+}
+
 CRegionShape::CRegionShape(CRegionShape& source, CShape* parent, CShape* owner)
     : CPolygonShape(source, parent, owner)
     , m_holeHandles(source.GetHoleHandles())

@@ -28,6 +28,8 @@ public:
     // From corner points relative to (x, y) (absolute), stored in the
     // polygon's fixed winding; no holes.
     CRegionShape(int x, int y, CObjectList* corners, CShape* parent, CShape* owner);
+    // From sides given by their absolute ends and arc heights, placed at (x, y).
+    CRegionShape(int x, int y, const TslSide* sides, int count, CShape* parent, CShape* owner);
     // A copy of the outline, the handle flags and every hole; each hole is
     // copied as its own kind (a HOLE stays a HOLE), with the copy as parent.
     CRegionShape(CRegionShape& source, CShape* parent, CShape* owner);

@@ -73,6 +73,15 @@ CPolygonShape* MakeWallFacePolygon(
     return MakeSideBand(side, heights[static_cast<size_t>(band)], below, thickness);
 }
 
+bool MakeWallFaceSides(CLineShape* side, const std::array<int32_t, CWallShape::kBandCount>& heights, int band,
+    int thickness, TslPoint& at, std::array<TslSide, 4>& sides)
+{
+    int below = 0;
+    for (int i = 0; i < band; ++i)
+        below += heights[static_cast<size_t>(i)];
+    return MakeSideBandSides(side, heights[static_cast<size_t>(band)], below, thickness, at, sides);
+}
+
 namespace {
 
 // The materials a report about a wall touches: those of its layers' plan
@@ -820,15 +829,19 @@ CPolygonShape* CWallShape::MakeFacePolygon()
 
 void CWallShape::RebuildFace()
 {
-    CPolygonShape* polygon = MakeFacePolygon();
-    if (polygon == nullptr)
+    // The face is made from the band's sides, as a copy of the band's polygon
+    // would be, without the polygon.
+    TslPoint at;
+    std::array<TslSide, 4> sides;
+    if (m_baseSide == nullptr
+        || !MakeWallFaceSides(m_baseSide, m_bandHeights, m_currentBand, m_thickness, at, sides))
         return;
     CChangeNotifier* hub = GetChangeNotifier();
     const int previous = hub->EnableNotifications(0);
     DestroyChild(m_face);
-    m_face = GetShapeFactory()->CreatePlanRegion(polygon, m_owner, this);
+    m_face = GetShapeFactory()->CreatePlanRegion(
+        at, sides.data(), static_cast<int>(sides.size()), m_owner, this);
     hub->EnableNotifications(previous);
-    DestroyChild(polygon);
     if (m_face != nullptr) {
         m_face->SetOutlineHandles(0);
         m_face->SetHoleHandles(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TslModel/document/ModelParts.h"
+#include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/plan/PlanRegionContainer.h"
 #include "TslModel/plan/walls/WallRoom.h"
 #include "TslModel/plan/walls/WallShapeBase.h"
@@ -167,3 +168,6 @@ private:
 // the side, beyond the wall's thickness. The caller's.
 CPolygonShape* MakeWallFacePolygon(
     CLineShape* side, const std::array<int32_t, CWallShape::kBandCount>& heights, int band, int thickness);
+// The sides and position of that polygon, without it; false for a null side.
+bool MakeWallFaceSides(CLineShape* side, const std::array<int32_t, CWallShape::kBandCount>& heights, int band,
+    int thickness, TslPoint& at, std::array<TslSide, 4>& sides);

@@ -10,6 +10,7 @@
 
 #include "TslModel/OpeningTestSupport.h"
 #include "TslModel/SurfaceTestSupport.h"
+#include "TslModel/TestShapes.h"
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/plan/RoomShape.h"
@@ -86,6 +87,35 @@ TEST(WallFace, CornersOfTheFirstBandBeyondTheThickness)
     // The next band starts where the first ends.
     ShapePtr<CPolygonShape> second(MakeWallFacePolygon(&side, heights, 1, 1524));
     EXPECT_EQ(BoundsOf(OutlineOf(second.get())), (TslRect { 0, -61496, 30480, -31496 }));
+}
+
+// A face made from the band's sides is the region a copy of the band's
+// polygon gives: the same place and sides, for every band of a slanted side.
+TEST(WallFace, MadeFromTheSidesAsFromTheBandsPolygon)
+{
+    CTestShape owner { 26 };
+    CLineShape side(17, 40, 25000, 9001, nullptr, nullptr, 0.0, 1);
+    std::array<int32_t, CWallShape::kBandCount> heights { 29972, 30000, 1200, 0, 30000 };
+    for (int band = 0; band < CWallShape::kBandCount; ++band) {
+        ShapePtr<CPolygonShape> polygon(MakeWallFacePolygon(&side, heights, band, 1524));
+        ASSERT_NE(polygon, nullptr);
+        ShapePtr<CPlanRegionShape> copied(GetShapeFactory()->CreatePlanRegion(polygon.get(), &owner, &owner));
+        TslPoint at;
+        std::array<TslSide, 4> sides;
+        ASSERT_TRUE(MakeWallFaceSides(&side, heights, band, 1524, at, sides));
+        ShapePtr<CPlanRegionShape> made(GetShapeFactory()->CreatePlanRegion(
+            at, sides.data(), static_cast<int>(sides.size()), &owner, &owner));
+        ASSERT_NE(copied, nullptr);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetAbsolutePosition(), copied->GetAbsolutePosition()) << band;
+        EXPECT_EQ(made->GetBoundingRect(), copied->GetBoundingRect()) << band;
+        ASSERT_EQ(made->GetSideCount(), copied->GetSideCount()) << band;
+        for (int i = 0; i < made->GetSideCount(); ++i) {
+            EXPECT_EQ(made->GetSideAt(i)->GetHead(), copied->GetSideAt(i)->GetHead()) << band << " " << i;
+            EXPECT_EQ(made->GetSideAt(i)->GetTail(), copied->GetSideAt(i)->GetTail()) << band << " " << i;
+            EXPECT_EQ(made->GetSideAt(i)->GetOwner(), copied->GetSideAt(i)->GetOwner()) << band << " " << i;
+        }
+    }
 }
 
 class WallShapeTest : public ::testing::Test {
