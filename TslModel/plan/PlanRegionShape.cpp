@@ -13,6 +13,7 @@
 #include "TslModel/geometry/SegmentGeometry.h"
 #include "TslModel/geometry/ShapeBooleans.h"
 #include "TslModel/plan/ShapeFactory.h"
+#include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "TslModel/estimate/TileCounting.h"
 #include "TslModel/document/ViewFlags.h"
@@ -53,7 +54,9 @@ void CollectMaterial(CShape* subject, std::vector<CMaterial*>& materials)
 
 CPlanRegionContainer* ContainerOf(CShape* region)
 {
-    return dynamic_cast<CPlanRegionContainer*>(region->GetParent());
+    // Asked for every direction set and every layout angle: the memo of cross
+    // casts spares the class-graph search.
+    return ShapeCast<CPlanRegionContainer>(region->GetParent());
 }
 
 // A real crossing strictly inside the first segment that lies on the second

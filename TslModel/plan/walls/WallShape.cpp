@@ -14,6 +14,7 @@
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/geometry/ShapeBooleans.h"
 #include "TslModel/plan/ShapeFactory.h"
+#include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeHolder.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "TslModel/geometry/SideBands.h"
@@ -179,7 +180,7 @@ CWallRoom* CWallShape::Room()
     // Asked four times for each layout of the section: the cross cast is
     // made again only for another owner.
     if (m_owner != m_roomOwner) {
-        m_room = dynamic_cast<CWallRoom*>(m_owner);
+        m_room = ShapeCast<CWallRoom>(m_owner);
         m_roomOwner = m_owner;
     }
     return m_room;
