@@ -1045,6 +1045,8 @@ void CPlanRegionShape::EnterLayoutFrame()
         std::vector<CLineShape*> lines = GetFrameLines();
         std::vector<TslPoint> plan { GetPatternStart() };
         AppendLineEnds(lines, plan);
+        m_frameRecord.Clear();
+        CRegionShape::KeepTurnState(m_frameRecord);
         RotateLayout(-m_frameAngle, 0, 0);
         std::vector<TslPoint> framed { GetPatternStart() };
         AppendLineEnds(lines, framed);
@@ -1081,6 +1083,9 @@ void CPlanRegionShape::LeaveLayoutFrame()
         TslPoint start = GetPatternStart();
         const TslPoint framedStart = start;
         RotateLayout(m_frameAngle, 0, 0);
+        m_frameRecord.StartRestore();
+        CRegionShape::KeepTurnState(m_frameRecord);
+        m_frameRecord.Clear();
         start = GetPatternStart();
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (TslPoint head = framed[2 * i]; SnapToPlan(head))

@@ -3,6 +3,7 @@
 #include "TslModel/shapes/LayoutDirected.h"
 #include "TslModel/document/ModelParts.h"
 #include "TslModel/shapes/RegionShape.h"
+#include "TslModel/shapes/TurnRecord.h"
 #include "core/ObjectList.h"
 
 #include <unordered_map>
@@ -242,6 +243,12 @@ private:
     int32_t m_inFrame = 0;
     int32_t m_frameDepth = 0;
     double m_frameAngle = 0.0;
+    // The outline and holes as they were before the frame turned them, put
+    // back when it is left: a turn there and back rounds twice, and an arc
+    // side whose points are laid out from values a unit off has another
+    // area, so a region laid out once measured otherwise than one never laid
+    // out.
+    CTurnRecord m_frameRecord;
     int32_t m_word1 = 0;
     int32_t m_layoutDirty = 1;
     CObjectList m_extraShapes;

@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedProjectFixture,
         "project-border-direction.tsl", "project-long-digit-run.tsl",
         "project-kept-model-attribute-order.tsl", "project-slanted-border-side.tsl",
         "project-near-parallel-sides.tsl", "project-door-beside-near-parallel-sides.tsl",
-        "project-long-proposal-numbers.tsl", "project-inch-wide-carpet.tsl"),
+        "project-long-proposal-numbers.tsl", "project-inch-wide-carpet.tsl",
+        "project-border-strip-laid-out-later.tsl"),
     [](const testing::TestParamInfo<const char*>& info) {
         std::string name;
         for (const char* c = info.param; *c && *c != '.'; ++c)
