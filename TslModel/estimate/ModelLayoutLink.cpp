@@ -353,18 +353,26 @@ bool CModelLayoutLink::GetMeasuredOutlineArea(CShape* room, double& area)
 void CModelLayoutLink::MeasureWallAreas(CShape* room, std::vector<double>& areas)
 {
     auto* parts = ShapeCast<CModelRoomParts>(room);
+    // The outline becomes a clip polygon only for a footprint that may
+    // reach into it; a plain outline's box is read off its points.
     gpc_polygon outline;
     bool haveOutline = false;
+    bool haveBounds = false;
     ClipperBox outlineBounds;
     for (int i = 0; parts != nullptr && i < parts->GetRoomWallCount(); ++i) {
         auto* wall = ShapeCast<CModelWallParts>(parts->GetRoomWallAt(i));
         CShape* section = wall != nullptr && wall->IsWallUsed() != 0 ? wall->GetWallSectionShape() : nullptr;
         if (section == nullptr)
             continue;
-        if (!haveOutline) {
-            ShapeToClipperPolygon(room, outline);
-            outlineBounds = BoundsOf(outline);
-            haveOutline = true;
+        if (!haveBounds) {
+            if (ShapeCast<CRegionShape>(room) == nullptr) {
+                outlineBounds = OutlineBoundsOf(room);
+            } else {
+                ShapeToClipperPolygon(room, outline);
+                outlineBounds = BoundsOf(outline);
+                haveOutline = true;
+            }
+            haveBounds = true;
         }
         // Only the part of the footprint inside the outline is lost to the
         // floor: walls normally stand outside it, and taking their whole
@@ -380,6 +388,10 @@ void CModelLayoutLink::MeasureWallAreas(CShape* room, std::vector<double>& areas
         ShapeToClipperPolygon(section, footprint);
         if (!plain && !outlineBounds.Overlaps(BoundsOf(footprint)))
             continue;
+        if (!haveOutline) {
+            ShapeToClipperPolygon(room, outline);
+            haveOutline = true;
+        }
         gpc_polygon inside;
         const bool clipped = gpc_polygon_clip(GPC_INT, &footprint, &outline, &inside);
         const double area = clipped ? std::fabs(GetClipperPolygonArea(inside)) : 0.0;
