@@ -7,6 +7,7 @@
 #include "TslModel/shapes/ShapeTypes.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -29,6 +30,24 @@ void CChangeNotifier::AddEntryOnce(CEntries& entries, CShape* subject, int value
         return;
     entries.push_back(new CNotifyEntry(subject, value));
     ++m_changes;
+}
+
+uint32_t CChangeNotifier::RegisteredObserverId(CChangeObserver* observer)
+{
+    // The flag first: another object may live where a forgotten one did.
+    if (!observer->m_mayHaveHubId)
+        return 0;
+    for (const CKnownObserver& known : m_knownObservers) {
+        if (known.observer == observer && known.forgets == m_forgets)
+            return known.id;
+    }
+    const uint32_t id = LivingId(observer);
+    const auto record = id != 0 ? m_records.find(id) : m_records.end();
+    if (record == m_records.end() || !record->second.observer)
+        return 0;
+    m_knownObservers[m_nextKnown] = { observer, id, m_forgets };
+    m_nextKnown = (m_nextKnown + 1) % std::size(m_knownObservers);
+    return id;
 }
 
 bool CChangeNotifier::AttachCounted(CNotifyEntry* entry, CChangeObserver* observer, uint32_t observerId)
@@ -141,11 +160,8 @@ int CChangeNotifier::Subscribe(CShape* subject, CChangeObserver* observer, int m
 {
     if (m_registrationGate == 0 || subject == nullptr || observer == nullptr || (mask & 0xFF) == 0)
         return 0;
-    const uint32_t observerId = LivingId(observer);
+    const uint32_t observerId = RegisteredObserverId(observer);
     if (observerId == 0)
-        return 0;
-    const auto known = m_records.find(observerId);
-    if (known == m_records.end() || !known->second.observer)
         return 0;
     // As RegisterObject and AttachObserver would take each bit in turn: an
     // entry for every bit that has none, in the bits' order, and the
@@ -199,6 +215,7 @@ int CChangeNotifier::UnregisterObject(CChangeObserver* object)
     if (id == 0)
         return 1;
     ++m_changes;
+    ++m_forgets;
     const auto it = m_records.find(id);
     if (it != m_records.end()) {
         const CEntries entries = it->second.entries;

@@ -195,6 +195,8 @@ private:
     uint32_t LivingId(CChangeObserver* object) const;
     uint32_t GiveId(CChangeObserver* object);
     bool AttachCounted(CNotifyEntry* entry, CChangeObserver* observer, uint32_t observerId);
+    // The id of an observer that registered (0 when it has none or did not).
+    uint32_t RegisteredObserverId(CChangeObserver* observer);
     void AddEntryOnce(CEntries& entries, CShape* subject, int value);
     // True when watching the room again would change nothing: see WatchRoom.
     bool IsWatchedAsBefore(CShape* room, CWatchedRoomParts* parts);
@@ -221,6 +223,17 @@ private:
     std::vector<CShape*> m_watchedParts;
     uint64_t m_watchedChanges = 0;
     bool m_watchMemoValid = false;
+    // Subscribe's observers are the layout estimator and the model tree over
+    // and over: the last two found, good until the hub forgets an object (an
+    // observer stays registered, and keeps its id, until then).
+    struct CKnownObserver {
+        CChangeObserver* observer = nullptr;
+        uint32_t id = 0;
+        uint64_t forgets = 0;
+    };
+    CKnownObserver m_knownObservers[2];
+    std::size_t m_nextKnown = 0;
+    uint64_t m_forgets = 1;
     CDeliveryProbe m_probe = nullptr;
     void* m_probeContext = nullptr;
     CPlanChangeChannel m_planChannel;
