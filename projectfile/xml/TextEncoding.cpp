@@ -72,6 +72,9 @@ bool IsValidUtf8(std::string_view text)
                 break;
             i += 32;
         }
+        // The run may have ended the text: nothing behind it is looked at.
+        if (i == size)
+            break;
         if (size - i >= 8) {
             std::uint64_t word;
             std::memcpy(&word, bytes + i, 8);

@@ -27,6 +27,18 @@ TEST(TextEncoding, Utf8Validity)
         EXPECT_FALSE(IsValidUtf8(c.bytes)) << c.name;
 }
 
+// A text that is part of a longer one (the reader checks a file piece by
+// piece) is judged by its own bytes only, also where its ASCII runs end
+// exactly at its end and a sequence starts right behind it.
+TEST(TextEncoding, Utf8ValidityOfAPart)
+{
+    const std::string whole = std::string(64, 'a') + "\xC3\xA9" + std::string(40, 'b') + "\xE2\x82\xAC";
+    for (const std::size_t size : { std::size_t(32), std::size_t(64), std::size_t(66), std::size_t(106) })
+        EXPECT_TRUE(IsValidUtf8(std::string_view(whole).substr(0, size))) << size;
+    for (const std::size_t size : { std::size_t(65), std::size_t(107), std::size_t(108) })
+        EXPECT_FALSE(IsValidUtf8(std::string_view(whole).substr(0, size))) << size;
+}
+
 TEST(TextEncoding, Windows1252)
 {
     EXPECT_EQ(Windows1252ToUtf8("plain"), "plain");
