@@ -174,7 +174,7 @@ void CAttributeMap::Grow(std::size_t entries, std::size_t bytes)
         throw std::bad_alloc();
     const std::size_t size = sizeof(Block) + entries * sizeof(Entry) + bytes;
     const bool pooled = size <= CTagPool::kMaxObject;
-    auto* block = new (pooled ? CTagPool::Allocate(size) : ::operator new(size)) Block;
+    auto* block = new (pooled ? CTagPool::AllocateApart(size) : ::operator new(size)) Block;
     block->capacity = static_cast<std::uint32_t>(entries);
     block->byteCapacity = static_cast<std::uint32_t>(bytes);
     if (Blk()) {
@@ -349,7 +349,7 @@ template <typename At> void CAttributeMap::Fill(At at, int count, std::size_t by
     // nothing to carry over from an old one.
     const std::size_t size = sizeof(Block) + static_cast<std::size_t>(count) * sizeof(Entry) + bytes;
     const bool pooled = size <= CTagPool::kMaxObject;
-    auto* const made = new (pooled ? CTagPool::Allocate(size) : ::operator new(size)) Block;
+    auto* const made = new (pooled ? CTagPool::AllocateApart(size) : ::operator new(size)) Block;
     made->capacity = static_cast<std::uint32_t>(count);
     made->byteCapacity = static_cast<std::uint32_t>(bytes);
     m_bits = reinterpret_cast<std::uintptr_t>(made) | (pooled ? kPooled : 0);

@@ -71,12 +71,12 @@ void Drop(Slab* slab, std::size_t references) noexcept
 // The slab the thread hands out from (how far it is used is the pool's
 // cursor); the region it takes slabs from while a large tree is being built.
 struct CTagPool::Current {
-    Slab* slab = nullptr;
+    Slab* slab[kStreams] = {};
     int largeTrees = 0;
     Region* region = nullptr;
     std::size_t slabsTaken = 0;
 
-    void Leave() noexcept;
+    void Leave(Stream stream) noexcept;
     void LeaveRegion() noexcept
     {
         if (region)
@@ -101,31 +101,32 @@ struct CTagPool::Current {
     }
     ~Current()
     {
-        Leave();
+        Leave(kVisited);
+        Leave(kApart);
         LeaveRegion();
     }
 };
 
 thread_local CTagPool::Current CTagPool::t_current;
-constinit thread_local CTagPool::Cursor CTagPool::t_cursor {};
+constinit thread_local CTagPool::Cursor CTagPool::t_cursor[kStreams] {};
 
-void CTagPool::Current::Leave() noexcept
+void CTagPool::Current::Leave(Stream stream) noexcept
 {
-    CTagPool::Cursor& cursor = CTagPool::t_cursor;
-    if (slab)
-        Drop(slab, kReserved - cursor.handedOut);
-    slab = nullptr;
+    CTagPool::Cursor& cursor = CTagPool::t_cursor[stream];
+    if (slab[stream])
+        Drop(slab[stream], kReserved - cursor.handedOut);
+    slab[stream] = nullptr;
     cursor = {};
 }
 
-void* CTagPool::AllocateInNewSlab(std::size_t size)
+void* CTagPool::AllocateInNewSlab(Stream stream, std::size_t size)
 {
     Current& current = t_current;
     Slab* fresh = new (current.NewSlabMemory()) Slab;
     fresh->region = current.largeTrees > 0 ? current.region : nullptr;
-    current.Leave();
-    current.slab = fresh;
-    Cursor& cursor = t_cursor;
+    current.Leave(stream);
+    current.slab[stream] = fresh;
+    Cursor& cursor = t_cursor[stream];
     cursor.next = reinterpret_cast<char*>(fresh) + kHeader + size;
     cursor.room = kSlabSize - kHeader - size;
     cursor.handedOut = 1;
@@ -164,8 +165,10 @@ CTagPool::LargeTree::~LargeTree()
     if (--current.largeTrees == 0) {
         // A slab of the region kept for the next object would hold the
         // whole region after the tree has gone: later nodes start afresh.
-        if (current.slab && current.slab->region)
-            current.Leave();
+        for (Stream stream : { kVisited, kApart }) {
+            if (current.slab[stream] && current.slab[stream]->region)
+                current.Leave(stream);
+        }
         current.LeaveRegion();
     }
 }

@@ -18,19 +18,11 @@ public:
     // any object of that size). Inline while the thread's slab has room, and
     // a release while its slab keeps other objects: a file brings a few
     // objects per tag, and the calls were a tenth of reading one.
-    static void* Allocate(std::size_t size)
-    {
-        size = (size + kAlignment - 1) / kAlignment * kAlignment;
-        Cursor& cursor = t_cursor;
-        // size > room, and size 0 without a slab (room 0) too.
-        if (size - 1 >= cursor.room)
-            return AllocateInNewSlab(size);
-        void* const object = cursor.next;
-        cursor.next += size;
-        cursor.room -= size;
-        ++cursor.handedOut;
-        return object;
-    }
+    static void* Allocate(std::size_t size) { return AllocateIn(kVisited, size); }
+    // The same for an object that a tree's teardown releases without
+    // reading it (a node's attribute block): such objects lie in slabs of
+    // their own, so that a teardown reads only the memory of what it visits.
+    static void* AllocateApart(std::size_t size) { return AllocateIn(kApart, size); }
     static void Release(void* object) noexcept
     {
         if (!object)
@@ -43,6 +35,7 @@ public:
             FreeSlab(live);
     }
     static constexpr std::size_t kMaxObject = 256;
+
 
     // For a class's own operator new and delete: from a slab up to
     // kMaxObject bytes, from the heap past it; released by the same size.
@@ -86,11 +79,26 @@ private:
         std::size_t room = 0;
         std::size_t handedOut = 0;
     };
-    static constinit thread_local Cursor t_cursor;
+    // The two kinds of object, each handed out from a slab of its own.
+    enum Stream { kVisited, kApart, kStreams };
+    static constinit thread_local Cursor t_cursor[kStreams];
+    static void* AllocateIn(Stream stream, std::size_t size)
+    {
+        size = (size + kAlignment - 1) / kAlignment * kAlignment;
+        Cursor& cursor = t_cursor[stream];
+        // size > room, and size 0 without a slab (room 0) too.
+        if (size - 1 >= cursor.room)
+            return AllocateInNewSlab(stream, size);
+        void* const object = cursor.next;
+        cursor.next += size;
+        cursor.room -= size;
+        ++cursor.handedOut;
+        return object;
+    }
     // The thread's slab and region (see TagPool.cpp).
     struct Current;
     static thread_local Current t_current;
 
-    static void* AllocateInNewSlab(std::size_t size);
+    static void* AllocateInNewSlab(Stream stream, std::size_t size);
     static void FreeSlab(std::atomic<std::size_t>* slab) noexcept;
 };
