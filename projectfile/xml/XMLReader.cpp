@@ -273,9 +273,18 @@ void CXMLReader::Load(const std::string& path)
     // file would otherwise be written twice.
     const auto size = static_cast<std::size_t>(info.st_size);
     m_file = NewFileBytes(size + 1);
+    // Read a piece at a time and each piece checked for UTF-8 while it is
+    // still in the cache: a check of the whole file after it was read fetched
+    // it from memory once more. A piece is checked up to the start of its
+    // last sequence, which may go on in the next: cut where a sequence
+    // starts, the pieces are valid exactly when the whole is.
+    constexpr std::size_t kPiece = std::size_t(1) << 20;
+    const auto continues = [this](std::size_t at) { return (static_cast<unsigned char>(m_file[at]) & 0xC0) == 0x80; };
     std::size_t done = 0;
+    std::size_t checked = 0;
+    bool valid = true;
     while (done < size) {
-        const ssize_t got = ::read(file.get(), m_file.get() + done, size - done);
+        const ssize_t got = ::read(file.get(), m_file.get() + done, std::min(kPiece, size - done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -283,10 +292,19 @@ void CXMLReader::Load(const std::string& path)
         if (got == 0)
             break;
         done += static_cast<std::size_t>(got);
+        // The last sequence's start, within the longest sequence's reach;
+        // four continuing bytes in a row are never valid.
+        std::size_t cut = done - 1;
+        while (cut > checked && done - cut < 4 && continues(cut))
+            --cut;
+        if (valid && cut > checked) {
+            valid = IsValidUtf8(std::string_view(m_file.get() + checked, cut - checked));
+            checked = cut;
+        }
     }
     m_file[done] = '\0';
     m_text = std::string_view(m_file.get(), done);
-    if (!IsValidUtf8(m_text)) {
+    if (!valid || !IsValidUtf8(m_text.substr(checked))) {
         m_owned = Windows1252ToUtf8(m_text);
         m_text = m_owned;
         m_file.reset();
