@@ -138,6 +138,12 @@ CAttrString ValueText(std::string_view escaped)
 {
     if (!NeedsDecoding(escaped))
         return CAttrString(std::string(escaped));
+    // A text of a few dozen bytes is decoded on the stack and made once, in
+    // its own size: a string grown to the escaped size and cut back took two
+    // passes through the library.
+    char room[256];
+    if (escaped.size() <= sizeof(room))
+        return CAttrString(std::string(room, DecodeInto(room, escaped)));
     std::string text;
     AppendDecoded(text, escaped);
     return CAttrString(std::move(text));
