@@ -26,7 +26,7 @@ constinit Table s_table;
 
 } // namespace
 
-thread_local std::array<const CNameTable::Name*, 256> CNameTable::t_recent {};
+constinit thread_local std::array<const CNameTable::Name*, 256> CNameTable::t_recent {};
 
 const CNameTable::Name* CNameTable::FindShared(std::string_view name, std::uint64_t head, std::uint64_t tail)
 {

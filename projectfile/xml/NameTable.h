@@ -82,5 +82,5 @@ private:
     static const Name* FindShared(std::string_view name, std::uint64_t head, std::uint64_t tail);
 
     // The names this thread met last, by Slot: a hit takes no lock.
-    static thread_local std::array<const Name*, 256> t_recent;
+    static constinit thread_local std::array<const Name*, 256> t_recent;
 };
