@@ -277,9 +277,12 @@ TEST_F(UpdateDialogsTest, ClosingDuringTheDownloadCancelsItAndWaitsForTheWorker)
     EXPECT_TRUE(m_dialog->StatusLabel()->isHidden());
     EXPECT_EQ(m_dialog->ProgressBar()->value(), static_cast<int>(65536 * 3000.0 / 8388608));
 
+    // The server holds the rest of the body until the test ends, so a close
+    // that waited for the download would not come back at all; the bound
+    // only has to stay clear of a loaded machine's scheduling.
     const auto before = std::chrono::steady_clock::now();
     QTest::mouseClick(m_dialog->DownloadLaterButton(), Qt::LeftButton);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(15));
     // The worker has ended and removed what it had written.
     EXPECT_FALSE(m_dialog->isVisible());
     EXPECT_FALSE(std::filesystem::exists(InstallerPath()));
