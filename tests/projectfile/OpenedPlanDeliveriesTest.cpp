@@ -30,6 +30,7 @@
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectState.h"
 #include "support/FakeMessageBox.h"
+#include "support/FirstDifference.h"
 #include "support/FakeMessageWindow.h"
 
 #include <gtest/gtest.h>
@@ -169,16 +170,8 @@ protected:
             return;
         }
         const std::string expected = ReadBytes(KeptFile(name));
-        if (text == expected)
-            return;
-        std::size_t at = 0;
-        while (at < text.size() && at < expected.size() && text[at] == expected[at])
-            ++at;
-        const std::size_t line = text.rfind('\n', at == 0 ? 0 : at - 1);
-        const std::size_t from = line == std::string::npos ? 0 : line + 1;
-        auto lineAt = [from](const std::string& all) { return all.substr(from, all.find('\n', from) - from); };
-        ADD_FAILURE() << name << " differs at byte " << at << "\n  now:  " << lineAt(text)
-                      << "\n  kept: " << lineAt(expected);
+        if (text != expected)
+            ADD_FAILURE() << name << " " << FirstDifference(text, expected);
     }
 
     CTreeListener m_tree;
