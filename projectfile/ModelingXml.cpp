@@ -15,6 +15,7 @@
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/XMLFormatList.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -229,7 +230,18 @@ void ReadSideXml(CLineShape* side, const CTagList* node)
     // After the ends: the arc height is measured over the chord.
     const CAttrString arc = node->GetAttribute("archeight");
     if (!arc.IsEmpty() && arc.IsNumber())
-        side->SetArcHeight(arc.ToDouble());
+        SetSavedArcHeight(side, arc.ToDouble());
+}
+
+void SetSavedArcHeight(CLineShape* side, double saved)
+{
+    if (!side)
+        return;
+    // Six decimals round by at most half their last place.
+    constexpr double kSavedRounding = 0.5e-6;
+    const double half = side->GetLength() * 0.5;
+    const double height = std::fabs(saved);
+    side->SetArcHeight(height < half && half - height <= kSavedRounding ? std::copysign(half, saved) : saved);
 }
 
 CTagList* WritePolygonXml(const char* name, CPolygonShape* polygon)

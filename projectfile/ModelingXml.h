@@ -89,6 +89,12 @@ CTagList* WriteSideXml(const char* name, CLineShape* side);
 // Sets the side from the element; every value is tested first and a bad one
 // is left as it was. Nothing for a null argument.
 void ReadSideXml(CLineShape* side, const CTagList* node);
+// Gives the side the arc height its element was saved with. The file keeps
+// six decimals, so a half circle's height (half the chord, seldom a number
+// of six decimals) comes back a little lower, and a little less than a half
+// circle meets its neighbours at other angles: a height within the file's
+// rounding of half the chord is taken as the half circle it was saved from.
+void SetSavedArcHeight(CLineShape* side, double saved);
 // An outline: "circleflag" and one "side" child per side, in order.
 CTagList* WritePolygonXml(const char* name, CPolygonShape* polygon);
 // Appends the sides of the element to the polygon (made through the shape

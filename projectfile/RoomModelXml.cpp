@@ -309,7 +309,7 @@ bool ApplyOutlineCurves(CRoomShape* room, const SavedOutline& outline)
         if (outline.arcs[static_cast<std::size_t>(i)] == 0.0)
             continue;
         floor->BuildPendingHandles();
-        region->GetSideAt(i)->SetArcHeight(outline.arcs[static_cast<std::size_t>(i)]);
+        SetSavedArcHeight(region->GetSideAt(i), outline.arcs[static_cast<std::size_t>(i)]);
         curved = true;
     }
     if (!curved)
