@@ -181,7 +181,7 @@ const ToolCommand* FindToolCommand(int command)
 
 } // namespace
 
-class CTslBaseView::CViewSource : public CActiveViewSource {
+class CTslBaseView::CViewSource final : public CActiveViewSource {
 public:
     explicit CViewSource(CTslBaseView* view)
         : m_view(view)
@@ -195,7 +195,7 @@ private:
 
 // Any change of what the plan shows asks for one repaint when the event
 // loop comes back; Qt folds the requests of one edit into one paint.
-class CTslBaseView::CPlanWatcher : public CPlanChangeListener {
+class CTslBaseView::CPlanWatcher final : public CPlanChangeListener {
 public:
     explicit CPlanWatcher(QWidget* viewport)
         : m_viewport(viewport)

@@ -10,7 +10,7 @@ class CCommandTable;
 // sheet, the tile patterns) get their handlers here. Installed as the popup
 // menus' command target while it exists; the table is borrowed and must
 // outlive it.
-class CPopupCommands : public CMenuCommandTarget {
+class CPopupCommands final : public CMenuCommandTarget {
 public:
     explicit CPopupCommands(CCommandTable* table);
     ~CPopupCommands();

@@ -230,7 +230,7 @@ void CMaterialEditDlg::OnDetach()
 
 bool CMaterialEditDlg::Store()
 {
-    auto refuse = [this](QLineEdit* field, const QString& message) {
+    auto refuse = [](QLineEdit* field, const QString& message) {
         GetMessageHelper()->ShowText(message.toStdString(), kWarningCaptionId, 0x30u);
         field->setFocus();
         field->selectAll();

@@ -140,7 +140,7 @@ CSysDefRoomSizePage::CSysDefRoomSizePage(QWidget* parent)
     m_steps = settings->GetDefStairwayStairs();
     m_stepsText->setText(QString::number(m_steps));
 
-    auto group = [this](const char* title, std::initializer_list<std::pair<const char*, QWidget*>> rows) {
+    auto group = [](const char* title, std::initializer_list<std::pair<const char*, QWidget*>> rows) {
         auto* box = new QGroupBox(QString::fromLatin1(title));
         auto* form = new QFormLayout(box);
         for (const auto& [label, widget] : rows)

@@ -94,7 +94,7 @@ class StairwayRefusals : public PlanPropertyDialogsTest, public ::testing::WithP
 
 TEST_P(StairwayRefusals, KeepTheDialogOpenAndTheStairwayAsItWas)
 {
-    m_runner.Then([this](QDialog& d) {
+    m_runner.Then([](QDialog& d) {
         DialogTest::SetText(d, "treadEdit", "1'");
         DialogTest::SetText(d, "riserEdit", "8\"");
         DialogTest::SetText(d, "stepsEdit", GetParam().steps);
