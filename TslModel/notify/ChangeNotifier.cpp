@@ -21,6 +21,34 @@ const void* Key(const CChangeObserver* object)
 // Closes a group of parts in the watch's record (a border's, a wall's).
 CShape* const kEndOfGroup = reinterpret_cast<CShape*>(&g_aliveHub);
 
+// The parts a room's watch visits, in its order, a marker closing each group:
+// what a second watch compares to know whether it would visit the same.
+void ListWatchedParts(CWatchedRoomParts* parts, std::vector<CShape*>& out)
+{
+    out.push_back(parts->GetWatchedFloor());
+    out.push_back(parts->GetWatchedFloorPlanRegion());
+    out.push_back(parts->GetWatchedFloorRegion());
+    for (int b = 0; b < parts->GetWatchedBorderCount(); ++b) {
+        out.push_back(parts->GetWatchedBorderAt(b));
+        for (int i = 0; i < parts->GetWatchedBorderPlanRegionCount(b); ++i)
+            out.push_back(parts->GetWatchedBorderPlanRegionAt(b, i));
+        out.push_back(kEndOfGroup);
+    }
+    out.push_back(kEndOfGroup);
+    if (CShape* ceiling = parts->GetWatchedCeiling()) {
+        out.push_back(ceiling);
+        for (int i = 0; i < parts->GetWatchedCeilingPlanRegionCount(); ++i)
+            out.push_back(parts->GetWatchedCeilingPlanRegionAt(i));
+    }
+    out.push_back(kEndOfGroup);
+    for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
+        out.push_back(parts->GetWatchedWallAt(w));
+        for (int i = 0; i < parts->GetWatchedWallPlanRegionCount(w); ++i)
+            out.push_back(parts->GetWatchedWallPlanRegionAt(w, i));
+        out.push_back(kEndOfGroup);
+    }
+}
+
 } // namespace
 
 // A subject has at most one entry per value.
@@ -416,52 +444,15 @@ int CChangeNotifier::GetPendingCount() const
     return m_window->GetPendingCount();
 }
 
-// The parts are visited in WatchRoom's order, each group closed by a marker:
-// the same list means the same calls.
+// The same parts in the same order mean the same calls.
 bool CChangeNotifier::IsWatchedAsBefore(CShape* room, CWatchedRoomParts* parts)
 {
     if (!m_watchMemoValid || room != m_watchedRoom || m_changes != m_watchedChanges || LivingId(room) == 0)
         return false;
-    std::size_t at = 0;
-    auto same = [this, &at](CShape* part) {
-        return at < m_watchedParts.size() && m_watchedParts[at++] == part;
-    };
-    if (!same(parts->GetWatchedFloor()) || !same(parts->GetWatchedFloorPlanRegion())
-        || !same(parts->GetWatchedFloorRegion()))
-        return false;
-    for (int b = 0; b < parts->GetWatchedBorderCount(); ++b) {
-        if (!same(parts->GetWatchedBorderAt(b)))
-            return false;
-        for (int i = 0; i < parts->GetWatchedBorderPlanRegionCount(b); ++i) {
-            if (!same(parts->GetWatchedBorderPlanRegionAt(b, i)))
-                return false;
-        }
-        if (!same(kEndOfGroup))
-            return false;
-    }
-    if (!same(kEndOfGroup))
-        return false;
-    if (CShape* ceiling = parts->GetWatchedCeiling()) {
-        if (!same(ceiling))
-            return false;
-        for (int i = 0; i < parts->GetWatchedCeilingPlanRegionCount(); ++i) {
-            if (!same(parts->GetWatchedCeilingPlanRegionAt(i)))
-                return false;
-        }
-    }
-    if (!same(kEndOfGroup))
-        return false;
-    for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
-        if (!same(parts->GetWatchedWallAt(w)))
-            return false;
-        for (int i = 0; i < parts->GetWatchedWallPlanRegionCount(w); ++i) {
-            if (!same(parts->GetWatchedWallPlanRegionAt(w, i)))
-                return false;
-        }
-        if (!same(kEndOfGroup))
-            return false;
-    }
-    return at == m_watchedParts.size();
+    std::vector<CShape*> now;
+    now.reserve(m_watchedParts.size());
+    ListWatchedParts(parts, now);
+    return now == m_watchedParts;
 }
 
 // A room is watched when it is made and again when the model takes it; in
@@ -494,66 +485,57 @@ void CChangeNotifier::WatchRoom(CShape* room)
     Subscribe(room, tree, 7);
     if (parts == nullptr)
         return;
-    auto visit = [this](CShape* part) {
-        m_watchedParts.push_back(part);
-        return part;
-    };
-
-    CShape* floor = visit(parts->GetWatchedFloor());
-    CShape* floorPlanRegion = visit(parts->GetWatchedFloorPlanRegion());
+    CShape* floor = parts->GetWatchedFloor();
+    CShape* floorPlanRegion = parts->GetWatchedFloorPlanRegion();
     RegisterObserver(floor, 3);
     RegisterObserver(floorPlanRegion, 7);
     Subscribe(floorPlanRegion, estimator, 0x60);
     Subscribe(floorPlanRegion, tree, 0x40);
 
-    CShape* floorRegion = visit(parts->GetWatchedFloorRegion());
+    CShape* floorRegion = parts->GetWatchedFloorRegion();
     RegisterObject(floorRegion, 4);
     RegisterObject(floorRegion, 0x0C);
     Subscribe(floorRegion, floorPlanRegion, 4);
 
     for (int b = 0; b < parts->GetWatchedBorderCount(); ++b) {
-        CShape* border = visit(parts->GetWatchedBorderAt(b));
+        CShape* border = parts->GetWatchedBorderAt(b);
         Subscribe(border, floorPlanRegion, 4);
         Subscribe(border, tree, 3);
         AttachObserver(border, floorPlanRegion, 4);
         AttachObserver(border, floorPlanRegion, 4);
         for (int i = 0; i < parts->GetWatchedBorderPlanRegionCount(b); ++i) {
-            CShape* region = visit(parts->GetWatchedBorderPlanRegionAt(b, i));
+            CShape* region = parts->GetWatchedBorderPlanRegionAt(b, i);
             Subscribe(region, estimator, 0x60);
             Subscribe(region, tree, 0x40);
         }
-        visit(kEndOfGroup);
     }
-    visit(kEndOfGroup);
 
     if (CShape* ceiling = parts->GetWatchedCeiling()) {
-        visit(ceiling);
         Subscribe(ceiling, tree, 7);
         Subscribe(ceiling, estimator, 7);
         if (parts->IsWatchedCeilingInUse() != 0)
             Notify(ceiling, 1, 1);
         for (int i = 0; i < parts->GetWatchedCeilingPlanRegionCount(); ++i) {
-            CShape* region = visit(parts->GetWatchedCeilingPlanRegionAt(i));
+            CShape* region = parts->GetWatchedCeilingPlanRegionAt(i);
             AttachObserver(region, floorRegion, 4);
             Subscribe(region, estimator, 0x60);
             Subscribe(region, tree, 0x40);
         }
     }
-    visit(kEndOfGroup);
 
     for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
-        CShape* wall = visit(parts->GetWatchedWallAt(w));
+        CShape* wall = parts->GetWatchedWallAt(w);
         Subscribe(wall, tree, 7);
         Subscribe(wall, estimator, 7);
         if (parts->IsWatchedWallInUse(w) != 0)
             Notify(wall, 1, 1);
         for (int i = 0; i < parts->GetWatchedWallPlanRegionCount(w); ++i) {
-            CShape* region = visit(parts->GetWatchedWallPlanRegionAt(w, i));
+            CShape* region = parts->GetWatchedWallPlanRegionAt(w, i);
             Subscribe(region, estimator, 0x60);
             Subscribe(region, tree, 0x40);
         }
-        visit(kEndOfGroup);
     }
+    ListWatchedParts(parts, m_watchedParts);
     // A part without an id could be destroyed, and another made in its
     // place, without the hub knowing.
     m_watchMemoValid = std::all_of(m_watchedParts.begin(), m_watchedParts.end(),
