@@ -52,6 +52,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <sstream>
@@ -934,6 +935,55 @@ TEST_F(RoomModelTest, TurnedRoomKeepsTheEndsOfItsSides)
 
     const std::string before = DescribeModel();
     RoundTripKeeping(before);
+}
+
+// Every point a room's floor outline passes through, in no order: the same
+// ring read either way round gives the same set.
+std::vector<TslPoint> FloorOutlinePoints(CRoomShape* room)
+{
+    CRegionShape* region = room->GetFloor()->GetFloorRegion();
+    std::vector<TslPoint> all;
+    for (int i = 0; i < region->GetSideCount(); ++i) {
+        TslPoint points[64];
+        int n = 0;
+        region->GetSideAt(i)->GetOutlinePoints(points, 64, &n);
+        all.insert(all.end(), points, points + n);
+    }
+    std::sort(all.begin(), all.end(), [](TslPoint a, TslPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
+
+// A room keeps its outline counter-clockwise and takes corners saved the
+// other way round in reverse. A saved arc must stay on the side it was saved
+// on, bent the same way, and the outline saved from it read back the same.
+TEST_F(RoomModelTest, AnOutlineSavedClockwiseKeepsItsArcOnItsSide)
+{
+    auto read = [](const char* sides) {
+        ParsedSection parsed((std::string("<model type=\"TSLSTROOM\" position=\"0,0\"><floor><fpregion><regionpolygon>")
+                                 + sides + "</regionpolygon></fpregion></floor></model>")
+                                 .c_str());
+        return static_cast<CRoomShape*>(ReadRoomModel(parsed.Root()));
+    };
+    CRoomShape* clockwise = read("<side headpoint=\"0,0\"/><side headpoint=\"0,30000\" archeight=\"5000\"/>"
+                                 "<side headpoint=\"40000,30000\"/><side headpoint=\"40000,0\"/>");
+    CRoomShape* counter = read("<side headpoint=\"0,0\"/><side headpoint=\"40000,0\"/>"
+                               "<side headpoint=\"40000,30000\" archeight=\"-5000\"/><side headpoint=\"0,30000\"/>");
+    ASSERT_NE(clockwise, nullptr);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(FloorOutlinePoints(clockwise), FloorOutlinePoints(counter));
+
+    const std::vector<TslPoint> expected = FloorOutlinePoints(counter);
+    counter->Destroy();
+
+    GetModelManager()->AddRoom(clockwise);
+    std::string first;
+    std::string second;
+    RoundTrip(&first, &second);
+    EXPECT_EQ(second, first);
+    auto* reopened = dynamic_cast<CRoomShape*>(GetModelingStore()->GetShapeAt(0, 0));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(FloorOutlinePoints(reopened), expected);
 }
 
 // A turned room's saved side may end a unit from where the next one starts.
