@@ -83,6 +83,13 @@ uint32_t CObjectIdMap::Lookup(const void* object) const
     return slot ? slot->id : 0;
 }
 
+uint32_t CObjectIdMap::Lookup(const void* object, uint32_t& tag) const
+{
+    const Slot* slot = object ? m_byObject.Find(object, 0) : nullptr;
+    tag = slot ? slot->tag : 0;
+    return slot ? slot->id : 0;
+}
+
 uint32_t CObjectIdMap::GetOrAssign(const void* object)
 {
     if (object == nullptr)
@@ -92,14 +99,15 @@ uint32_t CObjectIdMap::GetOrAssign(const void* object)
     return AssignNew(object);
 }
 
-uint32_t CObjectIdMap::AssignNew(const void* object)
+uint32_t CObjectIdMap::AssignNew(const void* object, uint32_t tag)
 {
     if (object == nullptr)
         return 0;
     const uint32_t id = m_nextId++;
     if (m_keepsAddresses)
-        m_byObject.Insert({ object, id });
-    m_byId.Insert({ object, id });
+        m_byObject.Insert({ object, id, tag });
+    if (m_keepsIds)
+        m_byId.Insert({ object, id, tag });
     return id;
 }
 
@@ -107,7 +115,8 @@ void CObjectIdMap::Forget(const void* object, uint32_t id)
 {
     if (object == nullptr || id == 0)
         return;
-    m_byId.Erase(object, id);
+    if (m_keepsIds)
+        m_byId.Erase(object, id);
     if (m_keepsAddresses)
         m_byObject.Erase(object, 0);
 }
@@ -124,6 +133,7 @@ void CObjectIdMap::Remove(const void* object)
     if (!slot)
         return;
     const uint32_t id = slot->id;
-    m_byId.Erase(object, id);
+    if (m_keepsIds)
+        m_byId.Erase(object, id);
     m_byObject.Erase(object, 0);
 }

@@ -8,23 +8,31 @@
 // names one object's lifetime even when a later object takes its address.
 class CObjectIdMap {
 public:
-    // A map that keeps no table by address answers only Find; its objects
-    // come in through AssignNew and leave through Forget.
-    explicit CObjectIdMap(bool byAddress = true)
-        : m_keepsAddresses(byAddress)
+    // Which of the two tables the map keeps. One without the table by
+    // address answers only Find: its objects come in through AssignNew and
+    // leave through Forget. One without the table by id answers everything
+    // but Find (null always).
+    enum Tables { kByAddressAndId, kByIdOnly, kByAddressOnly };
+
+    explicit CObjectIdMap(Tables tables = kByAddressAndId)
+        : m_keepsAddresses(tables != kByIdOnly)
+        , m_keepsIds(tables != kByAddressOnly)
     {
     }
 
     // The object's id, or 0 when it has none.
     uint32_t Lookup(const void* object) const;
+    // The same, and the number its owner keeps with it (see AssignNew).
+    uint32_t Lookup(const void* object, uint32_t& tag) const;
     // The object's id, assigning the next one when it has none; 0 for null.
     uint32_t GetOrAssign(const void* object);
     // The object that has the id, or null.
     const void* Find(uint32_t id) const;
     void Remove(const void* object);
     // The next id for an object that has none (the caller knows it has none:
-    // no lookup is made).
-    uint32_t AssignNew(const void* object);
+    // no lookup is made), keeping a number of the caller's with it, which
+    // saves the caller a table of its own by id.
+    uint32_t AssignNew(const void* object, uint32_t tag = 0);
     // Removes the object that has the id, both known to the caller.
     void Forget(const void* object, uint32_t id);
 
@@ -39,6 +47,7 @@ private:
     struct Slot {
         const void* object = nullptr; // null: a free slot
         uint32_t id = 0;
+        uint32_t tag = 0;
     };
     class Table {
     public:
@@ -87,4 +96,5 @@ private:
     Table m_byId { true };
     uint32_t m_nextId = 1;
     bool m_keepsAddresses = true;
+    bool m_keepsIds = true;
 };

@@ -69,9 +69,9 @@ uint32_t CChangeNotifier::RegisteredObserverId(CChangeObserver* observer)
         if (known.observer == observer && known.forgets == m_forgets)
             return known.id;
     }
-    const uint32_t id = LivingId(observer);
-    const auto record = id != 0 ? m_records.find(id) : m_records.end();
-    if (record == m_records.end() || !record->second.observer)
+    uint32_t id = 0;
+    const CRecord* record = FindLivingRecord(observer, &id);
+    if (record == nullptr || !record->observer)
         return 0;
     m_knownObservers[m_nextKnown] = { observer, id, m_forgets };
     m_nextKnown = (m_nextKnown + 1) % std::size(m_knownObservers);
@@ -117,8 +117,8 @@ CChangeNotifier::~CChangeNotifier()
 {
     if (g_aliveHub == this)
         g_aliveHub = nullptr;
-    for (auto& record : m_records) {
-        for (CNotifyEntry* entry : record.second.entries)
+    for (CRecord& record : m_records) {
+        for (CNotifyEntry* entry : record.entries)
             delete entry;
     }
     m_records.clear();
@@ -130,13 +130,33 @@ uint32_t CChangeNotifier::LivingId(CChangeObserver* object) const
     return object != nullptr && object->m_mayHaveHubId ? m_ids.Lookup(Key(object)) : 0;
 }
 
-uint32_t CChangeNotifier::GiveId(CChangeObserver* object)
+CChangeNotifier::CRecord* CChangeNotifier::FindLivingRecord(CChangeObserver* object, uint32_t* id)
+{
+    if (object == nullptr || !object->m_mayHaveHubId)
+        return nullptr;
+    uint32_t place = 0;
+    const uint32_t found = m_ids.Lookup(Key(object), place);
+    if (id != nullptr)
+        *id = found;
+    return found != 0 ? &m_records[place] : nullptr;
+}
+
+CChangeNotifier::CRecord& CChangeNotifier::RecordOf(CChangeObserver* object)
 {
     object->m_mayHaveHubId = true;
-    if (const uint32_t id = m_ids.Lookup(Key(object)))
-        return id;
+    uint32_t place = 0;
+    if (m_ids.Lookup(Key(object), place) != 0)
+        return m_records[place];
     ++m_changes;
-    return m_ids.AssignNew(Key(object));
+    if (m_freeRecords.empty()) {
+        place = static_cast<uint32_t>(m_records.size());
+        m_records.emplace_back();
+    } else {
+        place = m_freeRecords.back();
+        m_freeRecords.pop_back();
+    }
+    m_ids.AssignNew(Key(object), place);
+    return m_records[place];
 }
 
 CChangeObserver* CChangeNotifier::IsRegistered(CChangeObserver* object)
@@ -149,7 +169,7 @@ int CChangeNotifier::RegisterObject(CShape* subject, int value)
     if (m_registrationGate == 0 || subject == nullptr || (value & 0xFF) == 0)
         return 0;
     value &= 0xFF;
-    AddEntryOnce(m_records[GiveId(subject)].entries, subject, value);
+    AddEntryOnce(RecordOf(subject).entries, subject, value);
     return 1;
 }
 
@@ -157,13 +177,12 @@ int CChangeNotifier::AttachObserver(CChangeObserver* observer, CShape* subject, 
 {
     if (m_registrationGate == 0 || observer == nullptr || subject == nullptr)
         return 0;
-    const uint32_t id = LivingId(subject);
-    const auto it = id != 0 ? m_records.find(id) : m_records.end();
-    if (it == m_records.end())
+    CRecord* record = FindLivingRecord(subject);
+    if (record == nullptr)
         return 0;
     const uint32_t observerId = LivingId(observer);
     int took = 0;
-    for (CNotifyEntry* entry : it->second.entries) {
+    for (CNotifyEntry* entry : record->entries) {
         if ((entry->GetValue() & value) != 0) {
             AttachCounted(entry, observer, observerId);
             took = 1;
@@ -176,7 +195,7 @@ int CChangeNotifier::RegisterObserver(CChangeObserver* observer, int mask)
 {
     if (m_registrationGate == 0 || observer == nullptr || (mask & 0xFF) == 0)
         return 0;
-    CRecord& record = m_records[GiveId(observer)];
+    CRecord& record = RecordOf(observer);
     if (!record.observer || record.observerMask != (mask & 0xFF))
         ++m_changes;
     record.observer = true;
@@ -196,7 +215,7 @@ int CChangeNotifier::Subscribe(CShape* subject, CChangeObserver* observer, int m
     // observer on every entry that shares a bit with the mask (each entry
     // takes it once, so the order of the bits does not matter there).
     mask &= 0xFF;
-    CEntries& entries = m_records[GiveId(subject)].entries;
+    CEntries& entries = RecordOf(subject).entries;
     for (int bit = 1; bit <= 0x80; bit <<= 1) {
         if ((mask & bit) != 0)
             AddEntryOnce(entries, subject, bit);
@@ -212,11 +231,11 @@ int CChangeNotifier::Unsubscribe(CShape* subject, CChangeObserver* observer, int
 {
     if (subject == nullptr || observer == nullptr)
         return 0;
-    const auto it = m_records.find(m_ids.Lookup(Key(subject)));
-    if (it == m_records.end())
+    uint32_t place = 0;
+    if (m_ids.Lookup(Key(subject), place) == 0)
         return 0;
     int removed = 0;
-    for (CNotifyEntry* entry : it->second.entries) {
+    for (CNotifyEntry* entry : m_records[place].entries) {
         if ((entry->GetValue() & mask) == 0)
             continue;
         CNotifyEntry::CObservers& observers = entry->GetObservers();
@@ -239,19 +258,17 @@ int CChangeNotifier::UnregisterLiving(CChangeObserver* object)
 
 int CChangeNotifier::UnregisterObject(CChangeObserver* object)
 {
-    const uint32_t id = m_ids.Lookup(Key(object));
-    if (id == 0)
+    uint32_t place = 0;
+    if (m_ids.Lookup(Key(object), place) == 0)
         return 1;
     ++m_changes;
     ++m_forgets;
-    const auto it = m_records.find(id);
-    if (it != m_records.end()) {
-        const CEntries entries = it->second.entries;
-        m_records.erase(it);
-        for (CNotifyEntry* entry : entries)
-            delete entry;
-    }
+    const CEntries entries = std::move(m_records[place].entries);
+    m_records[place] = CRecord {};
+    m_freeRecords.push_back(place);
     m_ids.Remove(Key(object));
+    for (CNotifyEntry* entry : entries)
+        delete entry;
     return 1;
 }
 
@@ -326,14 +343,13 @@ int CChangeNotifier::Report(unsigned int message, CShape* subject, int mask)
         m_planChannel.ReportShapeChanged(subject);
     if (!PassesGate(subject, transient, inModel, mask))
         return 0;
-    const uint32_t id = LivingId(subject);
-    const auto it = id != 0 ? m_records.find(id) : m_records.end();
-    if (it == m_records.end())
+    const CRecord* record = FindLivingRecord(subject);
+    if (record == nullptr)
         return 0;
     // Immediate delivery runs observers, which may register or unregister
     // entries of this very subject: walk a copy and skip entries that died.
     std::vector<std::pair<CNotifyEntry*, uint32_t>> entries;
-    for (CNotifyEntry* entry : it->second.entries)
+    for (CNotifyEntry* entry : record->entries)
         entries.emplace_back(entry, entry->GetId());
     int result = 0;
     int remaining = mask;

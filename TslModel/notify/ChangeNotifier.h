@@ -193,7 +193,12 @@ private:
     void HandBatchToEstimator(const std::vector<std::pair<CMaterial*, uint16_t>>& touched);
     // The id of a living object, without a lookup when it never had one.
     uint32_t LivingId(CChangeObserver* object) const;
-    uint32_t GiveId(CChangeObserver* object);
+    // The record of a living object with an id (and the id), without a
+    // lookup when it never had one; null when it has none.
+    CRecord* FindLivingRecord(CChangeObserver* object, uint32_t* id = nullptr);
+    // The object's record, giving it an id (and an empty record) when it has
+    // none.
+    CRecord& RecordOf(CChangeObserver* object);
     bool AttachCounted(CNotifyEntry* entry, CChangeObserver* observer, uint32_t observerId);
     // The id of an observer that registered (0 when it has none or did not).
     uint32_t RegisteredObserverId(CChangeObserver* observer);
@@ -201,8 +206,12 @@ private:
     // True when watching the room again would change nothing: see WatchRoom.
     bool IsWatchedAsBefore(CShape* room, CWatchedRoomParts* parts);
 
-    CObjectIdMap m_ids;
-    std::unordered_map<uint32_t, CRecord> m_records;
+    // Every object with an id has one record, its place in m_records kept
+    // with its id: one probe of the table by address finds both. Places of
+    // forgotten objects are handed out again.
+    CObjectIdMap m_ids { CObjectIdMap::kByAddressOnly };
+    std::vector<CRecord> m_records;
+    std::vector<uint32_t> m_freeRecords;
     int32_t m_registrationGate = 1;
     int32_t m_deliveryGate = 1;
     CChangeRecord* m_currentRecord = nullptr;

@@ -7,7 +7,7 @@ namespace {
 CObjectIdMap& LiveEntries()
 {
     // Entries are only ever asked for by id.
-    static CObjectIdMap entries(false);
+    static CObjectIdMap entries(CObjectIdMap::kByIdOnly);
     return entries;
 }
 

@@ -58,7 +58,7 @@ TEST(ObjectIdMap, KeepsAnsweringThroughRunsMadeAndDroppedInOrder)
     constexpr int kCount = 5000;
     std::vector<char> storage(kCount);
     CObjectIdMap map;
-    CObjectIdMap byId(false);
+    CObjectIdMap byId(CObjectIdMap::kByIdOnly);
     std::vector<uint32_t> ids(kCount);
     for (int i = 0; i < kCount; ++i) {
         ASSERT_EQ(map.GetOrAssign(&storage[i]), static_cast<uint32_t>(i + 1));
@@ -85,6 +85,34 @@ TEST(ObjectIdMap, KeepsAnsweringThroughRunsMadeAndDroppedInOrder)
         ASSERT_EQ(map.Lookup(&storage[i]), i % 2 == 0 ? static_cast<uint32_t>(kCount + i / 2 + 1) : 0u) << i;
         ASSERT_EQ(byId.Find(ids[i]), nullptr) << i;
     }
+}
+
+// The hub's map keeps only the table by address, and with every id the place
+// of the object's record: the tag must follow its object through the moves
+// that adds and removals make, and leave with it.
+TEST(ObjectIdMap, AnAddressOnlyMapKeepsEachObjectsTagThroughRemovals)
+{
+    constexpr int kCount = 3000;
+    std::vector<char> storage(kCount);
+    CObjectIdMap map(CObjectIdMap::kByAddressOnly);
+    for (int i = 0; i < kCount; ++i)
+        ASSERT_EQ(map.AssignNew(&storage[i], static_cast<uint32_t>(7 * i)), static_cast<uint32_t>(i + 1));
+    for (int i = 0; i < kCount; i += 3)
+        map.Remove(&storage[i]);
+    for (int i = 0; i < kCount; ++i) {
+        uint32_t tag = 99;
+        const bool kept = i % 3 != 0;
+        ASSERT_EQ(map.Lookup(&storage[i], tag), kept ? static_cast<uint32_t>(i + 1) : 0u) << i;
+        ASSERT_EQ(tag, kept ? static_cast<uint32_t>(7 * i) : 0u) << i;
+        ASSERT_EQ(map.Find(static_cast<uint32_t>(i + 1)), nullptr) << i;
+    }
+    // A removed object's address comes back with a new id and its new tag.
+    uint32_t tag = 0;
+    ASSERT_EQ(map.AssignNew(&storage[0], 5), static_cast<uint32_t>(kCount + 1));
+    EXPECT_EQ(map.Lookup(&storage[0], tag), static_cast<uint32_t>(kCount + 1));
+    EXPECT_EQ(tag, 5u);
+    EXPECT_EQ(map.Lookup(nullptr, tag), 0u);
+    EXPECT_EQ(tag, 0u);
 }
 
 } // namespace
