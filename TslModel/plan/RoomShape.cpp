@@ -620,6 +620,16 @@ void CRoomShape::UpdateWalls()
     CPolygonShape* outline = GetOutline();
     if (outline == nullptr)
         return;
+    CChangeNotifier* hub = GetChangeNotifier();
+    // A room never watched and without walls is being made: it is in no
+    // model, so nothing reported on its new parts before the watch below
+    // reaches anyone, and the watch makes every subscription its walls and
+    // their regions would make for themselves, in the same order, with the
+    // same observers. They are left to the watch, made once instead of twice.
+    const bool watchMakesAll = m_walls.empty() && hub->IsRegistered(this) == nullptr
+        && hub->GetWatchEstimator() == GetLayoutEstimator()
+        && hub->GetWatchTreeListener() == GetModelTreeListener();
+    const int gate = watchMakesAll ? hub->EnableRegistration(0) : 0;
     bool made = false;
     for (int i = 0; i < outline->GetSideCount(); ++i) {
         CLineShape* side = outline->GetSideAt(i);
@@ -632,12 +642,13 @@ void CRoomShape::UpdateWalls()
             made = true;
         }
     }
+    if (watchMakesAll)
+        hub->EnableRegistration(gate);
     if (made) {
         // A room watched before has its parts watched anew, the new walls
         // among them. One never watched (being made) has nothing to forget:
         // its parts hold only the subscriptions they made themselves, which
         // watching makes again.
-        CChangeNotifier* hub = GetChangeNotifier();
         if (hub->IsRegistered(this) != nullptr)
             hub->UnwatchRoom(this);
         hub->WatchRoom(this);
