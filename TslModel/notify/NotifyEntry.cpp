@@ -49,7 +49,8 @@ private:
         // About a room's walls and regions at the start, then more the
         // more a plan has.
         const std::size_t count = m_blocks.empty() ? 256 : std::min<std::size_t>(4096, 2 * m_lastCount);
-        m_blocks.push_back(std::make_unique<Cell[]>(count));
+        // Default-initialised: the storage is the entries' to fill.
+        m_blocks.push_back(std::unique_ptr<Cell[]>(new Cell[count]));
         m_lastCount = count;
         Cell* block = m_blocks.back().get();
         for (std::size_t i = count; i-- > 0;) {
