@@ -28,22 +28,22 @@ void ListWatchedParts(CWatchedRoomParts* parts, std::vector<CShape*>& out)
     out.push_back(parts->GetWatchedFloor());
     out.push_back(parts->GetWatchedFloorPlanRegion());
     out.push_back(parts->GetWatchedFloorRegion());
-    for (int b = 0; b < parts->GetWatchedBorderCount(); ++b) {
+    for (int b = 0, borders = parts->GetWatchedBorderCount(); b < borders; ++b) {
         out.push_back(parts->GetWatchedBorderAt(b));
-        for (int i = 0; i < parts->GetWatchedBorderPlanRegionCount(b); ++i)
+        for (int i = 0, regions = parts->GetWatchedBorderPlanRegionCount(b); i < regions; ++i)
             out.push_back(parts->GetWatchedBorderPlanRegionAt(b, i));
         out.push_back(kEndOfGroup);
     }
     out.push_back(kEndOfGroup);
     if (CShape* ceiling = parts->GetWatchedCeiling()) {
         out.push_back(ceiling);
-        for (int i = 0; i < parts->GetWatchedCeilingPlanRegionCount(); ++i)
+        for (int i = 0, regions = parts->GetWatchedCeilingPlanRegionCount(); i < regions; ++i)
             out.push_back(parts->GetWatchedCeilingPlanRegionAt(i));
     }
     out.push_back(kEndOfGroup);
-    for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
+    for (int w = 0, walls = parts->GetWatchedWallCount(); w < walls; ++w) {
         out.push_back(parts->GetWatchedWallAt(w));
-        for (int i = 0; i < parts->GetWatchedWallPlanRegionCount(w); ++i)
+        for (int i = 0, regions = parts->GetWatchedWallPlanRegionCount(w); i < regions; ++i)
             out.push_back(parts->GetWatchedWallPlanRegionAt(w, i));
         out.push_back(kEndOfGroup);
     }
@@ -513,13 +513,16 @@ void CChangeNotifier::WatchRoom(CShape* room)
     RegisterObject(floorRegion, 0x0C);
     Subscribe(floorRegion, floorPlanRegion, 4);
 
-    for (int b = 0; b < parts->GetWatchedBorderCount(); ++b) {
+    // Counts are asked once per loop: what the loops call subscribes and
+    // reports nothing, so no part can come or go under them (a wall's report
+    // goes to the plan's windows at once, so the walls are counted as before).
+    for (int b = 0, borders = parts->GetWatchedBorderCount(); b < borders; ++b) {
         CShape* border = parts->GetWatchedBorderAt(b);
         Subscribe(border, floorPlanRegion, 4);
         Subscribe(border, tree, 3);
         AttachObserver(border, floorPlanRegion, 4);
         AttachObserver(border, floorPlanRegion, 4);
-        for (int i = 0; i < parts->GetWatchedBorderPlanRegionCount(b); ++i) {
+        for (int i = 0, regions = parts->GetWatchedBorderPlanRegionCount(b); i < regions; ++i) {
             CShape* region = parts->GetWatchedBorderPlanRegionAt(b, i);
             Subscribe(region, estimator, 0x60);
             Subscribe(region, tree, 0x40);
@@ -531,7 +534,7 @@ void CChangeNotifier::WatchRoom(CShape* room)
         Subscribe(ceiling, estimator, 7);
         if (parts->IsWatchedCeilingInUse() != 0)
             Notify(ceiling, 1, 1);
-        for (int i = 0; i < parts->GetWatchedCeilingPlanRegionCount(); ++i) {
+        for (int i = 0, regions = parts->GetWatchedCeilingPlanRegionCount(); i < regions; ++i) {
             CShape* region = parts->GetWatchedCeilingPlanRegionAt(i);
             AttachObserver(region, floorRegion, 4);
             Subscribe(region, estimator, 0x60);
@@ -545,7 +548,7 @@ void CChangeNotifier::WatchRoom(CShape* room)
         Subscribe(wall, estimator, 7);
         if (parts->IsWatchedWallInUse(w) != 0)
             Notify(wall, 1, 1);
-        for (int i = 0; i < parts->GetWatchedWallPlanRegionCount(w); ++i) {
+        for (int i = 0, regions = parts->GetWatchedWallPlanRegionCount(w); i < regions; ++i) {
             CShape* region = parts->GetWatchedWallPlanRegionAt(w, i);
             Subscribe(region, estimator, 0x60);
             Subscribe(region, tree, 0x40);
@@ -574,17 +577,17 @@ void CChangeNotifier::UnwatchRoom(CShape* room)
     };
     forget(parts->GetWatchedFloorPlanRegion());
     forget(parts->GetWatchedFloorRegion());
-    for (int b = 0; b < parts->GetWatchedBorderCount(); ++b) {
+    for (int b = 0, borders = parts->GetWatchedBorderCount(); b < borders; ++b) {
         forget(parts->GetWatchedBorderAt(b));
-        for (int i = 0; i < parts->GetWatchedBorderPlanRegionCount(b); ++i)
+        for (int i = 0, regions = parts->GetWatchedBorderPlanRegionCount(b); i < regions; ++i)
             forget(parts->GetWatchedBorderPlanRegionAt(b, i));
     }
     forget(parts->GetWatchedCeiling());
-    for (int i = 0; i < parts->GetWatchedCeilingPlanRegionCount(); ++i)
+    for (int i = 0, regions = parts->GetWatchedCeilingPlanRegionCount(); i < regions; ++i)
         forget(parts->GetWatchedCeilingPlanRegionAt(i));
-    for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
+    for (int w = 0, walls = parts->GetWatchedWallCount(); w < walls; ++w) {
         forget(parts->GetWatchedWallAt(w));
-        for (int i = 0; i < parts->GetWatchedWallPlanRegionCount(w); ++i)
+        for (int i = 0, regions = parts->GetWatchedWallPlanRegionCount(w); i < regions; ++i)
             forget(parts->GetWatchedWallPlanRegionAt(w, i));
     }
 }
