@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <typeinfo>
 
 namespace {
 
@@ -50,6 +51,37 @@ void CollectMaterial(CShape* subject, std::vector<CMaterial*>& materials)
     CPlanRegionShape* face = wall != nullptr ? wall->GetPlanRegion() : nullptr;
     if (face != nullptr && face != region && face->GetMaterial() != nullptr)
         materials.push_back(face->GetMaterial());
+}
+
+// A polygon's box is the box of its outline points, and a straight side
+// gives the outline only its head: with no arc side, the heads are the
+// points. False where an arc side's points are needed, or where there are
+// too few points or too many for the outline's buffer, which the polygon's
+// own box handles.
+bool BoxOfStraightSides(CPolygonShape& polygon, TslRect& box)
+{
+    constexpr int kMaxHitPoints = 500;
+    const int sides = polygon.GetSideCount();
+    if (sides > kMaxHitPoints)
+        return false;
+    int count = 0;
+    for (int i = 0; i < sides; ++i) {
+        CLineShape* side = polygon.GetSideAt(i);
+        if (side == nullptr)
+            continue;
+        if (side->IsArc())
+            return false;
+        const TslPoint head = side->GetHead();
+        if (count++ == 0) {
+            box = { head.x, head.y, head.x, head.y };
+            continue;
+        }
+        box.left = std::min(box.left, head.x);
+        box.right = std::max(box.right, head.x);
+        box.top = std::min(box.top, head.y);
+        box.bottom = std::max(box.bottom, head.y);
+    }
+    return count >= 3;
 }
 
 CPlanRegionContainer* ContainerOf(CShape* region)
@@ -173,7 +205,11 @@ void CPlanRegionShape::Initialize()
     m_word2 = 0;
     m_layoutDirty = 1;
     m_seamFlag = 1;
-    const TslRect bounds = GetBoundingRect();
+    // Asked for every region made (faces, layers, floors): the box is taken
+    // from the sides' heads where the outline is the polygon's own.
+    TslRect bounds;
+    if (typeid(*this) != typeid(CPlanRegionShape) || !BoxOfStraightSides(*this, bounds))
+        bounds = GetBoundingRect();
     m_patternStart = { bounds.left, bounds.top };
     CShape* parent = GetParent();
     if (parent != nullptr && parent->GetType() == TSL_SHAPE_BORDER) {

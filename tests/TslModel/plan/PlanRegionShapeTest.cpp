@@ -1,6 +1,7 @@
 #include "TslModel/PlanRegionTestSupport.h"
 #include "support/FakeMessageBox.h"
 
+#include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/plan/DirectionArrowShape.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/plan/PlanRegionContainer.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +67,64 @@ TEST_F(PlanRegionLayoutTest, ANewRegionHasTheLayoutDefaults)
     EXPECT_EQ(region->GetMaterial(), nullptr);
     EXPECT_EQ(region->GetPatternStart(), (TslPoint { 1000, 2000 }));
     region->Destroy();
+}
+
+// A new region's pattern starts at its box's top left corner, the box its
+// outline gives: taken from the sides' heads where every side is straight,
+// so the cases hold heads that are not the corner, arcs that bulge past the
+// heads, a height too small to bow the side, a ring left open whose last tail
+// reaches beyond every head, and too few sides for a box.
+TEST_F(PlanRegionLayoutTest, ANewRegionsPatternStartsAtItsOutlinesBoxCorner)
+{
+    struct Case {
+        const char* name;
+        std::vector<TslSide> sides;
+        std::optional<TslPoint> start; // none for an arc: its points decide
+    };
+    const Case cases[] = {
+        { "rectangle",
+            { { { 1000, 2000 }, { 9000, 2000 } }, { { 9000, 2000 }, { 9000, 7000 } },
+                { { 9000, 7000 }, { 1000, 7000 } }, { { 1000, 7000 }, { 1000, 2000 } } },
+            TslPoint { 1000, 2000 } },
+        { "slanted, no corner at the box's",
+            { { { 5000, 1000 }, { 9000, 6000 } }, { { 9000, 6000 }, { 4000, 9000 } },
+                { { 4000, 9000 }, { -2000, 3000 } }, { { -2000, 3000 }, { 5000, 1000 } } },
+            TslPoint { -2000, 1000 } },
+        { "arc bulging above the top",
+            { { { 0, 0 }, { 8000, 0 }, 3000.0 }, { { 8000, 0 }, { 8000, 6000 } },
+                { { 8000, 6000 }, { 0, 6000 } }, { { 0, 6000 }, { 0, 0 } } },
+            std::nullopt },
+        { "arc bulging the other way",
+            { { { 0, 0 }, { 8000, 0 }, -3000.0 }, { { 8000, 0 }, { 8000, 6000 } },
+                { { 8000, 6000 }, { 0, 6000 } }, { { 0, 6000 }, { 0, 0 } } },
+            std::nullopt },
+        { "height too small to bow",
+            { { { 0, 0 }, { 8000, 0 }, 0.4 }, { { 8000, 0 }, { 8000, 6000 } },
+                { { 8000, 6000 }, { 0, 6000 } }, { { 0, 6000 }, { 0, 0 } } },
+            TslPoint { 0, 0 } },
+        { "open ring, last tail beyond the heads",
+            { { { 0, 0 }, { 8000, 0 } }, { { 8000, 0 }, { 8000, 6000 } },
+                { { 8000, 6000 }, { -5000, -4000 } } },
+            TslPoint { 0, 0 } },
+        { "two sides",
+            { { { 3000, 4000 }, { 8000, 4000 } }, { { 8000, 4000 }, { 3000, 4000 } } },
+            TslPoint { 0, 0 } },
+    };
+    bool arcBeyondHeads = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlanRegionShape* region = GetShapeFactory()->CreatePlanRegion(
+            TslPoint {}, c.sides.data(), static_cast<int>(c.sides.size()), nullptr, nullptr);
+        ASSERT_NE(region, nullptr);
+        const TslRect box = region->GetBoundingRect();
+        EXPECT_EQ(region->GetPatternStart(), (TslPoint { box.left, box.top }));
+        if (c.start.has_value())
+            EXPECT_EQ(region->GetPatternStart(), *c.start);
+        else
+            arcBeyondHeads = arcBeyondHeads || box.top < 0 || box.left < 0;
+        region->Destroy();
+    }
+    EXPECT_TRUE(arcBeyondHeads);
 }
 
 // The strip layout of a region one and a bit roll widths deep: one full
