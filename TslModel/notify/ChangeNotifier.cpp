@@ -288,10 +288,18 @@ bool CChangeNotifier::IsInModel(CShape* subject)
     case TSL_SHAPE_FREEDRAWROOM:
     case TSL_SHAPE_STAIRWAY:
     case TSL_SHAPE_COMMENT:
-        return m_model->ContainsShape(type, top) != 0;
+        break;
     default:
         return false;
     }
+    const uint64_t changes = m_model->GetMembershipChanges();
+    CMembershipAnswer& last = m_lastMembership;
+    if (changes != 0 && changes == last.changes && top == last.top && type == last.type)
+        return last.inModel;
+    const bool inModel = m_model->ContainsShape(type, top) != 0;
+    if (changes != 0)
+        last = { top, type, changes, inModel };
+    return inModel;
 }
 
 bool CChangeNotifier::PassesGate(CShape* subject, bool transient, bool inModel, int& mask)

@@ -26,6 +26,10 @@ public:
     // 32 comments),
     // compared by identity.
     virtual int ContainsShape(int type, CShape* shape) = 0;
+    // A number that changes whenever an answer of ContainsShape may change,
+    // so that the hub can keep its last answer until it does; 0 (the
+    // default) when the model keeps none, and every report asks.
+    virtual uint64_t GetMembershipChanges() { return 0; }
 
 protected:
     ~CModelMembership() = default;
@@ -132,7 +136,11 @@ public:
 
     // Links to the model, the estimator and the model tree, installed by
     // them when they are made (null to remove).
-    void SetModelMembership(CModelMembership* model) { m_model = model; }
+    void SetModelMembership(CModelMembership* model)
+    {
+        m_model = model;
+        m_lastMembership = {};
+    }
     void SetEstimatorLink(CEstimatorLink* estimator) { m_estimatorLink = estimator; }
     // The observers WatchRoom subscribes: the layout estimator and the model
     // tree's listener, each installed by its owner when it registers.
@@ -218,6 +226,16 @@ private:
     std::unique_ptr<CNotifyWnd> m_window;
 
     CModelMembership* m_model = nullptr;
+    // The model's last answer for a top-level shape, good while the model's
+    // count of membership changes stays the same: a room being read reports
+    // on its parts dozens of times before the model takes it.
+    struct CMembershipAnswer {
+        CShape* top = nullptr;
+        int type = 0;
+        uint64_t changes = 0;
+        bool inModel = false;
+    };
+    CMembershipAnswer m_lastMembership;
     CEstimatorLink* m_estimatorLink = nullptr;
     CChangeObserver* m_watchEstimator = nullptr;
     CChangeObserver* m_watchTreeListener = nullptr;

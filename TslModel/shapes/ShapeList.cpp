@@ -15,6 +15,7 @@ void CShapeList::Counted(void* element, int change)
 {
     if (element == nullptr)
         return;
+    ++m_membershipChanges;
     const auto it = m_members.try_emplace(element, 0).first;
     it->second += change;
     if (it->second <= 0)
@@ -94,6 +95,7 @@ void CShapeList::RemoveAll()
 {
     CObjectList::RemoveAll();
     m_members.clear();
+    ++m_membershipChanges;
     m_tags.RemoveAll();
     if (m_model == nullptr)
         return;

@@ -236,4 +236,40 @@ TEST_F(PlanChannelModelTest, EditsOfRulesCommentsAndRoomsAreReportedAsChanges)
     EXPECT_EQ(m_listener.m_calls.front(), "changed 26 in model");
 }
 
+// The hub keeps the model's last answer for a shape while the model's
+// membership stays as it was: every step in and out must be seen, with
+// the shape reporting twice on each side of it.
+TEST_F(PlanChannelModelTest, AShapesEditsReachTheWindowsExactlyWhileTheModelHoldsIt)
+{
+    CRuleShape* rule = GetShapeFactory()->CreateRule(0, 0, 3000, 0, nullptr, nullptr);
+    CRuleShape* other = GetShapeFactory()->CreateRule(0, 0, 2000, 0, nullptr, nullptr);
+    const Calls twice { "changed 25 in model", "changed 25 in model" };
+    auto edits = [&] {
+        m_listener.m_calls.clear();
+        rule->Offset(10, 0);
+        rule->Offset(10, 0);
+        return m_listener.m_calls;
+    };
+    EXPECT_EQ(edits(), Calls {});
+    m_model.AddRule(rule);
+    EXPECT_EQ(edits(), twice);
+    // Another shape joining changes nothing for this one.
+    m_model.AddRule(other);
+    EXPECT_EQ(edits(), twice);
+    m_model.RemoveRule(rule);
+    EXPECT_EQ(edits(), Calls {});
+    m_model.AddRule(rule);
+    EXPECT_EQ(edits(), twice);
+    m_model.GetAllShapes()->RemoveAll();
+    EXPECT_EQ(edits(), Calls {});
+    m_model.GetAllShapes()->Add(rule);
+    EXPECT_EQ(edits(), twice);
+    m_model.GetAllShapes()->SetAt(m_model.GetAllShapes()->Find(rule), other);
+    EXPECT_EQ(edits(), Calls {});
+    // The model's own clearing at the end takes both.
+    m_model.GetAllShapes()->RemoveAll();
+    m_model.AddRule(rule);
+    m_model.AddRule(other);
+}
+
 } // namespace
