@@ -48,17 +48,19 @@ void CollectRoomMaterials(CShape* subject, std::vector<CMaterial*>& materials)
         if (CPlanRegionShape* region = floor->GetPlanRegion())
             AddOnce(materials, region->GetMaterial());
     }
-    for (int b = 0; b < room->GetWatchedBorderCount(); ++b) {
+    // Each count asked once: the room finds a wall's regions by walking its
+    // walls and layers, and nothing here changes them.
+    for (int b = 0, borders = room->GetWatchedBorderCount(); b < borders; ++b) {
         if (auto* border = dynamic_cast<CBorderShape*>(room->GetWatchedBorderAt(b)))
             AddOnce(materials, border->GetMaterial());
-        for (int s = 0; s < room->GetWatchedBorderPlanRegionCount(b); ++s)
+        for (int s = 0, strips = room->GetWatchedBorderPlanRegionCount(b); s < strips; ++s)
             if (auto* strip = dynamic_cast<CPlanRegionShape*>(room->GetWatchedBorderPlanRegionAt(b, s)))
                 AddOnce(materials, strip->GetMaterial());
     }
     // Each wall's face and layers: a room taken out of the estimate (or put
     // back) changes what their materials need too.
-    for (int w = 0; w < room->GetWatchedWallCount(); ++w) {
-        for (int r = 0; r < room->GetWatchedWallPlanRegionCount(w); ++r)
+    for (int w = 0, walls = room->GetWatchedWallCount(); w < walls; ++w) {
+        for (int r = 0, regions = room->GetWatchedWallPlanRegionCount(w); r < regions; ++r)
             if (auto* region = dynamic_cast<CPlanRegionShape*>(room->GetWatchedWallPlanRegionAt(w, r)))
                 AddOnce(materials, region->GetMaterial());
     }
