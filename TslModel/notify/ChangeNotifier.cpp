@@ -274,9 +274,10 @@ int CChangeNotifier::UnregisterObject(CChangeObserver* object)
 
 bool CChangeNotifier::IsInModel(CShape* subject)
 {
-    CShape* top = subject->GetOwner() != nullptr ? subject->GetOwner() : subject;
     if (m_model == nullptr)
         return false;
+    CShape* owner = subject->GetOwner();
+    CShape* top = owner != nullptr ? owner : subject;
     const int type = top->GetType();
     switch (type) {
     case TSL_SHAPE_ROOMGROUP:
