@@ -10,7 +10,11 @@
 #include "core/ObjectList.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -63,10 +67,15 @@ namespace {
 // Where OffsetSideToLine moves the side's ends, and the height it gives an
 // arc side's copy before the copy's chord holds it; false for a side whose
 // ends coincide.
-bool OffsetSideEnds(CLineShape* side, double d, int flag, TslPoint& head, TslPoint& tail, double& height)
+TslSide SideOf(CLineShape* line)
 {
-    const TslDPoint a = ToDoublePoint(side->GetHead());
-    const TslDPoint b = ToDoublePoint(side->GetTail());
+    return { line->GetHead(), line->GetTail(), line->GetArcHeight() };
+}
+
+bool OffsetSideEnds(const TslSide& side, double d, int flag, TslPoint& head, TslPoint& tail, double& height)
+{
+    const TslDPoint a = ToDoublePoint(side.head);
+    const TslDPoint b = ToDoublePoint(side.tail);
     if (IsSamePointD(a, b))
         return false;
     double sine = 0.0;
@@ -76,7 +85,7 @@ bool OffsetSideEnds(CLineShape* side, double d, int flag, TslPoint& head, TslPoi
     RotatePointsD(a.x, a.y, -sine, cosine, &turned, 1);
     if (flag == 0)
         d = -d;
-    const double h = side->GetArcHeight();
+    const double h = side.arcHeight;
     TslDPoint ends[2];
     if (!IsArcHeight(h)) {
         const double k = std::trunc(d);
@@ -102,20 +111,46 @@ double HeldToChord(double h, const TslPoint& a, const TslPoint& b)
 
 // What OffsetSideToLine leaves in a new line (both ends at the origin,
 // straight): the side's copy, or that line for a side whose ends coincide.
-TslSide CopyOfSide(CLineShape* side, double d, int flag)
+TslSide CopyOfSide(const TslSide& side, double d, int flag)
 {
     TslSide copy;
     double height = 0.0;
     if (!OffsetSideEnds(side, d, flag, copy.head, copy.tail, height))
         return TslSide {};
-    if (IsArcHeight(side->GetArcHeight()))
+    if (IsArcHeight(side.arcHeight))
         copy.arcHeight = HeldToChord(height, copy.head, copy.tail);
     return copy;
 }
 
-TslSide SideOf(CLineShape* line)
+bool SameBits(double a, double b)
 {
-    return { line->GetHead(), line->GetTail(), line->GetArcHeight() };
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// A wall's ring copies its own side and both neighbours, so each side of a
+// room is copied by three walls made one after the other, as a rule at the
+// same distance. A copy depends on nothing but the side's points and
+// height, the distance and the flag: the last few copies are kept by all of
+// these and given again when all are the same to the bit.
+TslSide KeptCopyOfSide(const TslSide& side, double d, int flag)
+{
+    struct Kept {
+        TslSide side;
+        double d = 0.0;
+        int flag = -1; // no copy kept yet: a flag is 0 or 1
+        TslSide copy;
+    };
+    thread_local std::array<Kept, 4> kept;
+    thread_local std::size_t oldest = 0;
+    for (const Kept& k : kept) {
+        if (k.flag == flag && k.side.head == side.head && k.side.tail == side.tail
+            && SameBits(k.side.arcHeight, side.arcHeight) && SameBits(k.d, d))
+            return k.copy;
+    }
+    const TslSide copy = CopyOfSide(side, d, flag);
+    kept[oldest] = { side, d, flag, copy };
+    oldest = (oldest + 1) % kept.size();
+    return copy;
 }
 
 } // namespace
@@ -127,7 +162,7 @@ int OffsetSideToLine(CLineShape* side, CLineShape* line, double d, int flag)
     TslPoint head;
     TslPoint tail;
     double height = 0.0;
-    if (!OffsetSideEnds(side, d, flag, head, tail, height))
+    if (!OffsetSideEnds(SideOf(side), d, flag, head, tail, height))
         return 0;
     const bool arc = IsArcHeight(side->GetArcHeight());
     if (arc)
@@ -398,18 +433,20 @@ bool MakeOffsetSideRing(CLineShape* previous, CLineShape* side, CLineShape* next
 {
     if (previous == nullptr || side == nullptr || next == nullptr)
         return false;
-    if (IsArcHeight(previous->GetArcHeight()) && std::fabs(dPrev) < kLengthTolerance)
+    const TslSide before = SideOf(previous);
+    const TslSide own = SideOf(side);
+    const TslSide after = SideOf(next);
+    if (IsArcHeight(before.arcHeight) && std::fabs(dPrev) < kLengthTolerance)
         dPrev = dOwn;
-    const TslSide copyPrev = CopyOfSide(previous, dPrev, ArcFollowsOrientation(previous));
-    const TslSide copyMid = CopyOfSide(side, dOwn, ArcFollowsOrientation(side));
-    if (IsArcHeight(next->GetArcHeight()) && std::fabs(dNext) < kLengthTolerance)
+    const TslSide copyPrev = KeptCopyOfSide(before, dPrev, ArcFollowsOrientation(previous));
+    const TslSide copyMid = KeptCopyOfSide(own, dOwn, ArcFollowsOrientation(side));
+    if (IsArcHeight(after.arcHeight) && std::fabs(dNext) < kLengthTolerance)
         dNext = dOwn;
-    const TslSide copyNext = CopyOfSide(next, dNext, ArcFollowsOrientation(next));
+    const TslSide copyNext = KeptCopyOfSide(after, dNext, ArcFollowsOrientation(next));
     TslPoint x1;
     TslPoint x2;
     FindCopiesCorner(copyPrev, copyMid, x1, copyMid.head);
     FindCopiesCorner(copyMid, copyNext, x2, copyMid.tail);
-    const TslSide own = SideOf(side);
     TslSide far { x2, x1, 0.0 };
     // The far side runs against the middle copy, hence the minus.
     if (IsArcHeight(own.arcHeight))

@@ -344,6 +344,63 @@ INSTANTIATE_TEST_SUITE_P(Sides, OffsetSideRingTest,
             {}, 2, 1524, 0, 1524 }),
     [](const ::testing::TestParamInfo<RingCase>& info) { return info.param.name; });
 
+// The rings of a room's walls made one after another, as a room makes them:
+// each side is copied again for its neighbours' rings. Around an outline with
+// arcs both ways at one distance, again at others (a neighbour's distance
+// differing from the side's own), backwards, and after a side has moved in
+// place: every ring as the quad of line shapes has it.
+TEST(OffsetSideRingInTurnTest, EveryRingOfARoomMatchesTheQuadOfLineShapes)
+{
+    CTestShape room { 26 };
+    CPolygonShape* outline
+        = MakePolygon({ { 0, 0 }, { 30000, 0 }, { 30000, 20000 }, { 12000, 26000 }, { 0, 20000 } }, &room);
+    outline->GetSideAt(1)->SetArcHeight(3000);
+    outline->GetSideAt(3)->SetArcHeight(-2000);
+    const int n = outline->GetSideCount();
+    struct Pass {
+        const char* name;
+        double dOwn;
+        double dPrev;
+        double dNext;
+        bool backwards;
+        bool moveFirst;
+    };
+    const Pass passes[] = {
+        { "one distance", 1524, 1524, 1524, false, false },
+        { "again", 1524, 1524, 1524, false, false },
+        { "neighbours nearer", 1524, 762, 1000, false, false },
+        { "own nearer", 762, 1524, 1524, false, false },
+        { "no distance for the neighbours", 1524, 0, 0, false, false },
+        { "backwards", 1524, 1524, 1524, true, false },
+        { "a side moved", 1524, 1524, 1524, false, true },
+    };
+    for (const Pass& pass : passes) {
+        SCOPED_TRACE(pass.name);
+        if (pass.moveFirst) {
+            CLineShape* moved = outline->GetSideAt(0);
+            moved->SetHead(0, -500);
+            outline->GetSideAt(n - 1)->SetTail(0, -500);
+        }
+        for (int k = 0; k < n; ++k) {
+            const int index = pass.backwards ? n - 1 - k : k;
+            SCOPED_TRACE(index);
+            CLineShape* previous = outline->GetSideAt((index + n - 1) % n);
+            CLineShape* side = outline->GetSideAt(index);
+            CLineShape* next = outline->GetSideAt((index + 1) % n);
+            std::array<TslSide, 4> ring;
+            ASSERT_TRUE(MakeOffsetSideRing(previous, side, next, pass.dOwn, pass.dPrev, pass.dNext, ring));
+            const std::array<TslSide, 4> expected
+                = RingOfLines(previous, side, next, pass.dOwn, pass.dPrev, pass.dNext);
+            for (size_t i = 0; i < ring.size(); ++i) {
+                EXPECT_EQ(ring[i].head, expected[i].head) << i;
+                EXPECT_EQ(ring[i].tail, expected[i].tail) << i;
+                EXPECT_EQ(ring[i].arcHeight, expected[i].arcHeight) << i;
+            }
+        }
+    }
+    outline->Destroy();
+}
+
 TEST(ArcHeightForChordTest, TheNewChordsSagittaScaledByTheGivenHeight)
 {
     // A half circle of radius 1000: the same chord gives the height back, a
