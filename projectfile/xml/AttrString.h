@@ -29,16 +29,51 @@ public:
     static std::size_t MatchEscape(std::string_view text, char& decoded)
     {
         // Every escape is at least four bytes and its second byte tells
-        // most apart.
+        // most apart. Spelt out rather than looked up in kEntities: a
+        // file's texts hold millions of escapes, and a walk of the table
+        // with a library compare for each cost more than the rest of the
+        // decoding.
         if (text.size() < 4 || text[0] != '&')
             return 0;
-        for (const Entity& entity : kEntities) {
-            if (entity.sequence[1] == text[1] && text.starts_with(entity.sequence)) {
-                decoded = entity.character;
-                return entity.sequence.size();
+        const auto match = [&text, &decoded](std::string_view sequence, char character) -> std::size_t {
+            if (text.size() < sequence.size())
+                return 0;
+            for (std::size_t i = 2; i < sequence.size(); ++i) {
+                if (text[i] != sequence[i])
+                    return 0;
             }
+            decoded = character;
+            return sequence.size();
+        };
+        switch (text[1]) {
+        case 'a':
+            if (const std::size_t length = match("&apos;", '\''))
+                return length;
+            return match("&amp;", '&');
+        case 'q':
+            return match("&quot;", '"');
+        case 'l':
+            return match("&lt;", '<');
+        case 'g':
+            return match("&gt;", '>');
+        case '#':
+            if (text[2] != 'x')
+                return 0;
+            switch (text[3]) {
+            case 'D':
+                return match("&#xD;", '\r');
+            case 'A':
+                return match("&#xA;", '\n');
+            case '2':
+                return match("&#x20;", ' ');
+            case '9':
+                return match("&#x9;", '\t');
+            default:
+                return 0;
+            }
+        default:
+            return 0;
         }
-        return 0;
     }
 
     // What a byte is to the names and texts of a file, one bit each, for
