@@ -23,6 +23,10 @@
 #include <unistd.h>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr unsigned int kDamaged = 41448u;
@@ -134,9 +138,11 @@ void AppendDecoded(std::string& out, std::string_view text)
     out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
-CAttrString ValueText(std::string_view escaped)
+// The text as it stands, or decoded when `decode` says it holds an escape
+// or a byte 0.
+CAttrString ValueText(std::string_view escaped, bool decode)
 {
-    if (!NeedsDecoding(escaped))
+    if (!decode)
         return CAttrString(std::string(escaped));
     // A text of a few dozen bytes is decoded on the stack and made once, in
     // its own size: a string grown to the escaped size and cut back took two
@@ -147,6 +153,11 @@ CAttrString ValueText(std::string_view escaped)
     std::string text;
     AppendDecoded(text, escaped);
     return CAttrString(std::move(text));
+}
+
+CAttrString ValueText(std::string_view escaped)
+{
+    return ValueText(escaped, NeedsDecoding(escaped));
 }
 
 // Whether two runs of `size` bytes are equal; an end tag's name against its
@@ -200,6 +211,56 @@ std::size_t FindIn(std::string_view text, char c, std::size_t from, std::size_t 
         return npos;
     const void* hit = std::memchr(data + near, c, end - near);
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : npos;
+}
+
+// The first "<", "&" or byte 0 at or after `from`: where an element's text
+// ends or first needs decoding, in one pass instead of a search for the end
+// and two more for escapes. The text has a byte 0 at `size`, which stops the
+// search at the latest; sixteen bytes at a time while they lie inside it
+// (a text is mostly a few dozen bytes).
+[[gnu::always_inline]] inline std::size_t FindTextStop(const char* text, std::size_t from, [[maybe_unused]] std::size_t size)
+{
+#if defined(__SSE2__)
+    const __m128i lt = _mm_set1_epi8('<');
+    const __m128i amp = _mm_set1_epi8('&');
+    const __m128i zero = _mm_setzero_si128();
+    for (; from + 16 <= size; from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
+        const __m128i stops = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, lt), _mm_cmpeq_epi8(bytes, amp)), _mm_cmpeq_epi8(bytes, zero));
+        if (const int mask = _mm_movemask_epi8(stops))
+            return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned int>(mask)));
+    }
+#endif
+    while (text[from] != '<' && text[from] != '&' && text[from] != '\0')
+        ++from;
+    return from;
+}
+
+// The first byte at or after `from` that is no blank; at `size` at the
+// latest, where the text's byte 0 is. The blanks after a tag are a line feed
+// and the next line's indent, a dozen bytes or more deep in a file: sixteen
+// at a time while they lie inside the text.
+[[gnu::always_inline]] inline std::size_t SkipBlankRun(const char* text, std::size_t from, [[maybe_unused]] std::size_t size)
+{
+#if defined(__SSE2__)
+    if (!CAttrString::IsOf(text[from], CAttrString::kBlankByte))
+        return from;
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; from + 16 <= size; from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
+        const __m128i blanks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, space), _mm_cmpeq_epi8(bytes, tab)),
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        if (const int mask = _mm_movemask_epi8(blanks) ^ 0xFFFF)
+            return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned int>(mask)));
+    }
+#endif
+    while (CAttrString::IsOf(text[from], CAttrString::kBlankByte))
+        ++from;
+    return from;
 }
 
 // Room for a file's bytes; a large file's in huge pages, as its tree's.
@@ -436,9 +497,7 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
         return TagKind::Declined;
     ++i;
     const auto after = [&](std::size_t gt) {
-        std::size_t next = gt + 1;
-        while (CAttrString::IsOf(text[next], CAttrString::kBlankByte))
-            ++next;
+        const std::size_t next = SkipBlankRun(text, gt + 1, size);
         return next < size ? next : npos;
     };
 
@@ -532,15 +591,20 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
     std::size_t next = gt + 1;
     std::size_t valueStart = 0;
     std::size_t valueEnd = 0;
+    bool decodeValue = false;
     if (!empty) {
-        while (CAttrString::IsOf(text[next], CAttrString::kBlankByte))
-            ++next;
+        next = SkipBlankRun(text, next, size);
         if (text[next] != '<') {
-            const void* lt = next < size ? std::memchr(text + next, '<', size - next) : nullptr;
-            if (!lt)
+            std::size_t stop = FindTextStop(text, next, size);
+            if (stop < size && text[stop] != '<') {
+                decodeValue = true;
+                const void* lt = std::memchr(text + stop, '<', size - stop);
+                stop = lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - text) : size;
+            }
+            if (stop >= size)
                 return TagKind::Declined;
             valueStart = next;
-            next = static_cast<std::size_t>(static_cast<const char*>(lt) - text);
+            next = stop;
             valueEnd = next;
             while (CAttrString::IsOf(text[valueEnd - 1], CAttrString::kBlankByte))
                 --valueEnd;
@@ -583,7 +647,7 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
         return TagKind::Empty;
     }
     if (valueEnd > valueStart)
-        node->AppendValue(ValueText(View(valueStart, valueEnd)));
+        node->AppendValue(ValueText(View(valueStart, valueEnd), decodeValue));
     position = next;
     return TagKind::Start;
 }
