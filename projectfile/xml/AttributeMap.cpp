@@ -51,15 +51,22 @@ template <typename Word> void CopyEnds(char* to, const char* from, std::size_t s
     std::memcpy(to + size - sizeof(Word), &tail, sizeof(Word));
 }
 
-// Names and values are mostly a few bytes: copied in place instead of by a
-// call, in at most two moves of a fixed size.
+struct SixteenBytes {
+    unsigned char bytes[16];
+};
+
+// Names and values are mostly a few bytes, and a tag's run of them a few
+// dozen: copied in place instead of by a call, in at most two moves of a
+// fixed size.
 [[gnu::always_inline]] inline void CopyBytes(char* to, const char* from, std::size_t size)
 {
     if (size >= 8 && size <= 16) {
         CopyEnds<std::uint64_t>(to, from, size);
     } else if (size >= 4 && size < 8) {
         CopyEnds<std::uint32_t>(to, from, size);
-    } else if (size > 16) {
+    } else if (size > 16 && size <= 32) {
+        CopyEnds<SixteenBytes>(to, from, size);
+    } else if (size > 32) {
         std::memcpy(to, from, size);
     } else {
         for (std::size_t i = 0; i < size; ++i)
@@ -330,17 +337,6 @@ void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* 
         count, bytes, false);
 }
 
-void CAttributeMap::SetScanned(const Scanned* attributes, int count, std::size_t bytes)
-{
-    static_assert(kMaxScanned <= kIndexThreshold && CAttrString::kMaxNameLength <= Entry::kMaxNameLength);
-    if (Blk()) {
-        for (int i = 0; i < count; ++i)
-            Set(attributes[i].name, attributes[i].value);
-        return;
-    }
-    Fill([attributes](int i) { return attributes[i]; }, count, bytes, true);
-}
-
 template <typename At> void CAttributeMap::Fill(At at, int count, std::size_t bytes, bool strict)
 {
     if (count <= 0)
@@ -390,6 +386,77 @@ template <typename At> void CAttributeMap::Fill(At at, int count, std::size_t by
         ++added;
         if (!strict && block.strictNames && !CAttrString::IsStrictName(name))
             block.strictNames = false;
+    }
+    block.count = static_cast<std::uint32_t>(added);
+    block.bytesUsed = used;
+    block.buckets = static_cast<std::uint16_t>(buckets);
+}
+
+void CAttributeMap::SetScanned(std::string_view span, const Scanned* attributes, int count, std::size_t bytes)
+{
+    static_assert(kMaxScanned <= kIndexThreshold && CAttrString::kMaxNameLength <= Entry::kMaxNameLength);
+    if (Blk()) {
+        for (int i = 0; i < count; ++i)
+            Set(attributes[i].name, attributes[i].value);
+        return;
+    }
+    if (count <= 0)
+        return;
+    // Offsets are 32-bit; a file is far smaller than that.
+    if (bytes > 0xFFFFFFFFu)
+        throw std::bad_alloc();
+    const std::size_t size = sizeof(Block) + static_cast<std::size_t>(count) * sizeof(Entry) + bytes;
+    const bool pooled = size <= CTagPool::kMaxObject;
+    auto* const made = new (pooled ? CTagPool::AllocateApart(size) : ::operator new(size)) Block;
+    made->capacity = static_cast<std::uint32_t>(count);
+    made->byteCapacity = static_cast<std::uint32_t>(bytes);
+    m_bits = reinterpret_cast<std::uintptr_t>(made) | (pooled ? kPooled : 0);
+    Block& block = *made;
+    Entry* const entries = block.Entries();
+    char* const base = block.Bytes();
+    // The names and values in the span, with the bytes between them, in one
+    // copy: a tag's are a few bytes each, and a copy of each cost more than
+    // the bytes between.
+    CopyBytes(base, span.data(), span.size());
+    const auto spanBegin = reinterpret_cast<std::uintptr_t>(span.data());
+    const auto inSpan = [spanBegin, &span](std::string_view text) {
+        const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+        return at >= spanBegin && at - spanBegin + text.size() <= span.size();
+    };
+    const auto offsetOf = [spanBegin](std::string_view text) {
+        return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text.data()) - spanBegin);
+    };
+    std::uint32_t used = static_cast<std::uint32_t>(span.size());
+    std::uint32_t buckets = 0;
+    // The newest entry of each bucket, valid where `buckets` has its bit.
+    std::uint8_t newest[kBucketCount];
+    int added = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto [name, value, bucket] = attributes[i];
+        const std::uint32_t bit = 1u << bucket;
+        int existing = (buckets & bit) ? newest[bucket] : -1;
+        while (existing >= 0 && block.Name(entries[existing]) != name)
+            existing = entries[existing].previous == Entry::kNone ? -1 : entries[existing].previous;
+        // A later value of the same name replaces the earlier, in the
+        // earlier's entry.
+        Entry& entry = existing >= 0 ? entries[existing] : entries[added];
+        if (existing < 0) {
+            entry.nameOffset = offsetOf(name);
+            entry.nameLength = static_cast<std::uint16_t>(name.size());
+            entry.bucket = static_cast<std::uint8_t>(bucket);
+            entry.previous = (buckets & bit) ? newest[bucket] : Entry::kNone;
+            newest[bucket] = static_cast<std::uint8_t>(added);
+            buckets |= bit;
+            ++added;
+        }
+        if (inSpan(value)) {
+            entry.valueOffset = offsetOf(value);
+        } else {
+            entry.valueOffset = used;
+            CopyBytes(base + used, value.data(), value.size());
+            used += static_cast<std::uint32_t>(value.size());
+        }
+        entry.valueLength = static_cast<std::uint32_t>(value.size());
     }
     block.count = static_cast<std::uint32_t>(added);
     block.bytesUsed = used;

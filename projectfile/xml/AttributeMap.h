@@ -50,9 +50,12 @@ public:
         std::uint32_t bucket;
     };
     // SetAll for a map without attributes yet, from at most kMaxScanned
-    // such attributes whose names and values come to `bytes` bytes.
+    // such attributes whose names all lie in `span`, as do the values that
+    // needed no decoding (a tag's text from its first name to its last
+    // value): the span is kept whole, in one copy, and the other values
+    // behind it. `bytes` is the span's size plus those values'.
     static constexpr int kMaxScanned = 32;
-    void SetScanned(const Scanned* attributes, int count, std::size_t bytes);
+    void SetScanned(std::string_view span, const Scanned* attributes, int count, std::size_t bytes);
     // Room for that many attributes holding that many bytes of names and
     // values, so that setting them allocates once.
     void Reserve(int count, std::size_t bytes);

@@ -109,9 +109,10 @@ private:
     friend class CXMLReader;
     struct CheckedName { };
     CTagList(std::string_view name, CheckedName);
-    void SetScannedAttributes(const CAttributeMap::Scanned* attributes, int count, std::size_t bytes)
+    void SetScannedAttributes(
+        std::string_view span, const CAttributeMap::Scanned* attributes, int count, std::size_t bytes)
     {
-        m_attributes.SetScanned(attributes, count, bytes);
+        m_attributes.SetScanned(span, attributes, count, bytes);
     }
 
     // Points the node at its name: the name table's copy (see CNameTable)

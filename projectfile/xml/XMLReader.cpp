@@ -21,6 +21,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -523,15 +524,19 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
     if (nameEnd - nameStart > CAttrString::kMaxNameLength)
         return TagKind::Declined;
 
-    struct Attribute {
-        std::size_t name;
-        std::size_t nameLength;
-        std::size_t value;
-        std::size_t valueLength;
-        std::uint32_t bucket;
-        bool decode;
-    };
-    std::array<Attribute, kMaxPlainAttributes> attributes;
+    // The attributes as the map takes them, made as they are scanned;
+    // filled for the tag's attributes only, as an array of them would be
+    // cleared whole for every tag first. Values with an escape or a byte 0
+    // have their bits in `decodeBits` and are decoded once the tag is known
+    // to be plain.
+    union Texts {
+        Texts() { }
+        CAttributeMap::Scanned items[kMaxPlainAttributes];
+    } texts;
+    static_assert(kMaxPlainAttributes <= 32);
+    std::uint32_t decodeBits = 0;
+    // Where the last attribute's value ends (at its closing quote).
+    std::size_t spanEnd = 0;
     int count = 0;
     bool empty = false;
     if (text[i] == ' ') {
@@ -572,8 +577,12 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
                 ++valueStart;
             while (valueEnd > valueStart && CAttrString::IsOf(text[valueEnd - 1], CAttrString::kBlankByte))
                 --valueEnd;
-            attributes[static_cast<std::size_t>(count++)] = { from, nameLength, valueStart, valueEnd - valueStart,
-                hash % CAttributeMap::kBucketCount, decode };
+            new (&texts.items[count]) CAttributeMap::Scanned { std::string_view(text + from, nameLength),
+                std::string_view(text + valueStart, valueEnd - valueStart), hash % CAttributeMap::kBucketCount };
+            if (decode)
+                decodeBits |= 1u << count;
+            ++count;
+            spanEnd = i;
             ++i;
         }
     }
@@ -613,35 +622,36 @@ CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagLi
 
     // The scan above checked the names against the strict rule.
     node.reset(new CTagList(std::string_view(text + nameStart, nameEnd - nameStart), CTagList::CheckedName {}));
-    if (count > 0) {
+    // The names and the values as they stand lie in the text from the
+    // first name to the last value's closing quote; decoded values are kept
+    // behind that.
+    const std::string_view span = count > 0
+        ? std::string_view(texts.items[0].name.data(), static_cast<std::size_t>(text + spanEnd - texts.items[0].name.data()))
+        : std::string_view();
+    std::size_t bytes = span.size();
+    if (decodeBits != 0) {
         // Decoded values go to one buffer first, since it may move while
-        // it grows; the others are set from the text as they stand.
+        // it grows; the others stay views of the text as it stands.
         m_decoded.clear();
-        // Filled below for the tag's attributes only: an array of them
-        // would be cleared whole for every tag first.
-        union Texts {
-            Texts() { }
-            CAttributeMap::Scanned items[kMaxPlainAttributes];
-        } texts;
-        std::size_t bytes = 0;
+        // Where each decoded value starts in the buffer, and its length.
+        std::array<std::pair<std::size_t, std::size_t>, kMaxPlainAttributes> decoded;
         for (int a = 0; a < count; ++a) {
-            Attribute& attribute = attributes[static_cast<std::size_t>(a)];
-            if (attribute.decode) {
+            if (decodeBits & (1u << a)) {
                 const std::size_t from = m_decoded.size();
-                AppendDecoded(m_decoded, View(attribute.value, attribute.value + attribute.valueLength));
-                attribute.value = from;
-                attribute.valueLength = m_decoded.size() - from;
+                AppendDecoded(m_decoded, texts.items[a].value);
+                decoded[static_cast<std::size_t>(a)] = { from, m_decoded.size() - from };
             }
-            bytes += attribute.nameLength + attribute.valueLength;
         }
         for (int a = 0; a < count; ++a) {
-            const Attribute& attribute = attributes[static_cast<std::size_t>(a)];
-            const char* values = attribute.decode ? m_decoded.data() : text;
-            new (&texts.items[a]) CAttributeMap::Scanned { std::string_view(text + attribute.name, attribute.nameLength),
-                std::string_view(values + attribute.value, attribute.valueLength), attribute.bucket };
+            if (decodeBits & (1u << a)) {
+                const auto [from, length] = decoded[static_cast<std::size_t>(a)];
+                texts.items[a].value = std::string_view(m_decoded.data() + from, length);
+                bytes += length;
+            }
         }
-        node->SetScannedAttributes(texts.items, count, bytes);
     }
+    if (count > 0)
+        node->SetScannedAttributes(span, texts.items, count, bytes);
     if (empty) {
         position = after(gt);
         return TagKind::Empty;
