@@ -77,6 +77,16 @@ public:
                 m_edges.push_back({ v[i], v[(i + 1) % n] });
         }
         m_rectangle = polygon.contour.size() == 1 && IsAxisRectangle(polygon.contour[0].vertex);
+        if (m_rectangle) {
+            m_left = m_right = m_edges[0].a.x;
+            m_top = m_bottom = m_edges[0].a.y;
+            for (const Edge& e : m_edges) {
+                m_left = std::min(m_left, e.a.x);
+                m_right = std::max(m_right, e.a.x);
+                m_top = std::min(m_top, e.a.y);
+                m_bottom = std::max(m_bottom, e.a.y);
+            }
+        }
     }
 
     // Over a region that is one rectangle along the axes, as most rooms laid
@@ -86,15 +96,10 @@ public:
     {
         if (!m_rectangle || !m_usable)
             return false;
-        double left = m_edges[0].a.x, right = left, top = m_edges[0].a.y, bottom = top;
-        for (const Edge& e : m_edges) {
-            left = std::min(left, e.a.x);
-            right = std::max(right, e.a.x);
-            top = std::min(top, e.a.y);
-            bottom = std::max(bottom, e.a.y);
-        }
-        const double w = std::min(right, static_cast<double>(cell.right)) - std::max(left, static_cast<double>(cell.left));
-        const double h = std::min(bottom, static_cast<double>(cell.bottom)) - std::max(top, static_cast<double>(cell.top));
+        const double w
+            = std::min(m_right, static_cast<double>(cell.right)) - std::max(m_left, static_cast<double>(cell.left));
+        const double h
+            = std::min(m_bottom, static_cast<double>(cell.bottom)) - std::max(m_top, static_cast<double>(cell.top));
         area = w > 0.0 && h > 0.0 ? w * h : 0.0;
         return true;
     }
@@ -104,6 +109,17 @@ public:
         if (!m_usable || cell.right <= cell.left || cell.bottom <= cell.top)
             return Cover::Crossed;
         const double left = cell.left, right = cell.right, top = cell.top, bottom = cell.bottom;
+        if (m_rectangle) {
+            // An edge of the rectangle enters the cell exactly when the two
+            // share an area without the cell lying within the rectangle;
+            // the ray from the centre then finds what the edge walk below
+            // would. Most cells of a square room are decided here.
+            if (m_right <= left || m_left >= right || m_bottom <= top || m_top >= bottom)
+                return Cover::Outside;
+            if (m_left <= left && right <= m_right && m_top <= top && bottom <= m_bottom)
+                return Cover::Inside;
+            return Cover::Crossed;
+        }
         const double cx = (left + right) * 0.5;
         const double cy = (top + bottom) * 0.5;
         bool inside = false;
@@ -164,6 +180,11 @@ private:
     std::vector<Edge> m_edges;
     bool m_usable = true;
     bool m_rectangle = false;
+    // The rectangle's box, when it is one.
+    double m_left = 0.0;
+    double m_top = 0.0;
+    double m_right = 0.0;
+    double m_bottom = 0.0;
 };
 
 void SortAndCountCell(const CCellSorter& sorter, const gpc_polygon& subject, const TslRect& cell,

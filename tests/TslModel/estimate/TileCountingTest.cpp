@@ -240,6 +240,15 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PolygonCountTest,
             {}, 0 },
         PolygonCountCase { "RectangleAcrossCells", { { { -77, 13 }, { 2911, 13 }, { 2911, 1999 }, { -77, 1999 } } },
             {}, 9 },
+        // Wound the other way, the rectangle is still told apart from its
+        // cells by its box alone.
+        PolygonCountCase { "ClockwiseRectangle", { { { -77, 13 }, { -77, 1999 }, { 2911, 1999 }, { 2911, 13 } } },
+            {}, 5 },
+        // Within one cell, and along a grout line: no cell lies inside.
+        PolygonCountCase { "RectangleWithinOneCell", { { { 60, -10 }, { 200, -10 }, { 200, 150 }, { 60, 150 } } },
+            {}, 0 },
+        PolygonCountCase { "RectangleInTheGrout", { { { 296, 0 }, { 302, 0 }, { 302, 900 }, { 296, 900 } } },
+            {}, 6 },
         PolygonCountCase { "LShapeWithGrout", { kLShape }, {}, 12 },
         PolygonCountCase { "TurnedLShape", { Turned(kLShape, 0.5) }, {}, 0 },
         PolygonCountCase { "TurnedWithAHole", { Turned(kLShape, -1.1) },
