@@ -10,7 +10,10 @@
 #include "core/ObjectList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 int FlattenArcSide(CLineShape* side, TslPoint& e1, TslPoint& e2)
 {
@@ -95,6 +98,34 @@ bool MakeSideBandSides(
 {
     if (side == nullptr)
         return false;
+    // A new wall lays out its face's band and then its layer's, as a rule
+    // the same band of the same side. The band depends on nothing but the
+    // side's ends and height and the three measures: the last two bands are
+    // kept by all of these and given again when all are the same to the bit.
+    struct Kept {
+        TslPoint head;
+        TslPoint tail;
+        std::uint64_t height = 0;
+        int width = 0;
+        int offset = 0;
+        int shift = 0;
+        bool made = false;
+        TslPoint at;
+        std::array<TslSide, 4> sides;
+    };
+    thread_local std::array<Kept, 2> kept;
+    thread_local std::size_t oldest = 0;
+    const TslPoint head = side->GetHead();
+    const TslPoint tail = side->GetTail();
+    const std::uint64_t height = std::bit_cast<std::uint64_t>(side->GetArcHeight());
+    for (const Kept& k : kept) {
+        if (k.made && k.width == width && k.offset == offset && k.shift == shift && k.head == head
+            && k.tail == tail && k.height == height) {
+            at = k.at;
+            sides = k.sides;
+            return true;
+        }
+    }
     TslPoint q;
     TslPoint corners[4];
     TslPoint move;
@@ -109,5 +140,7 @@ bool MakeSideBandSides(
         const TslPoint& b = corners[(i + 1) % sides.size()];
         sides[i] = { { at.x + a.x, at.y + a.y }, { at.x + b.x, at.y + b.y }, 0.0 };
     }
+    kept[oldest] = { head, tail, height, width, offset, shift, true, at, sides };
+    oldest = (oldest + 1) % kept.size();
     return true;
 }

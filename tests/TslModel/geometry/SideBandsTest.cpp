@@ -131,4 +131,53 @@ INSTANTIATE_TEST_SUITE_P(Sides, MakeSideBandSidesTest,
             "NearTheEndOfThePlan", { 99990000, 90000000 }, { 90000000, 99990000 }, 0.0, 30000, 30000, 1524 }),
     [](const ::testing::TestParamInfo<BandSidesCase>& info) { return info.param.name; });
 
+// A wall lays out its face's band and then its layer's from one side, one
+// after the other: bands asked in turn of one side, the same again, each
+// measure changed alone, the side moved in place and bowed, give the sides of
+// the band's polygon every time.
+TEST(MakeSideBandSidesInTurnTest, EveryBandInTurnGivesTheSidesOfTheBandsPolygon)
+{
+    CLineShape* side = GetShapeFactory()->CreateLine(17, -3, 31234, 7777, 0.0, nullptr, nullptr);
+    struct Step {
+        const char* name;
+        int width;
+        int offset;
+        int shift;
+        TslPoint head;
+        double height;
+    };
+    const Step steps[] = {
+        { "first", 30000, 0, 1524, { 17, -3 }, 0.0 },
+        { "the same", 30000, 0, 1524, { 17, -3 }, 0.0 },
+        { "wider", 30001, 0, 1524, { 17, -3 }, 0.0 },
+        { "stacked", 30001, 2500, 1524, { 17, -3 }, 0.0 },
+        { "shifted", 30001, 2500, 1523, { 17, -3 }, 0.0 },
+        { "the first again", 30000, 0, 1524, { 17, -3 }, 0.0 },
+        { "moved", 30000, 0, 1524, { 18, -3 }, 0.0 },
+        { "bowed", 30000, 0, 1524, { 18, -3 }, 2000.0 },
+        { "bowed the other way", 30000, 0, 1524, { 18, -3 }, -2000.0 },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        side->SetArcHeight(0.0);
+        side->SetHead(step.head.x, step.head.y);
+        side->SetArcHeight(step.height);
+        CPolygonShape* band = MakeSideBand(side, step.width, step.offset, step.shift);
+        ASSERT_NE(band, nullptr);
+        TslPoint at;
+        std::array<TslSide, 4> sides;
+        ASSERT_TRUE(MakeSideBandSides(side, step.width, step.offset, step.shift, at, sides));
+        EXPECT_EQ(at, band->GetAbsolutePosition());
+        ASSERT_EQ(band->GetSideCount(), 4);
+        for (int i = 0; i < 4; ++i) {
+            CLineShape* made = band->GetSideAt(i);
+            EXPECT_EQ(sides[static_cast<size_t>(i)].head, made->GetHead()) << i;
+            EXPECT_EQ(sides[static_cast<size_t>(i)].tail, made->GetTail()) << i;
+            EXPECT_EQ(sides[static_cast<size_t>(i)].arcHeight, made->GetArcHeight()) << i;
+        }
+        band->Destroy();
+    }
+    side->Destroy();
+}
+
 } // namespace
