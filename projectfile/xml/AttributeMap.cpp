@@ -74,6 +74,35 @@ struct SixteenBytes {
     }
 }
 
+// Whether two runs of `size` bytes are equal; names of a few bytes, in
+// place, by their two ends, instead of by a call.
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, std::size_t size)
+{
+    if (size >= 8 && size <= 16) {
+        std::uint64_t a1, a2, b1, b2;
+        std::memcpy(&a1, a, 8);
+        std::memcpy(&b1, b, 8);
+        std::memcpy(&a2, a + size - 8, 8);
+        std::memcpy(&b2, b + size - 8, 8);
+        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+    }
+    if (size >= 4 && size < 8) {
+        std::uint32_t a1, a2, b1, b2;
+        std::memcpy(&a1, a, 4);
+        std::memcpy(&b1, b, 4);
+        std::memcpy(&a2, a + size - 4, 4);
+        std::memcpy(&b2, b + size - 4, 4);
+        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+    }
+    if (size > 16)
+        return std::memcmp(a, b, size) == 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // One allocation: the header, `capacity` entries, then `byteCapacity` bytes
@@ -239,13 +268,31 @@ int CAttributeMap::FindIndex(std::string_view name, std::uint32_t bucket) const
 
 bool CAttributeMap::Find(std::string_view name, std::string_view& value) const
 {
-    if (name.size() > Entry::kMaxNameLength)
+    const Block* const block = Blk();
+    if (!block || name.size() > Entry::kMaxNameLength)
         return false;
-    const int index = FindIndex(name, Hash(name) % kBucketCount);
-    if (index < 0)
-        return false;
-    value = Blk()->Value(Blk()->Entries()[index]);
-    return true;
+    if (block->index) {
+        const int index = FindIndex(name, Hash(name) % kBucketCount);
+        if (index < 0)
+            return false;
+        value = block->Value(block->Entries()[index]);
+        return true;
+    }
+    // The sections of a file ask a node for its attributes one by one, a
+    // few hundred thousand times while a plan opens. A node's names are
+    // few and mostly of different lengths: they are compared in place,
+    // without the hash, which took longer than the search. Names are
+    // unique in a map, so the first match is the one.
+    const Entry* const entries = block->Entries();
+    const char* const bytes = block->Bytes();
+    for (int i = static_cast<int>(block->count) - 1; i >= 0; --i) {
+        const Entry& entry = entries[i];
+        if (entry.nameLength == name.size() && SameBytes(bytes + entry.nameOffset, name.data(), name.size())) {
+            value = block->Value(entry);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CAttributeMap::Holds(std::string_view text) const
