@@ -187,13 +187,46 @@ private:
     double m_bottom = 0.0;
 };
 
+// The pieces of the cells wholly inside: each is its cell, and the cells of
+// one grid have one area, so its class is found once and then added (the
+// class depends on the area, the tile's and the mode alone).
+class CInsidePieces {
+public:
+    CInsidePieces(double tileArea, int mode)
+        : m_tileArea(tileArea)
+        , m_mode(mode)
+    {
+    }
+
+    void Count(double area, CTilePieceCounts& counts)
+    {
+        if (!m_known || area != m_area) {
+            m_one = {};
+            ClassifyPieceArea(area, m_tileArea, m_mode, m_one);
+            m_area = area;
+            m_known = true;
+        }
+        counts.quarters += m_one.quarters;
+        counts.halves += m_one.halves;
+        counts.cuts += m_one.cuts;
+        counts.wholes += m_one.wholes;
+    }
+
+private:
+    double m_tileArea;
+    int m_mode;
+    bool m_known = false;
+    double m_area = 0.0;
+    CTilePieceCounts m_one;
+};
+
 void SortAndCountCell(const CCellSorter& sorter, const gpc_polygon& subject, const TslRect& cell,
-    double tileArea, int mode, CTilePieceCounts& counts)
+    double tileArea, int mode, CInsidePieces& inside, CTilePieceCounts& counts)
 {
     switch (sorter.Classify(cell)) {
     case CCellSorter::Cover::Inside:
-        ClassifyPieceArea(static_cast<double>(cell.right - cell.left) * static_cast<double>(cell.bottom - cell.top),
-            tileArea, mode, counts);
+        inside.Count(
+            static_cast<double>(cell.right - cell.left) * static_cast<double>(cell.bottom - cell.top), counts);
         return;
     case CCellSorter::Cover::Outside:
         return;
@@ -307,6 +340,7 @@ void CountTilesInPolygon(const gpc_polygon& polygon, TslPoint start, int32_t len
         = AlignGridOrigin(start.x, start.y, r.left, r.top, r.right, r.bottom, stepX, stepY, stagX, stagY);
     const double tileArea = static_cast<double>(length) * static_cast<double>(width);
     const CCellSorter sorter(polygon);
+    CInsidePieces inside(tileArea, mode);
     auto cellAt = [&](int64_t x, int64_t y) {
         return TslRect { static_cast<int32_t>(x + grout), static_cast<int32_t>(y + grout),
             static_cast<int32_t>(x + grout + length), static_cast<int32_t>(y + grout + width) };
@@ -316,7 +350,7 @@ void CountTilesInPolygon(const gpc_polygon& polygon, TslPoint start, int32_t len
         int64_t rowStart = origin.x;
         for (int64_t y = origin.y; y < r.bottom; y += stepY) {
             for (int64_t x = rowStart; x < r.right; x += stepX)
-                SortAndCountCell(sorter, polygon, cellAt(x, y), tileArea, mode, counts);
+                SortAndCountCell(sorter, polygon, cellAt(x, y), tileArea, mode, inside, counts);
             rowStart += stagX;
             if (rowStart > r.left)
                 rowStart
@@ -326,7 +360,7 @@ void CountTilesInPolygon(const gpc_polygon& polygon, TslPoint start, int32_t len
         int64_t columnStart = origin.y;
         for (int64_t x = origin.x; x < r.right; x += stepX) {
             for (int64_t y = columnStart; y < r.bottom; y += stepY)
-                SortAndCountCell(sorter, polygon, cellAt(x, y), tileArea, mode, counts);
+                SortAndCountCell(sorter, polygon, cellAt(x, y), tileArea, mode, inside, counts);
             columnStart += stagY;
             if (columnStart > r.top)
                 columnStart
