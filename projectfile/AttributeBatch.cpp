@@ -2,8 +2,26 @@
 
 #include "projectfile/xml/TagList.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <string>
+
+namespace {
+
+struct CNumberText {
+    std::uint64_t bits = 0;
+    int digits = 0;
+    bool made = false;
+    std::string text;
+};
+
+constexpr std::size_t kKeptNumbers = 4;
+thread_local std::array<CNumberText, kKeptNumbers> t_numbers;
+thread_local std::size_t t_nextNumber = 0;
+
+} // namespace
 
 char* CAttributeBatch::Room(std::size_t size)
 {
@@ -38,6 +56,26 @@ void CAttributeBatch::AddPoint(std::string_view name, TslPoint point)
     *end++ = ',';
     end = std::to_chars(end, digits + sizeof digits, point.y).ptr;
     Add(name, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+void CAttributeBatch::AddDouble(std::string_view name, double value, int digits)
+{
+    // Keyed by the bits: 0 and -0, or two NaNs, need not write alike.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (const CNumberText& kept : t_numbers) {
+        if (kept.made && kept.bits == bits && kept.digits == digits) {
+            Add(name, std::string_view(kept.text));
+            return;
+        }
+    }
+    CNumberText& slot = t_numbers[t_nextNumber];
+    t_nextNumber = (t_nextNumber + 1) % kKeptNumbers;
+    slot.text = CAttrString::FromDouble(value, digits).str();
+    slot.bits = bits;
+    slot.digits = digits;
+    slot.made = true;
+    Add(name, std::string_view(slot.text));
 }
 
 void CAttributeBatch::SetOnNode()

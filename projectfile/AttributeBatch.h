@@ -37,6 +37,10 @@ public:
     void AddInt(std::string_view name, std::int32_t value);
     // "x,y" in decimals.
     void AddPoint(std::string_view name, TslPoint point);
+    // The text CAttrString::FromDouble(value, digits) has; the texts of the
+    // last few numbers are kept, since a plan repeats a handful of them (arc
+    // heights of 0, directions, angles) on every side and room.
+    void AddDouble(std::string_view name, double value, int digits = 6);
     // Sets what was gathered on the node, after whatever it had.
     void SetOnNode();
 

@@ -208,7 +208,7 @@ CTagList* WriteSideXml(const char* name, CLineShape* side)
     attributes.AddInt("color", side->GetColor());
     attributes.AddInt("width", side->GetWidth());
     attributes.Add("linetype", LineTypeToName(side->GetLineType()));
-    attributes.Add("archeight", CAttrString::FromDouble(side->GetArcHeight()));
+    attributes.AddDouble("archeight", side->GetArcHeight());
     attributes.AddPoint("headpoint", side->GetHead());
     attributes.AddPoint("tailpoint", side->GetTail());
     attributes.SetOnNode();

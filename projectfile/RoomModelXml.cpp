@@ -931,7 +931,7 @@ CTagList* WriteCeilingXml(CCeilingShape* ceiling)
     attributes.AddInt("usedflag", ceiling->GetUsed());
     attributes.AddInt("visibleflag", ceiling->GetVisible());
     attributes.Add("direction", DirectionToName(ceiling->GetDirection()));
-    attributes.Add("estimatedirection", CAttrString::FromDouble(ceiling->GetEstimateDirection()));
+    attributes.AddDouble("estimatedirection", ceiling->GetEstimateDirection());
     attributes.Add("area", CAttrString::FromDouble(GetAreaCalculator()->GetCeilingArea(ceiling)));
     attributes.AddInt("perimeter", GetAreaCalculator()->GetCeilingPerimeter(ceiling));
     attributes.SetOnNode();
@@ -1056,9 +1056,9 @@ void WriteRoomModel(CShape* shape, CTagList* model)
     attributes.AddPoint("position", room->GetAbsolutePosition());
     attributes.AddInt("activeflag", room->GetActiveFlag());
     attributes.Add("additionmessage", CAttrString(room->GetAdditionMessage()));
-    attributes.Add("estimatedirection", CAttrString::FromDouble(room->GetEstimateDirection()));
+    attributes.AddDouble("estimatedirection", room->GetEstimateDirection());
     attributes.AddInt("wallheight", room->GetWallHeight());
-    attributes.Add("angle", CAttrString::FromDouble(room->GetAngle(), 9));
+    attributes.AddDouble("angle", room->GetAngle(), 9);
     attributes.SetOnNode();
     WriteLabelPosition(room, model);
     model->AddChildNode(WriteFloorXml(room->GetFloor()));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,36 @@ TEST(AttributeBatchTest, SetsWhatSettingEachInTurnSets)
         attributes.SetOnNode();
         EXPECT_EQ(EntriesOf(batched), EntriesOf(expected)) << "with an attribute before: " << before;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A number's text is FromDouble's whichever numbers came before: the kept
+// texts are told apart by every bit of the value and by the digits, and a
+// number pushed out by others is made again.
+TEST(AttributeBatchTest, NumbersWriteAsFromDoubleHasThem)
+{
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::pair<double, int>> numbers { { 0.0, 6 }, { -0.0, 6 }, { 0.0, 9 }, { 0.0, 6 },
+        { 90.0, 6 }, { 0.1, 6 }, { 0.1000000000000001, 6 }, { 2.5e-7, 6 }, { 1e300, 6 }, { -123.4567895, 6 },
+        { kNaN, 6 }, { std::numeric_limits<double>::infinity(), 6 }, { 0.0, 6 }, { -0.0, 6 }, { 0.0, 9 },
+        { 0.1, 6 }, { 7.5, 0 }, { 7.5, 1 }, { 7.5, 0 } };
+    CTagList batched(CAttrString("side"));
+    CTagList expected(CAttrString("side"));
+    // The batch keeps the names until it sets them.
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        names.push_back(std::string("n").append(std::to_string(i)));
+    CAttributeBatch attributes(&batched);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::string& name = names[i];
+        attributes.AddDouble(name, numbers[i].first, numbers[i].second);
+        expected.SetAttribute(CAttrString(name), CAttrString::FromDouble(numbers[i].first, numbers[i].second));
+    }
+    attributes.SetOnNode();
+    EXPECT_EQ(EntriesOf(batched), EntriesOf(expected));
 }
 
 } // namespace
