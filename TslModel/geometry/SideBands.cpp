@@ -46,17 +46,16 @@ namespace {
 
 // The band's corners relative to Q (the flattened side's tail) and the move
 // of the whole band along n, as MakeSideBand lays them out.
-void LayOutSideBand(CLineShape* side, int width, int offset, int shift, TslPoint& q, TslPoint corners[4],
-    TslPoint& move)
+void LayOutSideBand(const TslPoint& head, const TslPoint& tail, double height, int width, int offset, int shift,
+    TslPoint& q, TslPoint corners[4], TslPoint& move)
 {
-    TslPoint p = side->GetHead();
-    q = side->GetTail();
+    TslPoint p = head;
+    q = tail;
     double sine = 0.0;
     double cosine = 1.0;
     GetUnitVector(p, q, sine, cosine);
     if (offset != 0)
         OffsetSegment(p, q, -offset);
-    const double height = side->GetArcHeight();
     if (std::fabs(height) >= kLengthTolerance) {
         if (CLineShape* flat = GetShapeFactory()->CreateLine(p.x, p.y, q.x, q.y, height, nullptr, nullptr)) {
             FlattenArcSide(flat, p, q);
@@ -82,7 +81,7 @@ CPolygonShape* MakeSideBand(CLineShape* side, int width, int offset, int shift)
     TslPoint q;
     TslPoint corners[4];
     TslPoint move;
-    LayOutSideBand(side, width, offset, shift, q, corners, move);
+    LayOutSideBand(side->GetHead(), side->GetTail(), side->GetArcHeight(), width, offset, shift, q, corners, move);
     CObjectList list;
     for (TslPoint& corner : corners)
         list.Add(&corner);
@@ -117,7 +116,8 @@ bool MakeSideBandSides(
     thread_local std::size_t oldest = 0;
     const TslPoint head = side->GetHead();
     const TslPoint tail = side->GetTail();
-    const std::uint64_t height = std::bit_cast<std::uint64_t>(side->GetArcHeight());
+    const double arcHeight = side->GetArcHeight();
+    const std::uint64_t height = std::bit_cast<std::uint64_t>(arcHeight);
     for (const Kept& k : kept) {
         if (k.made && k.width == width && k.offset == offset && k.shift == shift && k.head == head
             && k.tail == tail && k.height == height) {
@@ -129,7 +129,7 @@ bool MakeSideBandSides(
     TslPoint q;
     TslPoint corners[4];
     TslPoint move;
-    LayOutSideBand(side, width, offset, shift, q, corners, move);
+    LayOutSideBand(head, tail, arcHeight, width, offset, shift, q, corners, move);
     // As a POLYGON made from the corners keeps them: clockwise on the screen,
     // joined by straight sides, the whole moved afterwards.
     if (GetPolygonOrientation(corners, 4) == 0)
