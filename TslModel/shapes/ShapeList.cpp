@@ -3,9 +3,20 @@
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelingLayer.h"
 
+namespace {
+
+uint64_t NextMembershipStamp()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
+} // namespace
+
 CShapeList::CShapeList(CModelManager* model, int kind)
     : m_kind(kind)
     , m_model(model)
+    , m_membershipChanges(NextMembershipStamp())
 {
 }
 
@@ -15,7 +26,7 @@ void CShapeList::Counted(void* element, int change)
 {
     if (element == nullptr)
         return;
-    ++m_membershipChanges;
+    m_membershipChanges = NextMembershipStamp();
     const auto it = m_members.try_emplace(element, 0).first;
     it->second += change;
     if (it->second <= 0)
@@ -95,7 +106,7 @@ void CShapeList::RemoveAll()
 {
     CObjectList::RemoveAll();
     m_members.clear();
-    ++m_membershipChanges;
+    m_membershipChanges = NextMembershipStamp();
     m_tags.RemoveAll();
     if (m_model == nullptr)
         return;
