@@ -417,6 +417,14 @@ void CXMLReader::Parse(CXMLFormatList& list)
         progress->End();
 }
 
+[[gnu::always_inline]] inline void CXMLReader::AdoptChild(CTagList& parent, CTagList* node)
+{
+    if (CXMLFormatList* children = parent.m_children)
+        children->AddTail(node);
+    else
+        parent.AddChildNode(node);
+}
+
 void CXMLReader::ParseTags(CXMLFormatList& list)
 {
     const std::size_t size = m_text.size();
@@ -456,14 +464,14 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
             CTagList* parent = innermost();
             open.push_back(node.get());
             if (parent)
-                parent->AddChildNode(node.release());
+                AdoptChild(*parent, node.release());
             else
                 list.AddTail(node.release());
             break;
         }
         case TagKind::Empty:
             if (CTagList* parent = innermost())
-                parent->AddChildNode(node.release());
+                AdoptChild(*parent, node.release());
             else
                 list.AddTail(node.release());
             break;
@@ -474,7 +482,7 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
                 list.AddTail(node.release());
             } else {
                 // A stray end tag stays in the tree as an element of that name.
-                open.back()->AddChildNode(node.release());
+                AdoptChild(*open.back(), node.release());
             }
             break;
         case TagKind::Nothing:
@@ -488,7 +496,7 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
         Damaged();
 }
 
-CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagList* open, std::unique_ptr<CTagList>& node)
+[[gnu::always_inline]] inline CXMLReader::TagKind CXMLReader::ReadPlainTag(std::size_t& position, const CTagList* open, std::unique_ptr<CTagList>& node)
 {
     // The text ends in a byte 0, which stops every scan below: no scan needs a bound of its own.
     const char* const text = m_text.data();

@@ -59,6 +59,9 @@ private:
     // processing instruction, which make none.
     bool ReadTagBody(std::size_t lt, std::size_t gt, std::unique_ptr<CTagList>& node);
     void ReadAttributes(std::size_t from, std::size_t gt, CTagList& node);
+    // Appends the node to the parent's children, inline once the parent has
+    // a child list.
+    static void AdoptChild(CTagList& parent, CTagList* node);
     std::size_t SkipBlanks(std::size_t from, std::size_t end) const;
     std::string_view View(std::size_t from, std::size_t end) const;
     // The bytes from `from` to `end` without blanks at either end.
