@@ -170,17 +170,12 @@ int Decode(POSITION position)
 
 } // namespace
 
-CAttributeMap::~CAttributeMap()
+void CAttributeMap::Destroy() noexcept
 {
-    // A tree is torn down node by node: a pooled block (the common case)
-    // goes back without its memory being read again. Only such blocks are
-    // released without a look, so none may hold an index.
+    // Only pooled blocks are released without a look (see the destructor),
+    // so none may hold an index.
     static_assert(sizeof(Block) + (kIndexThreshold + 1) * sizeof(Entry) > CTagPool::kMaxObject);
     static_assert(alignof(Block) > 1);
-    if (m_bits & kPooled) {
-        CTagPool::Release(Blk());
-        return;
-    }
     if (Block* block = Blk()) {
         delete block->index;
         FreeBlock();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "projectfile/xml/TagPool.h"
 #include "projectfile/xml/XMLBaseList.h"
 
 #include <cstdint>
@@ -31,7 +32,15 @@ public:
     CAttributeMap() = default;
     CAttributeMap(const CAttributeMap&) = delete;
     CAttributeMap& operator=(const CAttributeMap&) = delete;
-    ~CAttributeMap();
+    // Inline for a pooled block, the common case: a tree is torn down node
+    // by node, and such a block goes back without its memory being read.
+    ~CAttributeMap()
+    {
+        if (m_bits & kPooled)
+            CTagPool::Release(Blk());
+        else if (m_bits)
+            Destroy();
+    }
 
     int GetCount() const;
     // Whether the name is there; its value in `value` when it is.
@@ -92,6 +101,8 @@ private:
     void Grow(std::size_t entries, std::size_t bytes);
     // Destroys and releases the block (not its index), leaving no block.
     void FreeBlock() noexcept;
+    // The teardown of a map whose block came from the heap.
+    void Destroy() noexcept;
 
     // The block's address, its lowest bit set when the block came from the
     // tag pool (such a block is small enough never to need an index).

@@ -102,16 +102,6 @@ void CTagList::AppendValue(CAttrString&& text)
         m_value = NewText(std::move(text));
 }
 
-void* CTagList::operator new(std::size_t size)
-{
-    return CTagPool::New(size);
-}
-
-void CTagList::operator delete(void* node, std::size_t size) noexcept
-{
-    CTagPool::Delete(node, size);
-}
-
 void CTagList::SetName(CAttrString name)
 {
     // A name of the table was checked once, when it was stored.

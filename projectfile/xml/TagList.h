@@ -2,6 +2,7 @@
 
 #include "projectfile/xml/AttrString.h"
 #include "projectfile/xml/AttributeMap.h"
+#include "projectfile/xml/TagPool.h"
 #include "projectfile/xml/XMLAttribute.h"
 #include "projectfile/xml/XMLBaseList.h"
 
@@ -26,9 +27,10 @@ public:
     CTagList(const CTagList&) = delete;
     CTagList& operator=(const CTagList&) = delete;
     virtual ~CTagList();
-    // Nodes come from the tag pool: a file brings millions of them.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* node, std::size_t size) noexcept;
+    // Nodes come from the tag pool: a file brings millions of them. Inline,
+    // as the pool's own fast paths are.
+    static void* operator new(std::size_t size) { return CTagPool::New(size); }
+    static void operator delete(void* node, std::size_t size) noexcept { CTagPool::Delete(node, size); }
 
     CAttrString GetName() const { return Name(); }
     const CAttrString& Name() const { return m_name ? *m_name : EmptyText(); }
