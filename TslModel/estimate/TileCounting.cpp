@@ -36,7 +36,9 @@ double ContourArea(const gpc_vertex_list& contour)
     return std::fabs(twice) * 0.5;
 }
 
-void CountCell(
+// Kept out of the sorting of every cell, which it would otherwise weigh down
+// with the clip's registers and stack for the few cells an edge crosses.
+[[gnu::noinline]] void CountCell(
     const gpc_polygon& subject, const TslRect& cell, double tileArea, int mode, CTilePieceCounts& counts)
 {
     gpc_polygon rect;
@@ -104,7 +106,7 @@ public:
         return true;
     }
 
-    Cover Classify(const TslRect& cell) const
+    [[gnu::always_inline]] Cover Classify(const TslRect& cell) const
     {
         if (!m_usable || cell.right <= cell.left || cell.bottom <= cell.top)
             return Cover::Crossed;
@@ -120,6 +122,12 @@ public:
                 return Cover::Inside;
             return Cover::Crossed;
         }
+        return ClassifyByEdges(left, top, right, bottom);
+    }
+
+private:
+    Cover ClassifyByEdges(double left, double top, double right, double bottom) const
+    {
         const double cx = (left + right) * 0.5;
         const double cy = (top + bottom) * 0.5;
         bool inside = false;
@@ -136,7 +144,6 @@ public:
         return inside ? Cover::Inside : Cover::Outside;
     }
 
-private:
     struct Edge {
         gpc_vertex a;
         gpc_vertex b;
@@ -220,8 +227,9 @@ private:
     CTilePieceCounts m_one;
 };
 
-void SortAndCountCell(const CCellSorter& sorter, const gpc_polygon& subject, const TslRect& cell,
-    double tileArea, int mode, CInsidePieces& inside, CTilePieceCounts& counts)
+// In the grid's loops: every cell passes here.
+[[gnu::always_inline]] inline void SortAndCountCell(const CCellSorter& sorter, const gpc_polygon& subject,
+    const TslRect& cell, double tileArea, int mode, CInsidePieces& inside, CTilePieceCounts& counts)
 {
     switch (sorter.Classify(cell)) {
     case CCellSorter::Cover::Inside:
