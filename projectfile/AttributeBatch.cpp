@@ -23,23 +23,9 @@ thread_local std::size_t t_nextNumber = 0;
 
 } // namespace
 
-char* CAttributeBatch::Room(std::size_t size)
+char* CAttributeBatch::LongRoom(std::size_t size)
 {
-    if (size > kBytes - m_used)
-        return m_long.emplace_front(size, '\0').data();
-    char* room = m_bytes + m_used;
-    m_used += size;
-    return room;
-}
-
-void CAttributeBatch::Add(std::string_view name, std::string_view text)
-{
-    if (m_count == kCapacity)
-        SetOnNode();
-    char* room = Room(text.size());
-    if (!text.empty())
-        std::memcpy(room, text.data(), text.size());
-    m_attributes[m_count++] = { name, std::string_view(room, text.size()) };
+    return m_long.emplace_front(size, '\0').data();
 }
 
 void CAttributeBatch::AddInt(std::string_view name, std::int32_t value)

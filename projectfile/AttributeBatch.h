@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <forward_list>
 #include <string>
 #include <string_view>
@@ -30,7 +31,15 @@ public:
     CAttributeBatch(const CAttributeBatch&) = delete;
     CAttributeBatch& operator=(const CAttributeBatch&) = delete;
 
-    void Add(std::string_view name, std::string_view text);
+    void Add(std::string_view name, std::string_view text)
+    {
+        if (m_count == kCapacity)
+            SetOnNode();
+        char* room = Room(text.size());
+        if (!text.empty())
+            std::memcpy(room, text.data(), text.size());
+        m_attributes[m_count++] = { name, std::string_view(room, text.size()) };
+    }
     void Add(std::string_view name, const CAttrString& text) { Add(name, std::string_view(text.str())); }
     void Add(std::string_view name, const char* text) { Add(name, std::string_view(text)); }
     // The decimal text, as CAttrString(value) has it.
@@ -48,8 +57,18 @@ private:
     static constexpr int kCapacity = 16;
     static constexpr std::size_t kBytes = 512;
 
-    // Room for the text, kept until the node has it.
-    char* Room(std::size_t size);
+    // Room for the text, kept until the node has it: the batch's bytes
+    // while they last (every writer's number and most names), else a
+    // string of its own.
+    char* Room(std::size_t size)
+    {
+        if (size > kBytes - m_used)
+            return LongRoom(size);
+        char* room = m_bytes + m_used;
+        m_used += size;
+        return room;
+    }
+    char* LongRoom(std::size_t size);
 
     CTagList* m_node;
     std::pair<std::string_view, std::string_view> m_attributes[kCapacity];
