@@ -272,10 +272,13 @@ TEST_F(UpdateDialogsTest, ClosingDuringTheDownloadCancelsItAndWaitsForTheWorker)
     }
 
     m_holdHeaders = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return DownloadProgress.load() > 0; }, 20000));
+    // The first block may come in several reads; the bar is probed once all
+    // of it is in.
+    const int firstBlock = static_cast<int>(65536 * 3000.0 / 8388608);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DownloadProgress.load() >= firstBlock; }, 20000));
     m_dialog->OnTimer();
     EXPECT_TRUE(m_dialog->StatusLabel()->isHidden());
-    EXPECT_EQ(m_dialog->ProgressBar()->value(), static_cast<int>(65536 * 3000.0 / 8388608));
+    EXPECT_EQ(m_dialog->ProgressBar()->value(), firstBlock);
 
     // The server holds the rest of the body until the test ends, so a close
     // that waited for the download would not come back at all; the bound
