@@ -1,6 +1,7 @@
 #include "projectfile/xml/AttributeMap.h"
 
 #include "projectfile/xml/AttrString.h"
+#include "projectfile/xml/SameBytes.h"
 #include "projectfile/xml/TagPool.h"
 
 #include <algorithm>
@@ -72,35 +73,6 @@ struct SixteenBytes {
         for (std::size_t i = 0; i < size; ++i)
             to[i] = from[i];
     }
-}
-
-// Whether two runs of `size` bytes are equal; names of a few bytes, in
-// place, by their two ends, instead of by a call.
-[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, std::size_t size)
-{
-    if (size >= 8 && size <= 16) {
-        std::uint64_t a1, a2, b1, b2;
-        std::memcpy(&a1, a, 8);
-        std::memcpy(&b1, b, 8);
-        std::memcpy(&a2, a + size - 8, 8);
-        std::memcpy(&b2, b + size - 8, 8);
-        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
-    }
-    if (size >= 4 && size < 8) {
-        std::uint32_t a1, a2, b1, b2;
-        std::memcpy(&a1, a, 4);
-        std::memcpy(&b1, b, 4);
-        std::memcpy(&a2, a + size - 4, 4);
-        std::memcpy(&b2, b + size - 4, 4);
-        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
-    }
-    if (size > 16)
-        return std::memcmp(a, b, size) == 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        if (a[i] != b[i])
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -379,19 +351,24 @@ void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* 
         count, bytes, false);
 }
 
-template <typename At> void CAttributeMap::Fill(At at, int count, std::size_t bytes, bool strict)
+[[gnu::always_inline]] inline CAttributeMap::Block& CAttributeMap::MakeBlock(int count, std::size_t bytes)
 {
-    if (count <= 0)
-        return;
-    // A fresh map (the reader's every tag): the block is made here, with
-    // nothing to carry over from an old one.
     const std::size_t size = sizeof(Block) + static_cast<std::size_t>(count) * sizeof(Entry) + bytes;
     const bool pooled = size <= CTagPool::kMaxObject;
     auto* const made = new (pooled ? CTagPool::AllocateApart(size) : ::operator new(size)) Block;
     made->capacity = static_cast<std::uint32_t>(count);
     made->byteCapacity = static_cast<std::uint32_t>(bytes);
     m_bits = reinterpret_cast<std::uintptr_t>(made) | (pooled ? kPooled : 0);
-    Block& block = *made;
+    return *made;
+}
+
+template <typename At> void CAttributeMap::Fill(At at, int count, std::size_t bytes, bool strict)
+{
+    if (count <= 0)
+        return;
+    // A fresh map (the reader's every tag): the block is made here, with
+    // nothing to carry over from an old one.
+    Block& block = MakeBlock(count, bytes);
     Entry* const entries = block.Entries();
     char* const base = block.Bytes();
     std::uint32_t used = 0;
@@ -447,13 +424,7 @@ void CAttributeMap::SetScanned(std::string_view span, const Scanned* attributes,
     // Offsets are 32-bit; a file is far smaller than that.
     if (bytes > 0xFFFFFFFFu)
         throw std::bad_alloc();
-    const std::size_t size = sizeof(Block) + static_cast<std::size_t>(count) * sizeof(Entry) + bytes;
-    const bool pooled = size <= CTagPool::kMaxObject;
-    auto* const made = new (pooled ? CTagPool::AllocateApart(size) : ::operator new(size)) Block;
-    made->capacity = static_cast<std::uint32_t>(count);
-    made->byteCapacity = static_cast<std::uint32_t>(bytes);
-    m_bits = reinterpret_cast<std::uintptr_t>(made) | (pooled ? kPooled : 0);
-    Block& block = *made;
+    Block& block = MakeBlock(count, bytes);
     Entry* const entries = block.Entries();
     char* const base = block.Bytes();
     // The names and values in the span, with the bytes between them, in one

@@ -90,6 +90,9 @@ private:
     // Fills a new block with `count` attributes of `bytes` bytes; `at(i)`
     // gives the i-th name, value and bucket.
     template <typename At> void Fill(At at, int count, std::size_t bytes, bool strict);
+    // The block of a map that has none yet, with room for `count` entries
+    // and `bytes` bytes.
+    Block& MakeBlock(int count, std::size_t bytes);
     int FindIndex(std::string_view name, std::uint32_t bucket) const;
     // The newest entry of the bucket, -1 for none.
     int NewestOf(std::uint32_t bucket) const;
