@@ -97,25 +97,34 @@ struct BandSidesCase {
 
 class MakeSideBandSidesTest : public ::testing::TestWithParam<BandSidesCase> { };
 
+// The band's sides as laid out, against the sides of the band's polygon.
+void ExpectTheBandsPolygonSides(CLineShape* side, int width, int offset, int shift)
+{
+    CPolygonShape* band = MakeSideBand(side, width, offset, shift);
+    ASSERT_NE(band, nullptr);
+    TslPoint at;
+    std::array<TslSide, 4> sides;
+    const bool made = MakeSideBandSides(side, width, offset, shift, at, sides);
+    EXPECT_TRUE(made);
+    if (made) {
+        EXPECT_EQ(at, band->GetAbsolutePosition());
+        EXPECT_EQ(band->GetSideCount(), 4);
+        for (int i = 0; i < 4 && i < band->GetSideCount(); ++i) {
+            CLineShape* line = band->GetSideAt(i);
+            EXPECT_EQ(sides[static_cast<size_t>(i)].head, line->GetHead()) << i;
+            EXPECT_EQ(sides[static_cast<size_t>(i)].tail, line->GetTail()) << i;
+            EXPECT_EQ(sides[static_cast<size_t>(i)].arcHeight, line->GetArcHeight()) << i;
+        }
+    }
+    band->Destroy();
+}
+
 TEST_P(MakeSideBandSidesTest, GiveTheSidesOfTheBandsPolygon)
 {
     const BandSidesCase& c = GetParam();
     CLineShape* side
         = GetShapeFactory()->CreateLine(c.head.x, c.head.y, c.tail.x, c.tail.y, c.height, nullptr, nullptr);
-    CPolygonShape* band = MakeSideBand(side, c.width, c.offset, c.shift);
-    ASSERT_NE(band, nullptr);
-    TslPoint at;
-    std::array<TslSide, 4> sides;
-    ASSERT_TRUE(MakeSideBandSides(side, c.width, c.offset, c.shift, at, sides));
-    EXPECT_EQ(at, band->GetAbsolutePosition());
-    ASSERT_EQ(band->GetSideCount(), 4);
-    for (int i = 0; i < 4; ++i) {
-        CLineShape* made = band->GetSideAt(i);
-        EXPECT_EQ(sides[static_cast<size_t>(i)].head, made->GetHead()) << i;
-        EXPECT_EQ(sides[static_cast<size_t>(i)].tail, made->GetTail()) << i;
-        EXPECT_EQ(sides[static_cast<size_t>(i)].arcHeight, made->GetArcHeight()) << i;
-    }
-    band->Destroy();
+    ExpectTheBandsPolygonSides(side, c.width, c.offset, c.shift);
     side->Destroy();
 }
 
@@ -162,20 +171,7 @@ TEST(MakeSideBandSidesInTurnTest, EveryBandInTurnGivesTheSidesOfTheBandsPolygon)
         side->SetArcHeight(0.0);
         side->SetHead(step.head.x, step.head.y);
         side->SetArcHeight(step.height);
-        CPolygonShape* band = MakeSideBand(side, step.width, step.offset, step.shift);
-        ASSERT_NE(band, nullptr);
-        TslPoint at;
-        std::array<TslSide, 4> sides;
-        ASSERT_TRUE(MakeSideBandSides(side, step.width, step.offset, step.shift, at, sides));
-        EXPECT_EQ(at, band->GetAbsolutePosition());
-        ASSERT_EQ(band->GetSideCount(), 4);
-        for (int i = 0; i < 4; ++i) {
-            CLineShape* made = band->GetSideAt(i);
-            EXPECT_EQ(sides[static_cast<size_t>(i)].head, made->GetHead()) << i;
-            EXPECT_EQ(sides[static_cast<size_t>(i)].tail, made->GetTail()) << i;
-            EXPECT_EQ(sides[static_cast<size_t>(i)].arcHeight, made->GetArcHeight()) << i;
-        }
-        band->Destroy();
+        ExpectTheBandsPolygonSides(side, step.width, step.offset, step.shift);
     }
     side->Destroy();
 }
