@@ -37,9 +37,10 @@ public:
     void Forget(const void* object, uint32_t id);
 
 private:
-    // Every shape, observer and change entry of a plan passes through here,
-    // several times each while a project opens: two flat tables (by address
-    // and by id) with linear probing, no allocation per object. Each run is
+    // Every shape and observer of a plan passes through the change hub's
+    // map, several times each while a project opens: flat tables (by
+    // address, and by id where kept) with linear probing, no allocation per
+    // object. Each run is
     // kept in the order of its slots' homes (a slot further from its home
     // goes first), so that a probe and a removal stop at the first slot
     // closer to its home than they are; ids, their own homes, otherwise lie

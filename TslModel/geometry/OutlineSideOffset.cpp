@@ -463,15 +463,6 @@ CPolygonShape* MakeRingPolygon(const std::array<TslSide, 4>& ring, CShape* paren
         at.x, at.y, ring.data(), static_cast<int>(ring.size()), owner, parent);
 }
 
-CPolygonShape* MakeOffsetSideQuad(CLineShape* previous, CLineShape* side, CLineShape* next, double dOwn,
-    double dPrev, double dNext, CShape* parent, CShape* owner)
-{
-    std::array<TslSide, 4> ring;
-    if (!MakeOffsetSideRing(previous, side, next, dOwn, dPrev, dNext, ring))
-        return nullptr;
-    return MakeRingPolygon(ring, parent, owner);
-}
-
 bool MakeOutlineSideRing(
     CPolygonShape* outline, int index, int dOwn, int dPrev, int dNext, std::array<TslSide, 4>& ring)
 {
@@ -505,12 +496,3 @@ bool MakeOutlineSideRing(
     return true;
 }
 
-CPolygonShape* MakeDegenerateSideQuad(CLineShape* side, const TslPoint& p, CShape* parent, CShape* owner)
-{
-    if (side == nullptr)
-        return nullptr;
-    const TslSide own = SideOf(side);
-    return MakeRingPolygon(
-        { own, TslSide { own.tail, p, 0.0 }, TslSide { p, p, 0.0 }, TslSide { p, own.head, 0.0 } }, parent,
-        owner);
-}

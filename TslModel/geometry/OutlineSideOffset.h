@@ -20,17 +20,13 @@ class CShape;
 // unit long, stepping forward or backward; -1 when the walk reaches `stop`
 // (the start itself is never compared with it) or meets a missing side.
 int FindNonDegenerateSide(CPolygonShape* outline, int start, int stop, bool forward);
-// A new POLYGON (the caller's) of the side, the tail corner X2, the head
-// corner X1 and back, placed at the owner reference's absolute position; null
-// when a side is missing. An arc neighbour moved by 0 is moved by dOwn.
-CPolygonShape* MakeOffsetSideQuad(CLineShape* previous, CLineShape* side, CLineShape* next, double dOwn,
-    double dPrev, double dNext, CShape* parent, CShape* owner);
-// The sides of that quad, as points and heights: the side, tail to X2, X2 to
-// X1 (for an arc side an arc that runs back along the middle copy) and X1 to
-// head. False, the ring untouched, when a side is missing. The copies are
-// worked out in plain points, as OffsetSideToLine and FindOffsetCorner would
-// leave LINE shapes, their heights held to half the chord as a LINE holds
-// them.
+// The sides of the side's offset quad, as points and heights: the side, its
+// tail to the tail corner X2, X2 to the head corner X1 (for an arc side an
+// arc that runs back along the middle copy) and X1 to its head. An arc
+// neighbour moved by 0 is moved by dOwn. False, the ring untouched, when a
+// side is missing. The copies are worked out in plain points, as
+// OffsetSideToLine and FindOffsetCorner would leave LINE shapes, their
+// heights held to half the chord as a LINE holds them.
 bool MakeOffsetSideRing(CLineShape* previous, CLineShape* side, CLineShape* next, double dOwn, double dPrev,
     double dNext, std::array<TslSide, 4>& ring);
 // The ring of the offset quad of side `index` of the outline, the neighbours
@@ -43,9 +39,6 @@ bool MakeOutlineSideRing(
 // A new POLYGON (the caller's) of the ring's sides, placed at the owner
 // reference's absolute position.
 CPolygonShape* MakeRingPolygon(const std::array<TslSide, 4>& ring, CShape* parent, CShape* owner);
-// A new four-sided POLYGON from the side to P and back (a zero-length side at
-// P).
-CPolygonShape* MakeDegenerateSideQuad(CLineShape* side, const TslPoint& p, CShape* parent, CShape* owner);
 // Fills the line with the side moved by d: a straight side by trunc(d) to
 // its +y side (-y for flag 0, which negates d); an arc's ends d along the
 // chord towards each other and its height grown by d. 0, the line untouched,
