@@ -286,28 +286,27 @@ bool ReadOutline(const CTagList* polygon, TslPoint origin, SavedOutline* outline
 // kept it, so only a damaged one gives corners the room would reverse, and
 // the sides' saved ends and arcs then belong to the reversed ring: its side j
 // runs along saved side n-2-j backwards. Where the room would reverse either
-// order, it is given the reversed one and so keeps the saved order.
-// Otherwise the arcs follow their sides, bent the same way, and the ends are
-// left where the corners close the ring: a saved end there would move a
-// head, and the heads decide the order again at the next open. Either way
-// the outline saved reads back as it is.
-std::vector<TslPoint> CornersToMakeRoomFrom(SavedOutline* outline)
+// order, the corners are reversed here, so that the room turns them back
+// and keeps the saved order. Otherwise the arcs follow their sides, bent the
+// same way, and the ends are left where the corners close the ring: a saved
+// end there would move a head, and the heads decide the order again at the
+// next open. Either way the outline saved reads back as it is.
+void FitOutlineToKeptOrder(SavedOutline* outline)
 {
-    std::vector<TslPoint> corners = outline->corners;
+    std::vector<TslPoint>& corners = outline->corners;
     const int n = static_cast<int>(corners.size());
     if (GetPolygonOrientation(corners.data(), n) != 0)
-        return corners;
+        return;
     std::reverse(corners.begin(), corners.end());
     if (GetPolygonOrientation(corners.data(), n) == 0)
-        return corners;
-    const SavedOutline saved = *outline;
+        return;
+    std::reverse(corners.begin(), corners.end());
+    const std::vector<double> arcs = outline->arcs;
     for (int j = 0; j < n; ++j) {
         const auto k = static_cast<std::size_t>(((n - 2 - j) % n + n) % n);
-        outline->corners[static_cast<std::size_t>(j)] = corners[static_cast<std::size_t>(j)];
         outline->tails[static_cast<std::size_t>(j)] = std::nullopt;
-        outline->arcs[static_cast<std::size_t>(j)] = -saved.arcs[k];
+        outline->arcs[static_cast<std::size_t>(j)] = -arcs[k];
     }
-    return saved.corners;
 }
 
 // Arcs and the circle flag go on after the room is made from its corners;
@@ -1083,9 +1082,9 @@ CShape* ReadRoomModel(const CTagList* model)
     if (!fpregion || !ReadOutline(fpregion->FindChild("regionpolygon"), position, &outline))
         return nullptr;
 
-    std::vector<TslPoint> given = CornersToMakeRoomFrom(&outline);
+    FitOutlineToKeptOrder(&outline);
     CObjectList corners;
-    for (TslPoint& corner : given)
+    for (TslPoint& corner : outline.corners)
         corners.Add(&corner);
     // The factory makes rooms only; the other kinds are rooms of their kind.
     CRoomShape* room = kind == TSL_SHAPE_ROOM
