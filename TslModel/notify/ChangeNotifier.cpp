@@ -474,10 +474,9 @@ bool CChangeNotifier::IsWatchedAsBefore(CShape* room, CWatchedRoomParts* parts)
 {
     if (!m_watchMemoValid || room != m_watchedRoom || m_changes != m_watchedChanges || LivingId(room) == 0)
         return false;
-    std::vector<CShape*> now;
-    now.reserve(m_watchedParts.size());
-    ListWatchedParts(parts, now);
-    return now == m_watchedParts;
+    m_partsNow.clear();
+    ListWatchedParts(parts, m_partsNow);
+    return m_partsNow == m_watchedParts;
 }
 
 // A room is watched when it is made and again when the model takes it; in
@@ -551,8 +550,10 @@ void CChangeNotifier::WatchRoom(CShape* room)
         }
     }
 
+    m_visitedWalls.clear();
     for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
         CShape* wall = parts->GetWatchedWallAt(w);
+        m_visitedWalls.push_back(wall);
         Subscribe(wall, tree, 7);
         Subscribe(wall, estimator, 7);
         if (parts->IsWatchedWallInUse(w) != 0)
@@ -565,9 +566,15 @@ void CChangeNotifier::WatchRoom(CShape* room)
     }
     ListWatchedParts(parts, m_watchedParts);
     // A part without an id could be destroyed, and another made in its
-    // place, without the hub knowing.
-    m_watchMemoValid = std::all_of(m_watchedParts.begin(), m_watchedParts.end(),
-        [this](CShape* part) { return part == nullptr || part == kEndOfGroup || LivingId(part) != 0; });
+    // place, without the hub knowing. A wall taken away or put in while the
+    // walls were visited (their reports reach the plan's windows at once)
+    // would leave one of those listed unvisited.
+    bool visitedAll = static_cast<int>(m_visitedWalls.size()) == parts->GetWatchedWallCount();
+    for (int w = 0; visitedAll && w < static_cast<int>(m_visitedWalls.size()); ++w)
+        visitedAll = m_visitedWalls[static_cast<std::size_t>(w)] == parts->GetWatchedWallAt(w);
+    m_watchMemoValid = visitedAll && std::all_of(m_watchedParts.begin(), m_watchedParts.end(), [this](CShape* part) {
+        return part == nullptr || part == kEndOfGroup || LivingId(part) != 0;
+    });
     m_watchedRoom = room;
     m_watchedChanges = m_changes;
 }
