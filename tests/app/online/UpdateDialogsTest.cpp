@@ -281,8 +281,9 @@ TEST_F(UpdateDialogsTest, ClosingDuringTheDownloadCancelsItAndWaitsForTheWorker)
     EXPECT_EQ(m_dialog->ProgressBar()->value(), firstBlock);
 
     // The server holds the rest of the body until the test ends, so a close
-    // that waited for the download would not come back at all; the bound
-    // only has to stay clear of a loaded machine's scheduling.
+    // that waited for the download would come back only when the transfer
+    // gave up as stalled, a minute on; the bound only has to stay clear of a
+    // loaded machine's scheduling.
     const auto before = std::chrono::steady_clock::now();
     QTest::mouseClick(m_dialog->DownloadLaterButton(), Qt::LeftButton);
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(15));
