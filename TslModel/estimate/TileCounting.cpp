@@ -194,25 +194,14 @@ private:
     double m_bottom = 0.0;
 };
 
-// The pieces of the cells wholly inside: each is its cell, and the cells of
-// one grid have one area, so its class is found once and then added (the
-// class depends on the area, the tile's and the mode alone).
+// The pieces of the cells wholly inside: each is a whole cell, of the
+// tile's area, so their class is found once for the grid and then added.
 class CInsidePieces {
 public:
-    CInsidePieces(double tileArea, int mode)
-        : m_tileArea(tileArea)
-        , m_mode(mode)
-    {
-    }
+    CInsidePieces(double tileArea, int mode) { ClassifyPieceArea(tileArea, tileArea, mode, m_one); }
 
-    void Count(double area, CTilePieceCounts& counts)
+    void Count(CTilePieceCounts& counts) const
     {
-        if (!m_known || area != m_area) {
-            m_one = {};
-            ClassifyPieceArea(area, m_tileArea, m_mode, m_one);
-            m_area = area;
-            m_known = true;
-        }
         counts.quarters += m_one.quarters;
         counts.halves += m_one.halves;
         counts.cuts += m_one.cuts;
@@ -220,21 +209,16 @@ public:
     }
 
 private:
-    double m_tileArea;
-    int m_mode;
-    bool m_known = false;
-    double m_area = 0.0;
     CTilePieceCounts m_one;
 };
 
 // In the grid's loops: every cell passes here.
 [[gnu::always_inline]] inline void SortAndCountCell(const CCellSorter& sorter, const gpc_polygon& subject,
-    const TslRect& cell, double tileArea, int mode, CInsidePieces& inside, CTilePieceCounts& counts)
+    const TslRect& cell, double tileArea, int mode, const CInsidePieces& inside, CTilePieceCounts& counts)
 {
     switch (sorter.Classify(cell)) {
     case CCellSorter::Cover::Inside:
-        inside.Count(
-            static_cast<double>(cell.right - cell.left) * static_cast<double>(cell.bottom - cell.top), counts);
+        inside.Count(counts);
         return;
     case CCellSorter::Cover::Outside:
         return;
@@ -348,7 +332,7 @@ void CountTilesInPolygon(const gpc_polygon& polygon, TslPoint start, int32_t len
         = AlignGridOrigin(start.x, start.y, r.left, r.top, r.right, r.bottom, stepX, stepY, stagX, stagY);
     const double tileArea = static_cast<double>(length) * static_cast<double>(width);
     const CCellSorter sorter(polygon);
-    CInsidePieces inside(tileArea, mode);
+    const CInsidePieces inside(tileArea, mode);
     auto cellAt = [&](int64_t x, int64_t y) {
         return TslRect { static_cast<int32_t>(x + grout), static_cast<int32_t>(y + grout),
             static_cast<int32_t>(x + grout + length), static_cast<int32_t>(y + grout + width) };
