@@ -4,7 +4,6 @@
 #include <functional>
 #include <limits>
 #include <numeric>
-#include <optional>
 
 namespace {
 
@@ -45,7 +44,8 @@ class CRemainingDrops {
 public:
     static constexpr int kNone = -1;
 
-    CRemainingDrops(const std::vector<TslSize>& sizes, const std::vector<int>& sequence)
+    // Made afresh for every sequence tried, in the nodes of the one before.
+    void Reset(const std::vector<TslSize>& sizes, const std::vector<int>& sequence)
     {
         m_leaves = 1;
         while (m_leaves < sequence.size())
@@ -195,10 +195,12 @@ CPackScore CRollPacker::PackSequence(
 {
     // A short sequence is looked along; a long one searched in a tree of
     // its places, which takes the same drop without passing every other.
-    std::optional<CRemainingDrops> tree;
+    thread_local CRemainingDrops kept;
+    CRemainingDrops* tree = nullptr;
     if (sequence.size() > kScannedDrops) {
         m_remaining.clear();
-        tree.emplace(m_sizes, sequence);
+        kept.Reset(m_sizes, sequence);
+        tree = &kept;
     } else {
         m_remaining = sequence;
     }
@@ -232,7 +234,7 @@ CPackScore CRollPacker::PackSequence(
             // higher side, where its end may meet that side's edge and leave
             // one straight cut.
             int index = -1;
-            if (tree.has_value()) {
+            if (tree != nullptr) {
                 const int chosen = FindInTree(*tree, gap.width, x, left, right, m_strip.length, m_steps);
                 if (chosen != CRemainingDrops::kNone) {
                     tree->Remove(chosen);
