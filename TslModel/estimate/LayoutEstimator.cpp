@@ -123,8 +123,9 @@ void AddNetArea(double& net, CShape* region)
 
 // The area (its outline's less its walls inside it, each term truncated) and
 // the perimeter less openings of the rooms that own the regions, each room
-// once, taken region by region: a pass over the regions that also measures
-// the regions themselves reads each room while its objects are in the cache.
+// once, taken region by region. A full estimate finds each room measured by
+// the walk that gathered the regions; an estimate of a selection measures
+// the room here.
 class CRoomTotals {
 public:
     void Add(CShape* region)
@@ -483,6 +484,17 @@ void CLayoutEstimator::EstimateAll(CObjectList* regions, int)
             return;
         }
         CLayoutModelLink* link = Link();
+        // What the walk gathers and measures holds for this estimate alone,
+        // however it ends: an estimate of a selection after the plan changed
+        // must not read it.
+        struct CDropGathered {
+            CLayoutModelLink* link;
+            ~CDropGathered()
+            {
+                if (link != nullptr)
+                    link->DropGatheredRegions();
+            }
+        } dropGathered { link };
         // Every material's regions in one walk of the model: at thousands of
         // rooms a walk per material finds none of the rooms in the cache.
         const int count = link != nullptr ? link->GatherRegionsOfMaterialsInUse() : 0;
@@ -491,10 +503,6 @@ void CLayoutEstimator::EstimateAll(CObjectList* regions, int)
             GetCache()->RemoveAll();
             return;
         }
-        struct CDropGathered {
-            CLayoutModelLink* link;
-            ~CDropGathered() { link->DropGatheredRegions(); }
-        } dropGathered { link };
         std::vector<CMaterial*> materials;
         for (int i = 0; i < count; ++i)
             materials.push_back(link->GetMaterialInUseAt(i));
