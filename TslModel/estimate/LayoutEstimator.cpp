@@ -100,16 +100,6 @@ double OutlineArea(CShape* shape)
     return outline != nullptr ? outline->GetArea() : 0.0;
 }
 
-std::vector<TslPoint> AllOutlinePoints(CShape* shape)
-{
-    int count = 0;
-    shape->GetOutlinePoints(nullptr, 0, &count);
-    std::vector<TslPoint> points(static_cast<std::size_t>(std::max(count, 0)));
-    if (count > 0)
-        shape->GetOutlinePoints(points.data(), count, &count);
-    return points;
-}
-
 // Adds the region's signed area and takes its holes' off, one term after
 // the other.
 void AddNetArea(double& net, CShape* region)
@@ -135,10 +125,8 @@ public:
             return;
         CLayoutModelLink* link = Link();
         double outlineArea = 0.0;
-        if (link == nullptr || !link->GetMeasuredOutlineArea(room, outlineArea)) {
-            const std::vector<TslPoint> points = AllOutlinePoints(room);
-            outlineArea = GetPolygonArea(points.data(), static_cast<int>(points.size()));
-        }
+        if (link == nullptr || !link->GetMeasuredOutlineArea(room, outlineArea))
+            outlineArea = GetOutlinePointsArea(room);
         m_area += TruncateArea(outlineArea);
         if (link != nullptr) {
             m_walls.clear();

@@ -68,29 +68,16 @@ ClipperBox BoundsOf(const gpc_polygon& polygon)
     return bounds;
 }
 
-// The signed area of every point of the shape's outline, as the estimator
-// takes a room's.
-double OutlineAreaOf(CShape* shape)
-{
-    int count = 0;
-    shape->GetOutlinePoints(nullptr, 0, &count);
-    std::vector<TslPoint> points(static_cast<std::size_t>(std::max(count, 0)));
-    if (count > 0)
-        shape->GetOutlinePoints(points.data(), count, &count);
-    return GetPolygonArea(points.data(), static_cast<int>(points.size()));
-}
-
 // The box of the shape's outline as its clip polygon would have it (no more
 // than the polygon's first thousand points), read without building that
 // polygon.
 ClipperBox OutlineBoundsOf(CShape* shape)
 {
-    constexpr int kMaxContourPoints = 1000;
-    thread_local std::vector<TslPoint> points(kMaxContourPoints);
+    thread_local std::vector<TslPoint> points(kMaxClipContourPoints);
     int count = 0;
-    shape->GetOutlinePoints(points.data(), kMaxContourPoints, &count);
+    shape->GetOutlinePoints(points.data(), kMaxClipContourPoints, &count);
     ClipperBox bounds;
-    for (int i = 0; i < std::clamp(count, 0, kMaxContourPoints); ++i) {
+    for (int i = 0; i < std::clamp(count, 0, kMaxClipContourPoints); ++i) {
         const double x = points[static_cast<std::size_t>(i)].x;
         const double y = points[static_cast<std::size_t>(i)].y;
         if (bounds.empty) {
@@ -136,7 +123,7 @@ int CModelLayoutLink::GatherRegionsOfMaterialsInUse()
     m_roomMeasures.clear();
     return Model()->GatherRegionsOfMaterialsInUse([this](CShape* room) {
         CRoomMeasures& measures = m_roomMeasures[room];
-        measures.outlineArea = OutlineAreaOf(room);
+        measures.outlineArea = GetOutlinePointsArea(room);
         measures.wallAreas.clear();
         MeasureWallAreas(room, measures.wallAreas);
         measures.perimeter = MeasurePerimeter(room);

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kMaxContourPoints = 1000;
 
 std::vector<TslPoint> OutlinePointsOf(CShape* shape)
 {
@@ -21,18 +20,18 @@ std::vector<TslPoint> OutlinePointsOf(CShape* shape)
     // its size: a fresh zeroed buffer of the largest size for every shape was
     // most of the cost of the estimate's clips. A shape whose outline asks
     // for another outline meanwhile gets a buffer of its own.
-    thread_local std::vector<TslPoint> buffer(kMaxContourPoints);
+    thread_local std::vector<TslPoint> buffer(kMaxClipContourPoints);
     thread_local bool busy = false;
     std::vector<TslPoint> own;
     std::vector<TslPoint>& points = busy ? own : buffer;
-    points.resize(kMaxContourPoints);
+    points.resize(kMaxClipContourPoints);
     const bool outer = !busy;
     busy = true;
     int count = 0;
-    shape->GetOutlinePoints(points.data(), kMaxContourPoints, &count);
+    shape->GetOutlinePoints(points.data(), kMaxClipContourPoints, &count);
     if (outer)
         busy = false;
-    const auto used = static_cast<std::ptrdiff_t>(std::clamp(count, 0, kMaxContourPoints));
+    const auto used = static_cast<std::ptrdiff_t>(std::clamp(count, 0, kMaxClipContourPoints));
     return std::vector<TslPoint>(points.begin(), points.begin() + used);
 }
 

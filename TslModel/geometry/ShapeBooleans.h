@@ -21,7 +21,10 @@ class CRegionShape;
 // 0, 2 and 3 stay, every other value gives 1.
 int ToClipOperation(int operation);
 
-// The shape's outline (at most 1000 outline points) as contour 0 and, for a
+// The most outline points of a shape the clips take: the rest are left out.
+constexpr int kMaxClipContourPoints = 1000;
+
+// The shape's outline (at most kMaxClipContourPoints points) as contour 0 and, for a
 // region, one hole contour per hole. The polygon is emptied first.
 void ShapeToClipperPolygon(CShape* shape, gpc_polygon& polygon);
 // Appends one REGION per outer contour to the list (a new list when null is

@@ -47,6 +47,16 @@ CPolygonShape* GetShapeOutline(CShape* shape)
     return nullptr;
 }
 
+double GetOutlinePointsArea(CShape* shape)
+{
+    int count = 0;
+    shape->GetOutlinePoints(nullptr, 0, &count);
+    std::vector<TslPoint> points(static_cast<std::size_t>(std::max(count, 0)));
+    if (count > 0)
+        shape->GetOutlinePoints(points.data(), count, &count);
+    return GetPolygonArea(points.data(), static_cast<int>(points.size()));
+}
+
 CRegionShape::CRegionShape(CPolygonShape& source, CShape* parent, CShape* owner)
     : CPolygonShape(source, parent, owner)
 {

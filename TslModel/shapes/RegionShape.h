@@ -133,3 +133,6 @@ private:
 // The polygon that carries a shape's outline: the shape itself for POLYGON
 // kinds, the outline of a kind that has one (holes), else null.
 CPolygonShape* GetShapeOutline(CShape* shape);
+// The signed area of every outline point the shape gives (an arc side by its
+// points), as the estimate takes a room's.
+double GetOutlinePointsArea(CShape* shape);
