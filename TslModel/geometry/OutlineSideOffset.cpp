@@ -7,7 +7,6 @@
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/geometry/SegmentGeometry.h"
 #include "TslModel/plan/ShapeFactory.h"
-#include "core/ObjectList.h"
 
 #include <algorithm>
 #include <array>
@@ -64,14 +63,14 @@ int FindNonDegenerateSide(CPolygonShape* outline, int start, int stop, bool forw
 
 namespace {
 
-// Where OffsetSideToLine moves the side's ends, and the height it gives an
-// arc side's copy before the copy's chord holds it; false for a side whose
-// ends coincide.
 TslSide SideOf(CLineShape* line)
 {
     return { line->GetHead(), line->GetTail(), line->GetArcHeight() };
 }
 
+// Where OffsetSideToLine moves the side's ends, and the height it gives an
+// arc side's copy before the copy's chord holds it; false for a side whose
+// ends coincide.
 bool OffsetSideEnds(const TslSide& side, double d, int flag, TslPoint& head, TslPoint& tail, double& height)
 {
     const TslDPoint a = ToDoublePoint(side.head);
@@ -335,15 +334,6 @@ TslPoint ChooseArcArcCornerOf(const TslSide& a, const TslSide& b, const TslPoint
     return fallback;
 }
 
-} // namespace
-
-TslPoint ChooseArcArcCorner(
-    CLineShape* a, CLineShape* b, const TslPoint& first, const TslPoint& second, const TslPoint& fallback)
-{
-    return ChooseArcArcCornerOf(SideOf(a), SideOf(b), first, second, fallback);
-}
-
-namespace {
 
 int FindCopiesCrossing(const TslSide& a, const TslSide& b, TslPoint& x, const TslPoint& fallback)
 {

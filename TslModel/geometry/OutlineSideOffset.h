@@ -59,8 +59,6 @@ int IntersectArcCircles(const TslPoint& a1, const TslPoint& a2, double ha, const
     const TslPoint& b2, double hb, TslPoint& first, TslPoint& second);
 TslPoint ChooseArcLineCorner(const TslPoint& head, const TslPoint& tail, double h, const TslPoint& first,
     const TslPoint& second, const TslPoint& end);
-TslPoint ChooseArcArcCorner(
-    CLineShape* a, CLineShape* b, const TslPoint& first, const TslPoint& second, const TslPoint& fallback);
 // The height of the part of the arc's circle over the chord U-V, with the
 // sign of h; 0 when the arc has no radius or its sagitta vanishes.
 double ArcHeightForChord(
