@@ -26,7 +26,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
-#include <typeinfo>
 
 namespace {
 
@@ -206,9 +205,9 @@ void CPlanRegionShape::Initialize()
     m_layoutDirty = 1;
     m_seamFlag = 1;
     // Asked for every region made (faces, layers, floors): the box is taken
-    // from the sides' heads where the outline is the polygon's own.
+    // from the sides' heads where every side is straight.
     TslRect bounds;
-    if (typeid(*this) != typeid(CPlanRegionShape) || !BoxOfStraightSides(*this, bounds))
+    if (!BoxOfStraightSides(*this, bounds))
         bounds = GetBoundingRect();
     m_patternStart = { bounds.left, bounds.top };
     CShape* parent = GetParent();
