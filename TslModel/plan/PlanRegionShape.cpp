@@ -204,6 +204,7 @@ void CPlanRegionShape::Initialize()
     m_word2 = 0;
     m_layoutDirty = 1;
     m_seamFlag = 1;
+
     // Asked for every region made (faces, layers, floors): the box is taken
     // from the sides' heads where every side is straight.
     TslRect bounds;
@@ -1135,6 +1136,11 @@ void CPlanRegionShape::LeaveLayoutFrame()
             start = snapped;
         SetPatternStartPoint(start.x, start.y);
         m_framePoints.clear();
+        // The held keys were the cuts' shapes in the frame: a cut added
+        // under a hold that outlives the frame sorts the whole list again,
+        // on the keys it has now.
+        if (m_cutSortHolds > 0)
+            m_heldKeys.clear();
     }
     m_frameAngle = 0.0;
     m_inFrame = 0;
