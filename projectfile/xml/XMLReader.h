@@ -51,7 +51,7 @@ private:
     // at the position, with plain names, blanks between attributes, values
     // in double quotes and a text up to the next "<". Declined, with nothing
     // made or moved, for any other form, which ReadTag then reads.
-    TagKind ReadPlainTag(std::size_t& position, const CTagList* open, std::unique_ptr<CTagList>& node);
+    inline TagKind ReadPlainTag(std::size_t& position, const CTagList* open, std::unique_ptr<CTagList>& node);
     // The tag at the position; `node` is made for every tag but the end tag
     // of the open element.
     TagKind ReadTag(std::size_t& position, const CTagList* open, std::unique_ptr<CTagList>& node);
@@ -61,7 +61,7 @@ private:
     void ReadAttributes(std::size_t from, std::size_t gt, CTagList& node);
     // Appends the node to the parent's children, inline once the parent has
     // a child list.
-    static void AdoptChild(CTagList& parent, CTagList* node);
+    static inline void AdoptChild(CTagList& parent, CTagList* node);
     std::size_t SkipBlanks(std::size_t from, std::size_t end) const;
     std::string_view View(std::size_t from, std::size_t end) const;
     // The bytes from `from` to `end` without blanks at either end.
