@@ -387,7 +387,8 @@ TEST_F(PlanRegionLayoutTest, ARegionOfThousandsOfStripsHasOneSortedCutAStrip)
             ASSERT_EQ(region->GetCutAt(i)->GetBoundingRect(),
                 (TslRect { 0, 254 * (3001 - i), 36576, 254 * (3002 - i) }))
                 << i;
-        region->RebuildCuts();
+        if (pass == 0)
+            region->RebuildCuts();
     }
     region->Destroy();
 }
