@@ -77,14 +77,17 @@ void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node, bo
     const int held = container ? container->GetLayoutDirection() : CPlanRegionContainer::kOwnDirection;
     if (held == CPlanRegionContainer::kOwnDirection || held == 8)
         region->SetDirection(NameToDirection(node->GetAttribute("direction")));
+    // An unreadable start is the region's own, set as any start read: left
+    // out, it left the region as its material had laid it, and the start
+    // saved from that laid it out otherwise at the next open.
     TslPoint start {};
-    if (TextToPoint(node->GetAttribute("patternstartposition"), &start)) {
-        if (!LayoutIsDropped(region, savedWithLayout)) {
-            region->SetPatternStart(start.x, start.y);
-        } else {
-            region->SetPatternStartPoint(start.x, start.y);
-            region->ClearSeams();
-        }
+    if (!TextToPoint(node->GetAttribute("patternstartposition"), &start))
+        start = region->GetPatternStart();
+    if (!LayoutIsDropped(region, savedWithLayout)) {
+        region->SetPatternStart(start.x, start.y);
+    } else {
+        region->SetPatternStartPoint(start.x, start.y);
+        region->ClearSeams();
     }
     const CAttrString maxTSeams = node->GetAttribute("max_t_seam_count");
     if (!maxTSeams.IsEmpty() && maxTSeams.IsInteger())
