@@ -874,6 +874,12 @@ void ReadPlanRegionXml(CPlanRegionShape* region, const CTagList* node)
         // pattern start just read must not leave seams or pieces that the
         // saved plan did not have.
         region->ClearSeams();
+    } else if (region->GetSeamCount() > 0) {
+        // Laid out just now by its pattern start, with no seams saved: every
+        // later open makes the cuts from the seams this layout saves, and the
+        // pieces split off one by one round their ends otherwise than the
+        // layout's strips, so the cuts are made from those seams here too.
+        region->RebuildCuts();
     }
     ReadCutsXml(region, node);
 }

@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedProjectFixture,
         "project-near-parallel-sides.tsl", "project-door-beside-near-parallel-sides.tsl",
         "project-long-proposal-numbers.tsl", "project-inch-wide-carpet.tsl",
         "project-border-strip-laid-out-later.tsl", "project-half-circle-side.tsl",
-        "project-crossed-outline.tsl", "project-unreadable-pattern-start.tsl"),
+        "project-crossed-outline.tsl", "project-unreadable-pattern-start.tsl",
+        "project-slanted-strip-cuts.tsl", "project-slanted-room-laid-while-read.tsl"),
     [](const testing::TestParamInfo<const char*>& info) {
         std::string name;
         for (const char* c = info.param; *c && *c != '.'; ++c)
