@@ -9,6 +9,8 @@
 #include "core/ObjectList.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,62 @@ void TrimArcSide(CLineShape* side, const TslPoint& x, bool keepHead)
     else
         side->SetHead(x.x, x.y);
     side->SetArcHeight(WithSign(trimmed, height));
+}
+
+// BuildOffsetSideMap's three steps for an outline whose every side is
+// straight, in plain points: no LINE is made, moved and destroyed for each
+// side, and straight sides never need a corner arc. Each step reads and
+// writes the sides in the order the map's steps do, so the points come out
+// the same. Writes `count` moved sides (room for `capacity`, the outline's
+// side count); false when a side is an arc.
+bool OffsetStraightSides(
+    CPolygonShape* outline, int distance, int capacity, TslSide* sides, bool* joined, int& count)
+{
+    count = 0;
+    for (int i = 0; i < capacity; ++i) {
+        CLineShape* side = outline->GetSideAt(i);
+        if (side == nullptr)
+            continue;
+        if (IsArcHeight(side->GetArcHeight()))
+            return false;
+        TslPoint head = side->GetHead();
+        TslPoint tail = side->GetTail();
+        OffsetSegment(head, tail, distance);
+        sides[count++] = { head, tail, 0.0 };
+    }
+    const int n = count;
+    for (int i = 0; i < n; ++i) {
+        // One side alone is its own successor, as in the map.
+        TslSide& s1 = sides[i];
+        TslSide& s2 = sides[(i + 1) % n];
+        const TslPoint p1 = s1.head;
+        const TslPoint p2 = s1.tail;
+        const TslPoint q1 = s2.head;
+        const TslPoint q2 = s2.tail;
+        joined[i] = false;
+        TslPoint x;
+        if (!JoinStraightSides(p1, p2, q1, q2, x))
+            continue;
+        if (Coincide(x, p1))
+            s1.head = { 2 * p1.x - p2.x, 2 * p1.y - p2.y };
+        s1.tail = x;
+        if (Coincide(x, q2))
+            s2.tail = { 2 * q2.x - q1.x, 2 * q2.y - q1.y };
+        s2.head = x;
+        joined[i] = true;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (joined[i])
+            continue;
+        TslSide& s1 = sides[i];
+        TslSide& s2 = sides[(i + 1) % n];
+        TslPoint x;
+        if (IntersectLines(s1.head, s1.tail, s2.head, s2.tail, x)) {
+            s1.tail = x;
+            s2.head = x;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -199,6 +257,31 @@ void OffsetOutline(CPolygonShape* outline, int distance, CPolygonShape** out, CS
     if (out == nullptr)
         return;
     *out = nullptr;
+    if (outline == nullptr)
+        return;
+    // A floor without borders asks for its outline moved by 0 three times
+    // while a plan opens, nearly always all straight; most outlines have few
+    // sides, kept on the stack.
+    constexpr int kOnStack = 16;
+    const int capacity = outline->GetSideCount();
+    TslSide localSides[kOnStack];
+    bool localJoined[kOnStack];
+    std::vector<TslSide> largeSides;
+    std::unique_ptr<bool[]> largeJoined;
+    TslSide* sides = localSides;
+    bool* joined = localJoined;
+    if (capacity > kOnStack) {
+        largeSides.resize(static_cast<size_t>(capacity));
+        largeJoined = std::make_unique<bool[]>(static_cast<size_t>(capacity));
+        sides = largeSides.data();
+        joined = largeJoined.get();
+    }
+    int count = 0;
+    if (OffsetStraightSides(outline, distance, capacity, sides, joined, count)) {
+        if (count > 0)
+            *out = GetShapeFactory()->CreatePolygon(sides[0].head.x, sides[0].head.y, sides, count, owner, parent);
+        return;
+    }
     CObjectList map;
     BuildOffsetSideMap(outline, distance, &map);
     auto* first = map.GetCount() > 0 ? EntryAt(&map, 0) : nullptr;

@@ -1,5 +1,6 @@
 #include "TslModel/RegionTestSupport.h"
 
+#include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/geometry/OutlineOffset.h"
@@ -7,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -134,6 +138,121 @@ TEST(OutlineOffsetTest, AnArcMovedPastItsCentreBecomesItsMovedChord)
     DeleteSideMap(&map);
     outline->Destroy();
 }
+
+// The moved outline as the side map makes it: its sides, in order, made
+// into a polygon at the first one's head.
+CPolygonShape* PolygonOfSideMap(CPolygonShape* outline, int distance, CShape* parent, CShape* owner)
+{
+    CObjectList map;
+    BuildOffsetSideMap(outline, distance, &map);
+    CPolygonShape* polygon = nullptr;
+    if (map.GetCount() > 0) {
+        CObjectList sides;
+        for (int i = 0; i < map.GetCount(); ++i)
+            sides.Add(static_cast<SideMapEntry*>(map.GetAt(i))->pSideDes);
+        const TslPoint start = static_cast<CLineShape*>(sides.GetAt(0))->GetHead();
+        polygon = GetShapeFactory()->CreatePolygon(start.x, start.y, &sides, owner, parent, 1);
+        sides.RemoveAll();
+    }
+    DeleteSideMap(&map);
+    return polygon;
+}
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+struct StraightOutlineCase {
+    std::string name;
+    std::vector<TslSide> sides;
+};
+
+std::vector<TslSide> Ring(const std::vector<TslPoint>& corners)
+{
+    std::vector<TslSide> sides;
+    for (size_t i = 0; i < corners.size(); ++i)
+        sides.push_back({ corners[i], corners[(i + 1) % corners.size()], 0.0 });
+    return sides;
+}
+
+std::vector<TslSide> RegularRing(int count, int radius)
+{
+    std::vector<TslPoint> corners;
+    for (int i = 0; i < count; ++i) {
+        const double angle = -2.0 * kTslPi * i / count;
+        corners.push_back({ static_cast<int32_t>(std::lround(radius * std::cos(angle))),
+            static_cast<int32_t>(std::lround(radius * std::sin(angle))) });
+    }
+    return Ring(corners);
+}
+
+class OffsetStraightOutlineTest : public ::testing::TestWithParam<StraightOutlineCase> { };
+
+// Outlines of straight sides are moved in plain points; every corner case of
+// the side map's joins (ends within a unit, sides turned over an end, sides
+// on one line, gaps closed by the lines' crossing) must come out as the map
+// leaves it, point for point.
+TEST_P(OffsetStraightOutlineTest, GivesThePolygonOfItsSideMap)
+{
+    const StraightOutlineCase& c = GetParam();
+    CPolygonShape* outline = GetShapeFactory()->CreatePolygon(
+        0, 0, c.sides.data(), static_cast<int>(c.sides.size()), nullptr, nullptr);
+    // A parent away from the origin: the sides are placed relative to it.
+    CPolygonShape* parent = GetShapeFactory()->CreatePolygon(-7, 9, nullptr, 0, nullptr, nullptr);
+    CPolygonShape* owner = GetShapeFactory()->CreatePolygon(5, 5, nullptr, 0, nullptr, nullptr);
+    for (int distance : { 0, 1, 7, 300, -300, 2500, -40000 }) {
+        SCOPED_TRACE("distance " + std::to_string(distance));
+        CPolygonShape* expected = PolygonOfSideMap(outline, distance, parent, owner);
+        CPolygonShape* moved = nullptr;
+        OffsetOutline(outline, distance, &moved, parent, owner);
+        ASSERT_NE(moved, nullptr);
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(moved->GetAbsolutePosition(), expected->GetAbsolutePosition());
+        EXPECT_EQ(moved->GetParent(), parent);
+        EXPECT_EQ(moved->GetOwner(), owner);
+        ASSERT_EQ(moved->GetSideCount(), expected->GetSideCount());
+        for (int i = 0; i < moved->GetSideCount(); ++i) {
+            CLineShape* got = moved->GetSideAt(i);
+            CLineShape* want = expected->GetSideAt(i);
+            EXPECT_EQ(got->GetHead(), want->GetHead()) << "side " << i;
+            EXPECT_EQ(got->GetTail(), want->GetTail()) << "side " << i;
+            EXPECT_TRUE(SameBits(got->GetArcHeight(), want->GetArcHeight())) << "side " << i;
+            EXPECT_EQ(got->GetAbsolutePosition(), want->GetAbsolutePosition()) << "side " << i;
+            EXPECT_EQ(got->GetOwner(), want->GetOwner()) << "side " << i;
+        }
+        moved->Destroy();
+        expected->Destroy();
+    }
+    owner->Destroy();
+    parent->Destroy();
+    outline->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlines, OffsetStraightOutlineTest,
+    ::testing::Values(StraightOutlineCase { "Rectangle", Ring({ { 0, 0 }, { 30000, 0 }, { 30000, 20000 }, { 0, 20000 } }) },
+        StraightOutlineCase { "Slanted", Ring({ { 0, 0 }, { 31234, 7777 }, { 22222, 29999 }, { -3333, 21111 } }) },
+        StraightOutlineCase { "LShape",
+            Ring({ { 0, 0 }, { 20000, 0 }, { 20000, 8000 }, { 9000, 8000 }, { 9000, 15000 }, { 0, 15000 } }) },
+        StraightOutlineCase { "NeedleTriangle", Ring({ { 0, 0 }, { 10000000, 0 }, { 0, 1 } }) },
+        StraightOutlineCase { "ZeroLengthSide",
+            Ring({ { 0, 0 }, { 30000, 0 }, { 30000, 0 }, { 30000, 20000 }, { 0, 20000 } }) },
+        StraightOutlineCase { "OneUnitSide",
+            Ring({ { 0, 0 }, { 30000, 0 }, { 30001, 1 }, { 30000, 20000 }, { 0, 20000 } }) },
+        StraightOutlineCase { "SidesOnOneLine",
+            Ring({ { 0, 0 }, { 30000, 0 }, { 60000, 0 }, { 60000, 30000 }, { 0, 30000 } }) },
+        StraightOutlineCase { "HairOffOneLine",
+            Ring({ { 0, 0 }, { 30000, 0 }, { 60000, 1 }, { 60000, 30000 }, { 0, 30000 } }) },
+        StraightOutlineCase { "EndsApart",
+            { { { 0, 0 }, { 10000, 0 }, 0.0 }, { { 10000, 1 }, { 10000, 8000 }, 0.0 },
+                { { 9950, 8000 }, { 0, 8000 }, 0.0 }, { { 0, 7000 }, { 0, 0 }, 0.0 } } },
+        StraightOutlineCase { "HeightBelowTolerance",
+            { { { 0, 0 }, { 10000, 0 }, 0.0003 }, { { 10000, 0 }, { 10000, 8000 }, -0.0004 },
+                { { 10000, 8000 }, { 0, 8000 }, 0.0 }, { { 0, 8000 }, { 0, 0 }, 0.0 } } },
+        StraightOutlineCase { "OneSide", { { { 0, 0 }, { 10000, 0 }, 0.0 } } },
+        StraightOutlineCase { "TwoSides", { { { 0, 0 }, { 10000, 0 }, 0.0 }, { { 10000, 0 }, { 0, 0 }, 0.0 } } },
+        StraightOutlineCase { "FortySides", RegularRing(40, 20000) }),
+    [](const ::testing::TestParamInfo<StraightOutlineCase>& info) { return info.param.name; });
 
 TEST(OutlineOffsetTest, AnOutlineWithoutSidesGivesNothing)
 {
