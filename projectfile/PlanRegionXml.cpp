@@ -60,6 +60,16 @@ bool LayoutIsDropped(CPlanRegionShape* region, bool savedWithLayout)
     return !owner || owner->GetType() != TSL_SHAPE_STAIRWAY;
 }
 
+void SetReadPatternStart(CPlanRegionShape* region, TslPoint start, bool savedWithLayout)
+{
+    if (!LayoutIsDropped(region, savedWithLayout)) {
+        region->SetPatternStart(start.x, start.y);
+    } else {
+        region->SetPatternStartPoint(start.x, start.y);
+        region->ClearSeams();
+    }
+}
+
 } // namespace
 
 void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node, bool savedWithLayout)
@@ -83,13 +93,14 @@ void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node, bo
     TslPoint start {};
     if (!TextToPoint(node->GetAttribute("patternstartposition"), &start))
         start = region->GetPatternStart();
-    if (!LayoutIsDropped(region, savedWithLayout)) {
-        region->SetPatternStart(start.x, start.y);
-    } else {
-        region->SetPatternStartPoint(start.x, start.y);
-        region->ClearSeams();
-    }
+    SetReadPatternStart(region, start, savedWithLayout);
     const CAttrString maxTSeams = node->GetAttribute("max_t_seam_count");
     if (!maxTSeams.IsEmpty() && maxTSeams.IsInteger())
         region->SetMaxTSeamCount(maxTSeams.ToInt());
+}
+
+void ReadUnsavedPlanRegionStart(CPlanRegionShape* region)
+{
+    if (region)
+        SetReadPatternStart(region, region->GetPatternStart(), false);
 }

@@ -20,6 +20,10 @@ void WritePlanRegionAttributes(CPlanRegionShape* region, CTagList* node);
 // false: the element holds no seams or cuts, and where the region lays no
 // goods out now, it is left without a layout.
 void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node, bool savedWithLayout = true);
+// A region its owner's element holds no "planregion" for, read as one saved
+// without its layout at its own pattern start: the save writes an element
+// for it, and the next open reads that element so.
+void ReadUnsavedPlanRegionStart(CPlanRegionShape* region);
 
 // Direction codes 0 to 8 and their texts; a code outside them writes the
 // empty text, a text outside them reads as 0.

@@ -58,6 +58,23 @@ constexpr const char* kBorderTypes[] = { "tslFBTRoomAndHoles", "tslFBTRoomOnly",
     "tslFBTStairwayLeftBorder", "tslFBTStairwayRightBorder" };
 constexpr const char* kCutStyles[] = { "tslFBCSNoMiterCut", "tslFBCSMiterCut", "tslFBCSLayInward" };
 
+// The element for part i of an owner's parts, or none where a damaged file
+// kept fewer elements than the owner has parts.
+const CTagList* ElementAt(const std::vector<const CTagList*>& elements, int i)
+{
+    return i < static_cast<int>(elements.size()) ? elements[static_cast<std::size_t>(i)] : nullptr;
+}
+
+// A region laid out just now by its pattern start, with no seams saved:
+// every later open makes the cuts from the seams this layout saves, and the
+// pieces split off one by one round their ends otherwise than the layout's
+// strips, so the cuts are made from those seams here too.
+void MakeCutsFromLaidSeams(CPlanRegionShape* region)
+{
+    if (region->GetSeamCount() > 0)
+        region->RebuildCuts();
+}
+
 template <std::size_t N> CAttrString CodeToName(const char* const (&names)[N], int code)
 {
     return code >= 0 && code < static_cast<int>(N) ? CAttrString(names[code]) : CAttrString();
@@ -210,8 +227,8 @@ void AddBorderXml(CFloorShape* floor, const CTagList* node)
 void ReadBorderStripsXml(CBorderShape* border, const CTagList* node)
 {
     const std::vector<const CTagList*> strips = ChildrenNamed(node, "planregion");
-    for (int i = 0; i < border->GetStripCount() && i < static_cast<int>(strips.size()); ++i)
-        ReadPlanRegionXml(border->GetStripAt(i), strips[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < border->GetStripCount(); ++i)
+        ReadPlanRegionXml(border->GetStripAt(i), ElementAt(strips, i));
 }
 
 CTagList* WriteSeamXml(CSeamShape* seam)
@@ -678,9 +695,8 @@ void ReadWallLayerRegionsXml(CRoomShape* room, const CTagList* model)
             CWallLayer* layer = layers->GetLayerAt(j);
             const std::vector<const CTagList*> regions
                 = ChildrenNamed(saved[static_cast<std::size_t>(j)], "planregion");
-            for (int k = 0; layer && k < layer->GetPlanRegionCount() && k < static_cast<int>(regions.size());
-                 ++k)
-                ReadPlanRegionXml(layer->GetPlanRegionAt(k), regions[static_cast<std::size_t>(k)]);
+            for (int k = 0; layer && k < layer->GetPlanRegionCount(); ++k)
+                ReadPlanRegionXml(layer->GetPlanRegionAt(k), ElementAt(regions, k));
         }
     }
 }
@@ -856,8 +872,13 @@ CTagList* WritePlanRegionXml(CPlanRegionShape* region)
 
 void ReadPlanRegionXml(CPlanRegionShape* region, const CTagList* node)
 {
-    if (!region || !node)
+    if (!region)
         return;
+    if (!node) {
+        ReadUnsavedPlanRegionStart(region);
+        MakeCutsFromLaidSeams(region);
+        return;
+    }
     const std::vector<const CTagList*> seams = ChildrenNamed(node, "seam");
     const bool savedWithLayout = !seams.empty() || !ChildrenNamed(node, "cutregion").empty();
     ReadPlanRegionAttributes(region, node, savedWithLayout);
@@ -874,12 +895,8 @@ void ReadPlanRegionXml(CPlanRegionShape* region, const CTagList* node)
         // pattern start just read must not leave seams or pieces that the
         // saved plan did not have.
         region->ClearSeams();
-    } else if (region->GetSeamCount() > 0) {
-        // Laid out just now by its pattern start, with no seams saved: every
-        // later open makes the cuts from the seams this layout saves, and the
-        // pieces split off one by one round their ends otherwise than the
-        // layout's strips, so the cuts are made from those seams here too.
-        region->RebuildCuts();
+    } else {
+        MakeCutsFromLaidSeams(region);
     }
     ReadCutsXml(region, node);
 }

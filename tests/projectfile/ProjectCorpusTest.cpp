@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedProjectFixture,
         "project-long-proposal-numbers.tsl", "project-inch-wide-carpet.tsl",
         "project-border-strip-laid-out-later.tsl", "project-half-circle-side.tsl",
         "project-crossed-outline.tsl", "project-unreadable-pattern-start.tsl",
-        "project-slanted-strip-cuts.tsl", "project-slanted-room-laid-while-read.tsl"),
+        "project-slanted-strip-cuts.tsl", "project-slanted-room-laid-while-read.tsl",
+        "project-border-strips-without-elements.tsl"),
     [](const testing::TestParamInfo<const char*>& info) {
         std::string name;
         for (const char* c = info.param; *c && *c != '.'; ++c)
