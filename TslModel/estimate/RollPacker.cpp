@@ -67,8 +67,7 @@ public:
     {
         if (shortest > longest || narrowest > widest)
             return kNone;
-        const Range range { shortest, longest, narrowest, widest };
-        return FindIn(1, range);
+        return FindIn(Range { shortest, longest, narrowest, widest });
     }
 
     // How many drops not yet placed come before the place.
@@ -88,8 +87,18 @@ public:
     {
         std::size_t node = m_leaves + static_cast<std::size_t>(place);
         m_nodes[node] = Node {};
-        for (node /= 2; node > 0; node /= 2)
-            m_nodes[node] = Join(m_nodes[2 * node], m_nodes[2 * node + 1]);
+        for (node /= 2; node > 0; node /= 2) {
+            const Node joined = Join(m_nodes[2 * node], m_nodes[2 * node + 1]);
+            const bool sameBox = SameBox(joined, m_nodes[node]);
+            m_nodes[node] = joined;
+            // Drops mostly come in a few sizes: the box above a span whose
+            // box kept its bounds keeps them too, and only counts one less.
+            if (sameBox) {
+                for (node /= 2; node > 0; node /= 2)
+                    --m_nodes[node].count;
+                return;
+            }
+        }
     }
 
 private:
@@ -108,22 +117,43 @@ private:
         int64_t widest;
     };
 
+    static bool SameBox(const Node& a, const Node& b)
+    {
+        return a.shortest == b.shortest && a.longest == b.longest && a.narrowest == b.narrowest
+            && a.widest == b.widest;
+    }
+
+    static bool Meets(const Node& n, const Range& range)
+    {
+        return n.count != 0 && n.shortest <= range.longest && n.longest >= range.shortest
+            && n.narrowest <= range.widest && n.widest >= range.narrowest;
+    }
+
     static Node Join(const Node& a, const Node& b)
     {
         return Node { std::min(a.shortest, b.shortest), std::max(a.longest, b.longest),
             std::min(a.narrowest, b.narrowest), std::max(a.widest, b.widest), a.count + b.count };
     }
 
-    int FindIn(std::size_t node, const Range& range) const
+    // Depth first, the left span before the right: the first place in the
+    // sequence. A span that misses the range is left for the next span to
+    // its right, found by climbing out of the right halves above it.
+    int FindIn(const Range& range) const
     {
-        const Node& n = m_nodes[node];
-        if (n.count == 0 || n.shortest > range.longest || n.longest < range.shortest || n.narrowest > range.widest
-            || n.widest < range.narrowest)
-            return kNone;
-        if (node >= m_leaves)
-            return static_cast<int>(node - m_leaves);
-        const int left = FindIn(2 * node, range);
-        return left != kNone ? left : FindIn(2 * node + 1, range);
+        std::size_t node = 1;
+        for (;;) {
+            if (Meets(m_nodes[node], range)) {
+                if (node >= m_leaves)
+                    return static_cast<int>(node - m_leaves);
+                node *= 2;
+                continue;
+            }
+            while (node % 2 == 1)
+                node /= 2;
+            if (node == 0)
+                return kNone;
+            ++node;
+        }
     }
 
     std::size_t m_leaves = 1;
