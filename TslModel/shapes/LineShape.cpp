@@ -6,6 +6,7 @@
 #include "TslModel/geometry/SegmentGeometry.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/shapes/ShapeTypes.h"
+#include "core/SlotPool.h"
 #include "core/ViewMapperBase.h"
 
 #include <cmath>
@@ -20,7 +21,35 @@ int PickTolerance()
     return mapper != nullptr ? mapper->DeviceToWorldLength(5) : 5;
 }
 
+// Made on first use and never destroyed: a line freed while the program
+// ends, after every static object, still has its pool.
+CSlotPool& LineSlots()
+{
+    static CSlotPool* slots = new CSlotPool(sizeof(CLineShape));
+    return *slots;
+}
+
 } // namespace
+
+void* CLineShape::operator new(std::size_t size)
+{
+    if (void* storage = operator new(size, std::nothrow))
+        return storage;
+    throw std::bad_alloc();
+}
+
+void* CLineShape::operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return size == sizeof(CLineShape) ? LineSlots().Take() : ::operator new(size, std::nothrow);
+}
+
+void CLineShape::operator delete(void* storage, std::size_t size) noexcept
+{
+    if (size == sizeof(CLineShape))
+        LineSlots().Give(storage);
+    else
+        ::operator delete(storage);
+}
 
 CLineShape::CLineShape(int headX, int headY, int tailX, int tailY, CShape* parent, CShape* owner,
     double arcHeight, int arcsAllowed)

@@ -3,6 +3,8 @@
 #include "TslModel/shapes/Shape.h"
 
 #include <array>
+#include <cstddef>
+#include <new>
 
 // One side of an outline (LINE, type 2): a segment from head to tail, or a
 // circular arc over that chord when arcs are allowed and the arc height is
@@ -19,6 +21,12 @@ public:
         int arcsAllowed);
     // Copies every line field of the source.
     CLineShape(CLineShape& source, CShape* parent, CShape* owner);
+    // Outlines, bands and walls make lines by the hundred thousand, one at a
+    // time: a line lives in a slot of a pool kept for lines (a kind derived
+    // from it, of another size, on the heap).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* storage, std::size_t size) noexcept;
 
     int GetType() override;
     CShape* HitTest(int x, int y) override;

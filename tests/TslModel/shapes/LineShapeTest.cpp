@@ -1,4 +1,5 @@
 #include "TslModel/shapes/LineShape.h"
+#include "TslModel/TestShapes.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/shapes/ShapeTypes.h"
 
@@ -238,6 +239,40 @@ TEST(LineShapeTest, HitTestUsesABandOfFiveAroundEverySegment)
     LinePtr arc = MakeLine(0, 0, 200, 0, 100.0);
     EXPECT_EQ(arc->HitTest(100, 103), arc.get());
     EXPECT_EQ(arc->HitTest(100, 0), nullptr);
+}
+
+// Lines live in slots of a pool, kinds derived from a line on the heap:
+// lines made, given up in between and made again, arcs and derived ones
+// among them, each keep their own ends and arc points.
+TEST(LineShapeTest, LinesMadeAndGivenUpInTurnKeepTheirOwnGeometry)
+{
+    struct Made {
+        CLineShape* line;
+        std::vector<TslPoint> outline;
+    };
+    std::vector<Made> made;
+    int deletions = 0;
+    auto make = [&](int i) {
+        CLineShape* line = i % 7 == 3 ? new CCountingLine(i, -i, 3 * i, 5, nullptr, &deletions)
+                                      : GetShapeFactory()->CreateLine(i, -i, 3 * i + 100, 5, i % 2 == 0 ? 40.0 : 0.0, nullptr, nullptr);
+        made.push_back({ line, Outline(line) });
+    };
+    for (int i = 0; i < 3000; ++i) {
+        make(i);
+        if (i % 5 == 4) {
+            made[made.size() - 3].line->Destroy();
+            made.erase(made.end() - 3);
+        }
+    }
+    int derived = 0;
+    for (const Made& m : made) {
+        EXPECT_EQ(Outline(m.line), m.outline);
+        derived += dynamic_cast<CCountingLine*>(m.line) != nullptr ? 1 : 0;
+    }
+    const int deletedBefore = deletions;
+    for (const Made& m : made)
+        m.line->Destroy();
+    EXPECT_EQ(deletions - deletedBefore, derived);
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+
+// Storage for many objects of one size that are made and freed one at a
+// time, on one thread: a slot is taken from the last freed ones or cut from
+// the current block, where the heap, in a process that has freed little,
+// carves every block anew. Blocks are kept until the pool goes; a freed slot
+// is the next one taken. Under AddressSanitizer every slot is a heap block
+// of its own, so that uses after free and leaks are still found.
+class CSlotPool {
+public:
+    // Slots of `size` bytes (at least a pointer's), aligned as the heap's
+    // blocks are.
+    explicit CSlotPool(std::size_t size);
+    CSlotPool(const CSlotPool&) = delete;
+    CSlotPool& operator=(const CSlotPool&) = delete;
+    // Frees every block: no slot may be in use any more.
+    ~CSlotPool();
+
+    std::size_t GetSlotSize() const { return m_slotSize; }
+    // Null when no storage can be had.
+    void* Take() noexcept;
+    // A slot this pool gave; null is ignored.
+    void Give(void* slot) noexcept;
+
+private:
+    struct CFreeSlot {
+        CFreeSlot* next;
+    };
+    struct CBlock;
+
+    bool Grow() noexcept;
+
+    std::size_t m_slotSize;
+    CBlock* m_blocks = nullptr;
+    std::size_t m_lastCount = 0;
+    unsigned char* m_fresh = nullptr;
+    unsigned char* m_freshEnd = nullptr;
+    CFreeSlot* m_free = nullptr;
+};
