@@ -68,18 +68,14 @@ ClipperBox BoundsOf(const gpc_polygon& polygon)
     return bounds;
 }
 
-// The box of the shape's outline as its clip polygon would have it (no more
-// than the polygon's first thousand points), read without building that
-// polygon.
-ClipperBox OutlineBoundsOf(CShape* shape)
+// The box of an outline's points as its clip polygon would have it: no more
+// than the polygon's first thousand points.
+ClipperBox BoundsOfOutlinePoints(const TslPoint* points, int count)
 {
-    thread_local std::vector<TslPoint> points(kMaxClipContourPoints);
-    int count = 0;
-    shape->GetOutlinePoints(points.data(), kMaxClipContourPoints, &count);
     ClipperBox bounds;
     for (int i = 0; i < std::clamp(count, 0, kMaxClipContourPoints); ++i) {
-        const double x = points[static_cast<std::size_t>(i)].x;
-        const double y = points[static_cast<std::size_t>(i)].y;
+        const double x = points[i].x;
+        const double y = points[i].y;
         if (bounds.empty) {
             bounds = { x, y, x, y, false };
             continue;
@@ -90,6 +86,83 @@ ClipperBox OutlineBoundsOf(CShape* shape)
         bounds.bottom = std::max(bounds.bottom, y);
     }
     return bounds;
+}
+
+// The box of the shape's outline, read without building its clip polygon.
+ClipperBox OutlineBoundsOf(CShape* shape)
+{
+    thread_local std::vector<TslPoint> points(kMaxClipContourPoints);
+    int count = 0;
+    shape->GetOutlinePoints(points.data(), kMaxClipContourPoints, &count);
+    return BoundsOfOutlinePoints(points.data(), count);
+}
+
+// The outline's area (GetOutlinePointsArea's) and its box from one read of
+// its points, where each would read them afresh.
+double MeasureOutline(CShape* shape, ClipperBox& bounds)
+{
+    thread_local std::vector<TslPoint> points(kMaxClipContourPoints);
+    int count = 0;
+    shape->GetOutlinePoints(points.data(), static_cast<int>(points.size()), &count);
+    if (count > static_cast<int>(points.size())) {
+        points.resize(static_cast<std::size_t>(count));
+        shape->GetOutlinePoints(points.data(), count, &count);
+    }
+    count = std::clamp(count, 0, static_cast<int>(points.size()));
+    bounds = BoundsOfOutlinePoints(points.data(), count);
+    return GetPolygonArea(points.data(), count);
+}
+
+// The areas of the room's wall footprints inside its outline; the box of a
+// plain outline may be given, read with its area.
+void MeasureWallAreasIn(CShape* room, const ClipperBox* plainBounds, std::vector<double>& areas)
+{
+    auto* parts = ShapeCast<CModelRoomParts>(room);
+    // The outline becomes a clip polygon only for a footprint that may
+    // reach into it; a plain outline's box is read off its points.
+    gpc_polygon outline;
+    bool haveOutline = false;
+    bool haveBounds = false;
+    ClipperBox outlineBounds;
+    for (int i = 0; parts != nullptr && i < parts->GetRoomWallCount(); ++i) {
+        auto* wall = ShapeCast<CModelWallParts>(parts->GetRoomWallAt(i));
+        CShape* section = wall != nullptr && wall->IsWallUsed() != 0 ? wall->GetWallSectionShape() : nullptr;
+        if (section == nullptr)
+            continue;
+        if (!haveBounds) {
+            if (ShapeCast<CRegionShape>(room) == nullptr) {
+                outlineBounds = plainBounds != nullptr ? *plainBounds : OutlineBoundsOf(room);
+            } else {
+                ShapeToClipperPolygon(room, outline);
+                outlineBounds = BoundsOf(outline);
+                haveOutline = true;
+            }
+            haveBounds = true;
+        }
+        // Only the part of the footprint inside the outline is lost to the
+        // floor: walls normally stand outside it, and taking their whole
+        // footprint off would understate the room's area. A footprint whose
+        // box meets the outline's in no area (a wall along a side, outside
+        // it) has none inside and needs no clip.
+        // A plain footprint's box is read off its points; one with holes (a
+        // region) is boxed with them, as its clip polygon holds them.
+        const bool plain = ShapeCast<CRegionShape>(section) == nullptr;
+        if (plain && !outlineBounds.Overlaps(OutlineBoundsOf(section)))
+            continue;
+        gpc_polygon footprint;
+        ShapeToClipperPolygon(section, footprint);
+        if (!plain && !outlineBounds.Overlaps(BoundsOf(footprint)))
+            continue;
+        if (!haveOutline) {
+            ShapeToClipperPolygon(room, outline);
+            haveOutline = true;
+        }
+        gpc_polygon inside;
+        const bool clipped = gpc_polygon_clip(GPC_INT, &footprint, &outline, &inside);
+        const double area = clipped ? std::fabs(GetClipperPolygonArea(inside)) : 0.0;
+        if (area > 0.0)
+            areas.push_back(area);
+    }
 }
 
 } // namespace
@@ -123,9 +196,10 @@ int CModelLayoutLink::GatherRegionsOfMaterialsInUse()
     m_roomMeasures.clear();
     return Model()->GatherRegionsOfMaterialsInUse([this](CShape* room) {
         CRoomMeasures& measures = m_roomMeasures[room];
-        measures.outlineArea = GetOutlinePointsArea(room);
+        ClipperBox bounds;
+        measures.outlineArea = MeasureOutline(room, bounds);
         measures.wallAreas.clear();
-        MeasureWallAreas(room, measures.wallAreas);
+        MeasureWallAreasIn(room, &bounds, measures.wallAreas);
         measures.perimeter = MeasurePerimeter(room);
     });
 }
@@ -339,52 +413,7 @@ bool CModelLayoutLink::GetMeasuredOutlineArea(CShape* room, double& area)
 
 void CModelLayoutLink::MeasureWallAreas(CShape* room, std::vector<double>& areas)
 {
-    auto* parts = ShapeCast<CModelRoomParts>(room);
-    // The outline becomes a clip polygon only for a footprint that may
-    // reach into it; a plain outline's box is read off its points.
-    gpc_polygon outline;
-    bool haveOutline = false;
-    bool haveBounds = false;
-    ClipperBox outlineBounds;
-    for (int i = 0; parts != nullptr && i < parts->GetRoomWallCount(); ++i) {
-        auto* wall = ShapeCast<CModelWallParts>(parts->GetRoomWallAt(i));
-        CShape* section = wall != nullptr && wall->IsWallUsed() != 0 ? wall->GetWallSectionShape() : nullptr;
-        if (section == nullptr)
-            continue;
-        if (!haveBounds) {
-            if (ShapeCast<CRegionShape>(room) == nullptr) {
-                outlineBounds = OutlineBoundsOf(room);
-            } else {
-                ShapeToClipperPolygon(room, outline);
-                outlineBounds = BoundsOf(outline);
-                haveOutline = true;
-            }
-            haveBounds = true;
-        }
-        // Only the part of the footprint inside the outline is lost to the
-        // floor: walls normally stand outside it, and taking their whole
-        // footprint off would understate the room's area. A footprint whose
-        // box meets the outline's in no area (a wall along a side, outside
-        // it) has none inside and needs no clip.
-        // A plain footprint's box is read off its points; one with holes (a
-        // region) is boxed with them, as its clip polygon holds them.
-        const bool plain = ShapeCast<CRegionShape>(section) == nullptr;
-        if (plain && !outlineBounds.Overlaps(OutlineBoundsOf(section)))
-            continue;
-        gpc_polygon footprint;
-        ShapeToClipperPolygon(section, footprint);
-        if (!plain && !outlineBounds.Overlaps(BoundsOf(footprint)))
-            continue;
-        if (!haveOutline) {
-            ShapeToClipperPolygon(room, outline);
-            haveOutline = true;
-        }
-        gpc_polygon inside;
-        const bool clipped = gpc_polygon_clip(GPC_INT, &footprint, &outline, &inside);
-        const double area = clipped ? std::fabs(GetClipperPolygonArea(inside)) : 0.0;
-        if (area > 0.0)
-            areas.push_back(area);
-    }
+    MeasureWallAreasIn(room, nullptr, areas);
 }
 
 int CModelLayoutLink::GetPerimeterLessOpenings(CShape* room)
