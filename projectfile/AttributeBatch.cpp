@@ -28,14 +28,14 @@ char* CAttributeBatch::LongRoom(std::size_t size)
     return m_long.emplace_front(size, '\0').data();
 }
 
-void CAttributeBatch::AddInt(std::string_view name, std::int32_t value)
+void CAttributeBatch::AddInt(Name name, std::int32_t value)
 {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     Add(name, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-void CAttributeBatch::AddPoint(std::string_view name, TslPoint point)
+void CAttributeBatch::AddPoint(Name name, TslPoint point)
 {
     char digits[32];
     char* end = std::to_chars(digits, digits + 15, point.x).ptr;
@@ -44,7 +44,7 @@ void CAttributeBatch::AddPoint(std::string_view name, TslPoint point)
     Add(name, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-void CAttributeBatch::AddDouble(std::string_view name, double value, int digits)
+void CAttributeBatch::AddDouble(Name name, double value, int digits)
 {
     // Keyed by the bits: 0 and -0, or two NaNs, need not write alike.
     std::uint64_t bits = 0;
@@ -66,9 +66,18 @@ void CAttributeBatch::AddDouble(std::string_view name, double value, int digits)
 
 void CAttributeBatch::SetOnNode()
 {
-    if (m_node != nullptr && m_count > 0)
-        m_node->SetAttributesText(m_attributes, m_count);
+    if (m_node != nullptr && m_count > 0) {
+        if (m_strict) {
+            m_node->SetCheckedAttributesText(m_attributes, m_count);
+        } else {
+            std::pair<std::string_view, std::string_view> attributes[kCapacity];
+            for (int i = 0; i < m_count; ++i)
+                attributes[i] = { m_attributes[i].name, m_attributes[i].value };
+            m_node->SetAttributesText(attributes, m_count);
+        }
+    }
     m_count = 0;
+    m_strict = true;
     m_used = 0;
     m_long.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "core/WorldTypes.h"
 #include "projectfile/xml/AttrString.h"
+#include "projectfile/xml/AttributeMap.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,37 @@ class CTagList;
 // Names must outlive the batch (the writers' are literals).
 class CAttributeBatch {
 public:
+    // An attribute's name with its bucket in a node's map
+    // (CAttributeMap::Hash) and whether a file can hold it
+    // (CAttrString::IsStrictName). A literal is checked and hashed when the
+    // program is built, and one a file could not hold does not build: the
+    // writers' names are a few dozen literals, set millions of times.
+    class Name {
+    public:
+        template <std::size_t N>
+        consteval Name(const char (&literal)[N])
+            : m_text(literal, std::char_traits<char>::length(literal))
+            , m_bucket(CAttributeMap::Hash(m_text) % CAttributeMap::kBucketCount)
+            , m_strict(CAttrString::IsStrictName(m_text))
+        {
+            if (!m_strict)
+                throw "an attribute name a file cannot hold";
+        }
+        // A name made while the program runs, checked and hashed now.
+        Name(const std::string& text)
+            : m_text(text)
+            , m_bucket(CAttributeMap::Hash(m_text) % CAttributeMap::kBucketCount)
+            , m_strict(CAttrString::IsStrictName(m_text))
+        {
+        }
+
+    private:
+        friend class CAttributeBatch;
+        std::string_view m_text;
+        std::uint32_t m_bucket;
+        bool m_strict;
+    };
+
     explicit CAttributeBatch(CTagList* node)
         : m_node(node)
     {
@@ -31,25 +63,26 @@ public:
     CAttributeBatch(const CAttributeBatch&) = delete;
     CAttributeBatch& operator=(const CAttributeBatch&) = delete;
 
-    void Add(std::string_view name, std::string_view text)
+    void Add(Name name, std::string_view text)
     {
         if (m_count == kCapacity)
             SetOnNode();
         char* room = Room(text.size());
         if (!text.empty())
             std::memcpy(room, text.data(), text.size());
-        m_attributes[m_count++] = { name, std::string_view(room, text.size()) };
+        m_attributes[m_count++] = { name.m_text, std::string_view(room, text.size()), name.m_bucket };
+        m_strict = m_strict && name.m_strict;
     }
-    void Add(std::string_view name, const CAttrString& text) { Add(name, std::string_view(text.str())); }
-    void Add(std::string_view name, const char* text) { Add(name, std::string_view(text)); }
+    void Add(Name name, const CAttrString& text) { Add(name, std::string_view(text.str())); }
+    void Add(Name name, const char* text) { Add(name, std::string_view(text)); }
     // The decimal text, as CAttrString(value) has it.
-    void AddInt(std::string_view name, std::int32_t value);
+    void AddInt(Name name, std::int32_t value);
     // "x,y" in decimals.
-    void AddPoint(std::string_view name, TslPoint point);
+    void AddPoint(Name name, TslPoint point);
     // The text CAttrString::FromDouble(value, digits) has; the texts of the
     // last few numbers are kept, since a plan repeats a handful of them (arc
     // heights of 0, directions, angles) on every side and room.
-    void AddDouble(std::string_view name, double value, int digits = 6);
+    void AddDouble(Name name, double value, int digits = 6);
     // Sets what was gathered on the node, after whatever it had.
     void SetOnNode();
 
@@ -71,8 +104,10 @@ private:
     char* LongRoom(std::size_t size);
 
     CTagList* m_node;
-    std::pair<std::string_view, std::string_view> m_attributes[kCapacity];
+    CAttributeMap::Scanned m_attributes[kCapacity];
     int m_count = 0;
+    // Every name gathered is strict.
+    bool m_strict = true;
     char m_bytes[kBytes];
     std::size_t m_used = 0;
     // Texts too long for the bytes above (a list, which allocates nothing

@@ -277,25 +277,6 @@ bool CAttrString::IsValidName(std::string_view name)
     return IsStrictName(name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1), name.size());
 }
 
-bool CAttrString::IsStrictName(std::string_view name)
-{
-    return IsStrictName(name, kMaxNameLength);
-}
-
-bool CAttrString::IsStrictName(std::string_view name, std::size_t maxLength)
-{
-    // With no blank at either end the lenient rule's trim takes nothing
-    // away, so the rule comes down to one pass over the bytes; names are
-    // checked on every read and every write.
-    if (name.empty() || name.size() > maxLength || !IsOf(name[0], kNameStart))
-        return false;
-    for (char c : name) {
-        if (!IsOf(c, kNameByte))
-            return false;
-    }
-    return true;
-}
-
 CAttrString CAttrString::Escape() const
 {
     std::string out;

@@ -99,7 +99,10 @@ public:
         }
         return table;
     }();
-    static bool IsOf(char c, unsigned char kind) { return (kByteClasses[static_cast<unsigned char>(c)] & kind) != 0; }
+    static constexpr bool IsOf(char c, unsigned char kind)
+    {
+        return (kByteClasses[static_cast<unsigned char>(c)] & kind) != 0;
+    }
 
     CAttrString() = default;
     CAttrString(const char* text);
@@ -133,7 +136,9 @@ public:
     // kMaxNameLength bytes. What the reader accepts under it the writer can
     // write, and the reader reads that again.
     static constexpr std::size_t kMaxNameLength = 199;
-    static bool IsStrictName(std::string_view text);
+    // Inline and constexpr: a writer's names, which are literals, are
+    // checked when the program is built (see CAttributeBatch).
+    static constexpr bool IsStrictName(std::string_view text) { return IsStrictName(text, kMaxNameLength); }
 
     const std::string& str() const { return m_text; }
     // Moves the bytes out, leaving this text empty.
@@ -184,7 +189,19 @@ public:
     bool HasNoEntity() const;
 
 private:
-    static bool IsStrictName(std::string_view name, std::size_t maxLength);
+    static constexpr bool IsStrictName(std::string_view name, std::size_t maxLength)
+    {
+        // With no blank at either end the lenient rule's trim takes nothing
+        // away, so the rule comes down to one pass over the bytes; names are
+        // checked on every read and every write.
+        if (name.empty() || name.size() > maxLength || !IsOf(name[0], kNameStart))
+            return false;
+        for (char c : name) {
+            if (!IsOf(c, kNameByte))
+                return false;
+        }
+        return true;
+    }
 
     std::string m_text;
 };

@@ -351,6 +351,24 @@ void CAttributeMap::SetAll(const std::pair<std::string_view, std::string_view>* 
         count, bytes, false);
 }
 
+void CAttributeMap::SetChecked(const Scanned* attributes, int count)
+{
+    static_assert(CAttrString::kMaxNameLength <= Entry::kMaxNameLength);
+    std::size_t bytes = 0;
+    for (int i = 0; i < count; ++i)
+        bytes += attributes[i].name.size() + attributes[i].value.size();
+    if (Blk() || count > kIndexThreshold) {
+        // Behind what the node has (a model's type, set before its shape's
+        // writer runs): room for all of them first, so that the block
+        // grows once and not at every other attribute.
+        Reserve(count, bytes);
+        for (int i = 0; i < count; ++i)
+            Set(attributes[i].name, attributes[i].value);
+        return;
+    }
+    Fill([attributes](int i) { return attributes[i]; }, count, bytes, true);
+}
+
 [[gnu::always_inline]] inline CAttributeMap::Block& CAttributeMap::MakeBlock(int count, std::size_t bytes)
 {
     const std::size_t size = sizeof(Block) + static_cast<std::size_t>(count) * sizeof(Entry) + bytes;

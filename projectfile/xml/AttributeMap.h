@@ -21,7 +21,7 @@
 class CAttributeMap {
 public:
     static constexpr int kBucketCount = 10;
-    static std::uint32_t Hash(std::string_view name)
+    static constexpr std::uint32_t Hash(std::string_view name)
     {
         std::uint32_t h = 0;
         for (unsigned char c : name)
@@ -65,6 +65,10 @@ public:
     // behind it. `bytes` is the span's size plus those values'.
     static constexpr int kMaxScanned = 32;
     void SetScanned(std::string_view span, const Scanned* attributes, int count, std::size_t bytes);
+    // SetAll for attributes whose names were found strict, and their
+    // buckets worked out, before: a writer's names are literals, checked
+    // when the program is built.
+    void SetChecked(const Scanned* attributes, int count);
     // Room for that many attributes holding that many bytes of names and
     // values, so that setting them allocates once.
     void Reserve(int count, std::size_t bytes);

@@ -60,6 +60,12 @@ public:
     {
         m_attributes.SetAll(attributes, count);
     }
+    // The same for names already found strict, with their buckets (see
+    // CAttributeMap::SetChecked).
+    void SetCheckedAttributesText(const CAttributeMap::Scanned* attributes, int count)
+    {
+        m_attributes.SetChecked(attributes, count);
+    }
     int GetAttributeCount() const { return m_attributes.GetCount(); }
     // Whether every attribute name passes CAttrString::IsStrictName.
     bool HasStrictAttributeNames() const { return m_attributes.NamesAreStrict(); }

@@ -93,3 +93,59 @@ TEST(AttributeBatchTest, NumbersWriteAsFromDoubleHasThem)
 }
 
 } // namespace
+
+namespace {
+
+// Names given as literals are checked and bucketed when the program is
+// built: a node gets the same attributes in the same order as from setting
+// each in turn, over every bucket, past the batch's room and with a name
+// given twice; a name made at run time that a file cannot hold still marks
+// the node, so that the writer refuses it.
+TEST(AttributeBatchTest, LiteralNamesSetWhatSettingEachInTurnSets)
+{
+    const std::vector<std::pair<std::string, std::string>> expectedPairs { { "color", "1" }, { "width", "2" },
+        { "linetype", "3" }, { "archeight", "4" }, { "headpoint", "5" }, { "tailpoint", "6" }, { "usedflag", "7" },
+        { "visibleflag", "8" }, { "height", "9" }, { "thickness", "10" }, { "direction", "11" }, { "area", "12" },
+        { "perimeter", "13" }, { "a", "14" }, { "b", "15" }, { "c", "16" }, { "width", "17" } };
+    for (const char* extra : { "", "d", "bad name" }) {
+        CTagList expected(CAttrString("wall"));
+        for (const auto& [name, value] : expectedPairs)
+            expected.SetAttribute(CAttrString(name), CAttrString(value));
+        CTagList batched(CAttrString("wall"));
+        CAttributeBatch attributes(&batched);
+        attributes.AddInt("color", 1);
+        attributes.AddInt("width", 2);
+        attributes.Add("linetype", "3");
+        attributes.AddDouble("archeight", 4.0, 0);
+        attributes.Add("headpoint", std::string_view("5"));
+        attributes.Add("tailpoint", CAttrString("6"));
+        attributes.AddInt("usedflag", 7);
+        attributes.AddInt("visibleflag", 8);
+        attributes.AddInt("height", 9);
+        attributes.AddInt("thickness", 10);
+        attributes.AddInt("direction", 11);
+        attributes.AddInt("area", 12);
+        attributes.AddInt("perimeter", 13);
+        attributes.AddInt("a", 14);
+        attributes.AddInt("b", 15);
+        attributes.AddInt("c", 16);
+        attributes.AddInt("width", 17);
+        const std::string extraName(extra);
+        if (!extraName.empty()) {
+            expected.SetAttribute(CAttrString(extraName), CAttrString("18"));
+            attributes.AddInt(extraName, 18);
+        }
+        attributes.SetOnNode();
+        EXPECT_EQ(EntriesOf(batched), EntriesOf(expected)) << extra;
+        EXPECT_EQ(batched.HasStrictAttributeNames(), expected.HasStrictAttributeNames()) << extra;
+        EXPECT_EQ(batched.HasStrictAttributeNames(), extraName != "bad name");
+    }
+    const std::string badName("bad name");
+    CTagList lone(CAttrString("wall"));
+    CAttributeBatch attributes(&lone);
+    attributes.AddInt(badName, 1);
+    attributes.SetOnNode();
+    EXPECT_FALSE(lone.HasStrictAttributeNames());
+}
+
+} // namespace
