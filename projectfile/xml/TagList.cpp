@@ -20,13 +20,11 @@ CAttrString* NewText(CAttrString&& text)
 CTagList::CTagList(const CAttrString& name)
 {
     TakeName(std::string_view(name.str()));
-    m_strictName = CAttrString::IsStrictName(Name().str());
 }
 
 CTagList::CTagList(CAttrString&& name)
 {
     TakeName(std::move(name));
-    m_strictName = CAttrString::IsStrictName(Name().str());
 }
 
 CTagList::CTagList(std::string_view name, CheckedName)
@@ -40,15 +38,19 @@ CTagList::CTagList(std::string_view name, CheckedName)
     m_ownsName = true;
 }
 
+// A name of the table was checked once, when it was stored: a save names
+// every node it makes.
 void CTagList::TakeName(std::string_view name)
 {
     ReleaseName();
     if (const CNameTable::Name* shared = CNameTable::Find(name)) {
         m_name = &shared->text;
+        m_strictName = shared->strict;
         return;
     }
     m_name = NewText(CAttrString(std::string(name)));
     m_ownsName = true;
+    m_strictName = CAttrString::IsStrictName(Name().str());
 }
 
 void CTagList::TakeName(CAttrString&& name)
@@ -56,10 +58,12 @@ void CTagList::TakeName(CAttrString&& name)
     ReleaseName();
     if (const CNameTable::Name* shared = CNameTable::Find(name.str())) {
         m_name = &shared->text;
+        m_strictName = shared->strict;
         return;
     }
     m_name = NewText(std::move(name));
     m_ownsName = true;
+    m_strictName = CAttrString::IsStrictName(Name().str());
 }
 
 void CTagList::ReleaseOwnName() noexcept
@@ -116,7 +120,6 @@ void CTagList::SetName(CAttrString name)
     if (!name.IsValidName())
         ThrowTextException(41447u);
     TakeName(std::move(name));
-    m_strictName = CAttrString::IsStrictName(Name().str());
 }
 
 CAttrString CTagList::GetAttribute(const CAttrString& name) const

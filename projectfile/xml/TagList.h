@@ -124,7 +124,8 @@ private:
     }
 
     // Points the node at its name: the name table's copy (see CNameTable)
-    // when it has one, a copy of the node's own otherwise.
+    // when it has one, a copy of the node's own otherwise; and finds whether
+    // it is strict.
     void TakeName(CAttrString&& name);
     void TakeName(std::string_view name);
     void ReleaseName() noexcept
