@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -48,34 +49,90 @@ struct ByteRule {
 };
 constexpr ByteRule kByteRule;
 
-// The text being written. Room is made ahead, doubling, and filled through a
-// cursor, so that a piece is copied without a check of its own; the text is
-// cut to what was written at the end.
+// The text being written, into a string or to a file. Room is made ahead
+// and filled through a cursor, so that a piece is copied without a check of
+// its own. A string grows by doubling and is cut to what was written at the
+// end; a file's text goes out each time a chunk is full: the whole text of a
+// large plan, held at once, was megabytes of fresh memory, zeroed and copied
+// at every doubling, for bytes that are written once.
 class Output {
 public:
     explicit Output(std::string& text)
-        : m_text(text)
+        : m_text(&text)
+        , m_data(text.data())
+        , m_capacity(text.size())
         , m_used(text.size())
+    {
+    }
+    explicit Output(int fd)
+        : m_fd(fd)
     {
     }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
-    ~Output() { m_text.resize(m_used); }
+    ~Output()
+    {
+        if (m_text)
+            m_text->resize(m_used);
+    }
 
     // A cursor with room for `bytes`; Commit moves the text's end to it.
     char* Room(std::size_t bytes)
     {
-        if (m_text.size() - m_used < bytes) [[unlikely]]
+        if (m_capacity - m_used < bytes) [[unlikely]]
             Grow(bytes);
-        return m_text.data() + m_used;
+        return m_data + m_used;
     }
-    void Commit(char* end) { m_used = static_cast<std::size_t>(end - m_text.data()); }
+    void Commit(char* end) { m_used = static_cast<std::size_t>(end - m_data); }
+
+    // Writes what the file has not had yet; returns the errno of the first
+    // write that failed (nothing is written after it), 0 for none.
+    int Finish()
+    {
+        Flush();
+        return m_error;
+    }
 
 private:
-    [[gnu::noinline]] void Grow(std::size_t bytes) { m_text.resize(std::max(2 * m_text.size(), m_used + bytes + 4096)); }
+    static constexpr std::size_t kChunk = std::size_t(64) << 10;
 
-    std::string& m_text;
-    std::size_t m_used;
+    [[gnu::noinline]] void Grow(std::size_t bytes)
+    {
+        if (m_text) {
+            m_text->resize(std::max(2 * m_text->size(), m_used + bytes + 4096));
+            m_data = m_text->data();
+            m_capacity = m_text->size();
+            return;
+        }
+        Flush();
+        if (m_capacity < bytes) {
+            m_chunk = std::make_unique_for_overwrite<char[]>(std::max(bytes, kChunk));
+            m_data = m_chunk.get();
+            m_capacity = std::max(bytes, kChunk);
+        }
+    }
+    void Flush()
+    {
+        std::size_t done = 0;
+        while (m_error == 0 && done < m_used) {
+            const ssize_t wrote = ::write(m_fd, m_data + done, m_used - done);
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote < 0)
+                m_error = errno;
+            else
+                done += static_cast<std::size_t>(wrote);
+        }
+        m_used = 0;
+    }
+
+    std::string* m_text = nullptr;
+    int m_fd = -1;
+    std::unique_ptr<char[]> m_chunk;
+    char* m_data = nullptr;
+    std::size_t m_capacity = 0;
+    std::size_t m_used = 0;
+    int m_error = 0;
 };
 
 char* Put(char* at, std::string_view text)
@@ -208,9 +265,8 @@ bool WritesSomething(const CAttrString& value)
     return value.str().find_first_not_of('\0') != std::string::npos;
 }
 
-void FormatList(std::string& text, const CXMLFormatList& top, CProgressPlatform* progress)
+void FormatList(Output& out, const CXMLFormatList& top, CProgressPlatform* progress)
 {
-    Output out(text);
     // An explicit stack of open lists, so that depth costs no call stack.
     struct Frame {
         const CXMLFormatList* list;
@@ -477,9 +533,12 @@ void CXMLWriter::DiscardTemporary()
 
 std::string CXMLWriter::Format(const CXMLFormatList& list)
 {
-    std::string out;
-    FormatList(out, list, nullptr);
-    return out;
+    std::string text;
+    {
+        Output out(text);
+        FormatList(out, list, nullptr);
+    }
+    return text;
 }
 
 int CXMLWriter::WriteDocument(CXMLFormatList& list, bool withHeader)
@@ -494,35 +553,35 @@ int CXMLWriter::WriteDocument(CXMLFormatList& list, bool withHeader)
         progress->SetText("Saving project");
     }
 
-    std::string out;
-    if (withHeader) {
-        CXMLFormatList header;
-        auto* declaration = new CTagList(CAttrString("xml"));
-        declaration->MarkAsDeclaration();
-        declaration->SetAttribute("version", "1.0");
-        header.AddTail(declaration);
-        auto* project = new CTagList(CAttrString("project"));
-        header.AddTail(project);
-        project->SetAttribute("id", m_documentId.empty() ? GetGuidGenerator()->GetGuidText() : m_documentId);
-        project->SetAttribute("name", m_documentName);
-        project->SetAttribute("application", "TSL");
-        project->SetAttribute("ver", GetTslString(41596u));
-        project->SetAttribute("xmlspecversion", GetTslString(41597u));
-        LentChildList lent(*project, list);
-        FormatList(out, header, progress);
-    } else {
-        FormatList(out, list, progress);
+    Output out(m_fd);
+    try {
+        if (withHeader) {
+            CXMLFormatList header;
+            auto* declaration = new CTagList(CAttrString("xml"));
+            declaration->MarkAsDeclaration();
+            declaration->SetAttribute("version", "1.0");
+            header.AddTail(declaration);
+            auto* project = new CTagList(CAttrString("project"));
+            header.AddTail(project);
+            project->SetAttribute("id", m_documentId.empty() ? GetGuidGenerator()->GetGuidText() : m_documentId);
+            project->SetAttribute("name", m_documentName);
+            project->SetAttribute("application", "TSL");
+            project->SetAttribute("ver", GetTslString(41596u));
+            project->SetAttribute("xmlspecversion", GetTslString(41597u));
+            LentChildList lent(*project, list);
+            FormatList(out, header, progress);
+        } else {
+            FormatList(out, list, progress);
+        }
+    } catch (...) {
+        // The chunks written so far go, so that the file is as it was made
+        // when the next write to it starts.
+        if (::ftruncate(m_fd, 0) == 0)
+            ::lseek(m_fd, 0, SEEK_SET);
+        throw;
     }
-
-    std::size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t wrote = ::write(m_fd, out.data() + done, out.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote < 0)
-            throw CFileException(m_path, errno);
-        done += static_cast<std::size_t>(wrote);
-    }
+    if (const int error = out.Finish())
+        throw CFileException(m_path, error);
     if (::fsync(m_fd) != 0)
         throw CFileException(m_path, errno);
     LinkTemporary();

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -141,6 +142,37 @@ TEST(XMLWriter, EveryTextSurvivesARoundTrip)
         EXPECT_EQ(readRoot->FindChild("text", n)->GetAttribute("value").str(), texts[i]);
         EXPECT_EQ(readRoot->FindChild("parent", n)->GetValue().str(), texts[i]);
     }
+}
+
+// A file far larger than the writer holds at once has the bytes Format gives
+// the same tree: values of escapes that grow six times, one value larger than
+// all the rest. A write refused late, after much of it has gone out, leaves
+// nothing behind for the next write of the same writer.
+TEST(XMLWriter, ALargeFileHasTheBytesFormatGives)
+{
+    const auto makeList = [](bool badNameAtTheEnd) {
+        auto list = std::make_unique<CXMLFormatList>();
+        auto* root = new CTagList(CAttrString("root"));
+        list->AddTail(root);
+        for (int i = 0; i < 4000; ++i) {
+            CTagList* child = root->AddChild("side", std::string(static_cast<std::size_t>(i % 97), '<'));
+            child->SetAttribute("n", std::to_string(i) + std::string(static_cast<std::size_t>(i % 41), '"'));
+        }
+        root->AddChild("long", std::string(300000, '&') + "end");
+        if (badNameAtTheEnd)
+            root->AddChildNode(new CTagList(CAttrString("bad name")));
+        return list;
+    };
+    TempFolder folder;
+    const std::string path = folder.File("large.tsl");
+    const auto good = makeList(false);
+    const auto bad = makeList(true);
+    CXMLWriter writer(path);
+    EXPECT_THROW(writer.WriteDocument(*bad, false), CTextException);
+    EXPECT_EQ(writer.WriteDocument(*good, false), 1);
+    const std::string written = ReadBytes(path);
+    EXPECT_GT(written.size(), std::size_t(2) << 20);
+    EXPECT_TRUE(written == CXMLWriter::Format(*good));
 }
 
 TEST(XMLWriter, AReadOnlyTargetIsRefusedAndKept)
