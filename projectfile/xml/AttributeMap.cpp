@@ -1,6 +1,7 @@
 #include "projectfile/xml/AttributeMap.h"
 
 #include "projectfile/xml/AttrString.h"
+#include "projectfile/xml/CopyBytes.h"
 #include "projectfile/xml/SameBytes.h"
 #include "projectfile/xml/TagPool.h"
 
@@ -37,45 +38,6 @@ struct CAttributeMap::Index {
     std::unordered_map<std::string, int> names;
     std::vector<int> next; // the entry behind each one in its bucket, -1 for none
 };
-
-namespace {
-
-// The first and the last sizeof(Word) bytes of a text of one to two words,
-// which may overlap.
-template <typename Word> void CopyEnds(char* to, const char* from, std::size_t size)
-{
-    Word head;
-    Word tail;
-    std::memcpy(&head, from, sizeof(Word));
-    std::memcpy(&tail, from + size - sizeof(Word), sizeof(Word));
-    std::memcpy(to, &head, sizeof(Word));
-    std::memcpy(to + size - sizeof(Word), &tail, sizeof(Word));
-}
-
-struct SixteenBytes {
-    unsigned char bytes[16];
-};
-
-// Names and values are mostly a few bytes, and a tag's run of them a few
-// dozen: copied in place instead of by a call, in at most two moves of a
-// fixed size.
-[[gnu::always_inline]] inline void CopyBytes(char* to, const char* from, std::size_t size)
-{
-    if (size >= 8 && size <= 16) {
-        CopyEnds<std::uint64_t>(to, from, size);
-    } else if (size >= 4 && size < 8) {
-        CopyEnds<std::uint32_t>(to, from, size);
-    } else if (size > 16 && size <= 32) {
-        CopyEnds<SixteenBytes>(to, from, size);
-    } else if (size > 32) {
-        std::memcpy(to, from, size);
-    } else {
-        for (std::size_t i = 0; i < size; ++i)
-            to[i] = from[i];
-    }
-}
-
-} // namespace
 
 // One allocation: the header, `capacity` entries, then `byteCapacity` bytes
 // of names and values. Entries are kept in the order they were added; a

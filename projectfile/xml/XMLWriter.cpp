@@ -4,6 +4,7 @@
 #include "platform/GuidGenerator.h"
 #include "platform/ProgressReporter.h"
 #include "projectfile/xml/AttrString.h"
+#include "projectfile/xml/CopyBytes.h"
 #include "projectfile/xml/FileException.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/TextException.h"
@@ -135,9 +136,10 @@ private:
     int m_error = 0;
 };
 
-char* Put(char* at, std::string_view text)
+// Names and the pieces between them are a few bytes each: copied in place.
+[[gnu::always_inline]] inline char* Put(char* at, std::string_view text)
 {
-    std::memcpy(at, text.data(), text.size());
+    CopyBytes(at, text.data(), text.size());
     return at + text.size();
 }
 
