@@ -191,6 +191,20 @@ char* PutEnd(char* at, char c)
 char* PutForFile(char* at, std::string_view text)
 {
     const std::size_t size = text.size();
+    // Most values are numbers and words: no byte to escape or leave out and
+    // no blank at either end, so they go as they are, copied while they are
+    // looked at. A value that is not comes out as the loop below has it.
+    constexpr char kSpace = CAttrString::kEntities[CAttrString::kEscapeCount].character;
+    constexpr char kTab = CAttrString::kEntities[CAttrString::kEscapeCount + 1].character;
+    if (size > 0 && text[0] != kSpace && text[0] != kTab && text[size - 1] != kSpace && text[size - 1] != kTab) {
+        std::size_t plain = 0;
+        while (plain < size && kByteRule.kind[static_cast<unsigned char>(text[plain])] == kPlain) {
+            at[plain] = text[plain];
+            ++plain;
+        }
+        if (plain == size)
+            return at + size;
+    }
     std::size_t first = 0;
     while (first < size && text[first] == '\0')
         ++first;
