@@ -54,6 +54,8 @@ void TrimArcSide(CLineShape* side, const TslPoint& x, bool keepHead)
     side->SetArcHeight(WithSign(trimmed, height));
 }
 
+constexpr int kSidesOnStack = 16;
+
 // BuildOffsetSideMap's three steps for an outline whose every side is
 // straight, in plain points: no LINE is made, moved and destroyed for each
 // side, and straight sides never need a corner arc. Each step reads and
@@ -259,25 +261,17 @@ void OffsetOutline(CPolygonShape* outline, int distance, CPolygonShape** out, CS
     *out = nullptr;
     if (outline == nullptr)
         return;
-    // A floor without borders asks for its outline moved by 0 three times
-    // while a plan opens, nearly always all straight; most outlines have few
-    // sides, kept on the stack.
-    constexpr int kOnStack = 16;
+    // Most outlines are all straight and have few sides, kept on the stack.
     const int capacity = outline->GetSideCount();
-    TslSide localSides[kOnStack];
-    bool localJoined[kOnStack];
+    TslSide localSides[kSidesOnStack];
     std::vector<TslSide> largeSides;
-    std::unique_ptr<bool[]> largeJoined;
     TslSide* sides = localSides;
-    bool* joined = localJoined;
-    if (capacity > kOnStack) {
+    if (capacity > kSidesOnStack) {
         largeSides.resize(static_cast<size_t>(capacity));
-        largeJoined = std::make_unique<bool[]>(static_cast<size_t>(capacity));
         sides = largeSides.data();
-        joined = largeJoined.get();
     }
-    int count = 0;
-    if (OffsetStraightSides(outline, distance, capacity, sides, joined, count)) {
+    const int count = OffsetStraightOutline(outline, distance, sides, capacity);
+    if (count >= 0) {
         if (count > 0)
             *out = GetShapeFactory()->CreatePolygon(sides[0].head.x, sides[0].head.y, sides, count, owner, parent);
         return;
@@ -296,4 +290,22 @@ void OffsetOutline(CPolygonShape* outline, int distance, CPolygonShape** out, CS
         sides.RemoveAll();
     }
     DeleteSideMap(&map);
+}
+
+int OffsetStraightOutline(CPolygonShape* outline, int distance, TslSide* sides, int capacity)
+{
+    if (outline == nullptr)
+        return -1;
+    const int n = outline->GetSideCount();
+    if (n > capacity)
+        return -1;
+    bool localJoined[kSidesOnStack];
+    std::unique_ptr<bool[]> largeJoined;
+    bool* joined = localJoined;
+    if (n > kSidesOnStack) {
+        largeJoined = std::make_unique<bool[]>(static_cast<size_t>(n));
+        joined = largeJoined.get();
+    }
+    int count = 0;
+    return OffsetStraightSides(outline, distance, n, sides, joined, count) ? count : -1;
 }

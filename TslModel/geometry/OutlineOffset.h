@@ -4,6 +4,7 @@ class CLineShape;
 class CObjectList;
 class CPolygonShape;
 class CShape;
+struct TslSide;
 
 // The parallel outline at a signed distance: every side moved sideways,
 // neighbouring moved sides cut back or extended to a common corner, or joined
@@ -43,3 +44,8 @@ void DeleteSideMap(CObjectList* map);
 // *out becomes a new POLYGON (the caller's) of the moved sides, with the
 // given owner reference and parent; null for an outline without sides.
 void OffsetOutline(CPolygonShape* outline, int distance, CPolygonShape** out, CShape* parent, CShape* owner);
+// The sides OffsetOutline gives its polygon, in order (the polygon stands at
+// the first one's head), for an outline whose every side is straight: their
+// count, 0 for an outline without sides. -1, with `sides` left undefined, for
+// a null outline, an arc side or more sides than `capacity`.
+int OffsetStraightOutline(CPolygonShape* outline, int distance, TslSide* sides, int capacity);

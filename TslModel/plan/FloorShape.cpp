@@ -7,6 +7,7 @@
 
 #include "TslModel/plan/BorderShape.h"
 #include "TslModel/notify/ChangeNotifier.h"
+#include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/handles/HandleSet.h"
 #include "TslModel/document/ModelListener.h"
@@ -267,18 +268,38 @@ void CFloorShape::UpdatePlanRegion()
         return;
     const int inset = SumHeights(m_borders, 1, 0);
     const int outset = SumHeights(m_borders, 2, 0);
-    CPolygonShape* outline = OffsetCopy(m_floorRegion, inset, nullptr, nullptr);
-    if (outline == nullptr)
+    // A floor is rebuilt three times while a plan opens, nearly always of a
+    // few straight sides: the region takes the moved sides themselves, not a
+    // polygon made of them, copied and destroyed. Longer outlines take the
+    // polygon.
+    constexpr int kFewSides = 16;
+    TslSide sides[kFewSides];
+    const int count = OffsetStraightOutline(m_floorRegion, inset, sides, kFewSides);
+    if (count == 0)
         return;
-    if (m_planRegion == nullptr) {
-        m_planRegion = GetShapeFactory()->CreatePlanRegion(outline, m_owner, this);
-        if (m_planRegion != nullptr)
-            m_planRegion->SetMaterial(m_material);
+    if (count > 0) {
+        if (m_planRegion == nullptr) {
+            m_planRegion = GetShapeFactory()->CreatePlanRegion(sides[0].head, sides, count, m_owner, this);
+            if (m_planRegion != nullptr)
+                m_planRegion->SetMaterial(m_material);
+        } else {
+            m_planRegion->RemoveAllHoles();
+            m_planRegion->CopySidesFromValues(sides, count);
+        }
     } else {
-        m_planRegion->RemoveAllHoles();
-        m_planRegion->CopySidesFrom(outline);
+        CPolygonShape* outline = OffsetCopy(m_floorRegion, inset, nullptr, nullptr);
+        if (outline == nullptr)
+            return;
+        if (m_planRegion == nullptr) {
+            m_planRegion = GetShapeFactory()->CreatePlanRegion(outline, m_owner, this);
+            if (m_planRegion != nullptr)
+                m_planRegion->SetMaterial(m_material);
+        } else {
+            m_planRegion->RemoveAllHoles();
+            m_planRegion->CopySidesFrom(outline);
+        }
+        DestroyPolygon(outline);
     }
-    DestroyPolygon(outline);
     if (m_planRegion == nullptr)
         return;
     for (int i = 0; i < m_holes.GetCount(); ++i) {

@@ -319,6 +319,17 @@ void CPlanRegionShape::NotifyChangedWithoutCuts()
 void CPlanRegionShape::CopySidesFrom(CPolygonShape* other)
 {
     CRegionShape::CopySidesFrom(other);
+    SidesCopied();
+}
+
+void CPlanRegionShape::CopySidesFromValues(const TslSide* sides, int count)
+{
+    CRegionShape::CopySidesFromValues(sides, count);
+    SidesCopied();
+}
+
+void CPlanRegionShape::SidesCopied()
+{
     ClearSeams();
     if (IsRollLayout() != 0) {
         InitLayout();

@@ -61,6 +61,7 @@ public:
     // its seams and cuts): all of it but the cuts, which would go at once.
     void NotifyChangedWithoutCuts();
     void CopySidesFrom(CPolygonShape* other) override;
+    void CopySidesFromValues(const TslSide* sides, int count) override;
     int AddHole(CShape* hole) override;
     void RemoveAllHoles() override;
 
@@ -200,6 +201,9 @@ public:
 
 private:
     void Report(int event);
+    // The layout after the sides were copied: the seams go, a roll layout
+    // is laid out again and its cuts rebuilt.
+    void SidesCopied();
     int CrossIndex() const;
     int PullFollowingSeams(std::vector<TslPoint>& positions, TslPoint s0, TslPoint target);
     void ReplaceSeam(TslPoint at, TslPoint to);

@@ -307,6 +307,19 @@ void CLineShape::CopyFrom(CLineShape* other)
     NotifyChanged();
 }
 
+void CLineShape::CopyFromSide(const TslSide& side)
+{
+    // A new line stands at its head, with its height as given.
+    SetPosition(side.head.x, side.head.y);
+    m_head = { 0, 0 };
+    m_tail = { side.tail.x - side.head.x, side.tail.y - side.head.y };
+    m_arcHeight = side.arcHeight;
+    m_color = kNewColor;
+    m_width = kNewWidth;
+    m_lineType = kNewLineType;
+    NotifyChanged();
+}
+
 void CLineShape::SetArcPointMode(int mode)
 {
     if (mode == m_arcPointMode)

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <new>
 
+struct TslSide;
+
 // One side of an outline (LINE, type 2): a segment from head to tail, or a
 // circular arc over that chord when arcs are allowed and the arc height is
 // above 0.5 in magnitude. Head and tail are kept relative to the line's own
@@ -63,6 +65,9 @@ public:
     // Takes the other line's place, geometry and drawing attributes; keeps
     // this line's point mode and arcs-allowed flag.
     virtual void CopyFrom(CLineShape* other);
+    // CopyFrom a new line of the side's ends and height: the drawing
+    // attributes go back to a new line's.
+    void CopyFromSide(const TslSide& side);
     ~CLineShape() override;
     // 1: interior points circumscribe the arc; 0: they lie on it.
     virtual void SetArcPointMode(int mode);
@@ -77,10 +82,14 @@ public:
 private:
     TslPoint m_head;
     TslPoint m_tail;
+    static constexpr int32_t kNewColor = 0;
+    static constexpr int32_t kNewWidth = 1;
+    static constexpr int32_t kNewLineType = 0;
+
     double m_arcHeight = 0.0;
-    int32_t m_color = 0;
-    int32_t m_width = 1;
-    int32_t m_lineType = 0;
+    int32_t m_color = kNewColor;
+    int32_t m_width = kNewWidth;
+    int32_t m_lineType = kNewLineType;
     int32_t m_arcPointMode = 1;
     int32_t m_arcsAllowed = 1;
     std::array<TslPoint, kArcPointCount> m_arcPoints {};

@@ -337,6 +337,24 @@ void CPolygonShape::CopySidesFrom(CPolygonShape* other)
         DestroyChild(static_cast<CShape*>(m_sides.RemoveAt(m)));
 }
 
+void CPolygonShape::CopySidesFromValues(const TslSide* sides, int count)
+{
+    const int n = m_sides.GetCount();
+    const int common = std::min(count, n);
+    for (int i = 0; i < common; ++i) {
+        if (CLineShape* mine = GetSideAt(i))
+            mine->CopyFromSide(sides[i]);
+    }
+    // A new side as the copy of a new line of the side's values would be.
+    for (int i = n; i < count; ++i) {
+        const TslSide& side = sides[i];
+        AppendSide(new CLineShape(
+            side.head.x, side.head.y, side.tail.x, side.tail.y, this, m_owner, side.arcHeight, 1));
+    }
+    for (int i = count; i < n; ++i)
+        DestroyChild(static_cast<CShape*>(m_sides.RemoveAt(count)));
+}
+
 int CPolygonShape::NormalizeOrientation()
 {
     // The turning sense is judged on the outline as it now is (corner i is

@@ -64,6 +64,9 @@ public:
     virtual TslPoint GetPointAt(int index);
     virtual void SetPointAt(int x, int y, int index);
     virtual void CopySidesFrom(CPolygonShape* other);
+    // CopySidesFrom a polygon made of these sides (their ends absolute),
+    // without making one.
+    virtual void CopySidesFromValues(const TslSide* sides, int count);
     // Makes the ring turn clockwise on the screen; always 1.
     virtual int NormalizeOrientation();
     virtual double GetArea();

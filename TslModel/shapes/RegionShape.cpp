@@ -221,6 +221,12 @@ void CRegionShape::CopySidesFrom(CPolygonShape* other)
     m_childrenDirty = 1;
 }
 
+void CRegionShape::CopySidesFromValues(const TslSide* sides, int count)
+{
+    CPolygonShape::CopySidesFromValues(sides, count);
+    m_childrenDirty = 1;
+}
+
 CPolygonShape* CRegionShape::GetOutlinePolygon()
 {
     return this;

@@ -54,6 +54,7 @@ public:
     CShape* HitTestChild(int x, int y) override;
     // The polygon's copy of the sides; the handles are then out of date.
     void CopySidesFrom(CPolygonShape* other) override;
+    void CopySidesFromValues(const TslSide* sides, int count) override;
 
     CPolygonShape* GetOutlinePolygon() override;
     // Lists the hole and places it (PlaceHole at its own absolute position).

@@ -1,4 +1,6 @@
 #include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/geometry/ArcGeometry.h"
+#include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/shapes/ShapeTypes.h"
@@ -6,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -260,5 +264,94 @@ TEST(PolygonShapeTest, CopyKeepsTheCircleFlagAndResetsTheMarker)
     EXPECT_TRUE(copy->GetCornerRecords().empty());
     EXPECT_EQ(Heads(copy.get()), Heads(circle.get()));
 }
+
+struct SideValuesCase {
+    std::string name;
+    // The sides the target has before the copy.
+    std::vector<TslPoint> corners;
+    std::vector<TslSide> sides;
+    bool owned;
+};
+
+class CopySidesFromValuesTest : public ::testing::TestWithParam<SideValuesCase> { };
+
+// The values stand for a polygon made of them: copying them must leave every
+// side as copying that polygon's sides leaves it, for a target with fewer,
+// as many and more sides, drawn otherwise than a new line, with or without
+// an owner (a new side takes the target's owner, even a null one).
+TEST_P(CopySidesFromValuesTest, LeavesTheSidesAsCopyingAPolygonOfThem)
+{
+    const SideValuesCase& c = GetParam();
+    PolygonPtr parent = MakePolygon(-70, 90, {});
+    PolygonPtr someOwner = MakePolygon(5, 5, {});
+    CShape* owner = c.owned ? someOwner.get() : nullptr;
+    const TslSide* sides = c.sides.data();
+    const int count = static_cast<int>(c.sides.size());
+    PolygonPtr source(GetShapeFactory()->CreatePolygon(
+        sides[0].head.x, sides[0].head.y, sides, count, nullptr, nullptr));
+    for (const bool planRegion : { false, true }) {
+        SCOPED_TRACE(planRegion ? "plan region" : "polygon");
+        auto makeTarget = [&]() {
+            PolygonPtr target = MakePolygon(300, 400, c.corners, owner);
+            for (int i = 0; i < target->GetSideCount(); ++i) {
+                target->GetSideAt(i)->SetColor(7);
+                target->GetSideAt(i)->SetWidth(3);
+                target->GetSideAt(i)->SetLineType(1);
+                target->GetSideAt(i)->SetArcPointMode(0);
+            }
+            if (!planRegion)
+                return target;
+            return PolygonPtr(GetShapeFactory()->CreatePlanRegion(target.get(), owner, parent.get()));
+        };
+        PolygonPtr expected = makeTarget();
+        PolygonPtr got = makeTarget();
+        expected->CopySidesFrom(source.get());
+        got->CopySidesFromValues(sides, count);
+        ASSERT_EQ(got->GetSideCount(), expected->GetSideCount());
+        for (int i = 0; i < got->GetSideCount(); ++i) {
+            SCOPED_TRACE("side " + std::to_string(i));
+            CLineShape* a = got->GetSideAt(i);
+            CLineShape* b = expected->GetSideAt(i);
+            EXPECT_EQ(a->GetHead(), b->GetHead());
+            EXPECT_EQ(a->GetTail(), b->GetTail());
+            const double ha = a->GetArcHeight();
+            const double hb = b->GetArcHeight();
+            EXPECT_EQ(std::memcmp(&ha, &hb, sizeof ha), 0);
+            EXPECT_EQ(a->GetAbsolutePosition(), b->GetAbsolutePosition());
+            EXPECT_EQ(a->GetColor(), b->GetColor());
+            EXPECT_EQ(a->GetWidth(), b->GetWidth());
+            EXPECT_EQ(a->GetLineType(), b->GetLineType());
+            EXPECT_EQ(a->GetArcPointMode(), b->GetArcPointMode());
+            EXPECT_EQ(a->IsArcAllowed(), b->IsArcAllowed());
+            EXPECT_EQ(a->GetParent(), got.get());
+            EXPECT_EQ(b->GetParent(), expected.get());
+            EXPECT_EQ(a->GetOwner() == got.get(), b->GetOwner() == expected.get());
+            if (b->GetOwner() != expected.get()) {
+                EXPECT_EQ(a->GetOwner(), b->GetOwner());
+            }
+            TslPoint pa[16];
+            TslPoint pb[16];
+            int na = 0;
+            int nb = 0;
+            a->GetOutlinePoints(pa, 16, &na);
+            b->GetOutlinePoints(pb, 16, &nb);
+            ASSERT_EQ(na, nb);
+            for (int k = 0; k < na && k < 16; ++k)
+                EXPECT_EQ(pa[k], pb[k]) << "point " << k;
+        }
+    }
+}
+
+const std::vector<TslSide> kFourSides = { { { 10, 20 }, { 3010, 20 }, 0.0 }, { { 3010, 20 }, { 3010, 2020 }, -400.0 },
+    { { 3010, 2020 }, { 10, 2020 }, 0.0 }, { { 10, 2020 }, { 10, 20 }, 0.0003 } };
+
+INSTANTIATE_TEST_SUITE_P(Targets, CopySidesFromValuesTest,
+    ::testing::Values(SideValuesCase { "Fewer", { { 0, 0 }, { 100, 0 }, { 50, 80 } }, kFourSides, false },
+        SideValuesCase { "AsMany", kClockwiseSquare, kFourSides, false },
+        SideValuesCase { "More", { { 0, 0 }, { 100, 0 }, { 120, 60 }, { 50, 120 }, { -20, 60 } }, kFourSides, false },
+        SideValuesCase { "FewerOwned", { { 0, 0 }, { 100, 0 }, { 50, 80 } }, kFourSides, true },
+        SideValuesCase { "MoreOwned", { { 0, 0 }, { 100, 0 }, { 120, 60 }, { 50, 120 }, { -20, 60 } }, kFourSides,
+            true }),
+    [](const ::testing::TestParamInfo<SideValuesCase>& info) { return info.param.name; });
 
 } // namespace
