@@ -9,6 +9,7 @@
 #include "core/ObjectList.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -104,6 +105,32 @@ public:
             = std::min(m_bottom, static_cast<double>(cell.bottom)) - std::max(m_top, static_cast<double>(cell.top));
         area = w > 0.0 && h > 0.0 ? w * h : 0.0;
         return true;
+    }
+
+    // Whether the runs of a row below can be known: a rectangle the clip
+    // takes, and cells of some length.
+    bool HasRuns(int64_t length, int64_t width) const { return m_rectangle && m_usable && length > 0 && width > 0; }
+
+    // For a rectangle (HasRuns), of the cells of one row, the k-th from
+    // `first` + k * `step` to that plus `length`, k from 0: how many at the
+    // start lie left of it, Classify's Outside.
+    int64_t CellsLeftOfRectangle(int64_t first, int64_t step, int64_t length) const
+    {
+        return std::max<int64_t>(0, StepsAtOrBelow(first, static_cast<int64_t>(m_left) - length, step) + 1);
+    }
+
+    // Of the same cells, from `top` to `bottom`, those within the
+    // rectangle, Classify's Inside, are those with k in [from, to]; false
+    // when none are.
+    bool InsideRunOfRow(int64_t top, int64_t bottom, int64_t first, int64_t step, int64_t length, int64_t& from,
+        int64_t& to) const
+    {
+        if (!(m_top <= static_cast<double>(top) && static_cast<double>(bottom) <= m_bottom))
+            return false;
+        // Whole units: the rectangle's corners are.
+        from = std::max<int64_t>(0, -StepsAtOrBelow(static_cast<int64_t>(m_left), first, step));
+        to = StepsAtOrBelow(first, static_cast<int64_t>(m_right) - length, step);
+        return from <= to;
     }
 
     [[gnu::always_inline]] Cover Classify(const TslRect& cell) const
@@ -206,6 +233,18 @@ public:
         counts.halves += m_one.halves;
         counts.cuts += m_one.cuts;
         counts.wholes += m_one.wholes;
+    }
+
+    // As many cells as Count once for each.
+    void Count(CTilePieceCounts& counts, int64_t cells) const
+    {
+        const auto add = [cells](int32_t& counter, int32_t one) {
+            counter = static_cast<int32_t>(static_cast<int64_t>(counter) + cells * one);
+        };
+        add(counts.quarters, m_one.quarters);
+        add(counts.halves, m_one.halves);
+        add(counts.cuts, m_one.cuts);
+        add(counts.wholes, m_one.wholes);
     }
 
 private:
@@ -339,10 +378,34 @@ void CountTilesInPolygon(const gpc_polygon& polygon, TslPoint start, int32_t len
     };
 
     if (stagY < 1) {
+        // The cells of a rectangle's row that lie left of it are passed and
+        // those within it counted at once, where their ends as the cells
+        // have them (int32) are the grid's own.
+        const auto inInt32 = [](int64_t v) {
+            return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+        };
+        const bool rowsInRange
+            = sorter.HasRuns(length, width) && inInt32(static_cast<int64_t>(r.right) + grout + length);
         int64_t rowStart = origin.x;
         for (int64_t y = origin.y; y < r.bottom; y += stepY) {
-            for (int64_t x = rowStart; x < r.right; x += stepX)
+            int64_t passed = 0;
+            int64_t from = 0;
+            int64_t to = -1;
+            if (rowsInRange && inInt32(rowStart + grout) && inInt32(y + grout) && inInt32(y + grout + width)) {
+                passed = sorter.CellsLeftOfRectangle(rowStart + grout, stepX, length);
+                if (!sorter.InsideRunOfRow(y + grout, y + grout + width, rowStart + grout, stepX, length, from, to))
+                    to = from - 1;
+            }
+            int64_t k = passed;
+            for (int64_t x = rowStart + passed * stepX; x < r.right; x += stepX, ++k) {
+                if (k == from && from <= to) {
+                    inside.Count(counts, to - from + 1);
+                    x += (to - from) * stepX;
+                    k = to;
+                    continue;
+                }
                 SortAndCountCell(sorter, polygon, cellAt(x, y), tileArea, mode, inside, counts);
+            }
             rowStart += stagX;
             if (rowStart > r.left)
                 rowStart

@@ -197,36 +197,39 @@ TEST_P(PolygonCountTest, EqualsClippingEveryCell)
         AddClipperContour(polygon, hole, 1);
     constexpr int32_t kTile = 250;
     const TslPoint start { 40, -30 };
-    for (int mode = 1; mode <= 3; ++mode) {
-        CTilePieceCounts counts;
-        CountTilesInPolygon(polygon, start, kTile, kTile, 0, 0, c.grout, mode, counts);
+    // Rows laid square and rows staggered by a share of a tile.
+    for (const int32_t stagger : { 0, 97 }) {
+        for (int mode = 1; mode <= 3; ++mode) {
+            CTilePieceCounts counts;
+            CountTilesInPolygon(polygon, start, kTile, kTile, stagger, 0, c.grout, mode, counts);
 
-        CTilePieceCounts expected;
-        const int32_t step = kTile + c.grout;
-        for (int64_t y = start.y - 40 * step; y < 12000; y += step) {
-            for (int64_t x = start.x - 40 * step; x < 12000; x += step) {
-                gpc_polygon cell;
-                RectToClipperPolygon({ static_cast<int32_t>(x + c.grout), static_cast<int32_t>(y + c.grout),
-                                         static_cast<int32_t>(x + c.grout + kTile),
-                                         static_cast<int32_t>(y + c.grout + kTile) },
-                    cell);
-                gpc_polygon piece;
-                ASSERT_TRUE(gpc_polygon_clip(GPC_INT, &polygon, &cell, &piece));
-                for (int i = 0; i < piece.num_contours(); ++i) {
-                    if (piece.hole[static_cast<std::size_t>(i)] != 0)
-                        continue;
-                    const auto& v = piece.contour[static_cast<std::size_t>(i)].vertex;
-                    double twice = 0.0;
-                    for (std::size_t k = 0; k < v.size(); ++k)
-                        twice += v[k].x * v[(k + 1) % v.size()].y - v[(k + 1) % v.size()].x * v[k].y;
-                    ClassifyPieceArea(std::fabs(twice) * 0.5, double(kTile) * kTile, mode, expected);
+            CTilePieceCounts expected;
+            const int32_t step = kTile + c.grout;
+            for (int64_t row = -40, y = start.y - 40 * step; y < 12000; ++row, y += step) {
+                for (int64_t x = start.x + row * stagger - 80 * step; x < 12000; x += step) {
+                    gpc_polygon cell;
+                    RectToClipperPolygon({ static_cast<int32_t>(x + c.grout), static_cast<int32_t>(y + c.grout),
+                                             static_cast<int32_t>(x + c.grout + kTile),
+                                             static_cast<int32_t>(y + c.grout + kTile) },
+                        cell);
+                    gpc_polygon piece;
+                    ASSERT_TRUE(gpc_polygon_clip(GPC_INT, &polygon, &cell, &piece));
+                    for (int i = 0; i < piece.num_contours(); ++i) {
+                        if (piece.hole[static_cast<std::size_t>(i)] != 0)
+                            continue;
+                        const auto& v = piece.contour[static_cast<std::size_t>(i)].vertex;
+                        double twice = 0.0;
+                        for (std::size_t k = 0; k < v.size(); ++k)
+                            twice += v[k].x * v[(k + 1) % v.size()].y - v[(k + 1) % v.size()].x * v[k].y;
+                        ClassifyPieceArea(std::fabs(twice) * 0.5, double(kTile) * kTile, mode, expected);
+                    }
                 }
             }
+            EXPECT_EQ(counts.wholes, expected.wholes) << "mode " << mode << " stagger " << stagger;
+            EXPECT_EQ(counts.cuts, expected.cuts) << "mode " << mode << " stagger " << stagger;
+            EXPECT_EQ(counts.halves, expected.halves) << "mode " << mode << " stagger " << stagger;
+            EXPECT_EQ(counts.quarters, expected.quarters) << "mode " << mode << " stagger " << stagger;
         }
-        EXPECT_EQ(counts.wholes, expected.wholes) << "mode " << mode;
-        EXPECT_EQ(counts.cuts, expected.cuts) << "mode " << mode;
-        EXPECT_EQ(counts.halves, expected.halves) << "mode " << mode;
-        EXPECT_EQ(counts.quarters, expected.quarters) << "mode " << mode;
     }
 }
 
