@@ -78,6 +78,17 @@ bool OffsetStraightSides(
         sides[count++] = { head, tail, 0.0 };
     }
     const int n = count;
+    // Unmoved sides of a closed ring meet where they end: every join keeps
+    // its corner (a side turned over an end it shares with itself stays as
+    // it is), so they are the outline's own. A floor without borders asks
+    // for this three times while a plan opens.
+    if (distance == 0) {
+        bool closed = true;
+        for (int i = 0; i < n && closed; ++i)
+            closed = sides[i].tail == sides[(i + 1) % n].head;
+        if (closed)
+            return true;
+    }
     for (int i = 0; i < n; ++i) {
         // One side alone is its own successor, as in the map.
         TslSide& s1 = sides[i];
