@@ -12,6 +12,7 @@
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/plan/SeamShape.h"
+#include "TslModel/plan/walls/WallSectionShape.h"
 #include "TslModel/geometry/ShapeBooleans.h"
 #include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeKinds.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -97,6 +99,39 @@ ClipperBox OutlineBoundsOf(CShape* shape)
     return BoundsOfOutlinePoints(points.data(), count);
 }
 
+// The box of a wall's footprint as OutlineBoundsOf gives it. A footprint of
+// straight plain lines has for its outline points the heads of its sides,
+// which are read without gathering the points; any other goes the long way.
+ClipperBox FootprintBoundsOf(CShape* footprint)
+{
+    if (typeid(*footprint) != typeid(CWallSectionShape))
+        return OutlineBoundsOf(footprint);
+    auto* section = static_cast<CWallSectionShape*>(footprint);
+    ClipperBox bounds;
+    int count = 0;
+    for (int i = 0, n = section->GetSideCount(); i < n; ++i) {
+        CLineShape* side = section->GetSide(i);
+        if (side == nullptr)
+            continue;
+        if (typeid(*side) != typeid(CLineShape) || side->IsArc())
+            return OutlineBoundsOf(footprint);
+        if (count++ >= kMaxClipContourPoints)
+            continue;
+        const TslPoint head = side->GetHead();
+        const double x = head.x;
+        const double y = head.y;
+        if (bounds.empty) {
+            bounds = { x, y, x, y, false };
+            continue;
+        }
+        bounds.left = std::min(bounds.left, x);
+        bounds.right = std::max(bounds.right, x);
+        bounds.top = std::min(bounds.top, y);
+        bounds.bottom = std::max(bounds.bottom, y);
+    }
+    return bounds;
+}
+
 // The outline's area (GetOutlinePointsArea's) and its box from one read of
 // its points, where each would read them afresh.
 double MeasureOutline(CShape* shape, ClipperBox& bounds)
@@ -147,7 +182,7 @@ void MeasureWallAreasIn(CShape* room, const ClipperBox* plainBounds, std::vector
         // A plain footprint's box is read off its points; one with holes (a
         // region) is boxed with them, as its clip polygon holds them.
         const bool plain = ShapeCast<CRegionShape>(section) == nullptr;
-        if (plain && !outlineBounds.Overlaps(OutlineBoundsOf(section)))
+        if (plain && !outlineBounds.Overlaps(FootprintBoundsOf(section)))
             continue;
         gpc_polygon footprint;
         ShapeToClipperPolygon(section, footprint);

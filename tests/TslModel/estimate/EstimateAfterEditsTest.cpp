@@ -12,12 +12,16 @@
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/document/ViewFlags.h"
 #include "TslModel/plan/walls/WallLayer.h"
+#include "TslModel/shapes/LineShape.h"
 #include "TslModel/plan/walls/WallLayerManager.h"
+#include "TslModel/plan/walls/WallSectionShape.h"
 #include "TslModel/plan/walls/WallShape.h"
 #include "core/SystemSetting.h"
 #include "materials/Material.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -151,6 +155,38 @@ TEST_F(EstimateAfterEditsTest, EachEstimateMeasuresTheWallsAfresh)
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->m_roomArea, 1200000000);
     EXPECT_EQ(record->m_perimeterLessOpenings, 140000);
+}
+
+// A footprint whose straight sides stand outside the room may still bow
+// into it: what of it lies inside is lost to the floor.
+TEST_F(EstimateAfterEditsTest, AFootprintBowingIntoTheRoomTakesItsPartInside)
+{
+    floor->SetMaterial(&laminate);
+    CRegionShape* outline = room->GetFloor()->GetFloorRegion();
+    CWallShape* right = room->GetWallOfSide(outline->GetSideAt(1));
+    ASSERT_NE(right, nullptr);
+    CWallSectionShape* footprint = right->GetWallSection();
+    ASSERT_NE(footprint, nullptr);
+    const auto roomArea = [&]() -> int64_t {
+        GetFakeMessageWindows().FlushAll();
+        estimator->EstimateAll(nullptr);
+        CEstimateRecord* record = cache->FindRecord(&laminate);
+        return record != nullptr ? record->m_roomArea : -1;
+    };
+    ASSERT_EQ(roomArea(), 1200000000);
+    // Bowed one way and then the other, every side in turn: some bow
+    // reaches into the room.
+    int64_t least = 1200000000;
+    for (int i = 0; i < footprint->GetSideCount(); ++i) {
+        CLineShape* side = footprint->GetSide(i);
+        for (const double bow : { 4000.0, -4000.0 }) {
+            side->SetArcHeight(bow);
+            least = std::min(least, roomArea());
+        }
+        side->SetArcHeight(0.0);
+    }
+    EXPECT_LT(least, 1200000000);
+    EXPECT_GT(least, 1200000000 - 4000 * 30000);
 }
 
 // A face material covers its wall only while no layer carries a material:
