@@ -1,16 +1,104 @@
 #include "core/ObjectList.h"
 
+#include "core/SlotPool.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <new>
 
+namespace {
+
+constexpr std::size_t kSlotBytes = 4 * sizeof(void*);
+
+// One pool a thread, never destroyed: a list made on one thread may be
+// freed on another, whose pool then takes the slot, and no block ever goes
+// while a list may still use it. Under AddressSanitizer the slots are heap
+// blocks and no pool is made, so a thread leaves none behind.
+CSlotPool& ThreadListSlots()
+{
+    static thread_local CSlotPool* slots = nullptr;
+    if (slots == nullptr)
+        slots = new CSlotPool(kSlotBytes);
+    return *slots;
+}
+
+void* TakeListSlot()
+{
+    if (CSlotPool::kSlotsOnHeap)
+        return ::operator new(kSlotBytes, std::nothrow);
+    return ThreadListSlots().Take();
+}
+
+void GiveListSlot(void* slot)
+{
+    if (CSlotPool::kSlotsOnHeap)
+        ::operator delete(slot);
+    else
+        ThreadListSlots().Give(slot);
+}
+
+} // namespace
+
+void CObjectList::Reserve(std::size_t count)
+{
+    if (count <= m_capacity)
+        return;
+    const std::size_t capacity = std::max({ count, 2 * std::size_t { m_capacity }, kPooledCount });
+    void** data = nullptr;
+    if (capacity == kPooledCount) {
+        data = static_cast<void**>(TakeListSlot());
+        if (data == nullptr)
+            throw std::bad_alloc();
+    } else {
+        data = new void*[capacity];
+    }
+    std::copy(m_data, m_data + m_count, data);
+    ReleaseStorage();
+    m_data = data;
+    m_capacity = static_cast<std::uint32_t>(capacity);
+}
+
+void CObjectList::ReleaseStorage()
+{
+    if (m_capacity == kPooledCount)
+        GiveListSlot(m_data);
+    else
+        delete[] m_data;
+    m_data = nullptr;
+    m_capacity = 0;
+}
+
+void CObjectList::InsertAtIndex(std::size_t index, void* element)
+{
+    Reserve(m_count + 1);
+    std::copy_backward(m_data + index, m_data + m_count, m_data + m_count + 1);
+    m_data[index] = element;
+    ++m_count;
+}
+
+void CObjectList::EraseAtIndex(std::size_t index)
+{
+    std::copy(m_data + index + 1, m_data + m_count, m_data + index);
+    --m_count;
+}
+
+void CObjectList::GrowTo(std::size_t count)
+{
+    if (count <= m_count)
+        return;
+    Reserve(count);
+    std::fill(m_data + m_count, m_data + count, nullptr);
+    m_count = static_cast<std::uint32_t>(count);
+}
+
 void CObjectList::CopyTo(CObjectList* target)
 {
-    if (target == nullptr || m_elements.empty())
+    if (target == nullptr || m_count == 0)
         return;
     // Through the target's own Add, so a derived list sees every element.
     const int count = GetCount();
     for (int i = 0; i < count; ++i)
-        target->Add(m_elements[static_cast<size_t>(i)]);
+        target->Add(m_data[i]);
 }
 
 void* CObjectList::RemoveAt(int index)
@@ -18,7 +106,7 @@ void* CObjectList::RemoveAt(int index)
     if (index < 0 || index >= GetCount())
         return nullptr;
     void* element = GetAt(index);
-    m_elements.erase(m_elements.begin() + index);
+    EraseAtIndex(static_cast<std::size_t>(index));
     return element;
 }
 
@@ -27,7 +115,7 @@ int CObjectList::Remove(void* element)
     const int index = Find(element);
     if (index < 0)
         return 0;
-    m_elements.erase(m_elements.begin() + index);
+    EraseAtIndex(static_cast<std::size_t>(index));
     return 1;
 }
 
@@ -38,25 +126,21 @@ void CObjectList::InsertAt(void* element, int index)
         return;
     }
     if (index >= GetCount()) {
-        m_elements.resize(static_cast<size_t>(index), nullptr);
-        m_elements.push_back(element);
+        GrowTo(static_cast<std::size_t>(index));
+        InsertAtIndex(m_count, element);
         return;
     }
-    m_elements.insert(m_elements.begin() + index, element);
+    InsertAtIndex(static_cast<std::size_t>(index), element);
 }
 
 void CObjectList::AddHead(void* element)
 {
-    m_elements.insert(m_elements.begin(), element);
+    InsertAtIndex(0, element);
 }
 
 void CObjectList::Add(void* element)
 {
-    // Most lists are an outline's sides or corners: room for four at once
-    // spares the growth by one, two and four.
-    if (m_elements.capacity() == 0)
-        m_elements.reserve(4);
-    m_elements.push_back(element);
+    InsertAtIndex(m_count, element);
 }
 
 int CObjectList::Replace(void* oldElement, void* newElement)
@@ -72,10 +156,9 @@ void* CObjectList::SetAt(int index, void* element)
 {
     if (index < 0)
         return nullptr;
-    if (index >= GetCount())
-        m_elements.resize(static_cast<size_t>(index) + 1, nullptr);
-    void* previous = m_elements[static_cast<size_t>(index)];
-    m_elements[static_cast<size_t>(index)] = element;
+    GrowTo(static_cast<std::size_t>(index) + 1);
+    void* previous = m_data[index];
+    m_data[index] = element;
     return previous;
 }
 
@@ -83,7 +166,7 @@ int CObjectList::Find(void* element)
 {
     const int count = GetCount();
     for (int i = 0; i < count; ++i) {
-        if (m_elements[static_cast<size_t>(i)] == element)
+        if (m_data[i] == element)
             return i;
     }
     return -1;
@@ -91,20 +174,15 @@ int CObjectList::Find(void* element)
 
 void CObjectList::RemoveAll()
 {
-    m_elements.clear();
-    m_elements.shrink_to_fit();
+    ReleaseStorage();
+    m_count = 0;
 }
 
 void CObjectList::Reverse()
 {
-    // Move the last element to position i for i = 0 .. n-2; the count stays
-    // constant throughout, as callers iterating a derived list rely on.
-    const int count = GetCount();
-    for (int i = 0; i + 1 < count; ++i) {
-        void* last = m_elements.back();
-        m_elements.pop_back();
-        m_elements.insert(m_elements.begin() + i, last);
-    }
+    // In place: the count stays constant throughout, as callers iterating a
+    // derived list rely on.
+    std::reverse(m_data, m_data + m_count);
 }
 
 CObjectList::~CObjectList()

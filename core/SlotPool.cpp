@@ -3,17 +3,6 @@
 #include <algorithm>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TSL_SLOTS_ON_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TSL_SLOTS_ON_HEAP 1
-#endif
-#endif
-#ifndef TSL_SLOTS_ON_HEAP
-#define TSL_SLOTS_ON_HEAP 0
-#endif
-
 namespace {
 
 constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
@@ -65,7 +54,7 @@ bool CSlotPool::Grow() noexcept
 
 void* CSlotPool::Take() noexcept
 {
-    if (TSL_SLOTS_ON_HEAP)
+    if (kSlotsOnHeap)
         return ::operator new(m_slotSize, std::nothrow);
     if (m_free != nullptr) {
         CFreeSlot* slot = m_free;
@@ -83,7 +72,7 @@ void CSlotPool::Give(void* slot) noexcept
 {
     if (slot == nullptr)
         return;
-    if (TSL_SLOTS_ON_HEAP) {
+    if (kSlotsOnHeap) {
         ::operator delete(slot);
         return;
     }

@@ -2,6 +2,17 @@
 
 #include <cstddef>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TSL_SLOTS_ON_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TSL_SLOTS_ON_HEAP 1
+#endif
+#endif
+#ifndef TSL_SLOTS_ON_HEAP
+#define TSL_SLOTS_ON_HEAP 0
+#endif
+
 // Storage for many objects of one size that are made and freed one at a
 // time, on one thread: a slot is taken from the last freed ones or cut from
 // the current block, where the heap, in a process that has freed little,
@@ -10,6 +21,8 @@
 // of its own, so that uses after free and leaks are still found.
 class CSlotPool {
 public:
+    static constexpr bool kSlotsOnHeap = TSL_SLOTS_ON_HEAP != 0;
+
     // Slots of `size` bytes (at least a pointer's), aligned as the heap's
     // blocks are.
     explicit CSlotPool(std::size_t size);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -98,6 +100,100 @@ TEST_F(ObjectListTest, ReverseReordersInPlace)
     Fill({&a, &b, &c, &d});
     m_list->Reverse();
     EXPECT_EQ(Contents(), (std::vector<void*>{&d, &c, &b, &a}));
+}
+
+// Short lists live in the list itself, longer ones on the heap: every edit,
+// made on lists that cross that size both ways and are emptied and filled
+// again, leaves what a plain vector edited alike holds.
+TEST_F(ObjectListTest, EditsAcrossTheHeldLengthMatchAPlainVector)
+{
+    std::vector<int> items(40);
+    std::vector<void*> expected;
+    unsigned state = 12345;
+    auto next = [&state](unsigned range) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % range;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        void* item = &items[next(40)];
+        const int count = static_cast<int>(expected.size());
+        const int at = static_cast<int>(next(static_cast<unsigned>(count) + 3)) - 1;
+        switch (next(count > 6 ? 9 : 6)) {
+        case 0:
+        case 1:
+            m_list->Add(item);
+            expected.push_back(item);
+            break;
+        case 2:
+            m_list->AddHead(item);
+            expected.insert(expected.begin(), item);
+            break;
+        case 3:
+            m_list->InsertAt(item, at);
+            if (at >= count)
+                expected.resize(static_cast<std::size_t>(at), nullptr);
+            expected.insert(expected.begin() + std::clamp(at, 0, static_cast<int>(expected.size())), item);
+            break;
+        case 4:
+            if (at >= 0) {
+                m_list->SetAt(at, item);
+                if (at >= count)
+                    expected.resize(static_cast<std::size_t>(at) + 1, nullptr);
+                expected[static_cast<std::size_t>(at)] = item;
+            }
+            break;
+        case 5:
+            if (next(40) == 0) {
+                m_list->RemoveAll();
+                expected.clear();
+            } else {
+                m_list->Reverse();
+                std::reverse(expected.begin(), expected.end());
+            }
+            break;
+        default:
+            EXPECT_EQ(m_list->RemoveAt(at), at >= 0 && at < count ? expected[static_cast<std::size_t>(at)] : nullptr);
+            if (at >= 0 && at < count)
+                expected.erase(expected.begin() + at);
+            m_list->Remove(item);
+            if (auto it = std::find(expected.begin(), expected.end(), item); it != expected.end())
+                expected.erase(it);
+            break;
+        }
+        ASSERT_EQ(Contents(), expected) << "step " << step;
+    }
+}
+
+// A short list's storage comes from its thread: lists made on a thread
+// that has ended still hold their elements, and freed here their storage
+// serves this thread's lists.
+TEST(ObjectListThreads, ListsOutliveTheThreadThatMadeThem)
+{
+    std::vector<int> items(4);
+    std::vector<CObjectList*> made;
+    std::thread worker([&] {
+        for (int i = 0; i < 500; ++i) {
+            made.push_back(CreateObjectList());
+            for (int k = 0; k <= i % 4; ++k)
+                made.back()->Add(&items[static_cast<std::size_t>(k)]);
+        }
+    });
+    worker.join();
+    std::vector<std::vector<char>> churn;
+    for (int i = 0; i < 200; ++i)
+        churn.emplace_back(static_cast<std::size_t>(32 + i % 64), 'x');
+    for (int i = 0; i < 500; ++i) {
+        CObjectList* list = made[static_cast<std::size_t>(i)];
+        ASSERT_EQ(list->GetCount(), i % 4 + 1);
+        for (int k = 0; k < list->GetCount(); ++k)
+            ASSERT_EQ(list->GetAt(k), &items[static_cast<std::size_t>(k)]);
+        DestroyObjectList(list);
+    }
+    CObjectList* mine = CreateObjectList();
+    for (int k = 0; k < 4; ++k)
+        mine->Add(&items[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(mine->GetAt(3), &items[3]);
+    DestroyObjectList(mine);
 }
 
 // A derived list whose Add records calls shows that CopyTo goes through the

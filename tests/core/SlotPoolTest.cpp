@@ -9,18 +9,6 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSlotsOnHeap = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSlotsOnHeap = true;
-#else
-constexpr bool kSlotsOnHeap = false;
-#endif
-#else
-constexpr bool kSlotsOnHeap = false;
-#endif
-
 // Slots of odd sizes taken across many blocks, some given back and taken
 // again: each holds its own bytes, whole, and is aligned as the heap's are.
 TEST(SlotPoolTest, SlotsTakenAcrossBlocksNeverOverlap)
@@ -54,7 +42,7 @@ TEST(SlotPoolTest, SlotsTakenAcrossBlocksNeverOverlap)
 
 TEST(SlotPoolTest, AFreedSlotIsTheNextTakenAndNullIsIgnored)
 {
-    if (kSlotsOnHeap)
+    if (CSlotPool::kSlotsOnHeap)
         GTEST_SKIP() << "every slot is a heap block of its own under AddressSanitizer";
     CSlotPool pool(48);
     void* first = pool.Take();
