@@ -60,6 +60,9 @@ void CObjectList::Reserve(std::size_t count)
 
 void CObjectList::ReleaseStorage()
 {
+    // Most lists a plan makes stay empty (a wall's doors, windows and holes).
+    if (m_data == nullptr)
+        return;
     if (m_capacity == kPooledCount)
         GiveListSlot(m_data);
     else
