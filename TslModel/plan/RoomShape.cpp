@@ -883,7 +883,14 @@ CShape* CRoomShape::GetWatchedWallAt(int index)
 {
     if (index < 0 || index >= GetWallCount())
         return nullptr;
-    return GetWallOfSide(GetOutline()->GetSideAt(index));
+    CLineShape* side = GetOutline()->GetSideAt(index);
+    // The watch asks for every wall several times over: walls are made in
+    // their sides' order, so a side's wall is as a rule at the side's own
+    // index (and a side has one wall at most).
+    const auto at = static_cast<std::size_t>(index);
+    if (at < m_walls.size() && m_walls[at].first == side)
+        return m_walls[at].second;
+    return GetWallOfSide(side);
 }
 
 int CRoomShape::IsWatchedWallInUse(int wall)
