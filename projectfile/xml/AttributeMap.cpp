@@ -319,16 +319,56 @@ void CAttributeMap::SetChecked(const Scanned* attributes, int count)
     std::size_t bytes = 0;
     for (int i = 0; i < count; ++i)
         bytes += attributes[i].name.size() + attributes[i].value.size();
+    if (Blk() && !Blk()->index && Blk()->count + static_cast<std::size_t>(count) <= kIndexThreshold) {
+        Extend(attributes, count, bytes);
+        return;
+    }
     if (Blk() || count > kIndexThreshold) {
-        // Behind what the node has (a model's type, set before its shape's
-        // writer runs): room for all of them first, so that the block
-        // grows once and not at every other attribute.
         Reserve(count, bytes);
         for (int i = 0; i < count; ++i)
             Set(attributes[i].name, attributes[i].value);
         return;
     }
     Fill([attributes](int i) { return attributes[i]; }, count, bytes, true);
+}
+
+void CAttributeMap::Extend(const Scanned* attributes, int count, std::size_t bytes)
+{
+    // Behind what the node has (a model's type, set before its shape's
+    // writer runs): room for all of them first, so that the block grows
+    // once, then each set as Set sets it, the bucket's chain walked for a
+    // name given before.
+    Reserve(count, bytes);
+    Block& block = *Blk();
+    Entry* const entries = block.Entries();
+    std::uint32_t buckets = block.buckets;
+    // The newest entry of each bucket, valid where `buckets` has its bit.
+    std::uint8_t newest[kBucketCount];
+    for (std::uint32_t i = 0; i < block.count; ++i)
+        newest[entries[i].bucket] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < count; ++i) {
+        const auto [name, value, bucket] = attributes[i];
+        const std::uint32_t bit = 1u << bucket;
+        int existing = (buckets & bit) ? newest[bucket] : -1;
+        while (existing >= 0 && block.Name(entries[existing]) != name)
+            existing = block.Previous(existing);
+        if (existing >= 0) {
+            block.Replace(entries[existing], value);
+            continue;
+        }
+        const auto index = static_cast<std::uint8_t>(block.count);
+        Entry& entry = entries[index];
+        entry.nameOffset = block.Append(name);
+        entry.nameLength = static_cast<std::uint16_t>(name.size());
+        entry.bucket = static_cast<std::uint8_t>(bucket);
+        entry.previous = (buckets & bit) ? newest[bucket] : Entry::kNone;
+        entry.valueOffset = block.Append(value);
+        entry.valueLength = static_cast<std::uint32_t>(value.size());
+        ++block.count;
+        newest[bucket] = index;
+        buckets |= bit;
+    }
+    block.buckets = static_cast<std::uint16_t>(buckets);
 }
 
 [[gnu::always_inline]] inline CAttributeMap::Block& CAttributeMap::MakeBlock(int count, std::size_t bytes)

@@ -97,6 +97,9 @@ private:
     // The block of a map that has none yet, with room for `count` entries
     // and `bytes` bytes.
     Block& MakeBlock(int count, std::size_t bytes);
+    // SetChecked for a map that has attributes, no index and room in a
+    // byte's numbering for these; `bytes` is their names' and values' size.
+    void Extend(const Scanned* attributes, int count, std::size_t bytes);
     int FindIndex(std::string_view name, std::uint32_t bucket) const;
     // The newest entry of the bucket, -1 for none.
     int NewestOf(std::uint32_t bucket) const;

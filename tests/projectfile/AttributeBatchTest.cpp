@@ -19,6 +19,17 @@ std::vector<std::pair<std::string, std::string>> EntriesOf(const CTagList& node)
     return { entries.begin(), entries.end() };
 }
 
+// The same through the positions, which follow each bucket's chain.
+std::vector<std::pair<std::string, std::string>> WalkOf(const CTagList& node)
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (POSITION position = node.GetFirstAttributePosition(); position;) {
+        const auto [name, value] = node.GetNextAttributeEntry(position);
+        entries.emplace_back(name, value);
+    }
+    return entries;
+}
+
 // A node written through a batch holds what setting each attribute in turn
 // gives, in the same order, whatever the batch's own room: more attributes
 // than it holds at once, a text longer than its bytes, a name given twice
@@ -59,6 +70,7 @@ TEST(AttributeBatchTest, SetsWhatSettingEachInTurnSets)
         }
         attributes.SetOnNode();
         EXPECT_EQ(EntriesOf(batched), EntriesOf(expected)) << "with an attribute before: " << before;
+        EXPECT_EQ(WalkOf(batched), EntriesOf(expected)) << "with an attribute before: " << before;
     }
 }
 
@@ -137,6 +149,7 @@ TEST(AttributeBatchTest, LiteralNamesSetWhatSettingEachInTurnSets)
         }
         attributes.SetOnNode();
         EXPECT_EQ(EntriesOf(batched), EntriesOf(expected)) << extra;
+        EXPECT_EQ(WalkOf(batched), EntriesOf(expected)) << extra;
         EXPECT_EQ(batched.HasStrictAttributeNames(), expected.HasStrictAttributeNames()) << extra;
         EXPECT_EQ(batched.HasStrictAttributeNames(), extraName != "bad name");
     }
