@@ -512,23 +512,20 @@ int CAttributeMap::GetAll(std::pair<std::string_view, std::string_view>* out, in
             out[i] = GetNext(position);
         return count;
     }
-    // Buckets in order, each from its newest entry back: the entries from
-    // the newest back, sorted by bucket without changing that order (a
-    // tag's attributes are few).
-    static_assert(kIndexThreshold < 64);
-    const Entry* entries = Blk()->Entries();
-    std::uint8_t buckets[64];
-    for (int i = 0; i < count; ++i) {
-        const Entry& entry = entries[count - 1 - i];
-        const auto bucket = static_cast<std::uint8_t>(entry.Bucket());
-        int at = i;
-        while (at > 0 && buckets[at - 1] > bucket) {
-            out[at] = out[at - 1];
-            buckets[at] = buckets[at - 1];
-            --at;
-        }
-        out[at] = { Blk()->Name(entry), Blk()->Value(entry) };
-        buckets[at] = bucket;
+    // Buckets in order, each from its newest entry back: each bucket's
+    // place is counted out first, then the entries go there from the newest
+    // back (the writer asks every node with attributes).
+    static_assert(kIndexThreshold < 256);
+    const Block& block = *Blk();
+    const Entry* const entries = block.Entries();
+    std::uint8_t next[kBucketCount + 1] = {};
+    for (int i = 0; i < count; ++i)
+        ++next[entries[i].bucket + 1];
+    for (int bucket = 1; bucket < kBucketCount; ++bucket)
+        next[bucket] = static_cast<std::uint8_t>(next[bucket] + next[bucket - 1]);
+    for (int i = count - 1; i >= 0; --i) {
+        const Entry& entry = entries[i];
+        out[next[entry.bucket]++] = { block.Name(entry), block.Value(entry) };
     }
     return count;
 }
