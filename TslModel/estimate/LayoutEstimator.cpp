@@ -31,6 +31,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -855,6 +856,12 @@ void CLayoutEstimator::FitRollLengthToPieces(
 void CLayoutEstimator::LabelRollPieces(CObjectList* regions, CObjectList*)
 {
     CLayoutModelLink* link = Link();
+    // Each region's drops in the order they were cut, found once: a look
+    // along every drop for every region cost the square of the rooms.
+    std::unordered_map<CShape*, std::vector<const Drop*>> dropsOf;
+    for (const Drop& drop : m_drops)
+        dropsOf[drop.region].push_back(&drop);
+    const std::vector<const Drop*> none;
     for (int r = 0; r < regions->GetCount(); ++r) {
         CShape* region = ShapeAt(regions, r);
         CShape* owner = region != nullptr ? region->GetOwner() : nullptr;
@@ -862,12 +869,11 @@ void CLayoutEstimator::LabelRollPieces(CObjectList* regions, CObjectList*)
             continue;
         int n = link->GetPieceCounter(owner) + 1;
         const std::string name = link->GetOwnerName(owner);
-        for (const Drop& drop : m_drops) {
-            if (drop.region != region)
-                continue;
+        const auto found = dropsOf.find(region);
+        for (const Drop* drop : found != dropsOf.end() ? found->second : none) {
             const std::string label = name + "-" + std::to_string(n);
-            link->SetLabel(drop.cut, label);
-            link->SetLabel(drop.piece, label);
+            link->SetLabel(drop->cut, label);
+            link->SetLabel(drop->piece, label);
             ++n;
         }
         link->SetPieceCounter(owner, n - 1);
