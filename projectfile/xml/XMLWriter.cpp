@@ -186,25 +186,11 @@ char* PutEnd(char* at, char c)
     return PutEscapedByte(at, c);
 }
 
-// Writes the escaped text of a value or attribute (room for kMaxEscape bytes
-// a byte is there), runs of plain bytes copied as they are found.
-char* PutForFile(char* at, std::string_view text)
+// PutForFile's walk for a value with a byte to escape or leave out, or a
+// blank at an end: runs of plain bytes copied as they are found.
+[[gnu::noinline]] char* PutWalkedForFile(char* at, std::string_view text)
 {
     const std::size_t size = text.size();
-    // Most values are numbers and words: no byte to escape or leave out and
-    // no blank at either end, so they go as they are, copied while they are
-    // looked at. A value that is not comes out as the loop below has it.
-    constexpr char kSpace = CAttrString::kEntities[CAttrString::kEscapeCount].character;
-    constexpr char kTab = CAttrString::kEntities[CAttrString::kEscapeCount + 1].character;
-    if (size > 0 && text[0] != kSpace && text[0] != kTab && text[size - 1] != kSpace && text[size - 1] != kTab) {
-        std::size_t plain = 0;
-        while (plain < size && kByteRule.kind[static_cast<unsigned char>(text[plain])] == kPlain) {
-            at[plain] = text[plain];
-            ++plain;
-        }
-        if (plain == size)
-            return at + size;
-    }
     std::size_t first = 0;
     while (first < size && text[first] == '\0')
         ++first;
@@ -227,6 +213,27 @@ char* PutForFile(char* at, std::string_view text)
     return PutEnd(at, text[last]);
 }
 
+// Writes the escaped text of a value or attribute (room for kMaxEscape bytes
+// a byte is there). Most values are numbers and words: no byte to escape or
+// leave out and no blank at either end, so they go as they are, copied while
+// they are looked at, in place; any other comes out of the walk.
+[[gnu::always_inline]] inline char* PutForFile(char* at, std::string_view text)
+{
+    const std::size_t size = text.size();
+    constexpr char kSpace = CAttrString::kEntities[CAttrString::kEscapeCount].character;
+    constexpr char kTab = CAttrString::kEntities[CAttrString::kEscapeCount + 1].character;
+    if (size > 0 && text[0] != kSpace && text[0] != kTab && text[size - 1] != kSpace && text[size - 1] != kTab) {
+        std::size_t plain = 0;
+        while (plain < size && kByteRule.kind[static_cast<unsigned char>(text[plain])] == kPlain) {
+            at[plain] = text[plain];
+            ++plain;
+        }
+        if (plain == size)
+            return at + size;
+    }
+    return PutWalkedForFile(at, text);
+}
+
 void AppendForFile(Output& out, std::string_view text)
 {
     out.Commit(PutForFile(out.Room(kMaxEscape * text.size()), text));
@@ -247,16 +254,21 @@ void CheckAttributeNames(const CTagList& node)
     }
 }
 
-void AppendAttribute(Output& out, std::string_view name, std::string_view value)
+// The room an attribute needs at most.
+constexpr std::size_t AttributeRoom(std::string_view name, std::string_view value)
 {
-    char* at = out.Room(name.size() + kMaxEscape * value.size() + 4);
+    return name.size() + kMaxEscape * value.size() + 4;
+}
+
+[[gnu::always_inline]] inline char* PutAttribute(char* at, std::string_view name, std::string_view value)
+{
     *at++ = ' ';
     at = Put(at, name);
     *at++ = '=';
     *at++ = '"';
     at = PutForFile(at, value);
     *at++ = '"';
-    out.Commit(at);
+    return at;
 }
 
 using AttributeTable = std::vector<std::pair<std::string_view, std::string_view>>;
@@ -271,8 +283,15 @@ void AppendAttributes(Output& out, const CTagList& node, AttributeTable& table)
     if (table.size() < static_cast<std::size_t>(count))
         table.resize(static_cast<std::size_t>(count));
     node.GetAttributeEntries(table.data(), count);
+    // Room for all of them at once: a node's attributes are a few dozen
+    // bytes.
+    std::size_t room = 0;
     for (int i = 0; i < count; ++i)
-        AppendAttribute(out, table[static_cast<std::size_t>(i)].first, table[static_cast<std::size_t>(i)].second);
+        room += AttributeRoom(table[static_cast<std::size_t>(i)].first, table[static_cast<std::size_t>(i)].second);
+    char* at = out.Room(room);
+    for (int i = 0; i < count; ++i)
+        at = PutAttribute(at, table[static_cast<std::size_t>(i)].first, table[static_cast<std::size_t>(i)].second);
+    out.Commit(at);
 }
 
 // Whether the value writes anything at all.
