@@ -50,22 +50,27 @@ struct ClipperBox {
         return !empty && !other.empty && std::min(right, other.right) > std::max(left, other.left)
             && std::min(bottom, other.bottom) > std::max(top, other.top);
     }
+
+    // Takes the point in; the first point taken is the whole box.
+    void Add(double x, double y)
+    {
+        if (empty) {
+            *this = { x, y, x, y, false };
+            return;
+        }
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
 };
 
 ClipperBox BoundsOf(const gpc_polygon& polygon)
 {
     ClipperBox bounds;
     for (const gpc_vertex_list& contour : polygon.contour) {
-        for (const gpc_vertex& v : contour.vertex) {
-            if (bounds.empty) {
-                bounds = { v.x, v.y, v.x, v.y, false };
-                continue;
-            }
-            bounds.left = std::min(bounds.left, v.x);
-            bounds.right = std::max(bounds.right, v.x);
-            bounds.top = std::min(bounds.top, v.y);
-            bounds.bottom = std::max(bounds.bottom, v.y);
-        }
+        for (const gpc_vertex& v : contour.vertex)
+            bounds.Add(v.x, v.y);
     }
     return bounds;
 }
@@ -75,18 +80,8 @@ ClipperBox BoundsOf(const gpc_polygon& polygon)
 ClipperBox BoundsOfOutlinePoints(const TslPoint* points, int count)
 {
     ClipperBox bounds;
-    for (int i = 0; i < std::clamp(count, 0, kMaxClipContourPoints); ++i) {
-        const double x = points[i].x;
-        const double y = points[i].y;
-        if (bounds.empty) {
-            bounds = { x, y, x, y, false };
-            continue;
-        }
-        bounds.left = std::min(bounds.left, x);
-        bounds.right = std::max(bounds.right, x);
-        bounds.top = std::min(bounds.top, y);
-        bounds.bottom = std::max(bounds.bottom, y);
-    }
+    for (int i = 0; i < std::clamp(count, 0, kMaxClipContourPoints); ++i)
+        bounds.Add(points[i].x, points[i].y);
     return bounds;
 }
 
@@ -118,16 +113,7 @@ ClipperBox FootprintBoundsOf(CShape* footprint)
         if (count++ >= kMaxClipContourPoints)
             continue;
         const TslPoint head = side->GetHead();
-        const double x = head.x;
-        const double y = head.y;
-        if (bounds.empty) {
-            bounds = { x, y, x, y, false };
-            continue;
-        }
-        bounds.left = std::min(bounds.left, x);
-        bounds.right = std::max(bounds.right, x);
-        bounds.top = std::min(bounds.top, y);
-        bounds.bottom = std::max(bounds.bottom, y);
+        bounds.Add(head.x, head.y);
     }
     return bounds;
 }
