@@ -608,17 +608,17 @@ int CXMLWriter::WriteDocument(CXMLFormatList& list, bool withHeader)
         } else {
             FormatList(out, list, progress);
         }
+        if (const int error = out.Finish())
+            throw CFileException(m_path, error);
+        if (::fsync(m_fd) != 0)
+            throw CFileException(m_path, errno);
     } catch (...) {
-        // The chunks written so far go, so that the file is as it was made
-        // when the next write to it starts.
+        // The chunks written so far go, refused or failed, so that the file
+        // is as it was made when the next write to it starts.
         if (::ftruncate(m_fd, 0) == 0)
             ::lseek(m_fd, 0, SEEK_SET);
         throw;
     }
-    if (const int error = out.Finish())
-        throw CFileException(m_path, error);
-    if (::fsync(m_fd) != 0)
-        throw CFileException(m_path, errno);
     LinkTemporary();
     const int fd = m_fd;
     m_fd = -1;

@@ -5,6 +5,7 @@
 #include "projectfile/xml/XMLFormatList.h"
 #include "projectfile/xml/XMLReader.h"
 
+#include "projectfile/FileSizeLimit.h"
 #include "projectfile/TempFolder.h"
 #include "support/FakeProgress.h"
 
@@ -146,8 +147,9 @@ TEST(XMLWriter, EveryTextSurvivesARoundTrip)
 
 // A file far larger than the writer holds at once has the bytes Format gives
 // the same tree: values of escapes that grow six times, one value larger than
-// all the rest. A write refused late, after much of it has gone out, leaves
-// nothing behind for the next write of the same writer.
+// all the rest. A write refused late, or one the system stops half-way, after
+// much of it has gone out, leaves nothing behind for the next write of the
+// same writer.
 TEST(XMLWriter, ALargeFileHasTheBytesFormatGives)
 {
     const auto makeList = [](bool badNameAtTheEnd) {
@@ -169,6 +171,11 @@ TEST(XMLWriter, ALargeFileHasTheBytesFormatGives)
     const auto bad = makeList(true);
     CXMLWriter writer(path);
     EXPECT_THROW(writer.WriteDocument(*bad, false), CTextException);
+    {
+        CFileSizeLimit limit(std::size_t(1) << 20);
+        EXPECT_THROW(writer.WriteDocument(*good, false), CFileException);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(writer.WriteDocument(*good, false), 1);
     const std::string written = ReadBytes(path);
     EXPECT_GT(written.size(), std::size_t(2) << 20);
