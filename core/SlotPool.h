@@ -14,11 +14,14 @@
 #endif
 
 // Storage for many objects of one size that are made and freed one at a
-// time, on one thread: a slot is taken from the last freed ones or cut from
-// the current block, where the heap, in a process that has freed little,
-// carves every block anew. Blocks are kept until the pool goes; a freed slot
-// is the next one taken. Under AddressSanitizer every slot is a heap block
-// of its own, so that uses after free and leaks are still found.
+// time: a slot is taken from the last freed ones or cut from the current
+// block, where the heap, in a process that has freed little, carves every
+// block anew. Blocks are kept until the pool goes; a freed slot is the next
+// one taken. A pool has no lock: its users keep one a thread, and where a
+// slot may be freed on another thread than the one whose pool cut it, no
+// pool is ever destroyed (a thread that ends leaves its pool behind). Under
+// AddressSanitizer every slot is a heap block of its own, so that uses after
+// free and leaks are still found.
 class CSlotPool {
 public:
     static constexpr bool kSlotsOnHeap = TSL_SLOTS_ON_HEAP != 0;

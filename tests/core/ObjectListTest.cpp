@@ -102,7 +102,7 @@ TEST_F(ObjectListTest, ReverseReordersInPlace)
     EXPECT_EQ(Contents(), (std::vector<void*>{&d, &c, &b, &a}));
 }
 
-// Short lists live in the list itself, longer ones on the heap: every edit,
+// Short lists take a slot from their thread's pool, longer ones the heap: every edit,
 // made on lists that cross that size both ways and are emptied and filled
 // again, leaves what a plain vector edited alike holds.
 TEST_F(ObjectListTest, EditsAcrossTheHeldLengthMatchAPlainVector)
