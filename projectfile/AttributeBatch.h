@@ -48,6 +48,9 @@ public:
             , m_strict(CAttrString::IsStrictName(m_text))
         {
         }
+        // The name is kept as a view until the batch is set: a temporary
+        // would be gone by then.
+        Name(std::string&&) = delete;
 
     private:
         friend class CAttributeBatch;

@@ -83,6 +83,7 @@ public:
         return before;
     }
 
+    // The place must hold a drop: the counts above it go down by one.
     void Remove(int place)
     {
         std::size_t node = m_leaves + static_cast<std::size_t>(place);
