@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -273,6 +274,43 @@ TEST(LineShapeTest, LinesMadeAndGivenUpInTurnKeepTheirOwnGeometry)
     for (const Made& m : made)
         m.line->Destroy();
     EXPECT_EQ(deletions - deletedBefore, derived);
+}
+
+// Each thread takes its lines' slots from a pool of its own: lines made and
+// given up on several threads at once each keep their own ends and arc
+// points, and a line made on a thread that has ended is given up here.
+TEST(LineShapeTest, LinesMadeOnSeveralThreadsAtOnceKeepTheirOwnGeometry)
+{
+    constexpr int kThreads = 4;
+    std::vector<std::vector<CLineShape*>> kept(kThreads);
+    std::vector<int> wrong(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &kept, &wrong] {
+            std::vector<std::pair<CLineShape*, std::vector<TslPoint>>> made;
+            for (int i = 0; i < 20000; ++i) {
+                CLineShape* line = GetShapeFactory()->CreateLine(t, i, t + i, 7 * t, i % 2 == 0 ? 40.0 : 0.0, nullptr, nullptr);
+                made.emplace_back(line, Outline(line));
+                if (i % 3 == 2) {
+                    made[made.size() - 2].first->Destroy();
+                    made.erase(made.end() - 2);
+                }
+            }
+            for (const auto& [line, outline] : made) {
+                wrong[static_cast<std::size_t>(t)] += Outline(line) != outline ? 1 : 0;
+                kept[static_cast<std::size_t>(t)].push_back(line);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_EQ(wrong[static_cast<std::size_t>(t)], 0) << "thread " << t;
+        for (CLineShape* line : kept[static_cast<std::size_t>(t)])
+            line->Destroy();
+    }
+    LinePtr after = MakeLine(1, 2, 3, 4);
+    EXPECT_EQ(after->GetHead(), TslPoint(1, 2));
 }
 
 } // namespace
