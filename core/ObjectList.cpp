@@ -6,38 +6,10 @@
 #include <cstddef>
 #include <new>
 
-namespace {
-
-constexpr std::size_t kSlotBytes = 4 * sizeof(void*);
-
-// One pool a thread, never destroyed: a list made on one thread may be
-// freed on another, whose pool then takes the slot, and no block ever goes
-// while a list may still use it. Under AddressSanitizer the slots are heap
-// blocks and no pool is made, so a thread leaves none behind.
-CSlotPool& ThreadListSlots()
+CSlotPool& CObjectList::PooledSlots()
 {
-    static thread_local CSlotPool* slots = nullptr;
-    if (slots == nullptr)
-        slots = new CSlotPool(kSlotBytes);
-    return *slots;
+    return CSlotPool::OfThisThread<kPooledCount * sizeof(void*)>();
 }
-
-void* TakeListSlot()
-{
-    if (CSlotPool::kSlotsOnHeap)
-        return ::operator new(kSlotBytes, std::nothrow);
-    return ThreadListSlots().Take();
-}
-
-void GiveListSlot(void* slot)
-{
-    if (CSlotPool::kSlotsOnHeap)
-        ::operator delete(slot);
-    else
-        ThreadListSlots().Give(slot);
-}
-
-} // namespace
 
 void CObjectList::Reserve(std::size_t count)
 {
@@ -46,7 +18,7 @@ void CObjectList::Reserve(std::size_t count)
     const std::size_t capacity = std::max({ count, 2 * std::size_t { m_capacity }, kPooledCount });
     void** data = nullptr;
     if (capacity == kPooledCount) {
-        data = static_cast<void**>(TakeListSlot());
+        data = static_cast<void**>(PooledSlots().Take());
         if (data == nullptr)
             throw std::bad_alloc();
     } else {
@@ -64,7 +36,7 @@ void CObjectList::ReleaseStorage()
     if (m_data == nullptr)
         return;
     if (m_capacity == kPooledCount)
-        GiveListSlot(m_data);
+        PooledSlots().Give(m_data);
     else
         delete[] m_data;
     m_data = nullptr;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+class CSlotPool;
+
 // A list of untyped pointers in insertion order. It never deletes what its
 // elements point to: whoever fills it with owned objects deletes them before
 // destroying the list. Null is a legal element (growing by SetAt or inserting
@@ -43,6 +45,7 @@ private:
     // storage is a slot of a pool kept by each thread, where the heap carved
     // a block for each. Longer lists are on the heap.
     static constexpr std::size_t kPooledCount = 4;
+    static CSlotPool& PooledSlots();
 
     // Room for at least `count`, at least doubling.
     void Reserve(std::size_t count);

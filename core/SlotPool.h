@@ -34,6 +34,25 @@ public:
     // Frees every block: no slot may be in use any more.
     ~CSlotPool();
 
+    // This thread's pool of slots of `Size` bytes, made on first use and
+    // never destroyed: a slot may be freed on another thread than the one
+    // whose pool cut it (that thread's pool then takes it), and a slot freed
+    // while the program ends, after every static object, still has a pool.
+    // Under AddressSanitizer, where a pool holds nothing, one serves every
+    // thread, so that a thread that ends leaves none behind.
+    template <std::size_t Size> static CSlotPool& OfThisThread()
+    {
+        if constexpr (kSlotsOnHeap) {
+            static CSlotPool* const shared = new CSlotPool(Size);
+            return *shared;
+        } else {
+            static thread_local CSlotPool* mine = nullptr;
+            if (mine == nullptr)
+                mine = new CSlotPool(Size);
+            return *mine;
+        }
+    }
+
     std::size_t GetSlotSize() const { return m_slotSize; }
     // Null when no storage can be had.
     void* Take() noexcept;

@@ -21,16 +21,9 @@ int PickTolerance()
     return mapper != nullptr ? mapper->DeviceToWorldLength(5) : 5;
 }
 
-// One pool a thread, made on first use and never destroyed: a line freed on
-// another thread than the one it was made on goes to that thread's pool,
-// and a line freed while the program ends, after every static object, still
-// has one.
 CSlotPool& LineSlots()
 {
-    static thread_local CSlotPool* slots = nullptr;
-    if (slots == nullptr)
-        slots = new CSlotPool(sizeof(CLineShape));
-    return *slots;
+    return CSlotPool::OfThisThread<sizeof(CLineShape)>();
 }
 
 } // namespace
