@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -168,20 +169,52 @@ CAttrString PointToText(TslPoint point)
     return text;
 }
 
+namespace {
+
+// One coordinate of a saved point, read where it lies: a text of digits and
+// "-" only, whose leading "-digits" give the value (as the file's integer
+// reading takes them). A run of digits past the plan's limit stops at one
+// beyond it, which the caller refuses as it refuses any far-off point.
+bool ReadPointCoordinate(std::string_view text, long* value)
+{
+    if (text.empty())
+        return false;
+    const bool negative = text[0] == '-';
+    long read = 0;
+    bool leading = true;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (leading && read <= kPlanLengthLimit)
+                read = read * 10 + (c - '0');
+        } else if (c == '-') {
+            leading = false;
+        } else {
+            return false;
+        }
+    }
+    if (read > kPlanLengthLimit)
+        read = static_cast<long>(kPlanLengthLimit) + 1;
+    *value = negative ? -read : read;
+    return true;
+}
+
+} // namespace
+
+// Every side's ends and every region's pattern start pass through here while
+// a plan opens, so the text is read in place rather than split into copies.
 bool TextToPoint(const CAttrString& text, TslPoint* point)
 {
-    const std::string& value = text.str();
+    const std::string_view value = text.str();
     const std::size_t comma = value.find(',');
-    if (!point || comma == std::string::npos)
+    if (!point || comma == std::string_view::npos)
         return false;
-    const CAttrString x(value.substr(0, comma));
-    const CAttrString y(value.substr(comma + 1));
-    if (x.IsEmpty() || y.IsEmpty() || !x.IsInteger() || !y.IsInteger())
+    long px = 0;
+    long py = 0;
+    if (!ReadPointCoordinate(value.substr(0, comma), &px) || !ReadPointCoordinate(value.substr(comma + 1), &py))
         return false;
     // The geometry adds and subtracts plan coordinates in 32 bits; a damaged
     // file's far-off point would overflow it, while no plan comes near this.
-    const long px = x.ToLong();
-    const long py = y.ToLong();
     if (px < -kPlanLengthLimit || px > kPlanLengthLimit || py < -kPlanLengthLimit || py > kPlanLengthLimit)
         return false;
     point->x = static_cast<int>(px);

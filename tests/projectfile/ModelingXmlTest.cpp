@@ -41,7 +41,12 @@ INSTANTIATE_TEST_SUITE_P(ModelingXml, PointTextTest,
         PointCase { "BeyondTheLimit", "100000001,0", false, {} },
         PointCase { "MostNegative", "0,-2147483648", false, {} },
         PointCase { "WiderThan32Bits", "99999999999,0", false, {} },
-        PointCase { "LongerThanAnyInteger", "1,-99999999999999999999999999", false, {} }),
+        PointCase { "LongerThanAnyInteger", "1,-99999999999999999999999999", false, {} },
+        // Files of earlier versions read a coordinate as the leading "-digits"
+        // of a text of digits and signs; such files still open as they did.
+        PointCase { "LoneSign", "-,5", true, { 0, 5 } }, PointCase { "SignAfterDigits", "5-3,2", true, { 5, 2 } },
+        PointCase { "TwoSigns", "--7,1", true, { 0, 1 } }, PointCase { "ThreeNumbers", "1,2,3", false, {} },
+        PointCase { "Blank", "1, 2", false, {} }, PointCase { "LongRunOfZeros", "0000000000000000000042,-0", true, { 42, 0 } }),
     [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
 
 TEST(ModelingXmlTest, SideKeepsWhatABadValueWouldBreak)
