@@ -124,8 +124,13 @@ void CTagList::SetName(CAttrString name)
 
 CAttrString CTagList::GetAttribute(const CAttrString& name) const
 {
+    return AttributeNamed(name.str());
+}
+
+CAttrString CTagList::AttributeNamed(std::string_view name) const
+{
     std::string_view value;
-    return m_attributes.Find(name.str(), value) ? CAttrString(std::string(value)) : CAttrString();
+    return m_attributes.Find(name, value) ? CAttrString(std::string(value)) : CAttrString();
 }
 
 void CTagList::SetAttribute(const CAttrString& name, const CAttrString& value)

@@ -49,6 +49,14 @@ public:
 
     // The value under the name; empty when there is none.
     CAttrString GetAttribute(const CAttrString& name) const;
+    // The same for a name written in the program: the sections read a node's
+    // attributes one by one, some hundred thousand times while a plan opens,
+    // and a text made of each name only to look it up cost as much as the
+    // look-up.
+    template <std::size_t N> CAttrString GetAttribute(const char (&name)[N]) const
+    {
+        return AttributeNamed(std::string_view(name));
+    }
     // Stores or replaces the attribute; the name is not checked.
     void SetAttribute(const CAttrString& name, const CAttrString& value);
     void SetAttribute(const CXMLAttribute& attribute);
@@ -112,6 +120,7 @@ public:
     bool IsDeclaration() const { return m_kind == 1; }
 
 private:
+    CAttrString AttributeNamed(std::string_view name) const;
     // The reader names a node and sets its attributes with names it has
     // already found strict.
     friend class CXMLReader;
