@@ -16,33 +16,38 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The leading "-digits" of the text, saturated at the range of T, as the C
-// library's text-to-integer conversion reads it.
-template <typename T> T LeadingInteger(const std::string& text)
+// The leading "-digits" of a text that must be all digits and "-",
+// saturated at the range of T, as the C library's text-to-integer
+// conversion reads it. One pass: the sections check and read every id, flag
+// and length of a plan this way.
+template <typename T> bool CheckedLeadingInteger(const std::string& text, T* result)
 {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && text[i] == '-') {
-        negative = true;
-        ++i;
-    }
-    // Checked before each step, so that a long run of digits saturates
-    // instead of overflowing.
     constexpr long long kMax = static_cast<long long>(std::numeric_limits<T>::max());
+    const bool negative = !text.empty() && text[0] == '-';
     long long value = 0;
+    bool leading = true;
     bool overflow = false;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-        if (overflow)
-            continue;
-        const int digit = text[i] - '0';
-        if (value > (kMax - digit) / 10)
-            overflow = true;
-        else
-            value = value * 10 + digit;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            if (!leading || overflow)
+                continue;
+            const int digit = c - '0';
+            if (value > (kMax - digit) / 10)
+                overflow = true;
+            else
+                value = value * 10 + digit;
+        } else if (c == '-') {
+            leading = false;
+        } else {
+            return false;
+        }
     }
     if (overflow)
-        return negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
-    return static_cast<T>(negative ? -value : value);
+        *result = negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+    else
+        *result = static_cast<T>(negative ? -value : value);
+    return true;
 }
 
 double LeadingDouble(const char* first, const char* last)
@@ -226,16 +231,18 @@ bool CAttrString::IsColor() const
 
 std::int32_t CAttrString::ToInt() const
 {
-    if (!IsInteger())
+    std::int32_t value = 0;
+    if (!CheckedLeadingInteger(m_text, &value))
         ThrowTextException(kParseError);
-    return LeadingInteger<std::int32_t>(m_text);
+    return value;
 }
 
 long CAttrString::ToLong() const
 {
-    if (!IsInteger())
+    long value = 0;
+    if (!CheckedLeadingInteger(m_text, &value))
         ThrowTextException(kParseError);
-    return LeadingInteger<long>(m_text);
+    return value;
 }
 
 double CAttrString::ToDouble() const

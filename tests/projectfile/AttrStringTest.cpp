@@ -96,10 +96,17 @@ TEST(AttrString, CheckedConversionsRefuseTextsThatFailTheirTest)
     EXPECT_EQ(CAttrString(std::string(30, '9')).ToLong(), std::numeric_limits<long>::max());
     EXPECT_EQ(CAttrString("-" + std::string(30, '9')).ToLong(), std::numeric_limits<long>::min());
     EXPECT_EQ(CAttrString("9223372036854775807").ToLong(), std::numeric_limits<long>::max());
+    EXPECT_EQ(CAttrString("-2147483648").ToInt(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(CAttrString("-2147483649").ToInt(), std::numeric_limits<std::int32_t>::min());
+    // Signs past the first are allowed and end the value, as files of earlier
+    // versions were read.
+    EXPECT_EQ(CAttrString("5-3").ToInt(), 5);
+    EXPECT_EQ(CAttrString("-").ToInt(), 0);
+    EXPECT_EQ(CAttrString("--7").ToLong(), 0);
     EXPECT_DOUBLE_EQ(CAttrString("-3.75").ToDouble(), -3.75);
     EXPECT_DOUBLE_EQ(CAttrString("").ToDouble(), 0.0);
 
-    for (const char* bad : { "12a", "1 2", "0x10" }) {
+    for (const char* bad : { "12a", "1 2", "0x10", "5-a", "-+1" }) {
         SCOPED_TRACE(bad);
         try {
             CAttrString(bad).ToInt();
