@@ -9,6 +9,10 @@ std::vector<const CTagList*> ChildrenNamed(const CTagList* node, const CAttrStri
     const CXMLFormatList* list = node ? node->GetChildList() : nullptr;
     if (!list)
         return children;
+    // One block for every child rather than a growth step for each match: a
+    // room's walls, a polygon's sides and a region's cuts are all asked for
+    // so while a plan opens.
+    children.reserve(static_cast<std::size_t>(list->GetCount()));
     for (POSITION position = list->GetHeadPosition(); position;) {
         const CTagList* child = list->GetNext(position);
         if (child && (name.IsEmpty() || child->Name() == name))
