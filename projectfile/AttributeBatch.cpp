@@ -28,20 +28,39 @@ char* CAttributeBatch::LongRoom(std::size_t size)
     return m_long.emplace_front(size, '\0').data();
 }
 
+// A side's or a wall's numbers are most of a plan's attributes: their
+// digits go straight into the batch's bytes, not through a text of their own
+// that is then copied there.
 void CAttributeBatch::AddInt(Name name, std::int32_t value)
 {
-    char digits[16];
+    constexpr std::size_t kMost = 11; // "-2147483648"
+    if (char* room = NumberRoom(kMost)) {
+        const char* end = std::to_chars(room, room + kMost, value).ptr;
+        m_used += static_cast<std::size_t>(end - room);
+        Keep(name, room, static_cast<std::size_t>(end - room));
+        return;
+    }
+    char digits[kMost];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     Add(name, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 void CAttributeBatch::AddPoint(Name name, TslPoint point)
 {
-    char digits[32];
-    char* end = std::to_chars(digits, digits + 15, point.x).ptr;
+    constexpr std::size_t kMost = 23; // "-2147483648,-2147483648"
+    char digits[kMost];
+    char* room = NumberRoom(kMost);
+    char* const start = room ? room : digits;
+    char* end = std::to_chars(start, start + 11, point.x).ptr;
     *end++ = ',';
-    end = std::to_chars(end, digits + sizeof digits, point.y).ptr;
-    Add(name, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    end = std::to_chars(end, start + kMost, point.y).ptr;
+    const auto size = static_cast<std::size_t>(end - start);
+    if (room) {
+        m_used += size;
+        Keep(name, room, size);
+        return;
+    }
+    Add(name, std::string_view(digits, size));
 }
 
 void CAttributeBatch::AddDouble(Name name, double value, int digits)

@@ -73,8 +73,7 @@ public:
         char* room = Room(text.size());
         if (!text.empty())
             std::memcpy(room, text.data(), text.size());
-        m_attributes[m_count++] = { name.m_text, std::string_view(room, text.size()), name.m_bucket };
-        m_strict = m_strict && name.m_strict;
+        Keep(name, room, text.size());
     }
     void Add(Name name, const CAttrString& text) { Add(name, std::string_view(text.str())); }
     void Add(Name name, const char* text) { Add(name, std::string_view(text)); }
@@ -105,6 +104,23 @@ private:
         return room;
     }
     char* LongRoom(std::size_t size);
+    // Takes the attribute whose text is the `size` bytes written at `room`
+    // (Room's, or the next of the batch's bytes, which the caller counts as
+    // used); there is a place for it.
+    void Keep(Name name, const char* room, std::size_t size)
+    {
+        m_attributes[m_count++] = { name.m_text, std::string_view(room, size), name.m_bucket };
+        m_strict = m_strict && name.m_strict;
+    }
+    // Where a number's text of at most `most` bytes is written in place:
+    // the batch's bytes, null when too few are left (then the text is made
+    // apart and added). The node has its room for another attribute.
+    char* NumberRoom(std::size_t most)
+    {
+        if (m_count == kCapacity)
+            SetOnNode();
+        return most <= kBytes - m_used ? m_bytes + m_used : nullptr;
+    }
 
     CTagList* m_node;
     CAttributeMap::Scanned m_attributes[kCapacity];

@@ -74,6 +74,35 @@ TEST(AttributeBatchTest, SetsWhatSettingEachInTurnSets)
     }
 }
 
+// A number's digits are written into the batch's own bytes while they
+// last: numbers of every length, behind texts that leave from none to more
+// than a number's room of those bytes, are the numbers' whole texts.
+TEST(AttributeBatchTest, NumbersAtTheEndOfTheBatchesBytesAreWhole)
+{
+    const std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    for (std::size_t filled = 470; filled <= 520; ++filled) {
+        const std::string text(filled, 'x');
+        CTagList expected(CAttrString("side"));
+        CTagList batched(CAttrString("side"));
+        CAttributeBatch attributes(&batched);
+        attributes.Add("label", std::string_view(text));
+        expected.SetAttribute(CAttrString("label"), CAttrString(text));
+        attributes.AddInt("a", kMin);
+        attributes.AddPoint("b", { kMin, kMax });
+        attributes.AddInt("c", 7);
+        attributes.AddPoint("d", { -5, 0 });
+        attributes.AddInt("e", kMax);
+        attributes.AddPoint("f", { kMin, kMin });
+        attributes.SetOnNode();
+        for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>> { { "a", "-2147483648" },
+                 { "b", "-2147483648,2147483647" }, { "c", "7" }, { "d", "-5,0" }, { "e", "2147483647" },
+                 { "f", "-2147483648,-2147483648" } })
+            expected.SetAttribute(CAttrString(name), CAttrString(value));
+        EXPECT_EQ(EntriesOf(batched), EntriesOf(expected)) << filled;
+    }
+}
+
 } // namespace
 
 namespace {
