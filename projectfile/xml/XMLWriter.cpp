@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -213,12 +214,98 @@ char* PutEnd(char* at, char c)
     return PutEnd(at, text[last]);
 }
 
+// Eight bytes at once: false when none of them is below 0x28 and none is
+// 0x3C to 0x3F, bytes from 0x80 up aside. Every byte that is escaped, left
+// out or protected at an end is one of those (checked below), and the
+// digits, signs, commas, points and letters that nearly all values are made
+// of are none.
+constexpr bool MayNeedEscapes(std::uint64_t word)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    const std::uint64_t below = (word - kOnes * 0x28) & ~word & kHighs;
+    const std::uint64_t angles = (word & kOnes * 0xFC) ^ kOnes * 0x3C;
+    const std::uint64_t angle = (angles - kOnes) & ~angles & kHighs;
+    return (below | angle) != 0;
+}
+
+// What fills the words of a short value where it has no bytes: a plain one.
+constexpr std::uint64_t kPlainFill = 0x4040404040404040u;
+
+constexpr bool EveryByteNeedingAnEscapeIsSeen()
+{
+    constexpr char kSpace = CAttrString::kEntities[CAttrString::kEscapeCount].character;
+    constexpr char kTab = CAttrString::kEntities[CAttrString::kEscapeCount + 1].character;
+    if (kByteRule.kind[kPlainFill & 0xFF] != kPlain || MayNeedEscapes(kPlainFill))
+        return false;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const bool needs = kByteRule.kind[byte] != kPlain || byte == static_cast<unsigned char>(kSpace)
+            || byte == static_cast<unsigned char>(kTab);
+        for (unsigned place = 0; place < 8; ++place) {
+            const std::uint64_t word = (kPlainFill & ~(std::uint64_t(0xFF) << (8 * place)))
+                | std::uint64_t(byte) << (8 * place);
+            if (needs && !MayNeedEscapes(word))
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryByteNeedingAnEscapeIsSeen());
+
+// A value of 1 to 16 bytes in which MayNeedEscapes finds nothing, copied;
+// null for any other (nothing written). The bytes are read in at most two
+// words, which may overlap, never past the value's end.
+[[gnu::always_inline]] inline char* PutPlainShort(char* at, std::string_view text)
+{
+    const std::size_t size = text.size();
+    const char* const from = text.data();
+    if (size >= 8 && size <= 16) {
+        std::uint64_t head;
+        std::uint64_t tail;
+        std::memcpy(&head, from, sizeof head);
+        std::memcpy(&tail, from + size - sizeof tail, sizeof tail);
+        if (MayNeedEscapes(head) || MayNeedEscapes(tail))
+            return nullptr;
+        std::memcpy(at, &head, sizeof head);
+        std::memcpy(at + size - sizeof tail, &tail, sizeof tail);
+        return at + size;
+    }
+    if (size >= 4 && size < 8) {
+        std::uint32_t head;
+        std::uint32_t tail;
+        std::memcpy(&head, from, sizeof head);
+        std::memcpy(&tail, from + size - sizeof tail, sizeof tail);
+        if (MayNeedEscapes((kPlainFill << 32) | head) || MayNeedEscapes((kPlainFill << 32) | tail))
+            return nullptr;
+        std::memcpy(at, &head, sizeof head);
+        std::memcpy(at + size - sizeof tail, &tail, sizeof tail);
+        return at + size;
+    }
+    if (size >= 1 && size < 4) {
+        // The first, middle and last byte: all of them for three or fewer.
+        const auto first = static_cast<unsigned char>(from[0]);
+        const auto middle = static_cast<unsigned char>(from[size / 2]);
+        const auto last = static_cast<unsigned char>(from[size - 1]);
+        if (MayNeedEscapes((kPlainFill << 24) | std::uint64_t(first) | std::uint64_t(middle) << 8
+                | std::uint64_t(last) << 16))
+            return nullptr;
+        at[0] = static_cast<char>(first);
+        at[size / 2] = static_cast<char>(middle);
+        at[size - 1] = static_cast<char>(last);
+        return at + size;
+    }
+    return nullptr;
+}
+
 // Writes the escaped text of a value or attribute (room for kMaxEscape bytes
 // a byte is there). Most values are numbers and words: no byte to escape or
-// leave out and no blank at either end, so they go as they are, copied while
-// they are looked at, in place; any other comes out of the walk.
+// leave out and no blank at either end, so they go as they are; a short one
+// is looked at in words, a longer one copied while it is looked at, in
+// place; any other comes out of the walk.
 [[gnu::always_inline]] inline char* PutForFile(char* at, std::string_view text)
 {
+    if (char* end = PutPlainShort(at, text))
+        return end;
     const std::size_t size = text.size();
     constexpr char kSpace = CAttrString::kEntities[CAttrString::kEscapeCount].character;
     constexpr char kTab = CAttrString::kEntities[CAttrString::kEscapeCount + 1].character;

@@ -145,6 +145,57 @@ TEST(XMLWriter, EveryTextSurvivesARoundTrip)
     }
 }
 
+// What the file holds of a value: byte 0 left out, the seven escapes, and a
+// blank at either end of what is left as a character reference.
+std::string ExpectedForFile(const std::string& value)
+{
+    std::string kept;
+    for (char c : value)
+        if (c != '\0')
+            kept += c;
+    const auto end = [](char c) -> std::string {
+        if (c == ' ')
+            return "&#x20;";
+        if (c == '\t')
+            return "&#x9;";
+        return CAttrString(std::string(1, c)).Escape().str();
+    };
+    if (kept.empty())
+        return kept;
+    if (kept.size() == 1)
+        return end(kept[0]);
+    return end(kept.front()) + CAttrString(kept.substr(1, kept.size() - 2)).Escape().str() + end(kept.back());
+}
+
+// Every byte, at every place of values of 1 to 20 bytes (short values are
+// looked at several bytes at a time, in words that may overlap), is written
+// as its rule has it, in an attribute and in a text alike.
+TEST(XMLWriter, EveryByteAtEveryPlaceOfAValueIsWrittenByItsRule)
+{
+    for (std::size_t size = 1; size <= 20; ++size) {
+        for (const char fill : { '7', 'a', '\xC3' }) {
+            CXMLFormatList list;
+            std::string expected;
+            for (std::size_t place = 0; place < size; ++place) {
+                for (int byte = 0; byte < 256; ++byte) {
+                    std::string value(size, fill);
+                    value[place] = static_cast<char>(byte);
+                    auto* node = new CTagList(CAttrString("v"));
+                    node->SetAttribute("a", CAttrString(value));
+                    node->AppendValue(value);
+                    list.AddTail(node);
+                    // A text that writes nothing makes the element an empty one.
+                    const std::string written = ExpectedForFile(value);
+                    expected += (expected.empty() ? "" : "\n") + std::string("<v a=\"") + written
+                        + (written.empty() ? "\"/>" : "\">" + written + "</v>");
+                }
+            }
+            const std::string formatted = CXMLWriter::Format(list);
+            ASSERT_EQ(formatted, expected) << "size " << size << ", fill " << static_cast<int>(fill);
+        }
+    }
+}
+
 // A file far larger than the writer holds at once has the bytes Format gives
 // the same tree: values of escapes that grow six times, one value larger than
 // all the rest. A write refused late, or one the system stops half-way, after
