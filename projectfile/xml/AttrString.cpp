@@ -5,7 +5,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -173,6 +177,22 @@ CAttrString CAttrString::FromColor(TslColorRef colour)
 
 CAttrString CAttrString::FromDouble(double value, int digits)
 {
+    // A whole number (a ceiling's area in the file's units, most angles and
+    // heights) below 2^53, where every whole number is a double of its own:
+    // its shortest text is its digits, which have nothing to round, then
+    // the decimals' zeros; a negative zero has no sign.
+    constexpr double kWholeSteps = 9007199254740992.0;
+    if (std::fabs(value) < kWholeSteps && value == std::trunc(value)) {
+        char whole[24];
+        const char* end = std::to_chars(whole, whole + sizeof whole, static_cast<std::int64_t>(value)).ptr;
+        const auto wholeSize = static_cast<std::size_t>(end - whole);
+        const std::size_t decimals = digits > 0 ? static_cast<std::size_t>(digits) : 0;
+        std::string text(wholeSize + (decimals > 0 ? decimals + 1 : 0), '0');
+        std::memcpy(text.data(), whole, wholeSize);
+        if (decimals > 0)
+            text[wholeSize] = '.';
+        return CAttrString(std::move(text));
+    }
     return CAttrString(RoundDecimal(ShortestFixed(value), digits));
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -37,8 +39,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, AttrStringDecimal,
         DecimalCase { "NegativeRoundingToZeroHasNoSign", -0.004, 2, "0.00" },
         DecimalCase { "DefaultSixDigits", 0.1, 6, "0.100000" },
         DecimalCase { "LargeStaysFixed", 1e20, 2, "100000000000000000000.00" },
-        DecimalCase { "NotFiniteIsWrittenAsZero", std::numeric_limits<double>::quiet_NaN(), 2, "0.00" }),
+        DecimalCase { "NotFiniteIsWrittenAsZero", std::numeric_limits<double>::quiet_NaN(), 2, "0.00" },
+        DecimalCase { "InfinityIsWrittenAsZero", -std::numeric_limits<double>::infinity(), 3, "0.000" },
+        DecimalCase { "WholeNumber", 1109193951.0, 6, "1109193951.000000" },
+        DecimalCase { "NegativeWholeNumber", -7.0, 3, "-7.000" },
+        DecimalCase { "NegativeZeroHasNoSign", -0.0, 6, "0.000000" },
+        DecimalCase { "WholeNumberWithoutDecimals", 42.0, 0, "42" },
+        DecimalCase { "FewerThanNoDecimalsAreNone", -42.0, -3, "-42" },
+        DecimalCase { "ManyDecimals", 5.0, 20, "5.00000000000000000000" },
+        DecimalCase { "LastWholeStep", 9007199254740991.0, 2, "9007199254740991.00" },
+        DecimalCase { "LastNegativeWholeStep", -9007199254740991.0, 1, "-9007199254740991.0" },
+        DecimalCase { "FirstPastTheWholeSteps", 9007199254740992.0, 1, "9007199254740992.0" },
+        DecimalCase { "PastTheWholeSteps", -9007199254740994.0, 1, "-9007199254740994.0" },
+        DecimalCase { "HalfRoundsToAWholeNumber", 2.5, 0, "3" },
+        DecimalCase { "JustBelowAWholeNumber", 2.9999999999999996, 6, "3.000000" },
+        DecimalCase { "JustAboveAWholeNumber", 3.0000000000000004, 6, "3.000000" }),
     [](const testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
+
+// A whole number is written as its digits and the decimals' zeros, the same
+// as the exact decimal of it, at every size up to 2^53 (past it the doubles
+// are more than one apart), both signs, with or without decimals.
+TEST(AttrString, WholeNumbersAreTheirExactDigits)
+{
+    for (double magnitude = 1.0; magnitude < 9007199254740992.0; magnitude = magnitude * 3.0 + 1.0) {
+        for (const double value : { magnitude, -magnitude, magnitude - 1.0, 1.0 - magnitude }) {
+            for (const int digits : { 0, 1, 6, 9 }) {
+                char expected[64];
+                std::snprintf(expected, sizeof expected, "%.*f", digits, value);
+                EXPECT_EQ(CAttrString::FromDouble(value, digits).str(), expected)
+                    << value << ", " << digits;
+            }
+        }
+    }
+    // Past 2^53, where the general way writes them, too.
+    char largest[400];
+    std::snprintf(largest, sizeof largest, "%.1f", std::numeric_limits<double>::max());
+    EXPECT_EQ(CAttrString::FromDouble(std::numeric_limits<double>::max(), 1).str(), largest);
+}
 
 TEST(AttrString, SinglePrecisionUsesTheFloatsOwnDigits)
 {
