@@ -579,7 +579,11 @@ int CPlanRegionShape::SetPatternStart(int x, int y)
 
 TslPoint CPlanRegionShape::GetPatternStart()
 {
-    const TslRect bounds = GetBoundingRect();
+    // Asked for every region saved and every tile layout estimated: the box
+    // is taken from the sides' heads where every side is straight.
+    TslRect bounds;
+    if (!BoxOfStraightSides(*this, bounds))
+        bounds = GetBoundingRect();
     return { bounds.left + m_patternOffset.x, bounds.top + m_patternOffset.y };
 }
 

@@ -73,7 +73,8 @@ TEST_F(PlanRegionLayoutTest, ANewRegionHasTheLayoutDefaults)
 // outline gives: taken from the sides' heads where every side is straight,
 // so the cases hold heads that are not the corner, arcs that bulge past the
 // heads, a height too small to bow the side, a ring left open whose last tail
-// reaches beyond every head, and too few sides for a box.
+// reaches beyond every head, and too few sides for a box. A start set
+// later is given back as it was set, the offset from the same box.
 TEST_F(PlanRegionLayoutTest, ANewRegionsPatternStartsAtItsOutlinesBoxCorner)
 {
     struct Case {
@@ -122,6 +123,8 @@ TEST_F(PlanRegionLayoutTest, ANewRegionsPatternStartsAtItsOutlinesBoxCorner)
             EXPECT_EQ(region->GetPatternStart(), *c.start);
         else
             arcBeyondHeads = arcBeyondHeads || box.top < 0 || box.left < 0;
+        region->SetPatternStartPoint(box.left + 1234, box.top - 567);
+        EXPECT_EQ(region->GetPatternStart(), (TslPoint { box.left + 1234, box.top - 567 }));
         region->Destroy();
     }
     EXPECT_TRUE(arcBeyondHeads);
