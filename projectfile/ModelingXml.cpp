@@ -282,7 +282,9 @@ CTagList* WritePolygonXml(const char* name, CPolygonShape* polygon)
     if (!polygon)
         return nullptr;
     auto* node = new CTagList(CAttrString(name));
-    node->SetAttribute("circleflag", IntText(polygon->IsCircle()));
+    CAttributeBatch attributes(node);
+    attributes.AddInt("circleflag", polygon->IsCircle());
+    attributes.SetOnNode();
     for (int i = 0; i < polygon->GetSideCount(); ++i)
         node->AddChildNode(WriteSideXml("side", polygon->GetSideAt(i)));
     return node;
@@ -304,6 +306,15 @@ void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node)
 namespace {
 
 constexpr const char* kRoomGroupElement = "roomgroup";
+
+// A model's kind, before its writer adds the rest: through a batch, which
+// sets it as SetAttribute does without a text made for the name and value.
+void SetModelType(CTagList* model, CShape* shape)
+{
+    CAttributeBatch attributes(model);
+    attributes.Add("type", GetShapeTypeName(shape->GetType()));
+    attributes.SetOnNode();
+}
 
 // The shapes' elements of a layer in drawing order: the models and the room
 // groups among them.
@@ -354,7 +365,7 @@ CTagList* WriteModelingXml(CModelingStore* store)
             auto* model = new CTagList(CAttrString(group ? kRoomGroupElement : "model"));
             layer->AddChildNode(model);
             if (!group)
-                model->SetAttribute("type", CAttrString(std::string(GetShapeTypeName(shape->GetType()))));
+                SetModelType(model, shape);
             kind->second.writer(shape, model);
         }
         WrittenIndices().clear();
@@ -380,7 +391,7 @@ CTagList* WriteModelListXml(const char* name, const std::vector<CShape*>& shapes
             continue;
         auto* model = new CTagList(CAttrString("model"));
         node->AddChildNode(model);
-        model->SetAttribute("type", CAttrString(std::string(GetShapeTypeName(shape->GetType()))));
+        SetModelType(model, shape);
         kind->second.writer(shape, model);
     }
     EndRoomModelSectionWrite();

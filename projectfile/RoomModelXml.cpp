@@ -906,7 +906,9 @@ CTagList* WriteFloorXml(CFloorShape* floor)
     auto* node = new CTagList(CAttrString("floor"));
     if (!floor)
         return node;
-    node->SetAttribute("direction", DirectionToName(floor->GetDirection()));
+    CAttributeBatch attributes(node);
+    attributes.Add("direction", DirectionToName(floor->GetDirection()));
+    attributes.SetOnNode();
     auto* fpregion = new CTagList(CAttrString("fpregion"));
     node->AddChildNode(fpregion);
     if (CRegionShape* region = floor->GetFloorRegion())
@@ -1081,8 +1083,11 @@ void WriteRoomModel(CShape* shape, CTagList* model)
     attributes.AddDouble("estimatedirection", room->GetEstimateDirection());
     attributes.AddInt("wallheight", room->GetWallHeight());
     attributes.AddDouble("angle", room->GetAngle(), 9);
+    // In the batch: set after the others on a node that had them, it made
+    // the node's block again.
+    if (CCommentShape* label = room->GetLabel())
+        attributes.AddPoint("labelposition", label->GetAbsolutePosition());
     attributes.SetOnNode();
-    WriteLabelPosition(room, model);
     model->AddChildNode(WriteFloorXml(room->GetFloor()));
     WriteRoomWallsXml(room, model);
     model->AddChildNode(WriteCeilingXml(room->GetCeiling()));
