@@ -54,10 +54,11 @@ CLineShape::CLineShape(int headX, int headY, int tailX, int tailY, CShape* paren
     , m_arcHeight(arcHeight)
     , m_arcsAllowed(arcsAllowed)
 {
+    // The line stands at its head, so its head is (0, 0) and its tail the
+    // tail less the head: one walk up the parents (the placement) instead of
+    // a second one to read back where the line now stands.
     CShape::SetPosition(headX, headY);
-    const TslPoint at = CShape::GetAbsolutePosition();
-    m_head = { headX - at.x, headY - at.y };
-    m_tail = { tailX - at.x, tailY - at.y };
+    m_tail = { tailX - headX, tailY - headY };
     if (IsArc())
         RecomputeArcPoints();
 }
