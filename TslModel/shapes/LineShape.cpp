@@ -63,6 +63,17 @@ CLineShape::CLineShape(int headX, int headY, int tailX, int tailY, CShape* paren
         RecomputeArcPoints();
 }
 
+CLineShape::CLineShape(const TslSide& side, const TslPoint& parentAt, CShape* parent, CShape* owner)
+    : CShape(parent, owner)
+    , m_arcHeight(side.arcHeight)
+{
+    m_x = side.head.x - parentAt.x;
+    m_y = side.head.y - parentAt.y;
+    m_tail = { side.tail.x - side.head.x, side.tail.y - side.head.y };
+    if (IsArc())
+        RecomputeArcPoints();
+}
+
 CLineShape::CLineShape(CLineShape& source, CShape* parent, CShape* owner)
     : CShape(source, parent, owner)
     , m_head(source.m_head)

@@ -21,6 +21,10 @@ public:
     // Head and tail are absolute; the line is placed at its head.
     CLineShape(int headX, int headY, int tailX, int tailY, CShape* parent, CShape* owner, double arcHeight,
         int arcsAllowed);
+    // The same from the side's absolute ends and height, where the caller
+    // has the parent's absolute position at hand (a shape making its own
+    // sides): no walk up the parents. Arcs are allowed.
+    CLineShape(const TslSide& side, const TslPoint& parentAt, CShape* parent, CShape* owner);
     // Copies every line field of the source.
     CLineShape(CLineShape& source, CShape* parent, CShape* owner);
     // Outlines, bands and walls make lines by the hundred thousand, one at a

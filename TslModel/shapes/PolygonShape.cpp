@@ -60,11 +60,12 @@ CPolygonShape::CPolygonShape(int x, int y, const TslSide* sides, int count, CSha
 {
     CShape::SetPosition(x, y);
     CShape* sideOwner = m_owner != nullptr ? m_owner : this;
-    for (int i = 0; i < count; ++i) {
-        const TslSide& given = sides[i];
-        AppendSide(GetShapeFactory()->CreateLine(
-            given.head.x, given.head.y, given.tail.x, given.tail.y, given.arcHeight, sideOwner, this));
-    }
+    // Walls, bands and regions are made of these by the thousand, each side
+    // placed on the polygon: where the polygon stands is asked once, not
+    // through its parents again for every side.
+    const TslPoint at = CShape::GetAbsolutePosition();
+    for (int i = 0; i < count; ++i)
+        AppendSide(new (std::nothrow) CLineShape(sides[i], at, this, sideOwner));
 }
 
 CPolygonShape::CPolygonShape(CPolygonShape& source, CShape* parent, CShape* owner)
@@ -99,8 +100,8 @@ void CPolygonShape::BuildSidesFromCorners()
     for (size_t i = 0; i < n; ++i) {
         const TslPoint& a = m_corners[i];
         const TslPoint& b = m_corners[(i + 1) % n];
-        AppendSide(GetShapeFactory()->CreateLine(
-            at.x + a.x, at.y + a.y, at.x + b.x, at.y + b.y, 0.0, m_owner, this));
+        const TslSide side { { at.x + a.x, at.y + a.y }, { at.x + b.x, at.y + b.y }, 0.0 };
+        AppendSide(new (std::nothrow) CLineShape(side, at, this, m_owner));
     }
 }
 

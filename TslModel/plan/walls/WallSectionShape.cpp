@@ -58,11 +58,10 @@ CWallSectionShape::CWallSectionShape(const TslSide* sides, int count, const TslP
     , m_width(WidthOrDefault(width))
 {
     CShape::SetPosition(at.x, at.y);
-    for (int i = 0; i < count; ++i) {
-        const TslSide& side = sides[i];
-        m_sides.Add(new CLineShape(
-            side.head.x, side.head.y, side.tail.x, side.tail.y, this, m_owner, side.arcHeight, 1));
-    }
+    // Where the section stands is asked once, not again for every side.
+    const TslPoint placed = CShape::GetAbsolutePosition();
+    for (int i = 0; i < count; ++i)
+        m_sides.Add(new CLineShape(sides[i], placed, this, m_owner));
 }
 
 CWallSectionShape::CWallSectionShape(CWallSectionShape& source, CShape* parent, CShape* owner)

@@ -1,5 +1,6 @@
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/TestShapes.h"
+#include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/shapes/ShapeTypes.h"
 
@@ -80,6 +81,50 @@ TEST(LineShapeTest, ConstructionPlacesTheLineAtItsHead)
     parent.Offset(5, -5);
     EXPECT_EQ(line.GetTail(), (TslPoint { 615, 715 }));
 }
+
+// A shape making its own sides hands each line where the shape stands: the
+// line must be the one made from its ends alone, on a parent away from the
+// origin under another, and move with it.
+struct SideCase {
+    const char* label;
+    TslSide side;
+};
+
+const SideCase kSideCases[] = {
+    { "Straight", { { 510, 520 }, { 610, 720 }, 0.0 } },
+    { "Arc", { { -300, 40 }, { 900, 40 }, 250.0 } },
+    { "ArcTheOtherWay", { { 900, -700 }, { 100, -50 }, -120.0 } },
+    { "HalfIsStraight", { { 0, 0 }, { 1000, 0 }, 0.5 } },
+    { "Point", { { 77, 77 }, { 77, 77 }, 0.0 } },
+};
+
+class LineFromSideTest : public ::testing::TestWithParam<SideCase> { };
+
+TEST_P(LineFromSideTest, IsTheLineMadeFromItsEnds)
+{
+    const TslSide& side = GetParam().side;
+    CLineShape grandparent(1000, -2000, 0, 0, nullptr, nullptr, 0.0, 1);
+    CLineShape parent(-350, 4100, 0, 0, &grandparent, nullptr, 0.0, 1);
+    CLineShape fromEnds(side.head.x, side.head.y, side.tail.x, side.tail.y, &parent, nullptr, side.arcHeight, 1);
+    CLineShape fromSide(side, parent.GetAbsolutePosition(), &parent, nullptr);
+    const auto expectSame = [&] {
+        EXPECT_EQ(fromSide.GetAbsolutePosition(), fromEnds.GetAbsolutePosition());
+        EXPECT_EQ(fromSide.GetHead(), fromEnds.GetHead());
+        EXPECT_EQ(fromSide.GetTail(), fromEnds.GetTail());
+        EXPECT_EQ(fromSide.GetArcHeight(), fromEnds.GetArcHeight());
+        EXPECT_EQ(fromSide.IsArc(), fromEnds.IsArc());
+        EXPECT_EQ(Outline(&fromSide), Outline(&fromEnds));
+    };
+    expectSame();
+    EXPECT_EQ(fromSide.GetHead(), side.head);
+    EXPECT_EQ(fromSide.GetTail(), side.tail);
+    grandparent.Offset(13, -29);
+    expectSame();
+    EXPECT_EQ(fromSide.GetHead(), (TslPoint { side.head.x + 13, side.head.y - 29 }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, LineFromSideTest, ::testing::ValuesIn(kSideCases),
+    [](const ::testing::TestParamInfo<SideCase>& info) { return std::string(info.param.label); });
 
 TEST(LineShapeTest, ArcHeightIsClampedToAHalfCircleOnEveryEdit)
 {

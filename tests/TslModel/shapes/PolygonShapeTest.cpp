@@ -97,6 +97,31 @@ TEST(PolygonShapeTest, AnArcSideAddsItsTwelveInteriorPoints)
     EXPECT_GT(square->GetBoundingRect().right, 100);
 }
 
+// Sides given by their absolute ends stand on the polygon wherever the
+// polygon and its parents are, and move with them.
+TEST(PolygonShapeTest, SidesFromValuesStandOnThePolygonUnderItsParents)
+{
+    CLineShape parent(-4000, 2500, 0, 0, nullptr, nullptr, 0.0, 1);
+    const TslSide sides[] = { { { 100, 100 }, { 900, 100 }, 0.0 }, { { 900, 100 }, { 900, 700 }, 150.0 },
+        { { 900, 700 }, { 100, 100 }, 0.0 } };
+    CPolygonShape polygon(300, -200, sides, 3, &parent, nullptr);
+    ASSERT_EQ(polygon.GetSideCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        CLineShape* side = polygon.GetSideAt(i);
+        EXPECT_EQ(side->GetParent(), &polygon);
+        EXPECT_EQ(side->GetOwner(), &polygon);
+        EXPECT_EQ(side->GetHead(), sides[i].head) << i;
+        EXPECT_EQ(side->GetTail(), sides[i].tail) << i;
+        EXPECT_EQ(side->GetArcHeight(), sides[i].arcHeight) << i;
+    }
+    int count = 0;
+    polygon.GetOutlinePoints(nullptr, 0, &count);
+    EXPECT_EQ(count, 15);
+    parent.Offset(7, 9);
+    EXPECT_EQ(Heads(&polygon), (std::vector<TslPoint> { { 107, 109 }, { 907, 109 }, { 907, 709 } }));
+    ExpectClosedRing(&polygon);
+}
+
 TEST(PolygonShapeTest, InsertingStitchesTheNeighboursOntoTheNewSide)
 {
     PolygonPtr triangle = MakePolygon(0, 0, { { 0, 0 }, { 100, 0 }, { 100, 100 } });
