@@ -43,13 +43,18 @@ void ListWatchedParts(CWatchedRoomParts* parts, std::vector<CShape*>& out)
     out.push_back(kEndOfGroup);
     for (int w = 0, walls = parts->GetWatchedWallCount(); w < walls; ++w) {
         out.push_back(parts->GetWatchedWallAt(w));
-        for (int i = 0, regions = parts->GetWatchedWallPlanRegionCount(w); i < regions; ++i)
-            out.push_back(parts->GetWatchedWallPlanRegionAt(w, i));
+        parts->ListWatchedWallPlanRegions(w, out);
         out.push_back(kEndOfGroup);
     }
 }
 
 } // namespace
+
+void CWatchedRoomParts::ListWatchedWallPlanRegions(int wall, std::vector<CShape*>& regions)
+{
+    for (int i = 0, count = GetWatchedWallPlanRegionCount(wall); i < count; ++i)
+        regions.push_back(GetWatchedWallPlanRegionAt(wall, i));
+}
 
 // A subject has at most one entry per value.
 void CChangeNotifier::AddEntryOnce(CEntries& entries, CShape* subject, int value)
@@ -558,8 +563,11 @@ void CChangeNotifier::WatchRoom(CShape* room)
         Subscribe(wall, estimator, 7);
         if (parts->IsWatchedWallInUse(w) != 0)
             Notify(wall, 1, 1);
-        for (int i = 0, regions = parts->GetWatchedWallPlanRegionCount(w); i < regions; ++i) {
-            CShape* region = parts->GetWatchedWallPlanRegionAt(w, i);
+        // Listed after the report, which may have changed the walls, and
+        // all at once: subscribing reports nothing.
+        m_wallRegions.clear();
+        parts->ListWatchedWallPlanRegions(w, m_wallRegions);
+        for (CShape* region : m_wallRegions) {
             Subscribe(region, estimator, 0x60);
             Subscribe(region, tree, 0x40);
         }

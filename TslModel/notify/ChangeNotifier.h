@@ -71,6 +71,10 @@ public:
     // of every layer of the wall, layer by layer.
     virtual int GetWatchedWallPlanRegionCount(int wall) = 0;
     virtual CShape* GetWatchedWallPlanRegionAt(int wall, int index) = 0;
+    // Appends the wall's plan regions, in the order above, to `regions`:
+    // what the count and the indexed getter give, the wall found once (by
+    // default through them).
+    virtual void ListWatchedWallPlanRegions(int wall, std::vector<CShape*>& regions);
 
 protected:
     ~CWatchedRoomParts() = default;
@@ -253,6 +257,8 @@ private:
     // compared with it, kept to spare an allocation a watch.
     std::vector<CShape*> m_visitedWalls;
     std::vector<CShape*> m_partsNow;
+    // The plan regions of the wall being watched.
+    std::vector<CShape*> m_wallRegions;
     uint64_t m_watchedChanges = 0;
     bool m_watchMemoValid = false;
     // Subscribe's observers are the layout estimator and the model tree over

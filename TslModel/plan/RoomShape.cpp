@@ -59,9 +59,12 @@ void CollectRoomMaterials(CShape* subject, std::vector<CMaterial*>& materials)
     }
     // Each wall's face and layers: a room taken out of the estimate (or put
     // back) changes what their materials need too.
+    std::vector<CShape*> regions;
     for (int w = 0, walls = room->GetWatchedWallCount(); w < walls; ++w) {
-        for (int r = 0, regions = room->GetWatchedWallPlanRegionCount(w); r < regions; ++r)
-            if (auto* region = dynamic_cast<CPlanRegionShape*>(room->GetWatchedWallPlanRegionAt(w, r)))
+        regions.clear();
+        room->ListWatchedWallPlanRegions(w, regions);
+        for (CShape* listed : regions)
+            if (auto* region = dynamic_cast<CPlanRegionShape*>(listed))
                 AddOnce(materials, region->GetMaterial());
     }
     if (CCeilingShape* ceiling = room->GetCeiling())
@@ -881,9 +884,11 @@ int CRoomShape::GetWatchedWallCount()
 
 CShape* CRoomShape::GetWatchedWallAt(int index)
 {
-    if (index < 0 || index >= GetWallCount())
+    // The outline once, not once for the count and again for the side.
+    CPolygonShape* outline = GetOutline();
+    if (outline == nullptr || index < 0 || index >= outline->GetSideCount())
         return nullptr;
-    CLineShape* side = GetOutline()->GetSideAt(index);
+    CLineShape* side = outline->GetSideAt(index);
     // The watch asks for every wall several times over: walls are made in
     // their sides' order, so a side's wall is as a rule at the side's own
     // index (and a side has one wall at most).
@@ -934,6 +939,22 @@ CShape* CRoomShape::GetWatchedWallPlanRegionAt(int wall, int index)
         index -= layer->GetPlanRegionCount();
     }
     return nullptr;
+}
+
+void CRoomShape::ListWatchedWallPlanRegions(int wall, std::vector<CShape*>& regions)
+{
+    auto* w = static_cast<CWallShape*>(GetWatchedWallAt(wall));
+    if (w == nullptr)
+        return;
+    if (CPlanRegionShape* face = w->GetPlanRegion())
+        regions.push_back(face);
+    CWallLayerManager* layers = w->GetLayerManager();
+    for (int l = 0; layers != nullptr && l < layers->GetCount(); ++l) {
+        if (CWallLayer* layer = layers->GetLayerAt(l)) {
+            for (int i = 0, count = layer->GetPlanRegionCount(); i < count; ++i)
+                regions.push_back(layer->GetPlanRegionAt(i));
+        }
+    }
 }
 
 CShape* CRoomShape::GetRoomFloor()

@@ -137,6 +137,7 @@ public:
     int IsWatchedWallInUse(int wall) override;
     int GetWatchedWallPlanRegionCount(int wall) override;
     CShape* GetWatchedWallPlanRegionAt(int wall, int index) override;
+    void ListWatchedWallPlanRegions(int wall, std::vector<CShape*>& regions) override;
 
     // CModelRoomParts
     std::string GetRoomName() override { return GetName(); }

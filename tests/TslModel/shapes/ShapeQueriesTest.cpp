@@ -169,6 +169,17 @@ TEST_F(MaterialTypeTest, TheHubWatchesEachWallsFaceThenItsLayersRegions)
     EXPECT_EQ(room->GetWatchedWallPlanRegionAt(1, static_cast<int>(expected.size())), nullptr);
     EXPECT_EQ(room->GetWatchedWallPlanRegionAt(1, -1), nullptr);
     EXPECT_EQ(room->GetWatchedWallPlanRegionCount(room->GetWallCount()), 0);
+
+    // Listed at once, the same regions in the same order, after what the
+    // list held; a wall that is not there lists nothing.
+    std::vector<CShape*> listed { room };
+    room->ListWatchedWallPlanRegions(1, listed);
+    expected.insert(expected.begin(), room);
+    EXPECT_EQ(listed, expected);
+    for (int outside : { -1, room->GetWallCount() }) {
+        room->ListWatchedWallPlanRegions(outside, listed);
+        EXPECT_EQ(listed, expected) << outside;
+    }
 }
 
 class SnapTest : public ::testing::Test {
