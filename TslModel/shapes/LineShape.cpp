@@ -89,6 +89,24 @@ CLineShape::CLineShape(CLineShape& source, CShape* parent, CShape* owner)
 {
 }
 
+CLineShape::CLineShape(CLineShape& source, CShape* parent, CShape* owner, CSameOffset)
+    : CShape(parent, owner)
+    , m_head(source.m_head)
+    , m_tail(source.m_tail)
+    , m_arcHeight(source.m_arcHeight)
+    , m_color(source.m_color)
+    , m_width(source.m_width)
+    , m_lineType(source.m_lineType)
+    , m_arcPointMode(source.m_arcPointMode)
+    , m_arcsAllowed(source.m_arcsAllowed)
+    , m_arcPoints(source.m_arcPoints)
+    , m_arcPointCount(source.m_arcPointCount)
+{
+    m_data = source.GetData();
+    m_x = source.m_x;
+    m_y = source.m_y;
+}
+
 CLineShape::~CLineShape() = default;
 
 int CLineShape::GetType()

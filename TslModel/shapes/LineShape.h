@@ -27,6 +27,12 @@ public:
     CLineShape(const TslSide& side, const TslPoint& parentAt, CShape* parent, CShape* owner);
     // Copies every line field of the source.
     CLineShape(CLineShape& source, CShape* parent, CShape* owner);
+    // The same for a copy of the source's parent that stands where that
+    // parent stands (a polygon copying its sides): the source's offset from
+    // its parent is the copy's from the new one, with no walk up either's
+    // parents.
+    struct CSameOffset { };
+    CLineShape(CLineShape& source, CShape* parent, CShape* owner, CSameOffset);
     // Outlines, bands and walls make lines by the hundred thousand, one at a
     // time: a line lives in a slot of a pool kept for lines (a kind derived
     // from it, of another size, on the heap).

@@ -73,9 +73,18 @@ CPolygonShape::CPolygonShape(CPolygonShape& source, CShape* parent, CShape* owne
     , m_circle(source.IsCircle())
 {
     CShape* sideOwner = m_owner != nullptr ? m_owner : this;
+    // The copy stands where the source stands, so a side standing on the
+    // source keeps its offset: a wall layer's regions and a ceiling's are
+    // copies of polygons, made side by side, and each side would otherwise
+    // walk up both polygons' parents.
     const int count = source.GetSideCount();
     for (int i = 0; i < count; ++i) {
-        if (CLineShape* side = source.GetSideAt(i))
+        CLineShape* side = source.GetSideAt(i);
+        if (side == nullptr)
+            continue;
+        if (side->GetParent() == &source)
+            AppendSide(new CLineShape(*side, this, sideOwner, CLineShape::CSameOffset {}));
+        else
             AppendSide(new CLineShape(*side, this, sideOwner));
     }
 }

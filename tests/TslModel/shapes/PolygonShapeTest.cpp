@@ -122,6 +122,49 @@ TEST(PolygonShapeTest, SidesFromValuesStandOnThePolygonUnderItsParents)
     ExpectClosedRing(&polygon);
 }
 
+// A copy stands where its source stands, under a parent of its own placed
+// elsewhere: every side, one standing on another shape among them, keeps
+// its ends, height, drawing attributes and data word, and moves with the
+// copy's parent only.
+TEST(PolygonShapeTest, ACopyUnderAnotherParentKeepsEverySidesEnds)
+{
+    CLineShape sourceParent(-4000, 2500, 0, 0, nullptr, nullptr, 0.0, 1);
+    CLineShape copyParent(7100, -300, 0, 0, nullptr, nullptr, 0.0, 1);
+    CLineShape elsewhere(50, 60, 0, 0, nullptr, nullptr, 0.0, 1);
+    const TslSide sides[] = { { { 100, 100 }, { 900, 100 }, 0.0 }, { { 900, 100 }, { 900, 700 }, 150.0 },
+        { { 900, 700 }, { 100, 100 }, 0.0 } };
+    CPolygonShape source(300, -200, sides, 3, &sourceParent, nullptr);
+    source.GetSideAt(1)->SetColor(5);
+    source.GetSideAt(1)->SetWidth(3);
+    source.GetSideAt(2)->SetData(77);
+    auto* foreign = new CLineShape(100, 100, 500, 900, &elsewhere, nullptr, -40.0, 1);
+    ASSERT_EQ(source.InsertSideAt(2, foreign), 1);
+    CPolygonShape copy(source, &copyParent, nullptr);
+    ASSERT_EQ(copy.GetSideCount(), source.GetSideCount());
+    const auto expectSameSides = [&](TslPoint moved) {
+        for (int i = 0; i < source.GetSideCount(); ++i) {
+            CLineShape* mine = copy.GetSideAt(i);
+            CLineShape* theirs = source.GetSideAt(i);
+            EXPECT_EQ(mine->GetParent(), &copy) << i;
+            EXPECT_EQ(mine->GetHead(), (TslPoint { theirs->GetHead().x + moved.x, theirs->GetHead().y + moved.y }))
+                << i;
+            EXPECT_EQ(mine->GetTail(), (TslPoint { theirs->GetTail().x + moved.x, theirs->GetTail().y + moved.y }))
+                << i;
+            EXPECT_EQ(mine->GetArcHeight(), theirs->GetArcHeight()) << i;
+            EXPECT_EQ(mine->GetColor(), theirs->GetColor()) << i;
+            EXPECT_EQ(mine->GetWidth(), theirs->GetWidth()) << i;
+            EXPECT_EQ(mine->GetData(), theirs->GetData()) << i;
+        }
+    };
+    expectSameSides({ 0, 0 });
+    copyParent.Offset(11, -13);
+    expectSameSides({ 11, -13 });
+    copyParent.Offset(-11, 13);
+    sourceParent.Offset(5, 5);
+    elsewhere.Offset(5, 5);
+    expectSameSides({ -5, -5 });
+}
+
 TEST(PolygonShapeTest, InsertingStitchesTheNeighboursOntoTheNewSide)
 {
     PolygonPtr triangle = MakePolygon(0, 0, { { 0, 0 }, { 100, 0 }, { 100, 100 } });
