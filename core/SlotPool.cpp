@@ -6,6 +6,10 @@
 namespace {
 
 constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+// A block's slots start on a cache line, so that an object whose size is a
+// whole number of lines spans no more lines than it must: what a walk reads
+// of it first then shares one line.
+constexpr std::size_t kLineSize = 64;
 // A small plan's sides fit in the first block; a large plan's blocks grow
 // to a few hundred kilobytes.
 constexpr std::size_t kFirstCount = 128;
@@ -19,7 +23,7 @@ std::size_t RoundedUp(std::size_t size)
 } // namespace
 
 // A block's header, then its slots.
-struct alignas(kAlignment) CSlotPool::CBlock {
+struct alignas(kLineSize) CSlotPool::CBlock {
     CBlock* previous;
 };
 
@@ -32,7 +36,7 @@ CSlotPool::~CSlotPool()
 {
     while (m_blocks != nullptr) {
         CBlock* previous = m_blocks->previous;
-        ::operator delete(m_blocks);
+        ::operator delete(m_blocks, std::align_val_t { kLineSize });
         m_blocks = previous;
     }
 }
@@ -40,7 +44,7 @@ CSlotPool::~CSlotPool()
 bool CSlotPool::Grow() noexcept
 {
     const std::size_t count = m_blocks == nullptr ? kFirstCount : std::min(kMaxCount, 2 * m_lastCount);
-    void* memory = ::operator new(sizeof(CBlock) + count * m_slotSize, std::nothrow);
+    void* memory = ::operator new(sizeof(CBlock) + count * m_slotSize, std::align_val_t { kLineSize }, std::nothrow);
     if (memory == nullptr)
         return false;
     auto* block = static_cast<CBlock*>(memory);

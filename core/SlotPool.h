@@ -27,7 +27,7 @@ public:
     static constexpr bool kSlotsOnHeap = TSL_SLOTS_ON_HEAP != 0;
 
     // Slots of `size` bytes (at least a pointer's), aligned as the heap's
-    // blocks are.
+    // blocks are; every block's first slot starts a 64-byte cache line.
     explicit CSlotPool(std::size_t size);
     CSlotPool(const CSlotPool&) = delete;
     CSlotPool& operator=(const CSlotPool&) = delete;

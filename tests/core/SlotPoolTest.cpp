@@ -10,10 +10,11 @@
 namespace {
 
 // Slots of odd sizes taken across many blocks, some given back and taken
-// again: each holds its own bytes, whole, and is aligned as the heap's are.
+// again: each holds its own bytes, whole, and is aligned as the heap's are;
+// slots of whole cache lines (a line shape's) each start one.
 TEST(SlotPoolTest, SlotsTakenAcrossBlocksNeverOverlap)
 {
-    for (std::size_t size : { std::size_t { 1 }, std::size_t { 13 }, std::size_t { 200 } }) {
+    for (std::size_t size : { std::size_t { 1 }, std::size_t { 13 }, std::size_t { 200 }, std::size_t { 192 } }) {
         SCOPED_TRACE(size);
         CSlotPool pool(size);
         ASSERT_GE(pool.GetSlotSize(), std::max(size, sizeof(void*)));
@@ -28,6 +29,9 @@ TEST(SlotPoolTest, SlotsTakenAcrossBlocksNeverOverlap)
         }
         for (std::size_t i = 0; i < slots.size(); ++i) {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(slots[i]) % __STDCPP_DEFAULT_NEW_ALIGNMENT__, 0u);
+            if (!CSlotPool::kSlotsOnHeap && pool.GetSlotSize() % 64 == 0) {
+                EXPECT_EQ(reinterpret_cast<std::uintptr_t>(slots[i]) % 64, 0u) << "slot " << i;
+            }
             std::memset(slots[i], static_cast<int>(i % 251), pool.GetSlotSize());
         }
         for (std::size_t i = 0; i < slots.size(); ++i) {
