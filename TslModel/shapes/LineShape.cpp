@@ -51,8 +51,8 @@ void CLineShape::operator delete(void* storage, std::size_t size) noexcept
 CLineShape::CLineShape(int headX, int headY, int tailX, int tailY, CShape* parent, CShape* owner,
     double arcHeight, int arcsAllowed)
     : CShape(parent, owner)
+    , m_arcsAllowed(arcsAllowed != 0)
     , m_arcHeight(arcHeight)
-    , m_arcsAllowed(arcsAllowed)
 {
     // The line stands at its head, so its head is (0, 0) and its tail the
     // tail less the head: one walk up the parents (the placement) instead of
@@ -76,14 +76,14 @@ CLineShape::CLineShape(const TslSide& side, const TslPoint& parentAt, CShape* pa
 
 CLineShape::CLineShape(CLineShape& source, CShape* parent, CShape* owner)
     : CShape(source, parent, owner)
+    , m_arcsAllowed(source.m_arcsAllowed)
+    , m_arcHeight(source.m_arcHeight)
     , m_head(source.m_head)
     , m_tail(source.m_tail)
-    , m_arcHeight(source.m_arcHeight)
     , m_color(source.m_color)
     , m_width(source.m_width)
     , m_lineType(source.m_lineType)
     , m_arcPointMode(source.m_arcPointMode)
-    , m_arcsAllowed(source.m_arcsAllowed)
     , m_arcPoints(source.m_arcPoints)
     , m_arcPointCount(source.m_arcPointCount)
 {
@@ -91,14 +91,14 @@ CLineShape::CLineShape(CLineShape& source, CShape* parent, CShape* owner)
 
 CLineShape::CLineShape(CLineShape& source, CShape* parent, CShape* owner, CSameOffset)
     : CShape(parent, owner)
+    , m_arcsAllowed(source.m_arcsAllowed)
+    , m_arcHeight(source.m_arcHeight)
     , m_head(source.m_head)
     , m_tail(source.m_tail)
-    , m_arcHeight(source.m_arcHeight)
     , m_color(source.m_color)
     , m_width(source.m_width)
     , m_lineType(source.m_lineType)
     , m_arcPointMode(source.m_arcPointMode)
-    , m_arcsAllowed(source.m_arcsAllowed)
     , m_arcPoints(source.m_arcPoints)
     , m_arcPointCount(source.m_arcPointCount)
 {
@@ -116,7 +116,7 @@ int CLineShape::GetType()
 
 bool CLineShape::IsArc() const
 {
-    return m_arcsAllowed != 0 && std::fabs(m_arcHeight) > 0.5;
+    return m_arcsAllowed && std::fabs(m_arcHeight) > 0.5;
 }
 
 CShape* CLineShape::HitTest(int x, int y)
@@ -260,12 +260,12 @@ void CLineShape::SetTail(int x, int y)
 
 double CLineShape::GetArcHeight()
 {
-    return m_arcsAllowed != 0 ? m_arcHeight : 0.0;
+    return m_arcsAllowed ? m_arcHeight : 0.0;
 }
 
 void CLineShape::SetArcHeight(double height)
 {
-    m_arcHeight = m_arcsAllowed != 0 ? height : 0.0;
+    m_arcHeight = m_arcsAllowed ? height : 0.0;
     ClampArcHeight();
     NotifyChanged();
 }
@@ -316,7 +316,7 @@ void CLineShape::Reverse()
 
 int CLineShape::IsArcAllowed()
 {
-    return m_arcsAllowed;
+    return m_arcsAllowed ? 1 : 0;
 }
 
 void CLineShape::CopyFrom(CLineShape* other)

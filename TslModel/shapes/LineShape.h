@@ -18,7 +18,8 @@ class CLineShape : public CShape {
 public:
     static constexpr int kArcPointCount = 12;
 
-    // Head and tail are absolute; the line is placed at its head.
+    // Head and tail are absolute; the line is placed at its head. Arcs are
+    // allowed unless arcsAllowed is 0.
     CLineShape(int headX, int headY, int tailX, int tailY, CShape* parent, CShape* owner, double arcHeight,
         int arcsAllowed);
     // The same from the side's absolute ends and height, where the caller
@@ -71,6 +72,7 @@ public:
     // The chord length.
     virtual double GetLength();
     virtual void Reverse();
+    // 1 when arcs are allowed, else 0.
     virtual int IsArcAllowed();
     // Takes the other line's place, geometry and drawing attributes; keeps
     // this line's point mode and arcs-allowed flag.
@@ -90,18 +92,22 @@ public:
     int GetArcPointMode() const { return m_arcPointMode; }
 
 private:
-    TslPoint m_head;
-    TslPoint m_tail;
     static constexpr int32_t kNewColor = 0;
     static constexpr int32_t kNewWidth = 1;
     static constexpr int32_t kNewLineType = 0;
 
+    // What boxing a straight side reads (its kind, parents, position, flag,
+    // height and head) lies within the first 64 bytes, so that a side in a
+    // slot on a cache line's boundary costs the walk over an outline one
+    // line: the flag, as a byte, takes the room the base leaves at its end.
+    bool m_arcsAllowed = true;
     double m_arcHeight = 0.0;
+    TslPoint m_head;
+    TslPoint m_tail;
     int32_t m_color = kNewColor;
     int32_t m_width = kNewWidth;
     int32_t m_lineType = kNewLineType;
     int32_t m_arcPointMode = 1;
-    int32_t m_arcsAllowed = 1;
     std::array<TslPoint, kArcPointCount> m_arcPoints {};
     int32_t m_arcPointCount = kArcPointCount;
 };
