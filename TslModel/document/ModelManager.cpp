@@ -19,6 +19,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 #include <unordered_set>
 
@@ -1075,39 +1076,50 @@ template <bool Placed, typename Visit, typename RoomDone>
 void CModelManager::ForEachLaidRegion(Visit visit, RoomDone roomDone)
 {
     ForEachActiveRoom([&visit, &roomDone](CShape* shape, CModelRoomParts* room) {
-        auto offer = [&visit](CShape* region, int flag, double angle, bool listed) {
+        // The angle is asked for only by a visit that places the region's
+        // cuts: most walls' regions carry no material, and their walls'
+        // lines and layers' directions need not be read.
+        auto offer = [&visit](CShape* region, int flag, const auto& angleOf, bool listed) {
             if (region != nullptr)
-                visit(region, flag, angle, listed);
+                visit(region, flag, angleOf, listed);
         };
+        auto fixed = [](double angle) { return [angle] { return angle; }; };
         double floorAngle = 0.0;
         if (auto* floor = ShapeCast<CModelFloorParts>(room->GetRoomFloor())) {
             if (Placed && (shape->GetType() == TSL_SHAPE_STAIRWAY || floor->GetFloorLayoutDirection() == 8))
                 floorAngle = room->GetRoomLayoutAngle();
-            offer(floor->GetFloorPlanRegionShape(), 1, floorAngle, true);
+            offer(floor->GetFloorPlanRegionShape(), 1, fixed(floorAngle), true);
             const int borders = floor->GetFloorBorderCount();
             for (int b = 0; b < borders; ++b)
                 ForEachSurfaceRegion(
-                    floor->GetFloorBorderAt(b), [&](CShape* region) { offer(region, 0, 0.0, true); });
+                    floor->GetFloorBorderAt(b), [&](CShape* region) { offer(region, 0, fixed(0.0), true); });
         }
         ForEachUsedWall(room, [&](CModelWallParts* wall, CShape*) {
             // A wall without a section line has no direction to lay along:
             // its materials are in use, but no list lays its regions.
             CLineShape* line = wall->GetWallSectionLine();
             const bool listed = line != nullptr;
-            const double wallAngle = Placed && listed ? GetVectorAngle(line->GetHead(), line->GetTail()) : 0.0;
+            std::optional<double> wallAngle;
+            const auto wallAngleOf = [&] {
+                if (!wallAngle)
+                    wallAngle = Placed && listed ? GetVectorAngle(line->GetHead(), line->GetTail()) : 0.0;
+                return *wallAngle;
+            };
             const int layers = wall->GetWallLayerCount();
             for (int l = 0; l < layers; ++l) {
                 CShape* layer = wall->GetWallLayerAt(l);
                 auto* surface = ShapeCast<CModelSurfaceParts>(layer);
                 if (surface == nullptr)
                     continue;
-                const double angle = Placed && listed
-                    ? wallAngle + (surface->GetSurfaceDirection() == 8 ? surface->GetSurfaceAngle() : 0.0)
-                    : 0.0;
-                ForEachSurfaceRegion(layer, [&](CShape* region) { offer(region, 1, angle, listed); });
+                const auto angleOf = [&] {
+                    return Placed && listed
+                        ? wallAngleOf() + (surface->GetSurfaceDirection() == 8 ? surface->GetSurfaceAngle() : 0.0)
+                        : 0.0;
+                };
+                ForEachSurfaceRegion(layer, [&](CShape* region) { offer(region, 1, angleOf, listed); });
             }
             // A face material is laid along the wall as a bare layer's is.
-            offer(wall->GetWallCoveringFace(), 1, wallAngle, listed);
+            offer(wall->GetWallCoveringFace(), 1, wallAngleOf, listed);
         });
         CShape* ceiling = room->GetRoomCeiling();
         auto* ceilingParts = ShapeCast<CModelCeilingParts>(ceiling);
@@ -1116,7 +1128,7 @@ void CModelManager::ForEachLaidRegion(Visit visit, RoomDone roomDone)
             const double angle = Placed && ceilingSurface->GetSurfaceDirection() == 8
                 ? ceilingSurface->GetSurfaceAngle()
                 : floorAngle;
-            ForEachSurfaceRegion(ceiling, [&](CShape* region) { offer(region, 1, angle, true); });
+            ForEachSurfaceRegion(ceiling, [&](CShape* region) { offer(region, 1, fixed(angle), true); });
         }
         roomDone(shape);
     });
@@ -1126,7 +1138,7 @@ int CModelManager::CollectMaterialsInUse()
 {
     m_materials.RemoveAll();
     ForEachLaidRegion<false>(
-        [this](CShape* region, int, double, bool) { AddOnce(m_materials, MaterialOf(region)); });
+        [this](CShape* region, int, const auto&, bool) { AddOnce(m_materials, MaterialOf(region)); });
     return m_materials.GetCount();
 }
 
@@ -1146,9 +1158,9 @@ CObjectList* CModelManager::GetRegionsOfMaterial(CMaterial* material)
 {
     m_regions.RemoveAll();
     m_regionOwners.clear();
-    ForEachLaidRegion<true>([this, material](CShape* region, int flag, double angle, bool listed) {
+    ForEachLaidRegion<true>([this, material](CShape* region, int flag, const auto& angleOf, bool listed) {
         if (listed && MaterialOf(region) == material)
-            ListRegion(region, region->GetOwner(), flag, angle);
+            ListRegion(region, region->GetOwner(), flag, angleOf());
     });
     return &m_regions;
 }
@@ -1164,7 +1176,7 @@ int CModelManager::GatherRegionsOfMaterialsInUse(const std::function<void(CShape
             eachRoom(room);
         roomListed = false;
     };
-    ForEachLaidRegion<true>([this, &last, &roomListed](CShape* region, int flag, double angle, bool listed) {
+    ForEachLaidRegion<true>([this, &last, &roomListed](CShape* region, int flag, const auto& angleOf, bool listed) {
         CMaterial* material = MaterialOf(region);
         if (material == nullptr)
             return;
@@ -1179,7 +1191,7 @@ int CModelManager::GatherRegionsOfMaterialsInUse(const std::function<void(CShape
             }
         }
         if (listed) {
-            m_gathered[last].regions.push_back({ region, region->GetOwner(), flag, angle });
+            m_gathered[last].regions.push_back({ region, region->GetOwner(), flag, angleOf() });
             roomListed = true;
         }
     }, roomDone);

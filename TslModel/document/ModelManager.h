@@ -290,8 +290,9 @@ private:
     CShape* HitTestRoom(CShape* room, int x, int y);
     template <typename Visit> void ForEachActiveRoom(Visit visit);
     // Every plan region an estimate lays, in the model's order:
-    // visit(region, flag, angle, listed) with the flag and angle its cuts
-    // are placed with (computed only when Placed); listed is false for a
+    // visit(region, flag, angleOf, listed) with the flag and, from
+    // angleOf(), the angle its cuts are placed with (computed only when
+    // Placed, and only when asked for); listed is false for a
     // region that counts as in use but that no list of a material holds.
     // roomDone(room) follows each room's regions.
     template <bool Placed, typename Visit, typename RoomDone>
