@@ -822,6 +822,20 @@ void CPlanRegionShape::RebuildCuts()
         LeaveLayoutFrame();
         return;
     }
+    if (m_seams.GetCount() == 0 && m_cutSortHolds == 0) {
+        // No seam splits anything: the whole region is the one cut, and a
+        // list of one is in order. Laminate and hardwood regions, and every
+        // region whose material was just set, come here; the sweep and the
+        // held sort would only measure the one cut for nothing.
+        PlaceCutPattern(whole, 0, 0);
+        m_cuts.Add(whole);
+        if (m_markedCutCount > 0) {
+            whole->SetRecordFlag(1);
+            --m_markedCutCount;
+        }
+        LeaveLayoutFrame();
+        return;
+    }
     // A region of many strips splits its pieces at every seam: sorting the
     // list at each new piece, or testing every piece at each seam, would cost
     // the square of the strips.
