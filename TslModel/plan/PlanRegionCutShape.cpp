@@ -6,6 +6,7 @@
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/geometry/PolygonGeometry.h"
 #include "TslModel/plan/SeamGeometry.h"
+#include "TslModel/shapes/ShapeBounds.h"
 #include "TslModel/shapes/ShapeTypes.h"
 
 #include <new>
@@ -44,6 +45,17 @@ CPlanRegionCutShape::~CPlanRegionCutShape()
 int CPlanRegionCutShape::GetType()
 {
     return TSL_SHAPE_PLANREGIONCUT;
+}
+
+TslRect CPlanRegionCutShape::GetBoundingRect()
+{
+    // Asked for at every cut's pattern placed, sorted and swept; nearly every
+    // cut is of straight sides. The cut takes its outline points from its
+    // sides as a polygon does.
+    TslRect box;
+    if (BoxOfPlainStraightSides(*this, box))
+        return box;
+    return CRegionShape::GetBoundingRect();
 }
 
 void CPlanRegionCutShape::SetPosition(int x, int y)

@@ -30,6 +30,8 @@ public:
     CPlanRegionCutShape(CRegionShape& source, CShape* parent, CShape* owner);
 
     int GetType() override;
+    // The polygon's box; of plain straight sides, from their heads.
+    TslRect GetBoundingRect() override;
     // Moves the pattern position by the same amount as the cut.
     void SetPosition(int x, int y) override;
     // A new cut of this outline with the same origin, pattern position, label

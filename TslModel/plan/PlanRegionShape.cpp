@@ -13,6 +13,7 @@
 #include "TslModel/geometry/SegmentGeometry.h"
 #include "TslModel/geometry/ShapeBooleans.h"
 #include "TslModel/plan/ShapeFactory.h"
+#include "TslModel/shapes/ShapeBounds.h"
 #include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "TslModel/estimate/TileCounting.h"
@@ -50,37 +51,6 @@ void CollectMaterial(CShape* subject, std::vector<CMaterial*>& materials)
     CPlanRegionShape* face = wall != nullptr ? wall->GetPlanRegion() : nullptr;
     if (face != nullptr && face != region && face->GetMaterial() != nullptr)
         materials.push_back(face->GetMaterial());
-}
-
-// A polygon's box is the box of its outline points, and a straight side
-// gives the outline only its head: with no arc side, the heads are the
-// points. False where an arc side's points are needed, or where there are
-// too few points or too many for the outline's buffer, which the polygon's
-// own box handles.
-bool BoxOfStraightSides(CPolygonShape& polygon, TslRect& box)
-{
-    constexpr int kMaxHitPoints = 500;
-    const int sides = polygon.GetSideCount();
-    if (sides > kMaxHitPoints)
-        return false;
-    int count = 0;
-    for (int i = 0; i < sides; ++i) {
-        CLineShape* side = polygon.GetSideAt(i);
-        if (side == nullptr)
-            continue;
-        if (side->IsArc())
-            return false;
-        const TslPoint head = side->GetHead();
-        if (count++ == 0) {
-            box = { head.x, head.y, head.x, head.y };
-            continue;
-        }
-        box.left = std::min(box.left, head.x);
-        box.right = std::max(box.right, head.x);
-        box.top = std::min(box.top, head.y);
-        box.bottom = std::max(box.bottom, head.y);
-    }
-    return count >= 3;
 }
 
 CPlanRegionContainer* ContainerOf(CShape* region)
@@ -205,11 +175,7 @@ void CPlanRegionShape::Initialize()
     m_layoutDirty = 1;
     m_seamFlag = 1;
 
-    // Asked for every region made (faces, layers, floors): the box is taken
-    // from the sides' heads where every side is straight.
-    TslRect bounds;
-    if (!BoxOfStraightSides(*this, bounds))
-        bounds = GetBoundingRect();
+    const TslRect bounds = GetBoundingRect();
     m_patternStart = { bounds.left, bounds.top };
     CShape* parent = GetParent();
     if (parent != nullptr && parent->GetType() == TSL_SHAPE_BORDER) {
@@ -258,6 +224,18 @@ int CPlanRegionShape::OnNotify(CShape* subject, int event)
 int CPlanRegionShape::GetType()
 {
     return TSL_SHAPE_PLANREGION;
+}
+
+TslRect CPlanRegionShape::GetBoundingRect()
+{
+    // Asked for at every region made, every read and set of the pattern
+    // start and every ceiling placed beside its room, of regions nearly
+    // always of straight sides. The region takes its outline points from its
+    // sides as a polygon does.
+    TslRect box;
+    if (BoxOfPlainStraightSides(*this, box))
+        return box;
+    return CRegionShape::GetBoundingRect();
 }
 
 CShape* CPlanRegionShape::Clone(CShape* parent, CShape* owner)
@@ -581,9 +559,7 @@ TslPoint CPlanRegionShape::GetPatternStart()
 {
     // Asked for every region saved and every tile layout estimated: the box
     // is taken from the sides' heads where every side is straight.
-    TslRect bounds;
-    if (!BoxOfStraightSides(*this, bounds))
-        bounds = GetBoundingRect();
+    const TslRect bounds = GetBoundingRect();
     return { bounds.left + m_patternOffset.x, bounds.top + m_patternOffset.y };
 }
 

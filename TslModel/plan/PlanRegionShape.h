@@ -50,6 +50,8 @@ public:
 
     int OnNotify(CShape* subject, int event) override;
     int GetType() override;
+    // The polygon's box; of plain straight sides, from their heads.
+    TslRect GetBoundingRect() override;
     CShape* Clone(CShape* parent, CShape* owner) override;
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;

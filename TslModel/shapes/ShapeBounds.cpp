@@ -1,10 +1,13 @@
 #include "TslModel/shapes/ShapeBounds.h"
 
 #include "TslModel/geometry/GeometryBasics.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/shapes/Shape.h"
 #include "core/ObjectList.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 TslRect UnionOfShapeBounds(CObjectList& shapes)
 {
@@ -28,4 +31,36 @@ CShape* FirstShapeHitAt(CObjectList& shapes, int count, int x, int y)
             return shape;
     }
     return nullptr;
+}
+
+bool BoxOfPlainStraightSides(CPolygonShape& polygon, TslRect& box)
+{
+    // As many points as CPolygonShape::GetBoundingRect gathers at most.
+    constexpr int kMaxOutlinePoints = 500;
+    const int sides = polygon.GetSideCount();
+    if (sides > kMaxOutlinePoints)
+        return false;
+    TslRect found;
+    int count = 0;
+    for (int i = 0; i < sides; ++i) {
+        CLineShape* side = polygon.GetSideAt(i);
+        if (side == nullptr)
+            continue;
+        // A kind derived from a line may give other outline points.
+        if (typeid(*side) != typeid(CLineShape) || side->IsArc())
+            return false;
+        const TslPoint head = side->GetHead();
+        if (count++ == 0) {
+            found = { head.x, head.y, head.x, head.y };
+            continue;
+        }
+        found.left = std::min(found.left, head.x);
+        found.right = std::max(found.right, head.x);
+        found.top = std::min(found.top, head.y);
+        found.bottom = std::max(found.bottom, head.y);
+    }
+    if (count < 3)
+        return false;
+    box = found;
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "core/WorldTypes.h"
 
 class CObjectList;
+class CPolygonShape;
 class CShape;
 
 // The smallest rectangle holding the bounding rectangles of every shape in
@@ -14,3 +15,12 @@ TslRect UnionOfShapeBounds(CObjectList& shapes);
 // elements are passed over) whose own hit test answers at the point, or
 // null. Owns nothing.
 CShape* FirstShapeHitAt(CObjectList& shapes, int count, int x, int y);
+
+// The box CPolygonShape::GetBoundingRect gives a polygon whose sides are all
+// plain straight lines (CLineShape itself, no arc): the heads of such sides
+// are its outline points, read here without gathering them. False, the box
+// left as it was, where a side is of another kind or an arc, or where the
+// polygon has fewer than three sides or more than its outline buffer holds.
+// The polygon's own kind must take its outline points from its sides as
+// CPolygonShape does; the caller knows it.
+bool BoxOfPlainStraightSides(CPolygonShape& polygon, TslRect& box);

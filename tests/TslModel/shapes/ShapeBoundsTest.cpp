@@ -1,0 +1,120 @@
+#include "TslModel/shapes/ShapeBounds.h"
+#include "TslModel/plan/PlanRegionCutShape.h"
+#include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/plan/ShapeFactory.h"
+#include "TslModel/shapes/LineShape.h"
+#include "TslModel/shapes/PolygonShape.h"
+#include "core/ObjectList.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct ShapeDeleter {
+    void operator()(CShape* shape) const
+    {
+        if (shape != nullptr)
+            shape->Destroy();
+    }
+};
+template <class T> using ShapePtr = std::unique_ptr<T, ShapeDeleter>;
+
+// A side whose outline reaches out to a point between its ends.
+class CPointedLine : public CLineShape {
+public:
+    CPointedLine(TslPoint head, TslPoint tail, TslPoint reach, CShape* parent)
+        : CLineShape(head.x, head.y, tail.x, tail.y, parent, nullptr, 0.0, 1)
+        , m_reach(reach)
+    {
+    }
+    void GetOutlinePoints(TslPoint* points, int capacity, int* count) override
+    {
+        *count = 3;
+        if (points == nullptr || capacity < 3)
+            return;
+        points[0] = GetHead();
+        points[1] = m_reach;
+        points[2] = GetTail();
+    }
+
+private:
+    TslPoint m_reach;
+};
+
+struct BoundsCase {
+    const char* name;
+    TslPoint at;
+    std::vector<TslPoint> corners;
+    // Applied to the polygon, the plan region and the cut alike.
+    std::function<void(CPolygonShape&)> edit;
+    bool plain;
+};
+
+const std::vector<TslPoint> kSquare = { { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 } };
+
+const BoundsCase kCases[] = {
+    { "Square", { 0, 0 }, kSquare, {}, true },
+    { "PlacedSlantedTriangle", { -50, 10 }, { { 0, 0 }, { 300, 40 }, { 120, 260 } }, {}, true },
+    { "LShapeFarOut", { 2000000000, -2000000000 },
+        { { 0, 0 }, { 900, 0 }, { 900, 300 }, { 400, 300 }, { 400, 800 }, { 0, 800 } }, {}, true },
+    { "ArcBulgingOut", { 0, 0 }, kSquare, [](CPolygonShape& p) { p.GetSideAt(1)->SetArcHeight(-30.0); },
+        false },
+    { "ArcTooFlatToBow", { 0, 0 }, kSquare, [](CPolygonShape& p) { p.GetSideAt(1)->SetArcHeight(-0.4); },
+        true },
+    { "TwoSidesLeft", { 7, 7 }, kSquare,
+        [](CPolygonShape& p) {
+            p.RemoveSideAt(0)->Destroy();
+            p.RemoveSideAt(0)->Destroy();
+        },
+        false },
+    { "SideOfAnotherKind", { 0, 0 }, kSquare,
+        [](CPolygonShape& p) {
+            CLineShape* old = p.GetSideAt(1);
+            const TslPoint head = old->GetHead();
+            const TslPoint tail = old->GetTail();
+            p.RemoveSideAt(1)->Destroy();
+            p.InsertSideAt(1, new CPointedLine(head, tail, { 400, 50 }, &p));
+        },
+        false },
+};
+
+class PlainSidesBoundsTest : public ::testing::TestWithParam<BoundsCase> { };
+
+// The box from the heads is the polygon's own box wherever it is given, and
+// the plan region and its cut answer the polygon's box either way.
+TEST_P(PlainSidesBoundsTest, GivesThePolygonsOwnBox)
+{
+    const BoundsCase& c = GetParam();
+    std::vector<TslPoint> corners = c.corners;
+    CObjectList list;
+    for (TslPoint& p : corners)
+        list.Add(&p);
+    ShapePtr<CPolygonShape> polygon(GetShapeFactory()->CreatePolygon(c.at.x, c.at.y, &list, nullptr, nullptr, 0));
+    ASSERT_NE(polygon, nullptr);
+    ShapePtr<CPlanRegionShape> region(GetShapeFactory()->CreatePlanRegion(polygon.get(), nullptr, nullptr));
+    ASSERT_NE(region, nullptr);
+    ShapePtr<CPlanRegionCutShape> cut(GetShapeFactory()->CreatePlanRegionCut(region.get(), nullptr, nullptr));
+    ASSERT_NE(cut, nullptr);
+    CPolygonShape* shapes[] = { polygon.get(), region.get(), cut.get() };
+    for (CPolygonShape* shape : shapes) {
+        if (c.edit)
+            c.edit(*shape);
+        const TslRect own = shape->CPolygonShape::GetBoundingRect();
+        const TslRect untouched { -1, -2, -3, -4 };
+        TslRect box = untouched;
+        EXPECT_EQ(BoxOfPlainStraightSides(*shape, box), c.plain) << shape->GetType();
+        EXPECT_EQ(box, c.plain ? own : untouched) << shape->GetType();
+    }
+    EXPECT_EQ(region->GetBoundingRect(), region->CPolygonShape::GetBoundingRect());
+    EXPECT_EQ(cut->GetBoundingRect(), cut->CPolygonShape::GetBoundingRect());
+    EXPECT_EQ(region->GetBoundingRect(), polygon->GetBoundingRect());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlines, PlainSidesBoundsTest, ::testing::ValuesIn(kCases),
+    [](const ::testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.name); });
+
+} // namespace
