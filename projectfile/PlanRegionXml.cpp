@@ -3,6 +3,7 @@
 #include "TslModel/document/AreaCalculator.h"
 #include "TslModel/plan/PlanRegionContainer.h"
 #include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "projectfile/AttributeBatch.h"
 #include "projectfile/MaterialIds.h"
@@ -83,7 +84,7 @@ void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node, bo
     // layer), its own saved direction, read before its regions, is the one:
     // a region saved with another would otherwise turn the whole container.
     // A container at a free angle (8) leaves the code to its regions.
-    auto* container = dynamic_cast<CPlanRegionContainer*>(region->GetParent());
+    auto* container = ShapeCast<CPlanRegionContainer>(region->GetParent());
     const int held = container ? container->GetLayoutDirection() : CPlanRegionContainer::kOwnDirection;
     if (held == CPlanRegionContainer::kOwnDirection || held == 8)
         region->SetDirection(NameToDirection(node->GetAttribute("direction")));

@@ -10,6 +10,7 @@
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/geometry/ShapeBooleans.h"
 #include "TslModel/plan/ShapeFactory.h"
+#include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "TslModel/plan/walls/WallShape.h"
 #include "core/SystemSetting.h"
@@ -151,7 +152,9 @@ void CCeilingShape::NotifyChanged()
 
 CPolygonShape* CCeilingShape::GetRoomOutline()
 {
-    auto* room = dynamic_cast<CRoomShape*>(m_owner);
+    // Asked for at every rebuild and every hole offered: the memo of casts
+    // spares the class-graph search.
+    auto* room = ShapeCast<CRoomShape>(m_owner);
     if (room == nullptr || room->GetFloor() == nullptr)
         return nullptr;
     return room->GetFloor()->GetFloorRegion();
@@ -159,7 +162,7 @@ CPolygonShape* CCeilingShape::GetRoomOutline()
 
 TslRect CCeilingShape::GetRoomExtent()
 {
-    auto* room = dynamic_cast<CRoomShape*>(m_owner);
+    auto* room = ShapeCast<CRoomShape>(m_owner);
     if (room == nullptr || room->GetFloor() == nullptr)
         return {};
     TslRect extent = NormalisedRect(room->GetFloor()->GetBoundingRect());

@@ -18,6 +18,7 @@
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/geometry/ShapeBooleans.h"
 #include "TslModel/plan/ShapeFactory.h"
+#include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "materials/Material.h"
 #include "materials/MaterialDatabase.h"
@@ -635,7 +636,9 @@ CPolygonShape* CFloorShape::GetFloorHoleOutlineAt(int index)
 
 int CFloorShape::GetLayoutAngle(CPlanRegionShape*, double& angle)
 {
-    auto* room = dynamic_cast<CRoomShape*>(m_parent);
+    // Asked for at every layout frame entered and every pattern start read
+    // from a file.
+    auto* room = ShapeCast<CRoomShape>(m_parent);
     if (room == nullptr)
         return 0;
     if (room->GetType() == TSL_SHAPE_STAIRWAY) {
