@@ -232,11 +232,11 @@ int NameToLineType(const CAttrString& name)
     return name == "tslLTDot" ? 1 : 0;
 }
 
-CTagList* WriteSideXml(const char* name, CLineShape* side)
+CTagList* WriteSideXml(CTagList::LiteralName name, CLineShape* side)
 {
     if (!side)
         return nullptr;
-    auto* node = new CTagList(CAttrString(name));
+    auto* node = new CTagList(name);
     CAttributeBatch attributes(node);
     attributes.AddInt("color", side->GetColor());
     attributes.AddInt("width", side->GetWidth());
@@ -277,11 +277,11 @@ void SetSavedArcHeight(CLineShape* side, double saved)
     side->SetArcHeight(height < half && half - height <= kSavedRounding ? std::copysign(half, saved) : saved);
 }
 
-CTagList* WritePolygonXml(const char* name, CPolygonShape* polygon)
+CTagList* WritePolygonXml(CTagList::LiteralName name, CPolygonShape* polygon)
 {
     if (!polygon)
         return nullptr;
-    auto* node = new CTagList(CAttrString(name));
+    auto* node = new CTagList(name);
     CAttributeBatch attributes(node);
     attributes.AddInt("circleflag", polygon->IsCircle());
     attributes.SetOnNode();
@@ -362,7 +362,7 @@ CTagList* WriteModelingXml(CModelingStore* store)
             // A room group has an element of its own name; every other shape
             // is a model of its kind.
             const bool group = shape->GetType() == TSL_SHAPE_ROOMGROUP;
-            auto* model = new CTagList(CAttrString(group ? kRoomGroupElement : "model"));
+            auto* model = new CTagList(group ? CTagList::LiteralName("roomgroup") : CTagList::LiteralName("model"));
             layer->AddChildNode(model);
             if (!group)
                 SetModelType(model, shape);
@@ -389,7 +389,7 @@ CTagList* WriteModelListXml(const char* name, const std::vector<CShape*>& shapes
         auto kind = Kinds().find(shape->GetType());
         if (kind == Kinds().end())
             continue;
-        auto* model = new CTagList(CAttrString("model"));
+        auto* model = new CTagList(CTagList::LiteralName("model"));
         node->AddChildNode(model);
         SetModelType(model, shape);
         kind->second.writer(shape, model);

@@ -2,13 +2,13 @@
 
 #include "core/WorldTypes.h"
 #include "projectfile/xml/AttrString.h"
+#include "projectfile/xml/TagList.h"
 
 #include <string>
 
 class CLineShape;
 class CPolygonShape;
 class CShape;
-class CTagList;
 
 // The "modeling" section of the project file: the floor layers and, in each,
 // the top-level shapes of the plan in drawing order (docs/project-file.md):
@@ -85,7 +85,7 @@ int GetKeptModelCount();
 // Building blocks of the kinds' elements.
 // "side": "color", "width", "linetype" ("tslLTSolid", "tslLTDot"),
 // "archeight", "headpoint" and "tailpoint" (point texts).
-CTagList* WriteSideXml(const char* name, CLineShape* side);
+CTagList* WriteSideXml(CTagList::LiteralName name, CLineShape* side);
 // Sets the side from the element; every value is tested first and a bad one
 // is left as it was. Nothing for a null argument.
 void ReadSideXml(CLineShape* side, const CTagList* node);
@@ -96,7 +96,7 @@ void ReadSideXml(CLineShape* side, const CTagList* node);
 // rounding of half the chord is taken as the half circle it was saved from.
 void SetSavedArcHeight(CLineShape* side, double saved);
 // An outline: "circleflag" and one "side" child per side, in order.
-CTagList* WritePolygonXml(const char* name, CPolygonShape* polygon);
+CTagList* WritePolygonXml(CTagList::LiteralName name, CPolygonShape* polygon);
 // Appends the sides of the element to the polygon (made through the shape
 // factory) and sets its circle flag. Nothing for a null argument.
 void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node);

@@ -149,9 +149,9 @@ void ReadLabelPosition(CRoomShape* room, const CTagList* model)
         label->SetPosition(at.x, at.y);
 }
 
-CTagList* TextChild(const char* name, const CAttrString& value)
+CTagList* TextChild(CTagList::LiteralName name, const CAttrString& value)
 {
-    auto* node = new CTagList(CAttrString(name));
+    auto* node = new CTagList(name);
     node->AppendValue(value);
     return node;
 }
@@ -527,15 +527,15 @@ void CutPlacement(CPlanRegionCutShape* cut, TslPoint* corner, int* roll)
 
 CTagList* WriteCutXml(CPlanRegionCutShape* cut)
 {
-    auto* node = new CTagList(CAttrString("cutregion"));
+    auto* node = new CTagList(CTagList::LiteralName("cutregion"));
     TslPoint corner {};
     int roll = -1;
     CutPlacement(cut, &corner, &roll);
     // The origin's identity, numbered in the section so that saving the same
     // plan twice gives the same bytes.
     auto [id, added] = WrittenCutIds().emplace(cut->GetOriginNumber(), static_cast<int>(WrittenCutIds().size()) + 1);
-    auto text = [](const char* name, const CAttrString& value) {
-        auto* child = new CTagList(CAttrString(name));
+    auto text = [](CTagList::LiteralName name, const CAttrString& value) {
+        auto* child = new CTagList(name);
         child->AppendValue(value);
         return child;
     };
@@ -857,7 +857,7 @@ int NameToCutStyle(const CAttrString& name)
 
 CTagList* WritePlanRegionXml(CPlanRegionShape* region)
 {
-    auto* node = new CTagList(CAttrString("planregion"));
+    auto* node = new CTagList(CTagList::LiteralName("planregion"));
     if (!region)
         return node;
     WritePlanRegionAttributes(region, node);
@@ -903,13 +903,13 @@ void ReadPlanRegionXml(CPlanRegionShape* region, const CTagList* node)
 
 CTagList* WriteFloorXml(CFloorShape* floor)
 {
-    auto* node = new CTagList(CAttrString("floor"));
+    auto* node = new CTagList(CTagList::LiteralName("floor"));
     if (!floor)
         return node;
     CAttributeBatch attributes(node);
     attributes.Add("direction", DirectionToName(floor->GetDirection()));
     attributes.SetOnNode();
-    auto* fpregion = new CTagList(CAttrString("fpregion"));
+    auto* fpregion = new CTagList(CTagList::LiteralName("fpregion"));
     node->AddChildNode(fpregion);
     if (CRegionShape* region = floor->GetFloorRegion())
         fpregion->AddChildNode(WritePolygonXml("regionpolygon", region));
@@ -948,7 +948,7 @@ void ReadFloorDetailsXml(CFloorShape* floor, CShape* room, const CTagList* node)
 
 CTagList* WriteCeilingXml(CCeilingShape* ceiling)
 {
-    auto* node = new CTagList(CAttrString("ceiling"));
+    auto* node = new CTagList(CTagList::LiteralName("ceiling"));
     if (!ceiling)
         return node;
     CAttributeBatch attributes(node);
@@ -998,7 +998,7 @@ void WriteRoomWallsXml(CRoomShape* room, CTagList* model)
         CWallShape* wall = room->GetWallAt(i);
         if (!wall)
             continue;
-        auto* node = new CTagList(CAttrString("wall"));
+        auto* node = new CTagList(CTagList::LiteralName("wall"));
         CAttributeBatch attributes(node);
         attributes.AddInt("usedflag", wall->GetUsed());
         attributes.AddInt("visibleflag", wall->GetVisible());
@@ -1215,7 +1215,7 @@ void WriteStairwayModel(CShape* shape, CTagList* model)
         model->SetAttribute("mirrored", IntText(mirrors));
     WriteLabelPosition(stairway, model);
     CStairwayFloorShape* floor = stairway->GetStairFloor();
-    auto* node = new CTagList(CAttrString("floor"));
+    auto* node = new CTagList(CTagList::LiteralName("floor"));
     model->AddChildNode(node);
     if (floor) {
         node->SetAttribute("direction", DirectionToName(floor->GetDirection()));

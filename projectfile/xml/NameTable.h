@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 // The names of tag nodes, each kept once for the whole program: a file
 // brings millions of nodes but a few dozen names, and a node that points at
@@ -31,6 +32,30 @@ public:
         std::uint64_t tail;
     };
 
+    // A name with its two words (see Words), for a name the program knows
+    // when it is built: a literal's are worked out then.
+    struct Key {
+        std::string_view text;
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+    };
+    static constexpr Key KeyOf(std::string_view name)
+    {
+        Key key { name };
+        Words(name, key.head, key.tail);
+        return key;
+    }
+    // Find for a name and its words.
+    static const Name* Find(const Key& key)
+    {
+        if (key.text.size() > kMaxLength)
+            return nullptr;
+        const Name* recent = t_recent[Slot(key.head, key.tail, key.text.size())];
+        if (recent && Holds(*recent, key.text, key.head, key.tail))
+            return recent;
+        return FindShared(key.text, key.head, key.tail);
+    }
+
     // The stored name with those bytes, stored now if it was not; null when
     // it cannot be kept.
     static const Name* Find(std::string_view name)
@@ -50,10 +75,31 @@ private:
     // A name of at most 15 bytes as two words that, with its length, tell
     // it from every other: its first and last eight bytes (overlapping in a
     // short name), or four and four, or its bytes.
-    static void Words(std::string_view name, std::uint64_t& head, std::uint64_t& tail)
+    static constexpr void Words(std::string_view name, std::uint64_t& head, std::uint64_t& tail)
     {
         const std::size_t size = name.size();
         const char* const bytes = name.data();
+        if (std::is_constant_evaluated()) {
+            // The same words, byte by byte, as the loads below make them on
+            // this little-endian machine.
+            const auto word = [bytes](std::size_t at, std::size_t count) {
+                std::uint64_t value = 0;
+                for (std::size_t i = 0; i < count; ++i)
+                    value |= std::uint64_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+                return value;
+            };
+            if (size >= 8) {
+                head = word(0, 8);
+                tail = word(size - 8, 8);
+            } else if (size >= 4) {
+                head = word(0, 4);
+                tail = word(size - 4, 4);
+            } else {
+                head = word(0, size);
+                tail = 0;
+            }
+            return;
+        }
         if (size >= 8) {
             std::memcpy(&head, bytes, 8);
             std::memcpy(&tail, bytes + size - 8, 8);

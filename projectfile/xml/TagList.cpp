@@ -27,6 +27,17 @@ CTagList::CTagList(CAttrString&& name)
     TakeName(std::move(name));
 }
 
+CTagList::CTagList(const LiteralName& name)
+{
+    m_strictName = true;
+    if (const CNameTable::Name* shared = CNameTable::Find(name.m_key)) {
+        m_name = &shared->text;
+        return;
+    }
+    m_name = NewText(CAttrString(std::string(name.m_key.text)));
+    m_ownsName = true;
+}
+
 CTagList::CTagList(std::string_view name, CheckedName)
 {
     m_strictName = true;

@@ -2,12 +2,14 @@
 
 #include "projectfile/xml/AttrString.h"
 #include "projectfile/xml/AttributeMap.h"
+#include "projectfile/xml/NameTable.h"
 #include "projectfile/xml/TagPool.h"
 #include "projectfile/xml/XMLAttribute.h"
 #include "projectfile/xml/XMLBaseList.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -24,6 +26,24 @@ public:
     // The name is taken as it is, not checked.
     explicit CTagList(const CAttrString& name);
     explicit CTagList(CAttrString&& name);
+    // A name the program gives as a literal (a save names every node it
+    // makes): checked, and keyed for the name table (see CNameTable), when
+    // the program is built; a name a file could not hold does not build.
+    class LiteralName {
+    public:
+        template <std::size_t N>
+        consteval LiteralName(const char (&literal)[N])
+            : m_key(CNameTable::KeyOf(std::string_view(literal, std::char_traits<char>::length(literal))))
+        {
+            if (!CAttrString::IsStrictName(m_key.text))
+                throw "a node name a file cannot hold";
+        }
+
+    private:
+        friend class CTagList;
+        CNameTable::Key m_key;
+    };
+    explicit CTagList(const LiteralName& name);
     CTagList(const CTagList&) = delete;
     CTagList& operator=(const CTagList&) = delete;
     virtual ~CTagList();

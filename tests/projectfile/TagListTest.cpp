@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -186,6 +187,37 @@ TEST(TagList, NamesPastTheSharedTableAreKeptByTheirNodes)
     nodes[5000]->SetName("room");
     EXPECT_EQ(nodes[0]->Name().str(), longName);
     EXPECT_EQ(nodes[5000]->Name().str(), "room");
+}
+
+// A node named by a literal takes the table's name that a node given the
+// same text while the program runs takes (the literal's words are worked out
+// when the program is built and must be the same), at every length the table
+// keeps, and keeps a longer one of its own; either way the name is strict.
+TEST(TagList, ALiteralNameIsTheNameTheSameTextGives)
+{
+    struct Case {
+        CTagList::LiteralName name;
+        const char* text;
+    };
+    const Case cases[] = { { "a", "a" }, { "ab", "ab" }, { "abc", "abc" }, { "side", "side" }, { "floor", "floor" },
+        { "model_", "model_" }, { "ceiling", "ceiling" }, { "cutregion", "cutregion" },
+        { "planregion", "planregion" }, { "regionpolygon", "regionpolygon" }, { "a-b.c_d-e.f_g-h", "a-b.c_d-e.f_g-h" },
+        { "sixteen_letters_", "sixteen_letters_" }, { "a_name_longer_than_the_table_keeps", "a_name_longer_than_the_table_keeps" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CTagList literal(c.name);
+        const CTagList first(CAttrString(c.text));
+        const CTagList second(CAttrString(c.text));
+        EXPECT_EQ(literal.Name().str(), c.text);
+        EXPECT_TRUE(literal.HasStrictName());
+        // Unless the table is full (an earlier test may have filled it).
+        if (&first.Name() == &second.Name()) {
+            EXPECT_EQ(&literal.Name(), &first.Name());
+        }
+        if (std::string_view(c.text).size() > CNameTable::kMaxLength) {
+            EXPECT_NE(&literal.Name(), &CTagList(c.name).Name());
+        }
+    }
 }
 
 TEST(TagList, AddChild)
