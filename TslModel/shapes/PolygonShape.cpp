@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -163,6 +164,15 @@ void CPolygonShape::GetOutlinePoints(TslPoint* points, int capacity, int* count)
         auto* side = static_cast<CLineShape*>(m_sides.GetAt(i));
         if (side == nullptr)
             continue;
+        // Of a plain straight side's two points only the head is taken: read
+        // without the tail, the side costs a walk over a large plan's
+        // outlines one cache line, not two.
+        if (typeid(*side) == typeid(CLineShape) && !side->IsArc()) {
+            if (points != nullptr && total < capacity)
+                points[total] = side->CLineShape::GetHead();
+            ++total;
+            continue;
+        }
         int n = 0;
         side->GetOutlinePoints(sidePoints, kMaxSidePoints, &n);
         n = std::min(n, kMaxSidePoints);

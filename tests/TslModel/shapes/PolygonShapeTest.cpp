@@ -97,6 +97,41 @@ TEST(PolygonShapeTest, AnArcSideAddsItsTwelveInteriorPoints)
     EXPECT_GT(square->GetBoundingRect().right, 100);
 }
 
+// Only a plain line's points are known to be its ends: a side of a kind of
+// its own gives the points it has, straight or not.
+TEST(PolygonShapeTest, ASideOfAnotherKindGivesItsOwnOutlinePoints)
+{
+    class CBentLine : public CLineShape {
+    public:
+        using CLineShape::CLineShape;
+        void GetOutlinePoints(TslPoint* points, int capacity, int* count) override
+        {
+            *count = 3;
+            if (points == nullptr || capacity < 3)
+                return;
+            points[0] = GetHead();
+            points[1] = { 50, -20 };
+            points[2] = GetTail();
+        }
+    };
+    PolygonPtr square = MakePolygon(0, 0, kClockwiseSquare);
+    square->GetSideAt(1)->SetArcHeight(-30.0);
+    CLineShape* plain = square->RemoveSideAt(0);
+    ASSERT_NE(plain, nullptr);
+    plain->Destroy();
+    square->InsertSideAt(-1, new CBentLine(0, 0, 100, 0, square.get(), nullptr, 0.0, 1));
+    std::vector<TslPoint> points(32);
+    int count = 0;
+    square->GetOutlinePoints(points.data(), 32, &count);
+    ASSERT_EQ(count, 17);
+    EXPECT_EQ(points[0], (TslPoint { 0, 0 }));
+    EXPECT_EQ(points[1], (TslPoint { 50, -20 }));
+    EXPECT_EQ(points[2], (TslPoint { 100, 0 }));
+    EXPECT_GT(points[3].x, 100);
+    EXPECT_EQ(points[15], (TslPoint { 100, 100 }));
+    EXPECT_EQ(points[16], (TslPoint { 0, 100 }));
+}
+
 // Sides given by their absolute ends stand on the polygon wherever the
 // polygon and its parents are, and move with them.
 TEST(PolygonShapeTest, SidesFromValuesStandOnThePolygonUnderItsParents)
