@@ -77,9 +77,11 @@ void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node, bo
 {
     if (!region || !node)
         return;
+    // The pattern start set below clears the seams and cuts the material
+    // would lay out now.
     const CAttrString id = node->GetAttribute("id");
     if (!id.IsEmpty() && id.IsInteger())
-        region->SetMaterial(IdToMaterial(id));
+        region->SetMaterialWithoutCuts(IdToMaterial(id));
     // Where the container holds the direction (a border, a floor, a wall
     // layer), its own saved direction, read before its regions, is the one:
     // a region saved with another would otherwise turn the whole container.

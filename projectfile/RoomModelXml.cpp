@@ -929,8 +929,10 @@ void ReadFloorDetailsXml(CFloorShape* floor, CShape* room, const CTagList* node)
         return;
     const CTagList* planRegion = node->FindChild("planregion");
     const CAttrString id = planRegion ? planRegion->GetAttribute("id") : CAttrString();
+    // Nothing below reads the plan region's cuts before ReadPlanRegionXml
+    // sets its pattern start, which clears them.
     if (!id.IsEmpty() && id.IsInteger())
-        floor->SetMaterial(IdToMaterial(id));
+        floor->SetMaterialWithoutCuts(IdToMaterial(id));
     floor->SetDirection(NameToDirection(node->GetAttribute("direction")));
     for (const CTagList* holeNode : ChildrenNamed(node, "hole")) {
         CPolygonShape* hole = ReadHoleXml(holeNode, room, floor);

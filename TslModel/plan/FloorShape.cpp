@@ -458,6 +458,14 @@ void CFloorShape::SetMaterial(CMaterial* material)
     GetChangeNotifier()->Notify(this, 4, 1);
 }
 
+void CFloorShape::SetMaterialWithoutCuts(CMaterial* material)
+{
+    ChangeMaterialUse(m_material, material);
+    if (m_planRegion != nullptr)
+        m_planRegion->SetMaterialWithoutCuts(material);
+    GetChangeNotifier()->Notify(this, 4, 1);
+}
+
 int CFloorShape::GetDirection()
 {
     return m_direction;

@@ -61,6 +61,10 @@ public:
 
     virtual CMaterial* GetMaterial();
     virtual void SetMaterial(CMaterial* material);
+    // SetMaterial for a floor whose plan region's pattern start is set before
+    // anything reads the region's cuts (a floor read from a file): the region
+    // takes the material without cutting itself, as the start clears its cuts.
+    void SetMaterialWithoutCuts(CMaterial* material);
     int GetDirection() override;
     virtual void SetDirection(int direction);
     virtual CPlanRegionShape* GetPlanRegion();

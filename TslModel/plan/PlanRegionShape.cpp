@@ -348,6 +348,16 @@ CMaterial* CPlanRegionShape::GetMaterial()
 
 void CPlanRegionShape::SetMaterial(CMaterial* material)
 {
+    ApplyMaterial(material, true);
+}
+
+void CPlanRegionShape::SetMaterialWithoutCuts(CMaterial* material)
+{
+    ApplyMaterial(material, false);
+}
+
+void CPlanRegionShape::ApplyMaterial(CMaterial* material, bool cuts)
+{
     Report(0x40);
     m_material = material;
     ClearSeams();
@@ -355,7 +365,7 @@ void CPlanRegionShape::SetMaterial(CMaterial* material)
         const int type = material->GetType();
         if ((type == CMaterial::kCarpet || type == CMaterial::kVinyl) && m_direction != 0 && m_direction != 1)
             m_direction = 1;
-        else if (type == CMaterial::kLaminate || type == CMaterial::kHardwood)
+        else if ((type == CMaterial::kLaminate || type == CMaterial::kHardwood) && cuts)
             RebuildCuts();
     }
     Report(0x40);

@@ -69,6 +69,10 @@ public:
 
     virtual CMaterial* GetMaterial();
     virtual void SetMaterial(CMaterial* material);
+    // SetMaterial for a region whose pattern start is set next (which clears
+    // its seams and cuts): all of it but the one cut of a material laid in
+    // planks, which would go at once.
+    void SetMaterialWithoutCuts(CMaterial* material);
     // A code outside 0 to 8 is refused (no change).
     virtual void SetDirection(int direction);
     int GetDirection() override;
@@ -203,6 +207,7 @@ public:
 
 private:
     void Report(int event);
+    void ApplyMaterial(CMaterial* material, bool cuts);
     // The layout after the sides were copied: the seams go, a roll layout
     // is laid out again and its cuts rebuilt.
     void SidesCopied();

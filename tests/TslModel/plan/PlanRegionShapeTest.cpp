@@ -1197,4 +1197,83 @@ TEST(PlanRegionSeamEditTest, OnlyAnAxisParallelSeamLineIsLengthenedToTheOutline)
     region->Destroy();
 }
 
+// A region read from a file takes its material without its cuts, as its
+// pattern start is set next: the region comes out as one that took the
+// material with them, whatever the material, the estimate state and the
+// direction, from a region that had cuts (one of them marked) before.
+struct MaterialThenStartCase {
+    const char* name;
+    int type; // -1: no material
+    int estimateState;
+    int direction;
+};
+
+const MaterialThenStartCase kMaterialThenStartCases[] = {
+    { "LaminateNotEstimating", CMaterial::kLaminate, 0, 1 },
+    { "LaminateEstimating", CMaterial::kLaminate, 1, 1 },
+    { "HardwoodAcross", CMaterial::kHardwood, 1, 0 },
+    { "CarpetEstimating", CMaterial::kCarpet, 1, 1 },
+    { "CarpetOnADiagonal", CMaterial::kCarpet, 1, 3 },
+    { "VinylNotEstimating", CMaterial::kVinyl, 0, 2 },
+    { "VinylEstimating", CMaterial::kVinyl, 1, 0 },
+    { "Tile", CMaterial::kTile, 1, 1 },
+    { "None", -1, 1, 1 },
+};
+
+class MaterialThenStartTest : public ::testing::TestWithParam<MaterialThenStartCase> { };
+
+std::string DescribeLayout(CPlanRegionShape* region)
+{
+    std::string text = "direction " + std::to_string(region->GetDirection()) + " tseams "
+        + std::to_string(region->GetMaxTSeamCount()) + " start " + std::to_string(region->GetPatternStart().x)
+        + "," + std::to_string(region->GetPatternStart().y) + " dirty " + std::to_string(region->GetLayoutDirty())
+        + "\n";
+    for (int i = 0; i < region->GetSeamCount(); ++i) {
+        CSeamShape* seam = region->GetSeamAt(i);
+        text += "seam " + std::to_string(seam->IsTSeam()) + " " + std::to_string(seam->GetHead().x) + ","
+            + std::to_string(seam->GetHead().y) + " " + std::to_string(seam->GetTail().x) + ","
+            + std::to_string(seam->GetTail().y) + "\n";
+    }
+    for (int i = 0; i < region->TransformCuts(0, 0.0, 0, 0, 0, 0); ++i) {
+        CPlanRegionCutShape* cut = region->GetCutAt(i);
+        const TslRect box = cut->GetBoundingRect();
+        text += "cut " + std::to_string(box.left) + "," + std::to_string(box.top) + "," + std::to_string(box.right)
+            + "," + std::to_string(box.bottom) + " pattern " + std::to_string(cut->GetPatternPos().x) + ","
+            + std::to_string(cut->GetPatternPos().y) + " marked " + std::to_string(cut->GetRecordFlag())
+            + " direction " + std::to_string(cut->GetDirection()) + "\n";
+    }
+    return text;
+}
+
+TEST_P(MaterialThenStartTest, LeavesTheRegionAsTheMaterialWithItsCuts)
+{
+    const MaterialThenStartCase& c = GetParam();
+    CEstimateState estimate(c.estimateState);
+    CRollMaterial laminate { 1905, CMaterial::kLaminate, 3 };
+    CRollMaterial material { 36576, c.type < 0 ? CMaterial::kCarpet : c.type, 2 };
+    std::string layouts[2];
+    for (int withCuts = 0; withCuts < 2; ++withCuts) {
+        CPlanRegionShape* region = MakePlanRegion(
+            { { 0, 0 }, { 90000, 0 }, { 90000, 30000 }, { 40000, 30000 }, { 40000, 70000 }, { 0, 70000 } });
+        region->SetDirection(c.direction);
+        region->SetMaterial(&laminate);
+        region->SetPatternStart(-700, 1300);
+        ASSERT_GT(region->TransformCuts(0, 0.0, 0, 0, 0, 0), 0);
+        region->GetCutAt(0)->SetRecordFlag(1);
+        CMaterial* next = c.type < 0 ? nullptr : &material;
+        if (withCuts != 0)
+            region->SetMaterial(next);
+        else
+            region->SetMaterialWithoutCuts(next);
+        region->SetPatternStart(2500, -4100);
+        layouts[withCuts] = DescribeLayout(region);
+        region->SetMaterial(nullptr);
+        region->Destroy();
+    }
+    EXPECT_EQ(layouts[0], layouts[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, MaterialThenStartTest, ::testing::ValuesIn(kMaterialThenStartCases),
+    [](const ::testing::TestParamInfo<MaterialThenStartCase>& info) { return std::string(info.param.name); });
+
 } // namespace
