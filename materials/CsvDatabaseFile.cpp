@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
@@ -138,7 +139,10 @@ using Cell = const std::string&;
 // Empty cells leave the record's default; every filled cell must read.
 bool SetNumber(Cell cell, std::string& why, bool refuseNegative, double& out)
 {
-    if (!ParseFloat(cell, out)) {
+    // Every number of these files is held as a float: one beyond its range
+    // would be held as infinite and written as "inf", which no read takes,
+    // so the next start would refuse the whole file the user saved.
+    if (!ParseFloat(cell, out) || std::fabs(out) > std::numeric_limits<float>::max()) {
         why = "\"" + cell + "\" is not a number";
         return false;
     }

@@ -159,6 +159,8 @@ TEST_P(DamagedMaterialsCsv, IsRefusedWholeWithTheLineAndColumn)
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedMaterialsCsv,
     testing::Values(DamagedCase { "BadNumber", "8,Vinyl,V,abc,,,\r\n", "line 3, column \"Unit Price\"" },
         DamagedCase { "NegativePrice", "8,Vinyl,V,-1,,,\r\n", "negative" },
+        // A float would hold it as infinite, written as a text no read takes.
+        DamagedCase { "PriceBeyondAFloat", "8,Vinyl,V,4e38,,,\r\n", "line 3, column \"Unit Price\"" },
         DamagedCase { "UnknownType", "8,Linoleum,V,1,,,\r\n", "column \"Type\"" },
         DamagedCase { "BadId", "x8,Vinyl,V,1,,,\r\n", "column \"Id\"" },
         DamagedCase { "BadColour", "8,Vinyl,V,1,\"RGB(1,2,300)\",,\r\n", "column \"Display Color\"" },
@@ -192,6 +194,28 @@ TEST(LineItemsCsv, RoundTripKeepsEveryField)
     ASSERT_TRUE(ReadLineItemsCsv(WriteLineItemsCsv(saved), read, error)) << error;
     ASSERT_EQ(read.size(), 1u);
     ExpectSameLineItem(*item, *read[0]);
+    GetLineItemFactory()->Release(read[0]);
+}
+
+// Every number of a line item is held as a float; one beyond its range is
+// refused with its line and column rather than saved as a file that no longer
+// reads.
+TEST(LineItemsCsv, ANumberBeyondAFloatIsRefused)
+{
+    for (const char* column : { "Unit Cost", "Unit Price", "Sf/Box", "Waste Margin" }) {
+        SCOPED_TRACE(column);
+        std::vector<CLineItem*> read;
+        std::string error;
+        EXPECT_FALSE(ReadLineItemsCsv(std::string("Type,") + column + "\r\nLabor,1\r\nLabor,-1e39\r\nLabor,1e39\r\n",
+            read, error));
+        EXPECT_TRUE(read.empty());
+        EXPECT_NE(error.find(std::string("line 3, column \"") + column + "\""), std::string::npos) << error;
+    }
+    std::vector<CLineItem*> read;
+    std::string error;
+    ASSERT_TRUE(ReadLineItemsCsv("Type,Unit Price\r\nLabor,3.4e38\r\n", read, error)) << error;
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_FLOAT_EQ(read[0]->GetStoredUnitPrice(), 3.4e38f) << "the largest floats still read";
     GetLineItemFactory()->Release(read[0]);
 }
 
