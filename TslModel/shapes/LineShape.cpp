@@ -74,19 +74,13 @@ CLineShape::CLineShape(const TslSide& side, const TslPoint& parentAt, CShape* pa
         RecomputeArcPoints();
 }
 
+// A copy stands where the source stands, whatever its new parent: the copy
+// keeping the offset, then placed at the source's absolute position.
 CLineShape::CLineShape(CLineShape& source, CShape* parent, CShape* owner)
-    : CShape(source, parent, owner)
-    , m_arcsAllowed(source.m_arcsAllowed)
-    , m_arcHeight(source.m_arcHeight)
-    , m_head(source.m_head)
-    , m_tail(source.m_tail)
-    , m_color(source.m_color)
-    , m_width(source.m_width)
-    , m_lineType(source.m_lineType)
-    , m_arcPointMode(source.m_arcPointMode)
-    , m_arcPoints(source.m_arcPoints)
-    , m_arcPointCount(source.m_arcPointCount)
+    : CLineShape(source, parent, owner, CSameOffset {})
 {
+    const TslPoint at = source.GetAbsolutePosition();
+    CShape::SetPosition(at.x, at.y);
 }
 
 CLineShape::CLineShape(CLineShape& source, CShape* parent, CShape* owner, CSameOffset)
