@@ -186,8 +186,19 @@ TEST(XMLWriter, EveryByteAtEveryPlaceOfAValueIsWrittenByItsRule)
                     list.AddTail(node);
                     // A text that writes nothing makes the element an empty one.
                     const std::string written = ExpectedForFile(value);
-                    expected += (expected.empty() ? "" : "\n") + std::string("<v a=\"") + written
-                        + (written.empty() ? "\"/>" : "\">" + written + "</v>");
+                    // Appended piece by piece: GCC 12's optimiser warns of an
+                    // overlap in the one long sum, which cannot happen.
+                    if (!expected.empty())
+                        expected += '\n';
+                    expected += "<v a=\"";
+                    expected += written;
+                    if (written.empty()) {
+                        expected += "\"/>";
+                    } else {
+                        expected += "\">";
+                        expected += written;
+                        expected += "</v>";
+                    }
                 }
             }
             const std::string formatted = CXMLWriter::Format(list);
