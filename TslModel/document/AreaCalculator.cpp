@@ -9,7 +9,11 @@
 #include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeTypes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -36,27 +40,48 @@ int OutlinePerimeter(CShape* shape)
     return outline != nullptr ? static_cast<int>(outline->GetPerimeter()) : 0;
 }
 
+// Lengths are summed in 64 bits and held at the int range: a damaged file's
+// seams may add up past it, and a sum that wrapped would be a wrong figure
+// (and undefined behaviour) where a held one is only too large.
+int HeldToInt(std::int64_t total)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(
+        total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+template <typename T> using SumOf = std::conditional_t<std::is_integral_v<T>, std::int64_t, T>;
+
+template <typename T> T Held(SumOf<T> total)
+{
+    if constexpr (std::is_integral_v<T>)
+        return HeldToInt(total);
+    else
+        return total;
+}
+
 template <typename Measure>
 auto SumOverSurface(CShape* surface, Measure measure) -> decltype(measure(nullptr))
 {
-    decltype(measure(nullptr)) total {};
+    using T = decltype(measure(nullptr));
+    SumOf<T> total {};
     auto* parts = ShapeCast<CModelSurfaceParts>(surface);
     if (parts == nullptr)
-        return total;
+        return T {};
     for (int i = 0, n = parts->GetSurfacePlanRegionCount(); i < n; ++i)
         total += measure(parts->GetSurfacePlanRegionAt(i));
-    return total;
+    return Held<T>(total);
 }
 
 template <typename Measure> auto SumOverWall(CShape* wall, Measure measure) -> decltype(measure(nullptr))
 {
-    decltype(measure(nullptr)) total {};
+    using T = decltype(measure(nullptr));
+    SumOf<T> total {};
     auto* parts = ShapeCast<CModelWallParts>(wall);
     if (parts == nullptr)
-        return total;
+        return T {};
     for (int i = 0, n = parts->GetWallLayerCount(); i < n; ++i)
         total += SumOverSurface(parts->GetWallLayerAt(i), measure);
-    return total;
+    return Held<T>(total);
 }
 
 int OpeningWidths(CModelWallParts* wall, bool doors, bool frenchWindows)
@@ -180,7 +205,7 @@ int CAreaCalculator::GetSeamLength(CShape* planRegion)
     auto* region = ShapeCast<CModelPlanRegionParts>(planRegion);
     if (region == nullptr)
         return 0;
-    int total = 0;
+    std::int64_t total = 0;
     for (int i = 0, n = region->GetRegionSeamCount(); i < n; ++i) {
         auto* seam = ShapeCast<CModelSeamParts>(region->GetRegionSeamAt(i));
         if (seam == nullptr)
@@ -190,7 +215,7 @@ int CAreaCalculator::GetSeamLength(CShape* planRegion)
                 total += static_cast<int>(piece->GetLength());
         }
     }
-    return total;
+    return HeldToInt(total);
 }
 
 int CAreaCalculator::GetBorderSeamLength(CShape* border)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -114,6 +116,29 @@ TEST(AreaCalculatorTest, AreasLessHolesAndSeamLengthsTruncatedPerPiece)
     // 100.24... truncates to 100 before the sum.
     EXPECT_EQ(calc->GetSeamLength(region), 150);
     EXPECT_EQ(calc->GetWallSeamLength(&wall), 150);
+}
+
+// A damaged file may give a region seams longer in all than an int holds:
+// the lengths are held at its range instead of wrapping to a wrong figure.
+TEST(AreaCalculatorTest, SeamLengthsBeyondTheIntRangeAreHeldAtIt)
+{
+    auto* layer = new CTestSurface(TSL_SHAPE_WALLLAYER);
+    for (int r = 0; r < 2; ++r) {
+        auto* region = new CTestPlanRegion({ 0, 0, 100, 200 });
+        auto* seam = new CTestSeam();
+        for (int i = 0; i < 15; ++i)
+            seam->m_pieces.push_back(Line(0, 0, 100000000, 0));
+        region->m_seams = { seam };
+        layer->m_regions.push_back(region);
+    }
+    CTestWall wall;
+    wall.m_layers.push_back(layer);
+    wall.m_outline = MakeOutline(Corners({ 0, 0, 1000, 10 }));
+
+    CAreaCalculator* calc = GetAreaCalculator();
+    EXPECT_EQ(calc->GetSeamLength(layer->m_regions[0]), 1500000000);
+    EXPECT_EQ(calc->GetBorderSeamLength(layer), std::numeric_limits<int>::max());
+    EXPECT_EQ(calc->GetWallSeamLength(&wall), std::numeric_limits<int>::max());
 }
 
 // A 1000 x 1000 floor with one wall on each side.
