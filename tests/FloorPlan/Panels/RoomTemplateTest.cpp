@@ -13,6 +13,7 @@
 #include "support/FakeMessageBox.h"
 #include "support/TempHome.h"
 
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -281,11 +282,14 @@ TEST_F(RoomTemplateTest, AScanBuildsTheRoomsBetweenEventsAndEditsKeepTheirNotifi
     CChangeNotifier* hub = GetChangeNotifier();
     m_panel.LoadFolders();
     int turns = 0;
+    // Bounded by time, not turns: a loaded machine may starve the reading
+    // thread while this loop spins through many empty passes.
+    const QDeadlineTimer deadline(60000);
     while (Templates()->GetCount() < kTemplates || Templates()->IsScanning()) {
         ASSERT_EQ(hub->EnableNotifications(1), 1) << "never off between two events";
         ++turns;
         QCoreApplication::processEvents();
-        ASSERT_LT(turns, 1000000);
+        ASSERT_FALSE(deadline.hasExpired()) << "the scan ends";
     }
     EXPECT_GT(turns, 1) << "the files were read while the events went on";
     EXPECT_EQ(Templates()->GetCount(), kTemplates) << "damaged files add nothing";
