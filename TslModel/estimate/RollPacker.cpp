@@ -61,13 +61,22 @@ public:
 
     int GetCount() const { return m_nodes[1].count; }
 
+    // The length of the drop at a place that still holds one.
+    int32_t LengthAt(int place) const { return m_nodes[m_leaves + static_cast<std::size_t>(place)].shortest; }
+
     // The first place whose size has a length in [shortest, longest] and a
     // width in [narrowest, widest]; kNone without one.
     int FindFirst(int64_t shortest, int64_t longest, int64_t narrowest, int64_t widest) const
     {
         if (shortest > longest || narrowest > widest)
             return kNone;
-        return FindIn(Range { shortest, longest, narrowest, widest });
+        // Every size is an int32: a bound held to that range passes and
+        // stops the same sizes.
+        const auto held = [](int64_t bound) {
+            return static_cast<int32_t>(std::clamp<int64_t>(
+                bound, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+        };
+        return FindIn(Range { held(shortest), held(longest), held(narrowest), held(widest) });
     }
 
     // How many drops not yet placed come before the place.
@@ -112,10 +121,10 @@ private:
         int count = 0;
     };
     struct Range {
-        int64_t shortest;
-        int64_t longest;
-        int64_t narrowest;
-        int64_t widest;
+        int32_t shortest;
+        int32_t longest;
+        int32_t narrowest;
+        int32_t widest;
     };
 
     static bool SameBox(const Node& a, const Node& b)
@@ -162,9 +171,15 @@ private:
 };
 
 // The place of the drop a look along the remaining drops would take for the
-// stretch (kNone for none), and the steps that look would count.
-int FindInTree(const CRemainingDrops& tree, int32_t width, int64_t x, int64_t left, int64_t right, int64_t length,
-    int64_t& steps)
+// stretch (kNone for none), and the steps that look would count. The drops
+// that end level with a side lie among a wider kind: those as wide as the
+// stretch among all as wide that fit, a narrower one ending level with the
+// higher side among all narrower that fit. The first of the wider kind is
+// found first: when it ends level itself it is also the first that does,
+// and when there is none, there is no level one either. Without a drop left
+// as wide as the stretch (`anyAsWide` false) none as wide is searched for.
+int FindInTree(const CRemainingDrops& tree, bool anyAsWide, int32_t width, int64_t x, int64_t left, int64_t right,
+    int64_t length, int64_t& steps)
 {
     constexpr int kNone = CRemainingDrops::kNone;
     const int64_t room = length - x;
@@ -173,23 +188,35 @@ int FindInTree(const CRemainingDrops& tree, int32_t width, int64_t x, int64_t le
     const auto endingAt = [&](int64_t edge, int64_t narrowest, int64_t widest) {
         return edge == kWall || edge - x > room ? kNone : tree.FindFirst(edge - x, edge - x, narrowest, widest);
     };
-    int chosen = left == right ? endingAt(left, width, width) : kNone;
+    const auto endsAt = [&](int place, int64_t edge) { return edge != kWall && tree.LengthAt(place) == edge - x; };
+    const int asWide = anyAsWide ? tree.FindFirst(lowest, room, width, width) : kNone;
+    int chosen = kNone;
+    if (left == right && asWide != kNone)
+        chosen = endsAt(asWide, left) ? asWide : endingAt(left, width, width);
     if (chosen != kNone) {
         steps += tree.CountBefore(chosen) + 1;
         return chosen;
     }
     steps += tree.GetCount();
-    if (left != right) {
-        const int atLeft = endingAt(left, width, width);
-        const int atRight = endingAt(right, width, width);
-        chosen = atLeft == kNone || (atRight != kNone && atRight < atLeft) ? atRight : atLeft;
+    if (left != right && asWide != kNone) {
+        if (endsAt(asWide, left) || endsAt(asWide, right)) {
+            chosen = asWide;
+        } else {
+            const int atLeft = endingAt(left, width, width);
+            const int atRight = endingAt(right, width, width);
+            chosen = atLeft == kNone || (atRight != kNone && atRight < atLeft) ? atRight : atLeft;
+        }
     }
     if (chosen == kNone)
-        chosen = tree.FindFirst(lowest, room, width, width);
-    if (chosen == kNone)
-        chosen = endingAt(std::max(left, right), lowest, narrower);
-    if (chosen == kNone)
-        chosen = tree.FindFirst(lowest, room, lowest, narrower);
+        chosen = asWide;
+    if (chosen == kNone) {
+        const int anyNarrower = tree.FindFirst(lowest, room, lowest, narrower);
+        const int64_t side = std::max(left, right);
+        if (anyNarrower != kNone && !endsAt(anyNarrower, side))
+            chosen = endingAt(side, lowest, narrower);
+        if (chosen == kNone)
+            chosen = anyNarrower;
+    }
     return chosen;
 }
 
@@ -201,6 +228,45 @@ CRollPacker::CRollPacker(const std::vector<TslSize>& sizes, const CRollStrip& st
     , m_lowerBound(RollLengthLowerBound(sizes, strip.width))
 {
     m_strip.step = std::max(1, m_strip.step);
+    // The widths' table: open addressing at most half full, so that a
+    // stretch's width is looked up in a probe or two.
+    std::size_t slots = 2;
+    while (slots < 2 * m_sizes.size())
+        slots *= 2;
+    m_widthSlots.assign(slots, WidthSlot {});
+    m_widthShift = 32;
+    for (std::size_t n = slots; n > 1; n /= 2)
+        --m_widthShift;
+    for (const TslSize& size : m_sizes) {
+        int index = WidthIndex(size.cy);
+        if (index < 0) {
+            index = static_cast<int>(m_widthCounts.size());
+            m_widthCounts.push_back(0);
+            std::size_t slot = WidthSlotOf(size.cy);
+            while (m_widthSlots[slot].index >= 0)
+                slot = (slot + 1) & (slots - 1);
+            m_widthSlots[slot] = WidthSlot { size.cy, index };
+        }
+        m_widthOf.push_back(static_cast<std::size_t>(index));
+        ++m_widthCounts[static_cast<std::size_t>(index)];
+    }
+}
+
+std::size_t CRollPacker::WidthSlotOf(int32_t width) const
+{
+    // Fibonacci hashing: the top bits of the product spread near widths.
+    const uint32_t mixed = static_cast<uint32_t>(width) * 0x9E3779B1u;
+    return static_cast<std::size_t>(mixed >> m_widthShift);
+}
+
+int CRollPacker::WidthIndex(int32_t width) const
+{
+    const std::size_t mask = m_widthSlots.size() - 1;
+    for (std::size_t slot = WidthSlotOf(width);; slot = (slot + 1) & mask) {
+        const WidthSlot& entry = m_widthSlots[slot];
+        if (entry.index < 0 || entry.width == width)
+            return entry.index;
+    }
 }
 
 int64_t CRollPacker::StepUp(int64_t x) const
@@ -232,6 +298,7 @@ CPackScore CRollPacker::PackSequence(
         m_remaining.clear();
         kept.Reset(m_sizes, sequence);
         tree = &kept;
+        m_widthsLeft = m_widthCounts;
     } else {
         m_remaining = sequence;
     }
@@ -266,10 +333,13 @@ CPackScore CRollPacker::PackSequence(
             // one straight cut.
             int index = -1;
             if (tree != nullptr) {
-                const int chosen = FindInTree(*tree, gap.width, x, left, right, m_strip.length, m_steps);
+                const int width = WidthIndex(gap.width);
+                const bool anyAsWide = width >= 0 && m_widthsLeft[static_cast<std::size_t>(width)] > 0;
+                const int chosen = FindInTree(*tree, anyAsWide, gap.width, x, left, right, m_strip.length, m_steps);
                 if (chosen != CRemainingDrops::kNone) {
                     tree->Remove(chosen);
                     index = sequence[static_cast<std::size_t>(chosen)];
+                    --m_widthsLeft[m_widthOf[static_cast<std::size_t>(index)]];
                 }
             } else {
                 const int64_t side = std::max(left, right);

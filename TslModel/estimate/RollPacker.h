@@ -54,10 +54,17 @@ private:
         int32_t width = 0;
         int64_t height = 0;
     };
+    struct WidthSlot {
+        int32_t width = 0;
+        int index = -1;
+    };
 
     CPackScore PackSequence(const std::vector<int>& sequence, std::vector<CLanePlacement>* placements);
     int64_t StepUp(int64_t x) const;
     void MergeAround(std::size_t index);
+    // The place of a width among the drops' widths; -1 when no drop has it.
+    int WidthIndex(int32_t width) const;
+    std::size_t WidthSlotOf(int32_t width) const;
 
     std::vector<TslSize> m_sizes;
     CRollStrip m_strip;
@@ -69,4 +76,13 @@ private:
     // short enough to be looked along.
     std::vector<int> m_remaining;
     std::vector<Segment> m_skyline;
+    // The drops' widths, each once, in a table keyed by the width; each
+    // drop's width's place there; how many drops have each width, and how
+    // many of those the packing under way has not placed yet: a stretch
+    // that no drop left is as wide as needs no search for one.
+    std::vector<WidthSlot> m_widthSlots;
+    int m_widthShift = 32;
+    std::vector<std::size_t> m_widthOf;
+    std::vector<int> m_widthCounts;
+    std::vector<int> m_widthsLeft;
 };

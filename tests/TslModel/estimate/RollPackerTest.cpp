@@ -19,7 +19,10 @@ struct PackingRecord {
     int drops;
     // Drop sizes: 0 room-like (lengths 1.5 m to 5.5 m, a third of the drops
     // the roll's full width), 1 four lengths and four widths only, so that
-    // many drops end level with a neighbour or fill a stretch exactly.
+    // many drops end level with a neighbour or fill a stretch exactly, 2
+    // room-like but none the roll's full width, as in a plan whose rooms are
+    // each one drop narrower than the roll: nearly no stretch has a drop as
+    // wide as itself.
     int kind;
     CRollStrip strip;
     int64_t budget;
@@ -43,6 +46,8 @@ std::vector<TslSize> Drops(int count, int kind)
     for (int i = 0; i < count; ++i) {
         if (kind == 1)
             sizes.push_back({ lengths[next(4)], widths[next(4)] });
+        else if (kind == 2)
+            sizes.push_back({ 15000 + next(40000), 1000 + next(35576) });
         else
             sizes.push_back({ 15000 + next(40000), next(3) == 0 ? 36576 : 1000 + next(35576) });
     }
@@ -86,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(GeneratedDrops, RollPackerRecordTest,
             985594, 35834967662, 2001855, 9590222229560326244ull },
         PackingRecord { "SixHundredRoomDrops", 600, 0, { 36576, 1524000, 1 }, 2000000,
             14714399, 36849603284, 6774118, 3559105353535985605ull },
+        PackingRecord { "NoDropAsWideAsTheRoll", 300, 2, { 36576, 1524000, 1 }, 2000000,
+            5767252, 43275169813, 2464095, 18441560787714252073ull },
         PackingRecord { "ShortRollsOnARepeat", 300, 0, { 36576, 300000, 6096 }, 2000000,
             8073935, 5197762990, 2095246, 4805420837632633161ull },
         PackingRecord { "FewSizesManyTies", 500, 1, { 36576, 1000000, 1 }, 2000000,
