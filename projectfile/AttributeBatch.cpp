@@ -1,5 +1,6 @@
 #include "projectfile/AttributeBatch.h"
 
+#include "projectfile/xml/ElementText.h"
 #include "projectfile/xml/TagList.h"
 
 #include <array>
@@ -85,7 +86,9 @@ void CAttributeBatch::AddDouble(Name name, double value, int digits)
 
 void CAttributeBatch::SetOnNode()
 {
-    if (m_node != nullptr && m_count > 0) {
+    if (m_text != nullptr && m_count > 0) {
+        m_text->AddAttributes(m_attributes, m_count, m_strict);
+    } else if (m_node != nullptr && m_count > 0) {
         if (m_strict) {
             m_node->SetCheckedAttributesText(m_attributes, m_count);
         } else {

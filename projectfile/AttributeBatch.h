@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+class CElementText;
 class CTagList;
 
 // The attributes of one node as a section writer makes them: gathered in the
@@ -63,6 +64,12 @@ public:
         : m_node(node)
     {
     }
+    // The attributes of the element a text has open (CElementText), as the
+    // same element's node would take them.
+    explicit CAttributeBatch(CElementText* text)
+        : m_text(text)
+    {
+    }
     CAttributeBatch(const CAttributeBatch&) = delete;
     CAttributeBatch& operator=(const CAttributeBatch&) = delete;
 
@@ -85,7 +92,8 @@ public:
     // last few numbers are kept, since a plan repeats a handful of them (arc
     // heights of 0, directions, angles) on every side and room.
     void AddDouble(Name name, double value, int digits = 6);
-    // Sets what was gathered on the node, after whatever it had.
+    // Sets what was gathered on the node or the element, after whatever it
+    // had.
     void SetOnNode();
 
 private:
@@ -122,7 +130,8 @@ private:
         return most <= kBytes - m_used ? m_bytes + m_used : nullptr;
     }
 
-    CTagList* m_node;
+    CTagList* m_node = nullptr;
+    CElementText* m_text = nullptr;
     CAttributeMap::Scanned m_attributes[kCapacity];
     int m_count = 0;
     // Every name gathered is strict.

@@ -12,7 +12,9 @@
 #include "projectfile/ChildNodes.h"
 #include "projectfile/ModelKindsXml.h"
 #include "projectfile/RoomModelXml.h"
+#include "projectfile/xml/ElementText.h"
 #include "projectfile/xml/TagList.h"
+#include "projectfile/xml/TagTreeBuilder.h"
 #include "projectfile/xml/XMLFormatList.h"
 
 #include <cmath>
@@ -232,12 +234,12 @@ int NameToLineType(const CAttrString& name)
     return name == "tslLTDot" ? 1 : 0;
 }
 
-CTagList* WriteSideXml(CTagList::LiteralName name, CLineShape* side)
+template <typename Out> void WriteSide(Out& out, CTagList::LiteralName name, CLineShape* side)
 {
     if (!side)
-        return nullptr;
-    auto* node = new CTagList(name);
-    CAttributeBatch attributes(node);
+        return;
+    out.Open(name);
+    CAttributeBatch attributes(out.Attributes());
     attributes.AddInt("color", side->GetColor());
     attributes.AddInt("width", side->GetWidth());
     attributes.Add("linetype", LineTypeToName(side->GetLineType()));
@@ -245,7 +247,16 @@ CTagList* WriteSideXml(CTagList::LiteralName name, CLineShape* side)
     attributes.AddPoint("headpoint", side->GetHead());
     attributes.AddPoint("tailpoint", side->GetTail());
     attributes.SetOnNode();
-    return node;
+    out.Close();
+}
+template void WriteSide(CTagTreeBuilder&, CTagList::LiteralName, CLineShape*);
+template void WriteSide(CElementText&, CTagList::LiteralName, CLineShape*);
+
+CTagList* WriteSideXml(CTagList::LiteralName name, CLineShape* side)
+{
+    CTagTreeBuilder out;
+    WriteSide(out, name, side);
+    return out.Take();
 }
 
 void ReadSideXml(CLineShape* side, const CTagList* node)
@@ -277,17 +288,28 @@ void SetSavedArcHeight(CLineShape* side, double saved)
     side->SetArcHeight(height < half && half - height <= kSavedRounding ? std::copysign(half, saved) : saved);
 }
 
-CTagList* WritePolygonXml(CTagList::LiteralName name, CPolygonShape* polygon)
+template <typename Out> void WritePolygon(Out& out, CTagList::LiteralName name, CPolygonShape* polygon)
 {
     if (!polygon)
-        return nullptr;
-    auto* node = new CTagList(name);
-    CAttributeBatch attributes(node);
-    attributes.AddInt("circleflag", polygon->IsCircle());
-    attributes.SetOnNode();
+        return;
+    out.Open(name);
+    {
+        CAttributeBatch attributes(out.Attributes());
+        attributes.AddInt("circleflag", polygon->IsCircle());
+        attributes.SetOnNode();
+    }
     for (int i = 0; i < polygon->GetSideCount(); ++i)
-        node->AddChildNode(WriteSideXml("side", polygon->GetSideAt(i)));
-    return node;
+        WriteSide(out, "side", polygon->GetSideAt(i));
+    out.Close();
+}
+template void WritePolygon(CTagTreeBuilder&, CTagList::LiteralName, CPolygonShape*);
+template void WritePolygon(CElementText&, CTagList::LiteralName, CPolygonShape*);
+
+CTagList* WritePolygonXml(CTagList::LiteralName name, CPolygonShape* polygon)
+{
+    CTagTreeBuilder out;
+    WritePolygon(out, name, polygon);
+    return out.Take();
 }
 
 void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node)

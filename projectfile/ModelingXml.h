@@ -86,6 +86,9 @@ int GetKeptModelCount();
 // "side": "color", "width", "linetype" ("tslLTSolid", "tslLTDot"),
 // "archeight", "headpoint" and "tailpoint" (point texts).
 CTagList* WriteSideXml(CTagList::LiteralName name, CLineShape* side);
+// The same element through a builder of elements (CTagTreeBuilder) or
+// straight to its text (CElementText); nothing for a null side.
+template <typename Out> void WriteSide(Out& out, CTagList::LiteralName name, CLineShape* side);
 // Sets the side from the element; every value is tested first and a bad one
 // is left as it was. Nothing for a null argument.
 void ReadSideXml(CLineShape* side, const CTagList* node);
@@ -97,6 +100,8 @@ void ReadSideXml(CLineShape* side, const CTagList* node);
 void SetSavedArcHeight(CLineShape* side, double saved);
 // An outline: "circleflag" and one "side" child per side, in order.
 CTagList* WritePolygonXml(CTagList::LiteralName name, CPolygonShape* polygon);
+// The same through either kind of output (see WriteSide).
+template <typename Out> void WritePolygon(Out& out, CTagList::LiteralName name, CPolygonShape* polygon);
 // Appends the sides of the element to the polygon (made through the shape
 // factory) and sets its circle flag. Nothing for a null argument.
 void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node);

@@ -32,17 +32,31 @@ int NameToDirection(const CAttrString& name)
     return 0;
 }
 
-void WritePlanRegionAttributes(CPlanRegionShape* region, CTagList* node)
+namespace {
+
+template <typename Target> void PutPlanRegionAttributes(CPlanRegionShape* region, Target* target)
 {
-    if (!region || !node)
+    if (!region || !target)
         return;
-    CAttributeBatch attributes(node);
+    CAttributeBatch attributes(target);
     attributes.Add("direction", DirectionToName(region->GetDirection()));
     attributes.AddInt("max_t_seam_count", static_cast<std::int32_t>(region->GetMaxTSeamCount()));
     attributes.AddPoint("patternstartposition", region->GetPatternStart());
     attributes.AddInt("seamlength", static_cast<std::int32_t>(GetAreaCalculator()->GetSeamLength(region)));
-    attributes.Add("id", CAttrString(MaterialToId(region->GetMaterial())));
+    attributes.AddInt("id", MaterialToId(region->GetMaterial()));
     attributes.SetOnNode();
+}
+
+} // namespace
+
+void WritePlanRegionAttributes(CPlanRegionShape* region, CTagList* node)
+{
+    PutPlanRegionAttributes(region, node);
+}
+
+void WritePlanRegionAttributes(CPlanRegionShape* region, CElementText* text)
+{
+    PutPlanRegionAttributes(region, text);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "projectfile/xml/AttrString.h"
 
+class CElementText;
 class CPlanRegionShape;
 class CTagList;
 
@@ -14,6 +15,8 @@ class CTagList;
 
 // Sets the five attributes on the element. Nothing for a null argument.
 void WritePlanRegionAttributes(CPlanRegionShape* region, CTagList* node);
+// The same on the element a text has open.
+void WritePlanRegionAttributes(CPlanRegionShape* region, CElementText* text);
 // Applies material, direction, pattern start and maximum T-seam count, in
 // this order; a value that fails its test is left as it was (an unknown
 // direction text reads as 0). Nothing for a null argument. savedWithLayout

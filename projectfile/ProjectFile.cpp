@@ -28,6 +28,7 @@
 #include "projectfile/Proposal.h"
 #include "projectfile/ProposalXml.h"
 #include "projectfile/ReportSectionWriter.h"
+#include "projectfile/RoomModelXml.h"
 #include "projectfile/TileEditorXml.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/TagPool.h"
@@ -398,8 +399,24 @@ int ValidateProjectXml(const CTagList* project)
     return count;
 }
 
+namespace {
+
+// A room's floor and ceiling, most of a plan's nodes, written straight to
+// their text for as long as the sections are written: every caller writes
+// the list to a file or a text, and reads nothing of it.
+class SurfacesAsText {
+public:
+    SurfacesAsText() { WriteRoomSurfacesAsText(true); }
+    ~SurfacesAsText() { WriteRoomSurfacesAsText(false); }
+    SurfacesAsText(const SurfacesAsText&) = delete;
+    SurfacesAsText& operator=(const SurfacesAsText&) = delete;
+};
+
+} // namespace
+
 void WriteProjectSections(CXMLFormatList* list)
 {
+    const SurfacesAsText surfaces;
     ResetMaterialToId();
     auto append = [list](CTagList* node) {
         if (node)

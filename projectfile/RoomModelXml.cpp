@@ -38,6 +38,9 @@
 #include "projectfile/LineItemXml.h"
 #include "projectfile/MaterialIds.h"
 #include "projectfile/PlanRegionXml.h"
+#include "projectfile/xml/ElementText.h"
+#include "projectfile/xml/TagTreeBuilder.h"
+#include "projectfile/xml/WrittenTag.h"
 #include "projectfile/xml/TagList.h"
 
 #include <algorithm>
@@ -149,27 +152,10 @@ void ReadLabelPosition(CRoomShape* room, const CTagList* model)
         label->SetPosition(at.x, at.y);
 }
 
-CTagList* TextChild(CTagList::LiteralName name, const CAttrString& value)
-{
-    auto* node = new CTagList(name);
-    node->AppendValue(value);
-    return node;
-}
-
 CAttrString ChildText(const CTagList* node, const char* name)
 {
     const CTagList* child = node ? node->FindChild(CAttrString(name)) : nullptr;
     return child ? child->Value() : CAttrString();
-}
-
-CTagList* WriteHoleXml(CShape* hole)
-{
-    CPolygonShape* outline = GetShapeOutline(hole);
-    if (!outline)
-        return nullptr;
-    auto* node = new CTagList(CAttrString("hole"));
-    node->AddChildNode(WritePolygonXml("regionpolygon", outline));
-    return node;
 }
 
 // A hole outline as the floor and the ceiling take it: a polygon of the
@@ -188,22 +174,6 @@ CPolygonShape* ReadHoleXml(const CTagList* node, CShape* room, CShape* surface)
         return nullptr;
     }
     return hole;
-}
-
-CTagList* WriteBorderXml(CBorderShape* border)
-{
-    auto* node = new CTagList(CAttrString("floorborder"));
-    node->SetAttribute("id", CAttrString(MaterialToId(border->GetMaterial())));
-    node->AddChildNode(TextChild("height", IntText(border->GetHeight())));
-    node->AddChildNode(TextChild("floorbordertype", BorderTypeToName(border->GetBorderType())));
-    node->AddChildNode(TextChild("cutstyle", CutStyleToName(border->GetCutStyle())));
-    node->AddChildNode(TextChild("direction", DirectionToName(border->GetDirection())));
-    node->AddChildNode(
-        TextChild("area", CAttrString::FromDouble(GetAreaCalculator()->GetBorderArea(border))));
-    node->AddChildNode(TextChild("perimeter", IntText(GetAreaCalculator()->GetBorderPerimeter(border))));
-    for (int i = 0; i < border->GetStripCount(); ++i)
-        node->AddChildNode(WritePlanRegionXml(border->GetStripAt(i)));
-    return node;
 }
 
 // A border of the element, added to the floor with its values; its strips
@@ -229,15 +199,6 @@ void ReadBorderStripsXml(CBorderShape* border, const CTagList* node)
     const std::vector<const CTagList*> strips = ChildrenNamed(node, "planregion");
     for (int i = 0; i < border->GetStripCount(); ++i)
         ReadPlanRegionXml(border->GetStripAt(i), ElementAt(strips, i));
-}
-
-CTagList* WriteSeamXml(CSeamShape* seam)
-{
-    auto* node = new CTagList(CAttrString("seam"));
-    node->SetAttribute("tseam", IntText(seam->IsTSeam()));
-    for (int i = 0; i < seam->GetPieceCount(); ++i)
-        node->AddChildNode(WriteSideXml("side", seam->GetPiece(i)));
-    return node;
 }
 
 // The pieces as straight lines with absolute ends; null when no piece has
@@ -523,28 +484,6 @@ void CutPlacement(CPlanRegionCutShape* cut, TslPoint* corner, int* roll)
     const TslRect box = cut->GetBoundingRect();
     *corner = { box.left, box.top };
     *roll = cut->GetRollId();
-}
-
-CTagList* WriteCutXml(CPlanRegionCutShape* cut)
-{
-    auto* node = new CTagList(CTagList::LiteralName("cutregion"));
-    TslPoint corner {};
-    int roll = -1;
-    CutPlacement(cut, &corner, &roll);
-    // The origin's identity, numbered in the section so that saving the same
-    // plan twice gives the same bytes.
-    auto [id, added] = WrittenCutIds().emplace(cut->GetOriginNumber(), static_cast<int>(WrittenCutIds().size()) + 1);
-    auto text = [](CTagList::LiteralName name, const CAttrString& value) {
-        auto* child = new CTagList(name);
-        child->AppendValue(value);
-        return child;
-    };
-    node->AddChildNode(text("data", PointToText(corner)));
-    node->AddChildNode(text("cutid", IntText(id->second)));
-    node->AddChildNode(text("rollid", IntText(roll)));
-    node->AddChildNode(text("label", CAttrString(cut->GetLabel())));
-    node->AddChildNode(text("patternpos", PointToText(cut->GetPatternPos())));
-    return node;
 }
 
 // The kept values of the region's cuts, which the region has just made
@@ -855,19 +794,187 @@ int NameToCutStyle(const CAttrString& name)
     return NameToCode(kCutStyles, name);
 }
 
+namespace {
+
+// The floor's and the ceiling's elements, written once for either kind of
+// output: a tree (CTagTreeBuilder) for whatever reads them back, or straight
+// to the file's text (CElementText) in a project's save.
+
+template <typename Out> void WriteSeam(Out& out, CSeamShape* seam)
+{
+    out.Open("seam");
+    {
+        CAttributeBatch attributes(out.Attributes());
+        attributes.AddInt("tseam", seam->IsTSeam());
+        attributes.SetOnNode();
+    }
+    for (int i = 0; i < seam->GetPieceCount(); ++i)
+        WriteSide(out, "side", seam->GetPiece(i));
+    out.Close();
+}
+
+template <typename Out> void WriteCut(Out& out, CPlanRegionCutShape* cut)
+{
+    out.Open("cutregion");
+    TslPoint corner {};
+    int roll = -1;
+    CutPlacement(cut, &corner, &roll);
+    // The origin's identity, numbered in the section so that saving the same
+    // plan twice gives the same bytes.
+    auto [id, added] = WrittenCutIds().emplace(cut->GetOriginNumber(), static_cast<int>(WrittenCutIds().size()) + 1);
+    out.Leaf("data", PointToText(corner).str());
+    out.Leaf("cutid", IntText(id->second).str());
+    out.Leaf("rollid", IntText(roll).str());
+    out.Leaf("label", std::string_view(cut->GetLabel()));
+    out.Leaf("patternpos", PointToText(cut->GetPatternPos()).str());
+    out.Close();
+}
+
+template <typename Out> void WritePlanRegion(Out& out, CPlanRegionShape* region)
+{
+    out.Open("planregion");
+    if (region) {
+        WritePlanRegionAttributes(region, out.Attributes());
+        for (int i = 0; i < region->GetSeamCount(); ++i)
+            if (CSeamShape* seam = region->GetSeamAt(i))
+                WriteSeam(out, seam);
+        for (int i = 0; i < region->TransformCuts(0, 0.0, 0, 0, 0, 0); ++i)
+            if (CPlanRegionCutShape* cut = region->GetCutAt(i))
+                WriteCut(out, cut);
+    }
+    out.Close();
+}
+
+// Nothing for a hole without an outline.
+template <typename Out> void WriteHole(Out& out, CShape* hole)
+{
+    CPolygonShape* outline = GetShapeOutline(hole);
+    if (!outline)
+        return;
+    out.Open("hole");
+    WritePolygon(out, "regionpolygon", outline);
+    out.Close();
+}
+
+template <typename Out> void WriteBorder(Out& out, CBorderShape* border)
+{
+    out.Open("floorborder");
+    {
+        CAttributeBatch attributes(out.Attributes());
+        attributes.AddInt("id", MaterialToId(border->GetMaterial()));
+        attributes.SetOnNode();
+    }
+    out.Leaf("height", IntText(border->GetHeight()).str());
+    out.Leaf("floorbordertype", BorderTypeToName(border->GetBorderType()).str());
+    out.Leaf("cutstyle", CutStyleToName(border->GetCutStyle()).str());
+    out.Leaf("direction", DirectionToName(border->GetDirection()).str());
+    out.Leaf("area", CAttrString::FromDouble(GetAreaCalculator()->GetBorderArea(border)).str());
+    out.Leaf("perimeter", IntText(GetAreaCalculator()->GetBorderPerimeter(border)).str());
+    for (int i = 0; i < border->GetStripCount(); ++i)
+        WritePlanRegion(out, border->GetStripAt(i));
+    out.Close();
+}
+
+template <typename Out> void WriteFloor(Out& out, CFloorShape* floor)
+{
+    out.Open("floor");
+    if (floor) {
+        {
+            CAttributeBatch attributes(out.Attributes());
+            attributes.Add("direction", DirectionToName(floor->GetDirection()));
+            attributes.SetOnNode();
+        }
+        out.Open("fpregion");
+        if (CRegionShape* region = floor->GetFloorRegion())
+            WritePolygon(out, "regionpolygon", region);
+        out.Close();
+        WritePlanRegion(out, floor->GetPlanRegion());
+        for (int i = 0; i < floor->GetHoleCount(); ++i)
+            WriteHole(out, floor->GetHoleAt(i));
+        for (int i = 0; i < floor->GetBorderCount(); ++i)
+            if (CBorderShape* border = floor->GetBorderAt(i))
+                WriteBorder(out, border);
+    }
+    out.Close();
+}
+
+template <typename Out> void WriteCeiling(Out& out, CCeilingShape* ceiling)
+{
+    out.Open("ceiling");
+    if (ceiling) {
+        {
+            CAttributeBatch attributes(out.Attributes());
+            attributes.AddInt("usedflag", ceiling->GetUsed());
+            attributes.AddInt("visibleflag", ceiling->GetVisible());
+            attributes.Add("direction", DirectionToName(ceiling->GetDirection()));
+            attributes.AddDouble("estimatedirection", ceiling->GetEstimateDirection());
+            attributes.Add("area", CAttrString::FromDouble(GetAreaCalculator()->GetCeilingArea(ceiling)));
+            attributes.AddInt("perimeter", GetAreaCalculator()->GetCeilingPerimeter(ceiling));
+            attributes.SetOnNode();
+        }
+        WritePlanRegion(out, ceiling->GetPlanRegion());
+        for (int i = 0; i < ceiling->GetHoleCount(); ++i)
+            WriteHole(out, ceiling->GetHoleAt(i));
+    }
+    out.Close();
+}
+
+// The element as a tree; null when the writer wrote none.
+template <typename Shape> CTagList* AsTree(void (*write)(CTagTreeBuilder&, Shape*), Shape* shape)
+{
+    CTagTreeBuilder out;
+    write(out, shape);
+    return out.Take();
+}
+
+CTagList* WriteHoleXml(CShape* hole)
+{
+    return AsTree(&WriteHole<CTagTreeBuilder>, hole);
+}
+
+CTagList* WriteBorderXml(CBorderShape* border)
+{
+    return AsTree(&WriteBorder<CTagTreeBuilder>, border);
+}
+
+// Whether a room's floor and ceiling go straight to their text (see
+// WriteRoomSurfacesAsText).
+bool& SurfacesAsText()
+{
+    thread_local bool asText = false;
+    return asText;
+}
+
+// The element written straight, as one node of the tree that is written.
+template <typename Shape>
+CTagList* AsWritten(CTagList::LiteralName name, void (*write)(CElementText&, Shape*), Shape* shape)
+{
+    thread_local CElementText text;
+    text.Clear();
+    write(text, shape);
+    return new CWrittenTag(name, text);
+}
+
+} // namespace
+
 CTagList* WritePlanRegionXml(CPlanRegionShape* region)
 {
-    auto* node = new CTagList(CTagList::LiteralName("planregion"));
-    if (!region)
-        return node;
-    WritePlanRegionAttributes(region, node);
-    for (int i = 0; i < region->GetSeamCount(); ++i)
-        if (CSeamShape* seam = region->GetSeamAt(i))
-            node->AddChildNode(WriteSeamXml(seam));
-    for (int i = 0; i < region->TransformCuts(0, 0.0, 0, 0, 0, 0); ++i)
-        if (CPlanRegionCutShape* cut = region->GetCutAt(i))
-            node->AddChildNode(WriteCutXml(cut));
-    return node;
+    return AsTree(&WritePlanRegion<CTagTreeBuilder>, region);
+}
+
+CTagList* WriteFloorXml(CFloorShape* floor)
+{
+    return AsTree(&WriteFloor<CTagTreeBuilder>, floor);
+}
+
+CTagList* WriteCeilingXml(CCeilingShape* ceiling)
+{
+    return AsTree(&WriteCeiling<CTagTreeBuilder>, ceiling);
+}
+
+void WriteRoomSurfacesAsText(bool asText)
+{
+    SurfacesAsText() = asText;
 }
 
 void ReadPlanRegionXml(CPlanRegionShape* region, const CTagList* node)
@@ -901,28 +1008,6 @@ void ReadPlanRegionXml(CPlanRegionShape* region, const CTagList* node)
     ReadCutsXml(region, node);
 }
 
-CTagList* WriteFloorXml(CFloorShape* floor)
-{
-    auto* node = new CTagList(CTagList::LiteralName("floor"));
-    if (!floor)
-        return node;
-    CAttributeBatch attributes(node);
-    attributes.Add("direction", DirectionToName(floor->GetDirection()));
-    attributes.SetOnNode();
-    auto* fpregion = new CTagList(CTagList::LiteralName("fpregion"));
-    node->AddChildNode(fpregion);
-    if (CRegionShape* region = floor->GetFloorRegion())
-        fpregion->AddChildNode(WritePolygonXml("regionpolygon", region));
-    node->AddChildNode(WritePlanRegionXml(floor->GetPlanRegion()));
-    for (int i = 0; i < floor->GetHoleCount(); ++i)
-        if (CTagList* hole = WriteHoleXml(floor->GetHoleAt(i)))
-            node->AddChildNode(hole);
-    for (int i = 0; i < floor->GetBorderCount(); ++i)
-        if (CBorderShape* border = floor->GetBorderAt(i))
-            node->AddChildNode(WriteBorderXml(border));
-    return node;
-}
-
 void ReadFloorDetailsXml(CFloorShape* floor, CShape* room, const CTagList* node)
 {
     if (!floor || !node)
@@ -946,26 +1031,6 @@ void ReadFloorDetailsXml(CFloorShape* floor, CShape* room, const CTagList* node)
     for (int i = 0; i < floor->GetBorderCount() && i < static_cast<int>(borders.size()); ++i)
         ReadBorderStripsXml(floor->GetBorderAt(i), borders[static_cast<std::size_t>(i)]);
     ReadPlanRegionXml(floor->GetPlanRegion(), planRegion);
-}
-
-CTagList* WriteCeilingXml(CCeilingShape* ceiling)
-{
-    auto* node = new CTagList(CTagList::LiteralName("ceiling"));
-    if (!ceiling)
-        return node;
-    CAttributeBatch attributes(node);
-    attributes.AddInt("usedflag", ceiling->GetUsed());
-    attributes.AddInt("visibleflag", ceiling->GetVisible());
-    attributes.Add("direction", DirectionToName(ceiling->GetDirection()));
-    attributes.AddDouble("estimatedirection", ceiling->GetEstimateDirection());
-    attributes.Add("area", CAttrString::FromDouble(GetAreaCalculator()->GetCeilingArea(ceiling)));
-    attributes.AddInt("perimeter", GetAreaCalculator()->GetCeilingPerimeter(ceiling));
-    attributes.SetOnNode();
-    node->AddChildNode(WritePlanRegionXml(ceiling->GetPlanRegion()));
-    for (int i = 0; i < ceiling->GetHoleCount(); ++i)
-        if (CTagList* hole = WriteHoleXml(ceiling->GetHoleAt(i)))
-            node->AddChildNode(hole);
-    return node;
 }
 
 void ReadCeilingXml(CCeilingShape* ceiling, CShape* room, const CTagList* node)
@@ -1090,6 +1155,12 @@ void WriteRoomModel(CShape* shape, CTagList* model)
     if (CCommentShape* label = room->GetLabel())
         attributes.AddPoint("labelposition", label->GetAbsolutePosition());
     attributes.SetOnNode();
+    if (SurfacesAsText()) {
+        model->AddChildNode(AsWritten("floor", &WriteFloor<CElementText>, room->GetFloor()));
+        WriteRoomWallsXml(room, model);
+        model->AddChildNode(AsWritten("ceiling", &WriteCeiling<CElementText>, room->GetCeiling()));
+        return;
+    }
     model->AddChildNode(WriteFloorXml(room->GetFloor()));
     WriteRoomWallsXml(room, model);
     model->AddChildNode(WriteCeilingXml(room->GetCeiling()));

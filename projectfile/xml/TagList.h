@@ -38,6 +38,7 @@ public:
             if (!CAttrString::IsStrictName(m_key.text))
                 throw "a node name a file cannot hold";
         }
+        std::string_view Text() const { return m_key.text; }
 
     private:
         friend class CTagList;
@@ -138,6 +139,11 @@ public:
     // The declaration node that a document starts with ("<?xml ...?>").
     std::int32_t MarkAsDeclaration();
     bool IsDeclaration() const { return m_kind == 1; }
+    // A node that stands for an element already written (see CWrittenTag).
+    bool IsWritten() const { return m_kind == 2; }
+
+protected:
+    void MarkAsWritten() { m_kind = 2; }
 
 private:
     CAttrString AttributeNamed(std::string_view name) const;

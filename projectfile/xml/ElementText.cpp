@@ -1,0 +1,210 @@
+#include "projectfile/xml/ElementText.h"
+
+#include "projectfile/xml/AttrString.h"
+#include "projectfile/xml/FileText.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace FileText;
+
+namespace {
+
+// A batch holds at most a few dozen attributes.
+constexpr int kMaxAttributes = 16;
+
+} // namespace
+
+void CElementText::Clear()
+{
+    m_depth = 0;
+    m_attributes = false;
+    m_used = 0;
+    m_nodes = 0;
+    m_refused = false;
+}
+
+void CElementText::Grow(std::size_t bytes)
+{
+    m_text.resize(std::max(2 * m_text.size(), m_used + bytes + 4096));
+}
+
+void CElementText::AddAttributes(const CAttributeMap::Scanned* attributes, int count, bool strict)
+{
+    if (m_depth == 0 || m_open[m_depth - 1].started)
+        throw std::logic_error("attributes of an element set after its children");
+    if (count <= 0)
+        return;
+    if (!strict) {
+        for (int i = 0; i < count; ++i)
+            if (!CAttrString::IsStrictName(attributes[i].name))
+                m_refused = true;
+    }
+    if (!m_attributes && count <= kMaxAttributes)
+        WriteFirst(attributes, count);
+    else
+        WriteMore(attributes, count);
+    m_attributes = true;
+}
+
+void CElementText::WriteFirst(const CAttributeMap::Scanned* attributes, int count)
+{
+    // As the map takes them: a name given again keeps its first place and
+    // takes the last value.
+    int valueOf[kMaxAttributes];
+    bool kept[kMaxAttributes];
+    std::uint8_t places[CAttributeMap::kBucketCount + 1] = {};
+    std::uint32_t seen = 0;
+    std::size_t room = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto& [name, value, bucket] = attributes[i];
+        kept[i] = true;
+        valueOf[i] = i;
+        if (seen & (1u << bucket)) {
+            for (int j = 0; j < i; ++j) {
+                if (kept[j] && attributes[j].bucket == bucket && attributes[j].name == name) {
+                    valueOf[j] = i;
+                    kept[i] = false;
+                    break;
+                }
+            }
+        }
+        seen |= 1u << bucket;
+        if (kept[i])
+            ++places[bucket + 1];
+        room += AttributeRoom(name, value);
+    }
+    // The map's enumeration order: buckets in turn, each from its newest
+    // name back (see CAttributeMap::GetAll).
+    for (int bucket = 1; bucket < CAttributeMap::kBucketCount; ++bucket)
+        places[bucket] = static_cast<std::uint8_t>(places[bucket] + places[bucket - 1]);
+    int order[kMaxAttributes];
+    for (int i = count - 1; i >= 0; --i)
+        if (kept[i])
+            order[places[attributes[i].bucket]++] = i;
+    const int written = places[CAttributeMap::kBucketCount - 1];
+    m_attributesAt = m_used;
+    char* at = Room(room);
+    for (int k = 0; k < written; ++k) {
+        const int i = order[k];
+        at = PutAttribute(at, attributes[i].name, attributes[valueOf[i]].value);
+    }
+    Commit(at);
+}
+
+void CElementText::WriteMore(const CAttributeMap::Scanned* attributes, int count)
+{
+    // Seldom: the element's attributes in more than one set. The pieces
+    // written (` name="value"`, whose value holds no quote) are taken apart
+    // again; each bucket's new names come before its old ones, newest
+    // first, and a name given again keeps its place with the last value.
+    struct Piece {
+        std::string name;
+        std::string text;
+        std::uint32_t bucket;
+    };
+    std::vector<Piece> old;
+    const std::string written(m_text.data() + m_attributesAt, m_attributes ? m_used - m_attributesAt : 0);
+    for (std::size_t at = 0; at < written.size();) {
+        const std::size_t equals = written.find('=', at);
+        const std::size_t close = written.find('"', equals + 2);
+        std::string name = written.substr(at + 1, equals - at - 1);
+        const std::uint32_t bucket = CAttributeMap::Hash(name) % CAttributeMap::kBucketCount;
+        old.push_back({ std::move(name), written.substr(at, close + 1 - at), bucket });
+        at = close + 1;
+    }
+    std::vector<Piece> added;
+    for (int i = 0; i < count; ++i) {
+        const auto& [name, value, bucket] = attributes[i];
+        std::string text(AttributeRoom(name, value), '\0');
+        text.resize(static_cast<std::size_t>(PutAttribute(text.data(), name, value) - text.data()));
+        const auto same = [&](const Piece& piece) { return piece.bucket == bucket && piece.name == name; };
+        if (auto it = std::find_if(old.begin(), old.end(), same); it != old.end())
+            it->text = std::move(text);
+        else if (auto it = std::find_if(added.begin(), added.end(), same); it != added.end())
+            it->text = std::move(text);
+        else
+            added.push_back({ std::string(name), std::move(text), bucket });
+    }
+    m_used = m_attributesAt;
+    for (std::uint32_t bucket = 0; bucket < CAttributeMap::kBucketCount; ++bucket) {
+        for (auto it = added.rbegin(); it != added.rend(); ++it)
+            if (it->bucket == bucket)
+                Commit(Put(Room(it->text.size()), it->text));
+        for (const Piece& piece : old)
+            if (piece.bucket == bucket)
+                Commit(Put(Room(piece.text.size()), piece.text));
+    }
+}
+
+void CElementText::StartContent()
+{
+    OpenElement& element = m_open[m_depth - 1];
+    if (element.started)
+        return;
+    char* at = Room(1);
+    *at++ = '>';
+    Commit(at);
+    element.started = true;
+    m_attributes = false;
+}
+
+void CElementText::Open(const CTagList::LiteralName& name)
+{
+    if (m_depth == kMaxDepth)
+        throw std::logic_error("an element deeper than a section's");
+    if (m_depth > 0)
+        StartContent();
+    const std::string_view text = name.Text();
+    char* at = Room(text.size() + static_cast<std::size_t>(2 * m_depth) + 2 + kIndentSlack);
+    if (m_depth > 0)
+        at = PutIndent(at, m_depth);
+    *at++ = '<';
+    Commit(Put(at, text));
+    m_open[m_depth++] = { text, false };
+    ++m_nodes;
+}
+
+void CElementText::Close()
+{
+    if (m_depth == 0)
+        throw std::logic_error("an element closed that was not opened");
+    const OpenElement element = m_open[--m_depth];
+    char* at = Room(element.name.size() + static_cast<std::size_t>(2 * m_depth) + 4 + kIndentSlack);
+    if (!element.started) {
+        if (m_attributes) {
+            // Attributes and nothing else: closed in the start tag.
+            *at++ = '/';
+            *at++ = '>';
+            Commit(at);
+            m_attributes = false;
+            return;
+        }
+        *at++ = '>';
+    } else {
+        at = PutIndent(at, m_depth);
+    }
+    *at++ = '<';
+    *at++ = '/';
+    at = Put(at, element.name);
+    *at++ = '>';
+    Commit(at);
+}
+
+void CElementText::Leaf(const CTagList::LiteralName& name, std::string_view text)
+{
+    Open(name);
+    const std::string_view tag = name.Text();
+    char* at = Room(1 + kMaxEscape * text.size() + tag.size() + 3);
+    *at++ = '>';
+    at = PutForFile(at, text);
+    *at++ = '<';
+    *at++ = '/';
+    at = Put(at, tag);
+    *at++ = '>';
+    Commit(at);
+    --m_depth;
+}
