@@ -401,8 +401,8 @@ int ValidateProjectXml(const CTagList* project)
 
 namespace {
 
-// A room's floor and ceiling, most of a plan's nodes, written straight to
-// their text for as long as the sections are written: every caller writes
+// A room's floor, ceiling and plain walls, most of a plan's nodes, written
+// straight to their text for as long as the sections are written: every caller writes
 // the list to a file or a text, and reads nothing of it.
 class SurfacesAsText {
 public:

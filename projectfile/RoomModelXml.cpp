@@ -937,8 +937,8 @@ CTagList* WriteBorderXml(CBorderShape* border)
     return AsTree(&WriteBorder<CTagTreeBuilder>, border);
 }
 
-// Whether a room's floor and ceiling go straight to their text (see
-// WriteRoomSurfacesAsText).
+// Whether a room's floor, ceiling and plain walls go straight to their
+// text (see WriteRoomSurfacesAsText).
 bool& SurfacesAsText()
 {
     thread_local bool asText = false;
@@ -1059,33 +1059,79 @@ void ReadCeilingXml(CCeilingShape* ceiling, CShape* room, const CTagList* node)
     ReadPlanRegionXml(ceiling->GetPlanRegion(), planRegion);
 }
 
+namespace {
+
+template <typename Target> void WriteWallAttributes(CWallShape* wall, Target* target)
+{
+    CAttributeBatch attributes(target);
+    attributes.AddInt("usedflag", wall->GetUsed());
+    attributes.AddInt("visibleflag", wall->GetVisible());
+    attributes.AddInt("height", wall->GetHeight());
+    attributes.AddInt("thickness", wall->GetThickness());
+    attributes.SetOnNode();
+}
+
+// A wall with nothing of its own in it: no layers, openings or holes, as
+// most are.
+bool IsPlainWall(CWallShape* wall)
+{
+    CWallLayerManager* layers = wall->GetLayerManager();
+    return !(layers && HasOwnLayers(layers)) && wall->GetDoorCount() == 0 && wall->GetWindowCount() == 0
+        && wall->GetHoleCount() == 0;
+}
+
+CTagList* WriteWallXml(CWallShape* wall)
+{
+    auto* node = new CTagList(CTagList::LiteralName("wall"));
+    WriteWallAttributes(wall, node);
+    if (CWallLayerManager* layers = wall->GetLayerManager(); layers && HasOwnLayers(layers))
+        node->AddChildNode(WriteLayersXml(layers));
+    for (int j = 0; j < wall->GetDoorCount(); ++j)
+        if (CDoorShape* door = wall->GetDoorAt(j))
+            node->AddChildNode(WriteDoorXml(door));
+    for (int j = 0; j < wall->GetWindowCount(); ++j)
+        if (CWindowShape* window = wall->GetWindowAt(j))
+            node->AddChildNode(WriteWindowXml(window));
+    for (int j = 0; j < wall->GetHoleCount(); ++j)
+        if (CHoleShape* hole = wall->GetHoleAt(j))
+            if (CTagList* holeNode = WriteHoleXml(hole))
+                node->AddChildNode(holeNode);
+    return node;
+}
+
+} // namespace
+
 void WriteRoomWallsXml(CRoomShape* room, CTagList* model)
 {
+    if (!SurfacesAsText()) {
+        for (int i = 0; i < room->GetWallCount(); ++i)
+            if (CWallShape* wall = room->GetWallAt(i))
+                model->AddChildNode(WriteWallXml(wall));
+        return;
+    }
+    // Each run of plain walls is written straight, as one node; a wall
+    // with something in it is a tree, as before.
+    thread_local CElementText text;
+    text.Clear();
+    const auto takeRun = [model]() {
+        if (text.NodeCount() > 0)
+            model->AddChildNode(new CWrittenTag("wall", text));
+        text.Clear();
+    };
     for (int i = 0; i < room->GetWallCount(); ++i) {
         CWallShape* wall = room->GetWallAt(i);
         if (!wall)
             continue;
-        auto* node = new CTagList(CTagList::LiteralName("wall"));
-        CAttributeBatch attributes(node);
-        attributes.AddInt("usedflag", wall->GetUsed());
-        attributes.AddInt("visibleflag", wall->GetVisible());
-        attributes.AddInt("height", wall->GetHeight());
-        attributes.AddInt("thickness", wall->GetThickness());
-        attributes.SetOnNode();
-        if (CWallLayerManager* layers = wall->GetLayerManager(); layers && HasOwnLayers(layers))
-            node->AddChildNode(WriteLayersXml(layers));
-        for (int j = 0; j < wall->GetDoorCount(); ++j)
-            if (CDoorShape* door = wall->GetDoorAt(j))
-                node->AddChildNode(WriteDoorXml(door));
-        for (int j = 0; j < wall->GetWindowCount(); ++j)
-            if (CWindowShape* window = wall->GetWindowAt(j))
-                node->AddChildNode(WriteWindowXml(window));
-        for (int j = 0; j < wall->GetHoleCount(); ++j)
-            if (CHoleShape* hole = wall->GetHoleAt(j))
-                if (CTagList* holeNode = WriteHoleXml(hole))
-                    node->AddChildNode(holeNode);
-        model->AddChildNode(node);
+        if (!IsPlainWall(wall)) {
+            takeRun();
+            model->AddChildNode(WriteWallXml(wall));
+            continue;
+        }
+        text.Open("wall");
+        WriteWallAttributes(wall, text.Attributes());
+        text.Close();
     }
+    takeRun();
 }
 
 void ReadRoomWallsXml(CRoomShape* room, const CTagList* model, bool builtByRoom)

@@ -46,9 +46,10 @@ CShape* ReadRoomModel(const CTagList* model);
 // doors that are in the plan (RelinkDoors over layers 0 .. count - 1).
 void BeginRoomModelSection();
 void EndRoomModelSectionWrite();
-// While on, a room's floor and ceiling are written straight to the text a
-// file holds for them (see CWrittenTag), not as trees: for a tree that is
-// only written, as a project's save writes its sections.
+// While on, a room's floor, ceiling and walls without layers, openings or
+// holes are written straight to the text a file holds for them (see
+// CWrittenTag), not as trees: for a tree that is only written, as a
+// project's save writes its sections.
 void WriteRoomSurfacesAsText(bool asText);
 void RelinkDoors(CModelingStore* store, int layerCount);
 

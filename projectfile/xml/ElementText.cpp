@@ -160,7 +160,8 @@ void CElementText::Open(const CTagList::LiteralName& name)
         StartContent();
     const std::string_view text = name.Text();
     char* at = Room(text.size() + static_cast<std::size_t>(2 * m_depth) + 2 + kIndentSlack);
-    if (m_depth > 0)
+    // A sibling of an element before it at the top starts a line of its own.
+    if (m_depth > 0 || m_used > 0)
         at = PutIndent(at, m_depth);
     *at++ = '<';
     Commit(Put(at, text));

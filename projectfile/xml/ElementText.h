@@ -15,7 +15,8 @@
 // the escapes and the indent of the writer. Lines below the element are
 // indented from its own level, which the writer adds where the element
 // lands. A save's rooms are most of its nodes, each made to be written
-// once; written here, they cost no tree.
+// once; written here, they cost no tree. Elements opened at the top one
+// after another are siblings, each on a line of its own.
 //   text.Open("side");
 //   CAttributeBatch attributes(text.Attributes());
 //   ... attributes.SetOnNode();

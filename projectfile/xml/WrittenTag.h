@@ -8,13 +8,14 @@
 class CElementText;
 
 // A node of a tree made to be written to a file once, standing for an
-// element and everything under it already written (CElementText): the
-// writer puts the text where the node lies, indented to its level, and
-// counts its elements as nodes. It has the element's name and nothing else
-// to look at: a tree that is read back, not written, is built node by node.
+// element and everything under it already written (CElementText), or for a
+// run of such sibling elements: the writer puts the text where the node
+// lies, indented to its level, and counts its elements as nodes. It has the
+// first element's name and nothing else to look at: a tree that is read
+// back, not written, is built node by node.
 class CWrittenTag : public CTagList {
 public:
-    // Takes the text of the one element the text holds.
+    // Takes the text of the elements the text holds.
     CWrittenTag(const LiteralName& name, const CElementText& text);
 
     std::string_view Text() const { return m_text; }

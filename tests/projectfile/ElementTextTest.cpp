@@ -211,6 +211,41 @@ TEST_P(ElementTextTest, WritesWhatTheTreeWrites)
 INSTANTIATE_TEST_SUITE_P(ElementText, ElementTextTest, testing::ValuesIn(kElements),
     [](const testing::TestParamInfo<ElementCase>& info) { return std::string(info.param.name); });
 
+// A run of walls is written as one node among the tree's.
+TEST(ElementText, ElementsOneAfterAnotherAreSiblings)
+{
+    const auto write = [](bool straight) {
+        CXMLFormatList list;
+        auto* room = new CTagList(CTagList::LiteralName("model"));
+        list.AddTail(room);
+        room->AddChildNode(new CTagList(CTagList::LiteralName("floor")));
+        CElementText text;
+        for (int i = 0; i < 3; ++i) {
+            CTagTreeBuilder tree;
+            CTagTreeBuilder& out = tree;
+            const auto one = [i](auto& to) {
+                to.Open("wall");
+                CAttributeBatch attributes(to.Attributes());
+                attributes.AddInt("height", i);
+                attributes.SetOnNode();
+                to.Close();
+            };
+            if (straight) {
+                one(text);
+            } else {
+                one(out);
+                room->AddChildNode(tree.Take());
+            }
+        }
+        if (straight) {
+            EXPECT_EQ(text.NodeCount(), 3);
+            room->AddChildNode(new CWrittenTag("wall", text));
+        }
+        return CXMLWriter::Format(list);
+    };
+    EXPECT_EQ(write(true), write(false));
+}
+
 TEST(ElementText, StartsAgainFromNothing)
 {
     CElementText text;
