@@ -833,7 +833,7 @@ CObjectList* CLayoutEstimator::CutRollDrops(CObjectList* regions, double& netAre
                 limit = length;
             }
             pieces->Add(piece);
-            m_drops.push_back({ region, cut, piece });
+            m_drops.push_back({ region, cut, piece, box });
         }
     }
     return pieces;
@@ -842,15 +842,39 @@ CObjectList* CLayoutEstimator::CutRollDrops(CObjectList* regions, double& netAre
 void CLayoutEstimator::FitRollLengthToPieces(
     CObjectList* pieces, CMaterial* material, CRollSettings& settings)
 {
+    std::vector<TslRect> boxes;
+    for (int i = 0; i < pieces->GetCount(); ++i)
+        boxes.push_back(ShapeAt(pieces, i)->GetBoundingRect());
+    FitRollLengthToBoxes(boxes, material, settings);
+}
+
+void CLayoutEstimator::FitRollLengthToBoxes(
+    const std::vector<TslRect>& boxes, CMaterial* material, CRollSettings& settings)
+{
     settings.rollLength = RollLengthOf(material);
     const int32_t step = TruncateToInt(settings.verticalRepeat);
-    for (int i = 0; i < pieces->GetCount(); ++i) {
-        const TslRect box = ShapeAt(pieces, i)->GetBoundingRect();
+    for (const TslRect& box : boxes) {
         const double length = box.right - box.left;
         settings.rollLength = std::max(settings.rollLength, length);
         if (settings.patterned != 0)
             settings.rollLength = std::max(settings.rollLength, length + step);
     }
+}
+
+std::vector<TslRect> CLayoutEstimator::DropBoxes(CObjectList* pieces) const
+{
+    std::vector<TslRect> boxes;
+    for (int i = 0; i < pieces->GetCount(); ++i) {
+        CShape* piece = ShapeAt(pieces, i);
+        const std::size_t at = static_cast<std::size_t>(i);
+        // The drops are cut in the list's order; a list that is not the one
+        // just cut has its rectangles read afresh.
+        if (at < m_drops.size() && m_drops[at].piece == piece)
+            boxes.push_back(m_drops[at].box);
+        else
+            boxes.push_back(piece != nullptr ? piece->GetBoundingRect() : TslRect {});
+    }
+    return boxes;
 }
 
 void CLayoutEstimator::LabelRollPieces(CObjectList* regions, CObjectList*)
@@ -915,41 +939,47 @@ CObjectList* CLayoutEstimator::BuildLaneList(CObjectList* pieces, int32_t rollLe
         return lanes;
     // Each piece's lane is asked once; a plan of thousands of pieces on
     // hundreds of lanes must not cost lanes times pieces.
-    std::vector<std::vector<CShape*>> byLane(static_cast<std::size_t>(std::max(m_laneCount, 0)) + 1);
+    // Each piece's rectangle is read once too: nothing moves a piece before
+    // the cut margins below.
+    struct LanePiece {
+        CShape* piece;
+        TslRect box;
+    };
+    std::vector<std::vector<LanePiece>> byLane(static_cast<std::size_t>(std::max(m_laneCount, 0)) + 1);
     for (int i = 0; i < pieces->GetCount(); ++i) {
         CShape* piece = ShapeAt(pieces, i);
         if (piece == nullptr)
             continue;
         const int lane = link->GetLane(piece);
         if (lane >= 1 && lane <= m_laneCount)
-            byLane[static_cast<std::size_t>(lane)].push_back(piece);
+            byLane[static_cast<std::size_t>(lane)].push_back({ piece, piece->GetBoundingRect() });
     }
     for (int k = 1; k <= m_laneCount; ++k) {
-        const std::vector<CShape*>& inLane = byLane[static_cast<std::size_t>(k)];
+        const std::vector<LanePiece>& inLane = byLane[static_cast<std::size_t>(k)];
         // 1. The right edges, each value once, in the order of its last
         // piece.
         std::vector<int32_t> working;
         {
             std::unordered_set<int32_t> seen;
             for (auto it = inLane.rbegin(); it != inLane.rend(); ++it) {
-                const int32_t right = (*it)->GetBoundingRect().right;
+                const int32_t right = it->box.right;
                 if (seen.insert(right).second)
                     working.push_back(right);
             }
             std::reverse(working.begin(), working.end());
         }
-        for (CShape* piece : inLane) {
+        for (const LanePiece& entry : inLane) {
             TslPoint kept;
             int keptLane = 0;
-            if (link->GetKeptPosition(piece, kept, keptLane))
+            if (link->GetKeptPosition(entry.piece, kept, keptLane))
                 keep = 0;
         }
         // 2. A position inside a piece is no cut: the pieces' insides, 3 units
         // in from either edge, merged into disjoint spans.
         {
             std::vector<std::pair<int64_t, int64_t>> spans;
-            for (CShape* piece : inLane) {
-                const TslRect box = piece->GetBoundingRect();
+            for (const LanePiece& entry : inLane) {
+                const TslRect& box = entry.box;
                 const int64_t from = static_cast<int64_t>(box.left) + 3;
                 const int64_t to = static_cast<int64_t>(box.right) - 3;
                 if (from <= to)
@@ -1040,14 +1070,16 @@ void CLayoutEstimator::EstimateRollGoods(CObjectList* regions, CEstimateRecord* 
         GetCache()->RemoveLayout(material);
         return;
     }
-    FitRollLengthToPieces(pieces, material, settings);
+    // Nothing moves the pieces until the solver has placed them.
+    const std::vector<TslRect> boxes = DropBoxes(pieces);
+    FitRollLengthToBoxes(boxes, material, settings);
     CLayoutModelLink* link = Link();
     for (int r = 0; r < regions->GetCount(); ++r) {
         if (CShape* owner = ShapeAt(regions, r) != nullptr ? ShapeAt(regions, r)->GetOwner() : nullptr)
             link->SetPieceCounter(owner, 0);
     }
-    const int64_t bound = RollLengthLowerBound(RollPieceSizes(pieces), TruncateToInt(settings.rollWidth));
-    RunLayoutSolver(pieces, &settings, 0.0, &ShowEstimatingProgress);
+    const int64_t bound = RollLengthLowerBound(RollPieceSizes(boxes), TruncateToInt(settings.rollWidth));
+    RunLayoutSolver(pieces, boxes, &settings, &ShowEstimatingProgress);
     LabelRollPieces(regions, pieces);
     PlaceRollPiecesInLanes(pieces, record, settings);
 

@@ -103,7 +103,16 @@ private:
         CShape* region = nullptr;
         CShape* cut = nullptr;
         CShape* piece = nullptr;
+        // The piece's bounding rectangle once turned to the roll: a cut
+        // piece works its rectangle out from its outline at every ask.
+        TslRect box;
     };
+
+    // The roll length the pieces' rectangles need (FitRollLengthToPieces).
+    static void FitRollLengthToBoxes(
+        const std::vector<TslRect>& boxes, CMaterial* material, CRollSettings& settings);
+    // The rectangles of the drops just cut, one per piece of the list.
+    std::vector<TslRect> DropBoxes(CObjectList* pieces) const;
 
     CLayoutCache* m_cache = nullptr;
     int32_t m_laneCount = 0;

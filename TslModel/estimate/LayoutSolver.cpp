@@ -187,14 +187,26 @@ std::vector<TslSize> RollPieceSizes(CObjectList* pieces)
     return sizes;
 }
 
-int RunLayoutSolver(CObjectList* pieces, CRollSettings* settings, double, TslSolverProgress progress)
+std::vector<TslSize> RollPieceSizes(const std::vector<TslRect>& boxes)
 {
-    if (pieces == nullptr || settings == nullptr)
-        return 0;
+    std::vector<TslSize> sizes;
+    sizes.reserve(boxes.size());
+    for (const TslRect& box : boxes)
+        sizes.push_back({ box.right - box.left, box.bottom - box.top });
+    return sizes;
+}
+
+namespace {
+
+// Solves the sizes and moves each piece of the list by its rectangle as
+// boxOf(index, piece) gives it, right before the move.
+template <typename BoxOf>
+int PlaceOnLanes(CObjectList* pieces, const std::vector<TslSize>& sizes, const CRollSettings& settings,
+    TslSolverProgress progress, BoxOf boxOf)
+{
     const int count = pieces->GetCount();
-    const std::vector<TslSize> sizes = RollPieceSizes(pieces);
     std::vector<CLanePlacement> placements;
-    const int solved = SolveRollLanes(sizes, *settings, placements);
+    const int solved = SolveRollLanes(sizes, settings, placements);
 
     CLayoutModelLink* link = GetLayoutModelLink();
     for (int i = 0; i < count; ++i) {
@@ -202,7 +214,7 @@ int RunLayoutSolver(CObjectList* pieces, CRollSettings* settings, double, TslSol
         if (piece == nullptr)
             continue;
         const CLanePlacement& place = placements[static_cast<std::size_t>(i)];
-        const TslRect box = piece->GetBoundingRect();
+        const TslRect box = boxOf(i, piece);
         piece->Offset(place.x - box.left, place.y - box.top);
         if (link != nullptr)
             link->SetLane(piece, place.lane);
@@ -212,4 +224,30 @@ int RunLayoutSolver(CObjectList* pieces, CRollSettings* settings, double, TslSol
     if (progress != nullptr && count == 0)
         progress(500);
     return solved;
+}
+
+} // namespace
+
+int RunLayoutSolver(CObjectList* pieces, CRollSettings* settings, double, TslSolverProgress progress)
+{
+    if (pieces == nullptr || settings == nullptr)
+        return 0;
+    return PlaceOnLanes(pieces, RollPieceSizes(pieces), *settings, progress,
+        [](int, CShape* piece) { return piece->GetBoundingRect(); });
+}
+
+int RunLayoutSolver(
+    CObjectList* pieces, const std::vector<TslRect>& boxes, CRollSettings* settings, TslSolverProgress progress)
+{
+    if (pieces == nullptr || settings == nullptr || boxes.size() < static_cast<std::size_t>(pieces->GetCount()))
+        return 0;
+    std::vector<TslSize> sizes = RollPieceSizes(boxes);
+    sizes.resize(static_cast<std::size_t>(pieces->GetCount()));
+    // A null entry has no size, as RollPieceSizes gives it.
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        if (pieces->GetAt(static_cast<int>(i)) == nullptr)
+            sizes[i] = TslSize {};
+    }
+    return PlaceOnLanes(pieces, sizes, *settings, progress,
+        [&boxes](int i, CShape*) { return boxes[static_cast<std::size_t>(i)]; });
 }

@@ -45,6 +45,8 @@ int64_t RollLengthLowerBound(const std::vector<TslSize>& sizes, int32_t rollWidt
 // The pieces' sizes (CShape*; bounding rectangles' width and height) as the
 // solver sees them; a null entry has no size.
 std::vector<TslSize> RollPieceSizes(CObjectList* pieces);
+// The same of the pieces' bounding rectangles, one per piece.
+std::vector<TslSize> RollPieceSizes(const std::vector<TslRect>& boxes);
 
 // Places the pieces (CShape*, already turned to the roll) of the list: each
 // is moved so that its bounding rectangle's top-left lies on its place in
@@ -52,3 +54,9 @@ std::vector<TslSize> RollPieceSizes(CObjectList* pieces);
 // The third argument is not used. Answers SolveRollLanes' result; 0 for a
 // null list or settings.
 int RunLayoutSolver(CObjectList* pieces, CRollSettings* settings, double, TslSolverProgress progress);
+// The same with the pieces' bounding rectangles as they lie now, one per
+// entry of the list (any rectangle for a null entry), read once by the
+// caller: a cut piece's rectangle is worked out from its outline at every
+// ask. Fewer rectangles than entries answer 0 and move nothing.
+int RunLayoutSolver(
+    CObjectList* pieces, const std::vector<TslRect>& boxes, CRollSettings* settings, TslSolverProgress progress);
