@@ -381,6 +381,12 @@ CTagList* WriteModelingXml(CModelingStore* store)
             auto kind = Kinds().find(shape->GetType());
             if (kind == Kinds().end())
                 continue;
+            if (kind->second.writer == &WriteRoomModel) {
+                if (CTagList* model = WriteRoomModelAsText(shape)) {
+                    layer->AddChildNode(model);
+                    continue;
+                }
+            }
             // A room group has an element of its own name; every other shape
             // is a model of its kind.
             const bool group = shape->GetType() == TSL_SHAPE_ROOMGROUP;

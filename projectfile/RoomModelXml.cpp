@@ -1183,12 +1183,11 @@ void ReadRoomWallsXml(CRoomShape* room, const CTagList* model, bool builtByRoom)
             ReadOpeningsXml(room, wall, walls[static_cast<std::size_t>(i)]);
 }
 
-void WriteRoomModel(CShape* shape, CTagList* model)
+namespace {
+
+// A room's own attributes, behind what the batch has.
+void AddRoomAttributes(CRoomShape* room, CAttributeBatch& attributes)
 {
-    auto* room = dynamic_cast<CRoomShape*>(shape);
-    if (!room || !model)
-        return;
-    CAttributeBatch attributes(model);
     attributes.Add("name", CAttrString(room->GetName()));
     attributes.AddPoint("position", room->GetAbsolutePosition());
     attributes.AddInt("activeflag", room->GetActiveFlag());
@@ -1200,6 +1199,17 @@ void WriteRoomModel(CShape* shape, CTagList* model)
     // the node's block again.
     if (CCommentShape* label = room->GetLabel())
         attributes.AddPoint("labelposition", label->GetAbsolutePosition());
+}
+
+} // namespace
+
+void WriteRoomModel(CShape* shape, CTagList* model)
+{
+    auto* room = dynamic_cast<CRoomShape*>(shape);
+    if (!room || !model)
+        return;
+    CAttributeBatch attributes(model);
+    AddRoomAttributes(room, attributes);
     attributes.SetOnNode();
     if (SurfacesAsText()) {
         model->AddChildNode(AsWritten("floor", &WriteFloor<CElementText>, room->GetFloor()));
@@ -1210,6 +1220,38 @@ void WriteRoomModel(CShape* shape, CTagList* model)
     model->AddChildNode(WriteFloorXml(room->GetFloor()));
     WriteRoomWallsXml(room, model);
     model->AddChildNode(WriteCeilingXml(room->GetCeiling()));
+}
+
+CTagList* WriteRoomModelAsText(CShape* shape)
+{
+    auto* room = dynamic_cast<CRoomShape*>(shape);
+    if (!SurfacesAsText() || !room)
+        return nullptr;
+    for (int i = 0; i < room->GetWallCount(); ++i)
+        if (CWallShape* wall = room->GetWallAt(i); wall && !IsPlainWall(wall))
+            return nullptr;
+    thread_local CElementText text;
+    text.Clear();
+    text.Open("model");
+    {
+        // One batch for the type and the room's own: the same map as the
+        // type's batch followed by the room's, which names none twice.
+        CAttributeBatch attributes(text.Attributes());
+        attributes.Add("type", GetShapeTypeName(shape->GetType()));
+        AddRoomAttributes(room, attributes);
+        attributes.SetOnNode();
+    }
+    WriteFloor(text, room->GetFloor());
+    for (int i = 0; i < room->GetWallCount(); ++i) {
+        if (CWallShape* wall = room->GetWallAt(i)) {
+            text.Open("wall");
+            WriteWallAttributes(wall, text.Attributes());
+            text.Close();
+        }
+    }
+    WriteCeiling(text, room->GetCeiling());
+    text.Close();
+    return new CWrittenTag("model", text);
 }
 
 CShape* ReadRoomModel(const CTagList* model)

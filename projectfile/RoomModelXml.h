@@ -34,6 +34,11 @@ class CRoomShape;
 // has fewer than three sides is skipped.
 
 void WriteRoomModel(CShape* shape, CTagList* model);
+// The whole "model" element of a room (its "type" first) written straight
+// to its text while WriteRoomSurfacesAsText is on, as one node (see
+// CWrittenTag); null when it is off, for another shape, or for a room with
+// a wall that holds layers, openings or holes (whose elements are trees).
+CTagList* WriteRoomModelAsText(CShape* shape);
 CShape* ReadRoomModel(const CTagList* model);
 
 // Doors and windows keep their line items ("line_item" children). Two doors

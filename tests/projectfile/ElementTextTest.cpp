@@ -303,9 +303,10 @@ TEST(ElementText, StepsTheProgressOncePerElementItHolds)
 }
 
 // The plans of the reopen test hold what a room can carry: holes in floor
-// and ceiling, a border with strips, seams placed by hand, cuts. Their
-// rooms' floors and ceilings written straight give the bytes the trees
-// give, and their nodes step the progress alike.
+// and ceiling, a border with strips, seams placed by hand, cuts, walls with
+// layers and openings beside plain ones. Their rooms written straight (whole
+// or in parts) give the bytes the trees give, and their nodes step the
+// progress alike.
 class RoomSurfacesTest : public testing::Test {
 protected:
     void TearDown() override
@@ -318,8 +319,13 @@ protected:
     {
         WriteRoomSurfacesAsText(asText);
         CXMLFormatList list;
-        list.AddTail(WriteModelingXml(GetModelingStore()));
+        CTagList* modeling = WriteModelingXml(GetModelingStore());
+        list.AddTail(modeling);
         WriteRoomSurfacesAsText(false);
+        for (int i = 0; const CTagList* layer = modeling->FindChild("modelinglayer", i); ++i) {
+            for (int j = 0; const CTagList* model = layer->FindChild("model", j); ++j)
+                m_writtenModels += model->IsWritten() ? 1 : 0;
+        }
         CFakeProgress progress;
         CXMLWriter writer(m_folder.File("modeling.xml"));
         writer.WriteDocument(list, false);
@@ -330,6 +336,8 @@ protected:
     CTempHome m_home;
     CFakeMessageBox m_boxes;
     TempFolder m_folder;
+    // Rooms written whole, straight (those whose walls hold nothing).
+    int m_writtenModels = 0;
 };
 
 TEST_F(RoomSurfacesTest, WrittenStraightGiveTheTreesBytes)
@@ -353,6 +361,7 @@ TEST_F(RoomSurfacesTest, WrittenStraightGiveTheTreesBytes)
         ++plans;
     }
     EXPECT_GT(plans, 0) << "the reopen plans are missing";
+    EXPECT_GT(m_writtenModels, 0) << "no room was written whole";
 }
 
 } // namespace
