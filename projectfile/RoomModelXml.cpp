@@ -937,6 +937,13 @@ CTagList* WriteBorderXml(CBorderShape* border)
     return AsTree(&WriteBorder<CTagTreeBuilder>, border);
 }
 
+// The levels a project's file puts a room's elements at: below the
+// document's root, "modeling" (1), its layers (2), their models (3) and the
+// models' floors, walls and ceilings (4). Text written for them is copied
+// as it is; anywhere else the writer indents it anew.
+constexpr int kModelLevel = 3;
+constexpr int kInModelLevel = kModelLevel + 1;
+
 // Whether a room's floor, ceiling and plain walls go straight to their
 // text (see WriteRoomSurfacesAsText).
 bool& SurfacesAsText()
@@ -950,7 +957,7 @@ template <typename Shape>
 CTagList* AsWritten(CTagList::LiteralName name, void (*write)(CElementText&, Shape*), Shape* shape)
 {
     thread_local CElementText text;
-    text.Clear();
+    text.Clear(kInModelLevel);
     write(text, shape);
     return new CWrittenTag(name, text);
 }
@@ -1112,11 +1119,11 @@ void WriteRoomWallsXml(CRoomShape* room, CTagList* model)
     // Each run of plain walls is written straight, as one node; a wall
     // with something in it is a tree, as before.
     thread_local CElementText text;
-    text.Clear();
+    text.Clear(kInModelLevel);
     const auto takeRun = [model]() {
         if (text.NodeCount() > 0)
             model->AddChildNode(new CWrittenTag("wall", text));
-        text.Clear();
+        text.Clear(kInModelLevel);
     };
     for (int i = 0; i < room->GetWallCount(); ++i) {
         CWallShape* wall = room->GetWallAt(i);
@@ -1231,7 +1238,7 @@ CTagList* WriteRoomModelAsText(CShape* shape)
         if (CWallShape* wall = room->GetWallAt(i); wall && !IsPlainWall(wall))
             return nullptr;
     thread_local CElementText text;
-    text.Clear();
+    text.Clear(kModelLevel);
     text.Open("model");
     {
         // One batch for the type and the room's own: the same map as the

@@ -18,8 +18,9 @@ constexpr int kMaxAttributes = 16;
 
 } // namespace
 
-void CElementText::Clear()
+void CElementText::Clear(int level)
 {
+    m_level = level < 0 ? 0 : level;
     m_depth = 0;
     m_attributes = false;
     m_used = 0;
@@ -159,10 +160,10 @@ void CElementText::Open(const CTagList::LiteralName& name)
     if (m_depth > 0)
         StartContent();
     const std::string_view text = name.Text();
-    char* at = Room(text.size() + static_cast<std::size_t>(2 * m_depth) + 2 + kIndentSlack);
+    char* at = Room(text.size() + static_cast<std::size_t>(2 * (m_level + m_depth)) + 2 + kIndentSlack);
     // A sibling of an element before it at the top starts a line of its own.
     if (m_depth > 0 || m_used > 0)
-        at = PutIndent(at, m_depth);
+        at = PutIndent(at, m_level + m_depth);
     *at++ = '<';
     Commit(Put(at, text));
     m_open[m_depth++] = { text, false };
@@ -174,7 +175,7 @@ void CElementText::Close()
     if (m_depth == 0)
         throw std::logic_error("an element closed that was not opened");
     const OpenElement element = m_open[--m_depth];
-    char* at = Room(element.name.size() + static_cast<std::size_t>(2 * m_depth) + 4 + kIndentSlack);
+    char* at = Room(element.name.size() + static_cast<std::size_t>(2 * (m_level + m_depth)) + 4 + kIndentSlack);
     if (!element.started) {
         if (m_attributes) {
             // Attributes and nothing else: closed in the start tag.
@@ -186,7 +187,7 @@ void CElementText::Close()
         }
         *at++ = '>';
     } else {
-        at = PutIndent(at, m_depth);
+        at = PutIndent(at, m_level + m_depth);
     }
     *at++ = '<';
     *at++ = '/';

@@ -13,8 +13,7 @@
 // the attributes in the map's enumeration order (see CAttributeMap), a
 // childless element with attributes and no text closed in its start tag,
 // the escapes and the indent of the writer. Lines below the element are
-// indented from its own level, which the writer adds where the element
-// lands. A save's rooms are most of its nodes, each made to be written
+// indented for the level it is meant to land at (see Clear). A save's rooms are most of its nodes, each made to be written
 // once; written here, they cost no tree. Elements opened at the top one
 // after another are siblings, each on a line of its own.
 //   text.Open("side");
@@ -28,8 +27,12 @@ public:
     CElementText(const CElementText&) = delete;
     CElementText& operator=(const CElementText&) = delete;
 
-    // Starts again from nothing, keeping the memory.
-    void Clear();
+    // Starts again from nothing, keeping the memory, for elements that land
+    // at the level given (0 for the top of a list): the writer puts lines
+    // indented for that level as they are, and indents them anew only where
+    // the elements land elsewhere.
+    void Clear(int level = 0);
+    int Level() const { return m_level; }
 
     void Open(const CTagList::LiteralName& name);
     void Close();
@@ -77,6 +80,7 @@ private:
 
     OpenElement m_open[kMaxDepth] {};
     int m_depth = 0;
+    int m_level = 0;
     // Where the open element's attributes begin in the text, while its
     // start tag is open; whether it has any.
     std::size_t m_attributesAt = 0;

@@ -6,6 +6,7 @@ CWrittenTag::CWrittenTag(const LiteralName& name, const CElementText& text)
     : CTagList(name)
     , m_text(text.Text())
     , m_nodes(text.NodeCount())
+    , m_level(text.Level())
     , m_refused(text.Refused())
 {
     MarkAsWritten();

@@ -19,6 +19,8 @@ public:
     CWrittenTag(const LiteralName& name, const CElementText& text);
 
     std::string_view Text() const { return m_text; }
+    // The level its lines are indented for (see CElementText::Clear).
+    int Level() const { return m_level; }
     int NodeCount() const { return m_nodes; }
     // Whether an attribute name is one a file cannot hold.
     bool Refused() const { return m_refused; }
@@ -26,5 +28,6 @@ public:
 private:
     std::string m_text;
     int m_nodes = 0;
+    int m_level = 0;
     bool m_refused = false;
 };

@@ -165,12 +165,22 @@ void AppendAttributes(Output& out, const CTagList& node, AttributeTable& table)
     out.Commit(at);
 }
 
-// An element written before (see CWrittenTag): its lines go as they are,
-// each below the first indented by the level it lands on, as the writer
-// would have indented it as a tree.
-void PutWritten(Output& out, std::string_view text, int depth, bool first)
+// An element written before (see CWrittenTag): written for the level it
+// lands at, its text goes as it is; for another, each line below its first
+// loses the blanks of the level it was written for and takes those of its
+// own, as the writer would have indented it as a tree.
+void PutWritten(Output& out, std::string_view text, int level, int depth, bool first)
 {
+    if (level == depth) {
+        char* at = out.Room(text.size() + static_cast<std::size_t>(2 * depth) + 1 + kIndentSlack);
+        if (!first)
+            at = PutIndent(at, depth);
+        std::memcpy(at, text.data(), text.size());
+        out.Commit(at + text.size());
+        return;
+    }
     const auto indent = static_cast<std::size_t>(2 * depth);
+    const auto written = static_cast<std::size_t>(2 * level);
     const char* from = text.data();
     const char* const end = from + text.size();
     bool firstLine = true;
@@ -181,8 +191,11 @@ void PutWritten(Output& out, std::string_view text, int depth, bool first)
         char* at = out.Room(size + indent + 1 + kIndentSlack);
         if (!firstLine || !first)
             at = PutIndent(at, depth);
-        std::memcpy(at, from, size);
-        out.Commit(at + size);
+        // Every line below the first starts with at least the blanks of
+        // the level it was written for.
+        const std::size_t skip = firstLine ? 0 : std::min(written, size);
+        std::memcpy(at, from + skip, size - skip);
+        out.Commit(at + size - skip);
         firstLine = false;
         // Past the line feed, which the indent has put again.
         from = lineEnd + 1;
@@ -251,7 +264,7 @@ void FormatList(Output& out, const CXMLFormatList& top, CProgressPlatform* progr
                 for (int i = 0; i < written->NodeCount(); ++i)
                     progress->StepIt();
             }
-            PutWritten(out, written->Text(), depth, first);
+            PutWritten(out, written->Text(), written->Level(), depth, first);
             first = false;
             continue;
         }

@@ -200,11 +200,16 @@ TEST_P(ElementTextTest, WritesWhatTheTreeWrites)
         const int nodes = 1 + built->CountDescendants();
         const std::string expected = write(built);
 
-        CElementText text;
-        GetParam().text(text);
-        EXPECT_EQ(text.NodeCount(), nodes);
-        EXPECT_FALSE(text.Refused());
-        EXPECT_EQ(write(new CWrittenTag("element", text)), expected);
+        // Written for the top, for where it lands nested, and for deeper.
+        for (const int level : { 0, 2, 5 }) {
+            SCOPED_TRACE(level);
+            CElementText text;
+            text.Clear(level);
+            GetParam().text(text);
+            EXPECT_EQ(text.NodeCount(), nodes);
+            EXPECT_FALSE(text.Refused());
+            EXPECT_EQ(write(new CWrittenTag("element", text)), expected);
+        }
     }
 }
 
@@ -220,6 +225,7 @@ TEST(ElementText, ElementsOneAfterAnotherAreSiblings)
         list.AddTail(room);
         room->AddChildNode(new CTagList(CTagList::LiteralName("floor")));
         CElementText text;
+        text.Clear(1);
         for (int i = 0; i < 3; ++i) {
             CTagTreeBuilder tree;
             CTagTreeBuilder& out = tree;
