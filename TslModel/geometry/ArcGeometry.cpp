@@ -622,7 +622,10 @@ int32_t GetChordLength(const TslSide& side)
 
 TslSide GetSideOf(CLineShape& line)
 {
-    return { line.GetHead(), line.GetTail(), line.GetArcHeight() };
+    TslSide side;
+    line.GetEnds(side.head, side.tail);
+    side.arcHeight = line.GetArcHeight();
+    return side;
 }
 
 int32_t DistanceToSide(CLineShape* side, const TslPoint& p, TslPoint& nearest)

@@ -40,8 +40,9 @@ double WithSign(double magnitude, double like)
 // to an intermediate chord.
 void TrimArcSide(CLineShape* side, const TslPoint& x, bool keepHead)
 {
-    const TslPoint head = side->GetHead();
-    const TslPoint tail = side->GetTail();
+    TslPoint head;
+    TslPoint tail;
+    side->GetEnds(head, tail);
     const double height = side->GetArcHeight();
     double trimmed = height;
     if (!TrimArcAtPoint(head, tail, trimmed, x, keepHead ? 0 : 1))
@@ -72,8 +73,9 @@ bool OffsetStraightSides(
             continue;
         if (IsArcHeight(side->GetArcHeight()))
             return false;
-        TslPoint head = side->GetHead();
-        TslPoint tail = side->GetTail();
+        TslPoint head;
+        TslPoint tail;
+        side->GetEnds(head, tail);
         OffsetSegment(head, tail, distance);
         sides[count++] = { head, tail, 0.0 };
     }
@@ -135,15 +137,15 @@ void BuildSideMap(CPolygonShape* outline, int distance, CObjectList* map)
             continue;
         auto* entry = new SideMapEntry;
         entry->pSideScr = side;
-        TslPoint head = side->GetHead();
-        TslPoint tail = side->GetTail();
+        TslPoint head;
+        TslPoint tail;
+        side->GetEnds(head, tail);
         double height = side->GetArcHeight();
         if (IsArcHeight(height) && ShiftArcSide(head, tail, height, distance)) {
             entry->pSideDes
                 = GetShapeFactory()->CreateLine(head.x, head.y, tail.x, tail.y, height, nullptr, nullptr);
         } else {
-            head = side->GetHead();
-            tail = side->GetTail();
+            side->GetEnds(head, tail);
             OffsetSegment(head, tail, distance);
             entry->pSideDes
                 = GetShapeFactory()->CreateLine(head.x, head.y, tail.x, tail.y, 0.0, nullptr, nullptr);

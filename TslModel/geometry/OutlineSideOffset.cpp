@@ -25,7 +25,10 @@ bool IsArcHeight(double h)
 
 bool IsDegenerate(CLineShape* side)
 {
-    return IsShorterThan(side->GetHead(), side->GetTail(), kDegenerateChord);
+    TslPoint head;
+    TslPoint tail;
+    side->GetEnds(head, tail);
+    return IsShorterThan(head, tail, kDegenerateChord);
 }
 
 void SetLine(CLineShape* line, const TslPoint& head, const TslPoint& tail)
@@ -65,7 +68,10 @@ namespace {
 
 TslSide SideOf(CLineShape* line)
 {
-    return { line->GetHead(), line->GetTail(), line->GetArcHeight() };
+    TslSide side;
+    line->GetEnds(side.head, side.tail);
+    side.arcHeight = line->GetArcHeight();
+    return side;
 }
 
 // Where OffsetSideToLine moves the side's ends, and the height it gives an

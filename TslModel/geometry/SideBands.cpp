@@ -19,8 +19,9 @@ int FlattenArcSide(CLineShape* side, TslPoint& e1, TslPoint& e2)
 {
     if (side == nullptr)
         return 1;
-    const TslPoint head = side->GetHead();
-    const TslPoint tail = side->GetTail();
+    TslPoint head;
+    TslPoint tail;
+    side->GetEnds(head, tail);
     const double height = side->GetArcHeight();
     e1 = head;
     e2 = tail;
@@ -81,7 +82,10 @@ CPolygonShape* MakeSideBand(CLineShape* side, int width, int offset, int shift)
     TslPoint q;
     TslPoint corners[4];
     TslPoint move;
-    LayOutSideBand(side->GetHead(), side->GetTail(), side->GetArcHeight(), width, offset, shift, q, corners, move);
+    TslPoint head;
+    TslPoint tail;
+    side->GetEnds(head, tail);
+    LayOutSideBand(head, tail, side->GetArcHeight(), width, offset, shift, q, corners, move);
     CObjectList list;
     for (TslPoint& corner : corners)
         list.Add(&corner);
@@ -114,8 +118,9 @@ bool MakeSideBandSides(
     };
     thread_local std::array<Kept, 2> kept;
     thread_local std::size_t oldest = 0;
-    const TslPoint head = side->GetHead();
-    const TslPoint tail = side->GetTail();
+    TslPoint head;
+    TslPoint tail;
+    side->GetEnds(head, tail);
     const double arcHeight = side->GetArcHeight();
     const std::uint64_t height = std::bit_cast<std::uint64_t>(arcHeight);
     for (const Kept& k : kept) {

@@ -112,6 +112,12 @@ TslPoint CSeamShape::GetTail()
     return last != nullptr ? last->GetTail() : TslPoint { 0, 0 };
 }
 
+void CSeamShape::GetEnds(TslPoint& head, TslPoint& tail)
+{
+    head = GetHead();
+    tail = GetTail();
+}
+
 void CSeamShape::SetHead(int, int)
 {
 }

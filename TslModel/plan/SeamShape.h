@@ -38,6 +38,7 @@ public:
 
     TslPoint GetHead() override;
     TslPoint GetTail() override;
+    void GetEnds(TslPoint& head, TslPoint& tail) override;
     void SetHead(int x, int y) override;
     void SetTail(int x, int y) override;
     void SetArcHeight(double height) override;

@@ -217,6 +217,13 @@ TslPoint CLineShape::GetTail()
     return { at.x + m_tail.x, at.y + m_tail.y };
 }
 
+void CLineShape::GetEnds(TslPoint& head, TslPoint& tail)
+{
+    const TslPoint at = GetAbsolutePosition();
+    head = { at.x + m_head.x, at.y + m_head.y };
+    tail = { at.x + m_tail.x, at.y + m_tail.y };
+}
+
 TslPoint CLineShape::GetMidPoint()
 {
     const TslPoint at = GetAbsolutePosition();

@@ -57,6 +57,19 @@ public:
 
     virtual TslPoint GetHead();
     virtual TslPoint GetTail();
+    // GetHead and GetTail at once, with one walk up the parents for both.
+    // A kind that gives its ends otherwise (a seam, by its pieces) gives
+    // them here alike.
+    virtual void GetEnds(TslPoint& head, TslPoint& tail);
+    // What CLineShape::GetHead gives, for a shape asking for all its sides'
+    // heads with its own position (parentAt) found once: a side standing on
+    // that shape needs no walk of its own, any other side walks as before.
+    TslPoint HeadOn(const CShape* parent, const TslPoint& parentAt)
+    {
+        if (m_parent != parent)
+            return CLineShape::GetHead();
+        return { parentAt.x + m_x + m_head.x, parentAt.y + m_y + m_head.y };
+    }
     virtual TslPoint GetMidPoint();
     virtual void SetHead(int x, int y);
     virtual void SetTail(int x, int y);

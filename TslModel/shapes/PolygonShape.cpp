@@ -49,8 +49,9 @@ CPolygonShape::CPolygonShape(int x, int y, CObjectList* sides, CShape* parent, C
         auto* given = static_cast<CLineShape*>(sides->GetAt(i));
         if (given == nullptr)
             continue;
-        const TslPoint head = given->GetHead();
-        const TslPoint tail = given->GetTail();
+        TslPoint head;
+        TslPoint tail;
+        given->GetEnds(head, tail);
         AppendSide(GetShapeFactory()->CreateLine(
             head.x, head.y, tail.x, tail.y, given->GetArcHeight(), sideOwner, this));
     }
@@ -160,6 +161,10 @@ void CPolygonShape::GetOutlinePoints(TslPoint* points, int capacity, int* count)
     TslPoint sidePoints[kMaxSidePoints];
     int total = 0;
     const int sides = m_sides.GetCount();
+    // The sides stand on this polygon as a rule: its position is found once
+    // for all their heads rather than by a walk up the parents for each.
+    bool placed = false;
+    TslPoint at;
     for (int i = 0; i < sides; ++i) {
         auto* side = static_cast<CLineShape*>(m_sides.GetAt(i));
         if (side == nullptr)
@@ -168,8 +173,13 @@ void CPolygonShape::GetOutlinePoints(TslPoint* points, int capacity, int* count)
         // without the tail, the side costs a walk over a large plan's
         // outlines one cache line, not two.
         if (typeid(*side) == typeid(CLineShape) && !side->IsArc()) {
-            if (points != nullptr && total < capacity)
-                points[total] = side->CLineShape::GetHead();
+            if (points != nullptr && total < capacity) {
+                if (!placed) {
+                    at = GetAbsolutePosition();
+                    placed = true;
+                }
+                points[total] = side->HeadOn(this, at);
+            }
             ++total;
             continue;
         }
@@ -432,8 +442,9 @@ void CPolygonShape::Scale(double factor)
         // Read before the ends move: moving an end clamps the height to the
         // intermediate chord, which would shrink an arc twice.
         const double height = side->GetArcHeight();
-        const TslPoint head = side->GetHead();
-        const TslPoint tail = side->GetTail();
+        TslPoint head;
+        TslPoint tail;
+        side->GetEnds(head, tail);
         side->SetHead(
             static_cast<int>(std::trunc(head.x * factor)), static_cast<int>(std::trunc(head.y * factor)));
         side->SetTail(

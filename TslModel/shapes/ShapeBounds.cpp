@@ -42,6 +42,10 @@ bool BoxOfPlainStraightSides(CPolygonShape& polygon, TslRect& box)
         return false;
     TslRect found;
     int count = 0;
+    // Every side's head from the polygon's position, found once (see
+    // CLineShape::HeadOn).
+    bool placed = false;
+    TslPoint at;
     for (int i = 0; i < sides; ++i) {
         CLineShape* side = polygon.GetSideAt(i);
         if (side == nullptr)
@@ -49,7 +53,11 @@ bool BoxOfPlainStraightSides(CPolygonShape& polygon, TslRect& box)
         // A kind derived from a line may give other outline points.
         if (typeid(*side) != typeid(CLineShape) || side->IsArc())
             return false;
-        const TslPoint head = side->GetHead();
+        if (!placed) {
+            at = polygon.GetAbsolutePosition();
+            placed = true;
+        }
+        const TslPoint head = side->HeadOn(&polygon, at);
         if (count++ == 0) {
             found = { head.x, head.y, head.x, head.y };
             continue;

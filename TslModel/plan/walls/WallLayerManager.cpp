@@ -20,8 +20,7 @@ constexpr double kArcTolerance = 0.0005;
 // The two points a layer stack runs between along the wall.
 void StackEnds(CLineShape* side, TslPoint& head, TslPoint& tail)
 {
-    head = side->GetHead();
-    tail = side->GetTail();
+    side->GetEnds(head, tail);
     if (std::abs(side->GetArcHeight()) >= kArcTolerance)
         FlattenArcSide(side, head, tail);
 }

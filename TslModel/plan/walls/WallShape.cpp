@@ -58,8 +58,9 @@ std::pair<double, double> SpanAlong(const std::vector<TslPoint>& points, double 
 // cuts out.
 bool IsAlongAxis(CLineShape* side)
 {
-    const TslPoint head = side->GetHead();
-    const TslPoint tail = side->GetTail();
+    TslPoint head;
+    TslPoint tail;
+    side->GetEnds(head, tail);
     return !side->IsArc() && (head.x == tail.x || head.y == tail.y);
 }
 
@@ -447,7 +448,10 @@ int CWallShape::GetLayoutAngle(CPlanRegionShape*, double& angle)
 {
     if (m_baseSide == nullptr)
         return 0;
-    angle = GetVectorAngle(m_baseSide->GetHead(), m_baseSide->GetTail());
+    TslPoint head;
+    TslPoint tail;
+    m_baseSide->GetEnds(head, tail);
+    angle = GetVectorAngle(head, tail);
     return 1;
 }
 
@@ -777,7 +781,10 @@ int CWallShape::OpeningsDisjoint(CObjectList& list, CShape* shape, int skip)
     // (a narrow deep window inside a door's width).
     double s = 0.0;
     double c = 1.0;
-    GetUnitVector(m_baseSide->GetHead(), m_baseSide->GetTail(), s, c);
+    TslPoint head;
+    TslPoint tail;
+    m_baseSide->GetEnds(head, tail);
+    GetUnitVector(head, tail, s, c);
     const std::vector<TslPoint> own = OutlineOf(shape, kMaxOpeningPoints);
     if (own.empty())
         return 1;

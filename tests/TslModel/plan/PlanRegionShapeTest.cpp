@@ -558,6 +558,32 @@ TEST_F(SeamPullTest, ASeamDraggedOutOfTheRegionGoesOnlyWhenTheRestFits)
     }
 }
 
+// A seam's ends are its pieces' (the first's head, the last's tail), read
+// both at once as one by one.
+TEST(SeamShapeTest, ASeamsEndsAtOnceAreItsPiecesEnds)
+{
+    CSeamShape* empty = GetShapeFactory()->CreateSeam(nullptr, 0, nullptr, nullptr);
+    TslPoint head { -1, -1 };
+    TslPoint tail { -1, -1 };
+    empty->GetEnds(head, tail);
+    EXPECT_EQ(head, (TslPoint { 0, 0 }));
+    EXPECT_EQ(tail, (TslPoint { 0, 0 }));
+    empty->Destroy();
+
+    CObjectList pieces;
+    pieces.Add(GetShapeFactory()->CreateLine(100, 50, 600, 50, 0.0, nullptr, nullptr));
+    pieces.Add(GetShapeFactory()->CreateLine(600, 50, 600, 900, 0.0, nullptr, nullptr));
+    CSeamShape* seam = GetShapeFactory()->CreateSeam(&pieces, 0, nullptr, nullptr);
+    pieces.RemoveAll();
+    CLineShape* asLine = seam;
+    asLine->GetEnds(head, tail);
+    EXPECT_EQ(head, (TslPoint { 100, 50 }));
+    EXPECT_EQ(tail, (TslPoint { 600, 900 }));
+    EXPECT_EQ(head, seam->GetHead());
+    EXPECT_EQ(tail, seam->GetTail());
+    seam->Destroy();
+}
+
 TEST(SeamShapeTest, ASeamWithoutPiecesIsEmptyAndIgnoresItsLineSetters)
 {
     CSeamShape* seam = GetShapeFactory()->CreateSeam(nullptr, 0, nullptr, nullptr);

@@ -123,6 +123,44 @@ TEST_P(LineFromSideTest, IsTheLineMadeFromItsEnds)
     EXPECT_EQ(fromSide.GetHead(), (TslPoint { side.head.x + 13, side.head.y - 29 }));
 }
 
+// A parent that answers its position itself: the walk up the parents asks
+// it rather than adding its own offset.
+class CSelfPlacedShape : public CTestShape {
+public:
+    CSelfPlacedShape() { m_placesItself = true; }
+    TslPoint GetAbsolutePosition() override { return { 2 * m_x - 40, m_y + 7 }; }
+};
+
+// Both ends read at once, and a head read from the parent's position found
+// once, give what GetHead and GetTail give, under a parent that places
+// itself or one that does not, before and after it moves; a head read with
+// another shape's position ignores that position.
+TEST_P(LineFromSideTest, EndsAtOnceAreTheHeadAndTail)
+{
+    const TslSide& side = GetParam().side;
+    CSelfPlacedShape selfPlaced;
+    selfPlaced.SetPosition(300, -90);
+    CLineShape plain(1000, -2000, 0, 0, nullptr, nullptr, 0.0, 1);
+    for (CShape* grandparent : { static_cast<CShape*>(&selfPlaced), static_cast<CShape*>(&plain) }) {
+        CLineShape parent(-350, 4100, 0, 0, grandparent, nullptr, 0.0, 1);
+        CLineShape line(side, parent.GetAbsolutePosition(), &parent, nullptr);
+        const auto expectSame = [&] {
+            TslPoint head { -1, -1 };
+            TslPoint tail { -1, -1 };
+            line.GetEnds(head, tail);
+            EXPECT_EQ(head, line.GetHead());
+            EXPECT_EQ(tail, line.GetTail());
+            EXPECT_EQ(line.HeadOn(&parent, parent.GetAbsolutePosition()), line.GetHead());
+            EXPECT_EQ(line.HeadOn(grandparent, TslPoint { 123456, -654321 }), line.GetHead());
+        };
+        expectSame();
+        grandparent->Offset(13, -29);
+        expectSame();
+        parent.Offset(-5, 8);
+        expectSame();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sides, LineFromSideTest, ::testing::ValuesIn(kSideCases),
     [](const ::testing::TestParamInfo<SideCase>& info) { return std::string(info.param.label); });
 

@@ -1,4 +1,5 @@
 #include "TslModel/shapes/PolygonShape.h"
+#include "TslModel/shapes/ShapeBounds.h"
 #include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/shapes/LineShape.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -155,6 +157,44 @@ TEST(PolygonShapeTest, SidesFromValuesStandOnThePolygonUnderItsParents)
     parent.Offset(7, 9);
     EXPECT_EQ(Heads(&polygon), (std::vector<TslPoint> { { 107, 109 }, { 907, 109 }, { 907, 709 } }));
     ExpectClosedRing(&polygon);
+}
+
+// A polygon's outline points and box take its sides' heads from its own
+// position, found once: a side standing on another shape, and a parent that
+// moves, must still give each side's own head.
+TEST(PolygonShapeTest, OutlinePointsAndBoxAreTheSidesHeadsWhereverTheyStand)
+{
+    CLineShape parent(-4000, 2500, 0, 0, nullptr, nullptr, 0.0, 1);
+    CLineShape elsewhere(50, 60, 0, 0, nullptr, nullptr, 0.0, 1);
+    const TslSide sides[] = { { { 100, 100 }, { 900, 100 }, 0.0 }, { { 900, 100 }, { 900, 700 }, 0.0 },
+        { { 900, 700 }, { 100, 100 }, 0.0 } };
+    CPolygonShape polygon(300, -200, sides, 3, &parent, nullptr);
+    auto* foreign = new CLineShape(-800, 1500, 100, 100, &elsewhere, nullptr, 0.0, 1);
+    ASSERT_EQ(polygon.InsertSideAt(2, foreign), 1);
+    const auto expectHeads = [&] {
+        const std::vector<TslPoint> heads = Heads(&polygon);
+        std::vector<TslPoint> points(heads.size());
+        int count = 0;
+        polygon.GetOutlinePoints(points.data(), static_cast<int>(points.size()), &count);
+        EXPECT_EQ(points, heads);
+        TslRect box;
+        ASSERT_TRUE(BoxOfPlainStraightSides(polygon, box));
+        TslRect expected { heads[0].x, heads[0].y, heads[0].x, heads[0].y };
+        for (const TslPoint& h : heads) {
+            expected.left = std::min(expected.left, h.x);
+            expected.right = std::max(expected.right, h.x);
+            expected.top = std::min(expected.top, h.y);
+            expected.bottom = std::max(expected.bottom, h.y);
+        }
+        EXPECT_EQ(box, expected);
+    };
+    expectHeads();
+    parent.Offset(7, 9);
+    expectHeads();
+    elsewhere.Offset(-3000, 40);
+    expectHeads();
+    polygon.Offset(100, -100);
+    expectHeads();
 }
 
 // A copy stands where its source stands, under a parent of its own placed
