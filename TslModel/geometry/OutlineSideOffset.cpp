@@ -340,8 +340,45 @@ TslPoint ChooseArcArcCornerOf(const TslSide& a, const TslSide& b, const TslPoint
     return fallback;
 }
 
+// Two walls of a room made one after the other meet at a corner: the first
+// finds it as its far side's tail, the next as its far side's head, from
+// the same two straight copies. A crossing depends on nothing but the four
+// ends: the last two are kept by them and given again when all four are
+// the same.
+uint8_t KeptSegmentsCrossing(
+    const TslPoint& a1, const TslPoint& a2, const TslPoint& b1, const TslPoint& b2, TslPoint& x)
+{
+    struct Kept {
+        TslPoint a1;
+        TslPoint a2;
+        TslPoint b1;
+        TslPoint b2;
+        bool made = false;
+        uint8_t code = 0;
+        TslPoint x;
+    };
+    thread_local std::array<Kept, 2> kept;
+    thread_local std::size_t oldest = 0;
+    for (const Kept& k : kept) {
+        if (k.made && k.a1 == a1 && k.a2 == a2 && k.b1 == b1 && k.b2 == b2) {
+            x = k.x;
+            return k.code;
+        }
+    }
+    // Without a crossing the segments leave the point as it was: the
+    // caller's, which it replaces for such codes.
+    TslPoint crossing = x;
+    const uint8_t code = IntersectSegments(a1, a2, b1, b2, crossing);
+    x = crossing;
+    if (code != kCrossNone && code != kCrossCollinear) {
+        kept[oldest] = { a1, a2, b1, b2, true, code, crossing };
+        oldest = (oldest + 1) % kept.size();
+    }
+    return code;
+}
 
-int FindCopiesCrossing(const TslSide& a, const TslSide& b, TslPoint& x, const TslPoint& fallback)
+// kept: the crossing of straight copies may be one kept (KeptSegmentsCrossing).
+int FindCopiesCrossing(const TslSide& a, const TslSide& b, TslPoint& x, const TslPoint& fallback, bool kept)
 {
     const TslPoint a1 = a.head;
     const TslPoint a2 = a.tail;
@@ -352,7 +389,8 @@ int FindCopiesCrossing(const TslSide& a, const TslSide& b, TslPoint& x, const Ts
     TslPoint first;
     TslPoint second;
     if (!IsArcHeight(ha) && !IsArcHeight(hb)) {
-        const uint8_t code = IntersectSegments(a1, a2, b1, b2, x);
+        const uint8_t code
+            = kept ? KeptSegmentsCrossing(a1, a2, b1, b2, x) : IntersectSegments(a1, a2, b1, b2, x);
         if (code == kCrossCollinear) {
             x = a2;
             return 1;
@@ -383,9 +421,9 @@ int FindCopiesCrossing(const TslSide& a, const TslSide& b, TslPoint& x, const Ts
     return 1;
 }
 
-int FindCopiesCorner(const TslSide& a, const TslSide& b, TslPoint& x, const TslPoint& fallback)
+int FindCopiesCorner(const TslSide& a, const TslSide& b, TslPoint& x, const TslPoint& fallback, bool kept)
 {
-    const int found = FindCopiesCrossing(a, b, x, fallback);
+    const int found = FindCopiesCrossing(a, b, x, fallback, kept);
     // Copies a hair off parallel meet beyond what a plan can hold (the
     // crossing is clamped to the integer range): a quad reaching there would
     // span more than its coordinates can, so the side's own end stands in.
@@ -398,7 +436,7 @@ int FindCopiesCorner(const TslSide& a, const TslSide& b, TslPoint& x, const TslP
 
 int FindOffsetCorner(CLineShape* a, CLineShape* b, TslPoint& x, const TslPoint& fallback)
 {
-    return FindCopiesCorner(SideOf(a), SideOf(b), x, fallback);
+    return FindCopiesCorner(SideOf(a), SideOf(b), x, fallback, false);
 }
 
 double RoundToHalf(double v)
@@ -441,8 +479,8 @@ bool MakeOffsetSideRing(CLineShape* previous, CLineShape* side, CLineShape* next
     const TslSide copyNext = KeptCopyOfSide(after, dNext, ArcFollowsOrientation(next));
     TslPoint x1;
     TslPoint x2;
-    FindCopiesCorner(copyPrev, copyMid, x1, copyMid.head);
-    FindCopiesCorner(copyMid, copyNext, x2, copyMid.tail);
+    FindCopiesCorner(copyPrev, copyMid, x1, copyMid.head, true);
+    FindCopiesCorner(copyMid, copyNext, x2, copyMid.tail, true);
     TslSide far { x2, x1, 0.0 };
     // The far side runs against the middle copy, hence the minus.
     if (IsArcHeight(own.arcHeight))

@@ -345,18 +345,24 @@ INSTANTIATE_TEST_SUITE_P(Sides, OffsetSideRingTest,
     [](const ::testing::TestParamInfo<RingCase>& info) { return info.param.name; });
 
 // The rings of a room's walls made one after another, as a room makes them:
-// each side is copied again for its neighbours' rings. Around an outline with
-// arcs both ways at one distance, again at others (a neighbour's distance
-// differing from the side's own), backwards, and after a side has moved in
-// place: every ring as the quad of line shapes has it.
+// each side is copied again for its neighbours' rings, and the corner two
+// walls share is found by both. Around an outline with arcs both ways and
+// one of straight sides only, at one distance, again at others (a
+// neighbour's distance differing from the side's own), backwards, after a
+// side has moved in place and after one has grown along its line: every
+// ring as the quad of line shapes has it.
 TEST(OffsetSideRingInTurnTest, EveryRingOfARoomMatchesTheQuadOfLineShapes)
 {
-    CTestShape room { 26 };
-    CPolygonShape* outline
-        = MakePolygon({ { 0, 0 }, { 30000, 0 }, { 30000, 20000 }, { 12000, 26000 }, { 0, 20000 } }, &room);
-    outline->GetSideAt(1)->SetArcHeight(3000);
-    outline->GetSideAt(3)->SetArcHeight(-2000);
-    const int n = outline->GetSideCount();
+    struct Room {
+        const char* name;
+        std::vector<TslPoint> corners;
+        std::vector<double> arcs;
+    };
+    const Room rooms[] = {
+        { "arcs", { { 0, 0 }, { 30000, 0 }, { 30000, 20000 }, { 12000, 26000 }, { 0, 20000 } },
+            { 0, 3000, 0, -2000, 0 } },
+        { "straight", { { 0, 0 }, { 30000, 0 }, { 33000, 20000 }, { 12000, 26000 }, { -700, 19000 } }, {} },
+    };
     struct Pass {
         const char* name;
         double dOwn;
@@ -364,41 +370,94 @@ TEST(OffsetSideRingInTurnTest, EveryRingOfARoomMatchesTheQuadOfLineShapes)
         double dNext;
         bool backwards;
         bool moveFirst;
+        bool growFirst;
     };
     const Pass passes[] = {
-        { "one distance", 1524, 1524, 1524, false, false },
-        { "again", 1524, 1524, 1524, false, false },
-        { "neighbours nearer", 1524, 762, 1000, false, false },
-        { "own nearer", 762, 1524, 1524, false, false },
-        { "no distance for the neighbours", 1524, 0, 0, false, false },
-        { "backwards", 1524, 1524, 1524, true, false },
-        { "a side moved", 1524, 1524, 1524, false, true },
+        { "one distance", 1524, 1524, 1524, false, false, false },
+        { "again", 1524, 1524, 1524, false, false, false },
+        { "neighbours nearer", 1524, 762, 1000, false, false, false },
+        { "own nearer", 762, 1524, 1524, false, false, false },
+        { "no distance for the neighbours", 1524, 0, 0, false, false, false },
+        { "backwards", 1524, 1524, 1524, true, false, false },
+        { "a side moved", 1524, 1524, 1524, false, true, false },
+        { "a side grown along its line", 1524, 1524, 1524, false, false, true },
     };
-    for (const Pass& pass : passes) {
-        SCOPED_TRACE(pass.name);
-        if (pass.moveFirst) {
-            CLineShape* moved = outline->GetSideAt(0);
-            moved->SetHead(0, -500);
-            outline->GetSideAt(n - 1)->SetTail(0, -500);
+    for (const Room& r : rooms) {
+        SCOPED_TRACE(r.name);
+        CTestShape room { 26 };
+        CPolygonShape* outline = MakePolygon(r.corners, &room);
+        for (size_t i = 0; i < r.arcs.size(); ++i) {
+            if (r.arcs[i] != 0.0)
+                outline->GetSideAt(static_cast<int>(i))->SetArcHeight(r.arcs[i]);
         }
-        for (int k = 0; k < n; ++k) {
-            const int index = pass.backwards ? n - 1 - k : k;
-            SCOPED_TRACE(index);
-            CLineShape* previous = outline->GetSideAt((index + n - 1) % n);
-            CLineShape* side = outline->GetSideAt(index);
-            CLineShape* next = outline->GetSideAt((index + 1) % n);
+        const int n = outline->GetSideCount();
+        for (const Pass& pass : passes) {
+            SCOPED_TRACE(pass.name);
+            if (pass.moveFirst) {
+                CLineShape* moved = outline->GetSideAt(0);
+                moved->SetHead(0, -500);
+                outline->GetSideAt(n - 1)->SetTail(0, -500);
+            }
+            if (pass.growFirst) {
+                // The first side runs from (0, -500) to (30000, 0): its tail
+                // goes on along the same line.
+                outline->GetSideAt(0)->SetTail(36000, 100);
+                outline->GetSideAt(1)->SetHead(36000, 100);
+            }
+            for (int k = 0; k < n; ++k) {
+                const int index = pass.backwards ? n - 1 - k : k;
+                SCOPED_TRACE(index);
+                CLineShape* previous = outline->GetSideAt((index + n - 1) % n);
+                CLineShape* side = outline->GetSideAt(index);
+                CLineShape* next = outline->GetSideAt((index + 1) % n);
+                std::array<TslSide, 4> ring;
+                ASSERT_TRUE(
+                    MakeOffsetSideRing(previous, side, next, pass.dOwn, pass.dPrev, pass.dNext, ring));
+                const std::array<TslSide, 4> expected
+                    = RingOfLines(previous, side, next, pass.dOwn, pass.dPrev, pass.dNext);
+                for (size_t i = 0; i < ring.size(); ++i) {
+                    EXPECT_EQ(ring[i].head, expected[i].head) << i;
+                    EXPECT_EQ(ring[i].tail, expected[i].tail) << i;
+                    EXPECT_EQ(ring[i].arcHeight, expected[i].arcHeight) << i;
+                }
+            }
+        }
+        outline->Destroy();
+    }
+}
+
+// One side's rings in outlines that differ only past its far corner, made in
+// turn: each ring has its own far corner, as the quad of line shapes has it,
+// however recently the same side met another neighbour.
+TEST(OffsetSideRingInTurnTest, OneSideBesideAnotherNeighbourGetsItsOwnCorner)
+{
+    CTestShape room { 26 };
+    const std::vector<std::vector<TslPoint>> outlines = {
+        { { 0, 0 }, { 3000, 0 }, { 3000, 2000 }, { 0, 2000 } },
+        { { 0, 0 }, { 3000, 0 }, { 4000, 2500 }, { 0, 2000 } },
+        { { 0, 0 }, { 3000, 0 }, { 2500, 2600 }, { 0, 2000 } },
+    };
+    std::vector<CPolygonShape*> polygons;
+    for (const auto& corners : outlines)
+        polygons.push_back(MakePolygon(corners, &room));
+    for (int round = 0; round < 2; ++round) {
+        for (size_t k = 0; k < polygons.size(); ++k) {
+            SCOPED_TRACE(k);
+            CPolygonShape* outline = polygons[k];
+            CLineShape* previous = outline->GetSideAt(3);
+            CLineShape* side = outline->GetSideAt(0);
+            CLineShape* next = outline->GetSideAt(1);
             std::array<TslSide, 4> ring;
-            ASSERT_TRUE(MakeOffsetSideRing(previous, side, next, pass.dOwn, pass.dPrev, pass.dNext, ring));
-            const std::array<TslSide, 4> expected
-                = RingOfLines(previous, side, next, pass.dOwn, pass.dPrev, pass.dNext);
+            ASSERT_TRUE(MakeOffsetSideRing(previous, side, next, 1524, 1524, 1524, ring));
+            const std::array<TslSide, 4> expected = RingOfLines(previous, side, next, 1524, 1524, 1524);
             for (size_t i = 0; i < ring.size(); ++i) {
                 EXPECT_EQ(ring[i].head, expected[i].head) << i;
                 EXPECT_EQ(ring[i].tail, expected[i].tail) << i;
-                EXPECT_EQ(ring[i].arcHeight, expected[i].arcHeight) << i;
             }
         }
     }
-    outline->Destroy();
+    for (CPolygonShape* polygon : polygons)
+        polygon->Destroy();
 }
 
 TEST(ArcHeightForChordTest, TheNewChordsSagittaScaledByTheGivenHeight)
