@@ -10,12 +10,14 @@
 #include "TslModel/plan/walls/WallLayer.h"
 #include "TslModel/plan/walls/WallShapeBase.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace {
 
 constexpr double kArcTolerance = 0.0005;
+constexpr int kSizesOnStack = 8;
 
 // The two points a layer stack runs between along the wall.
 void StackEnds(CLineShape* side, TslPoint& head, TslPoint& tail)
@@ -196,15 +198,23 @@ CShape* CWallLayerManager::GetOwner()
 void CWallLayerManager::FitToWall()
 {
     const int count = m_layers.GetCount();
-    std::vector<int32_t> sizes(static_cast<size_t>(count), 0);
+    // Every wall is fitted as it is made, most with one layer: a few sizes
+    // are worked on the stack rather than in a block of the heap.
+    std::array<int32_t, kSizesOnStack> few {};
+    std::vector<int32_t> many;
+    int32_t* sizes = few.data();
+    if (count > kSizesOnStack) {
+        many.assign(static_cast<size_t>(count), 0);
+        sizes = many.data();
+    }
     for (int i = 0; i < count; ++i) {
         if (CWallLayer* layer = GetLayerAt(i))
-            sizes[static_cast<size_t>(i)] = layer->GetHeight();
+            sizes[i] = layer->GetHeight();
     }
-    const int kept = FitLayerSizes(sizes.data(), count, GetWallLayerSpan(m_anchor, m_wall));
+    const int kept = FitLayerSizes(sizes, count, GetWallLayerSpan(m_anchor, m_wall));
     if (kept > 0) {
         if (CWallLayer* layer = GetLayerAt(kept - 1))
-            layer->SetHeight(sizes[static_cast<size_t>(kept - 1)]);
+            layer->SetHeight(sizes[kept - 1]);
     }
     while (m_layers.GetCount() > kept)
         RemoveLayerAt(kept);

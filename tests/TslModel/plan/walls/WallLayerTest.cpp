@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -101,6 +103,35 @@ TEST_F(WallLayers, SetCountDividesTheSpanAndFitGivesTheRestToTheLast)
     EXPECT_EQ(Heights(), (std::vector<int> { 1000, 1000, 1001 }));
     Manager().SetCount(0);
     EXPECT_EQ(Manager().GetCount(), 3);
+}
+
+// However many layers a wall has (a few are fitted on the stack, more
+// beyond): the span divided, the rest to the last, layers past the top
+// dropped.
+TEST_F(WallLayers, ManyLayersAreFittedAsAFew)
+{
+    m_wall.m_height = 3001;
+    for (int n : { 1, 7, 8, 9, 12, 40 }) {
+        SCOPED_TRACE(n);
+        Manager().SetCount(n);
+        Manager().FitToWall();
+        std::vector<int> expected(static_cast<size_t>(n), 3001 / n);
+        expected.back() = 3001 - (n - 1) * (3001 / n);
+        EXPECT_EQ(Heights(), expected);
+        // The first layer grown to three fifths: those past the top go.
+        Manager().GetLayerAt(0)->SetHeight(1800);
+        Manager().FitToWall();
+        std::vector<int> kept { 1800 };
+        int sum = 1800;
+        for (int i = 1; i < n && sum < 3001; ++i) {
+            const int size = std::min(3001 / n, 3001 - sum);
+            kept.push_back(size);
+            sum += size;
+        }
+        if (sum < 3001)
+            kept.back() += 3001 - sum;
+        EXPECT_EQ(Heights(), kept);
+    }
 }
 
 TEST_F(WallLayers, OverflowingLayersAreDroppedButTheRequestStays)
