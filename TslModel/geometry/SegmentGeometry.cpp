@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 bool IsCrossingOnFirst(uint8_t code)
 {
@@ -261,10 +263,53 @@ bool IsPointNearSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
     return IsPointNearSegment({ x1, y1 }, { x2, y2 }, { x, y }, w);
 }
 
+namespace {
+
+// Coordinates and distances below this magnitude keep every sum of the
+// turn into the segment's frame and back within int32, and lengths below
+// the second keep the squared length exact in a double, so that the unit
+// vector of a segment along an axis is exactly (+-1, 0) or (0, +-1).
+constexpr int32_t kExactAxisReach = 1 << 29;
+constexpr int64_t kExactAxisLength = int64_t { 1 } << 26;
+
+bool IsWithinExactReach(int32_t v)
+{
+    return v > -kExactAxisReach && v < kExactAxisReach;
+}
+
+bool IsExactAxisSegment(const TslPoint& a, const TslPoint& b, int32_t d)
+{
+    if (a.x != b.x && a.y != b.y)
+        return false;
+    if (!IsWithinExactReach(a.x) || !IsWithinExactReach(a.y) || !IsWithinExactReach(b.x)
+        || !IsWithinExactReach(b.y) || !IsWithinExactReach(d))
+        return false;
+    const int64_t length
+        = std::abs(static_cast<int64_t>(b.x) - a.x) + std::abs(static_cast<int64_t>(b.y) - a.y);
+    return length < kExactAxisLength;
+}
+
+} // namespace
+
 void OffsetSegment(TslPoint& a, TslPoint& b, int32_t d)
 {
     if (d == 0 || IsShorterThan(a, b, kDegenerateChord))
         return;
+    // A segment along an axis: its unit vector is exactly (+-1, 0) or
+    // (0, +-1), so the turn there and back moves the ends by d across the
+    // segment and nothing else, which is what is done here without it.
+    if (IsExactAxisSegment(a, b, d)) {
+        if (a.y == b.y) {
+            const int32_t y = b.x > a.x ? a.y + d : a.y - d;
+            a.y = y;
+            b.y = y;
+        } else {
+            const int32_t x = b.y > a.y ? a.x - d : a.x + d;
+            a.x = x;
+            b.x = x;
+        }
+        return;
+    }
     double sine = 0.0;
     double cosine = 0.0;
     GetUnitVector(a, b, sine, cosine);

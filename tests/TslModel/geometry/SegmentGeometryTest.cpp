@@ -1,7 +1,9 @@
 #include "TslModel/geometry/SegmentGeometry.h"
+#include "TslModel/geometry/GeometryBasics.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -225,6 +227,65 @@ TEST(OffsetSegmentTest, MovesTowardsTheNormalSide)
     OffsetSegment(a, b, 0);
     EXPECT_EQ(a, (TslPoint { 0, 10 }));
 }
+
+// The offset as a turn into the segment's frame, the move across, and the
+// turn back: what every segment's offset was before those along an axis
+// were moved without the turn.
+void OffsetSegmentByTurning(TslPoint& a, TslPoint& b, int32_t d)
+{
+    if (d == 0 || IsShorterThan(a, b, kDegenerateChord))
+        return;
+    double sine = 0.0;
+    double cosine = 0.0;
+    GetUnitVector(a, b, sine, cosine);
+    const TslPoint origin = a;
+    TslPoint pts[2] = { a, b };
+    RotatePoints(origin.x, origin.y, -sine, cosine, &pts[1], 1);
+    pts[0].y += d;
+    pts[1].y += d;
+    RotatePoints(origin.x, origin.y, sine, cosine, pts, 2);
+    a = pts[0];
+    b = pts[1];
+}
+
+struct OffsetCase {
+    const char* name;
+    TslPoint a;
+    TslPoint b;
+    int32_t d;
+};
+
+class OffsetSegmentAlongAxisTest : public ::testing::TestWithParam<OffsetCase> { };
+
+TEST_P(OffsetSegmentAlongAxisTest, MovesAsTheTurnDoes)
+{
+    const OffsetCase& c = GetParam();
+    TslPoint a = c.a;
+    TslPoint b = c.b;
+    TslPoint turnedA = c.a;
+    TslPoint turnedB = c.b;
+    OffsetSegment(a, b, c.d);
+    OffsetSegmentByTurning(turnedA, turnedB, c.d);
+    EXPECT_EQ(a, turnedA);
+    EXPECT_EQ(b, turnedB);
+}
+
+INSTANTIATE_TEST_SUITE_P(Segments, OffsetSegmentAlongAxisTest,
+    ::testing::Values(OffsetCase { "Right", { 100, 200 }, { 5100, 200 }, 1524 },
+        OffsetCase { "Left", { 5100, 200 }, { 100, 200 }, 1524 },
+        OffsetCase { "Up", { -300, 40 }, { -300, 9040 }, 1524 },
+        OffsetCase { "Down", { -300, 9040 }, { -300, 40 }, 1524 },
+        OffsetCase { "RightInwards", { 100, 200 }, { 5100, 200 }, -762 },
+        OffsetCase { "DownInwards", { 0, 0 }, { 0, -7000 }, -33 },
+        OffsetCase { "ShortestThatMoves", { 10, 10 }, { 11, 10 }, 5 },
+        OffsetCase { "Slanted", { 0, 0 }, { 3000, 1 }, 1524 },
+        OffsetCase { "NearThePlansEnd", { 99990000, -99990000 }, { 99990000, 99000000 }, 1524 },
+        OffsetCase { "LongestMovedWithoutTheTurn", { -30000000, 5 }, { 37108863, 5 }, 1524 },
+        OffsetCase { "TooLongToMoveWithoutTheTurn", { -30000000, 5 }, { 37108865, 5 }, 1524 },
+        OffsetCase { "FarOutside", { 536870000, 7 }, { 536870000, -500 }, 2000 },
+        OffsetCase { "AtTheIntegersEnd", { 2147480000, 9 }, { 2147483647, 9 }, -1000000 },
+        OffsetCase { "FarDistance", { 0, 0 }, { 0, 5000 }, 2000000000 }),
+    [](const ::testing::TestParamInfo<OffsetCase>& info) { return std::string(info.param.name); });
 
 TEST(JoinStraightSidesTest, CornerOfTwoSides)
 {
