@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -77,12 +78,48 @@ TslSide SideOf(CLineShape* line)
 // Where OffsetSideToLine moves the side's ends, and the height it gives an
 // arc side's copy before the copy's chord holds it; false for a side whose
 // ends coincide.
+// Straight sides shorter than this along an axis have a unit vector of
+// exactly (+-1, 0) or (0, +-1): their squared length, and so its root, is
+// exact in a double.
+constexpr int64_t kExactAxisLength = int64_t { 1 } << 26;
+// Distances below this (and not NaN) keep every sum of the turn exact.
+constexpr double kExactAxisDistance = 2147483648.0;
+
+bool IsExactAxisSide(const TslSide& side)
+{
+    if (side.head.x != side.tail.x && side.head.y != side.tail.y)
+        return false;
+    const int64_t length = std::abs(static_cast<int64_t>(side.tail.x) - side.head.x)
+        + std::abs(static_cast<int64_t>(side.tail.y) - side.head.y);
+    return length < kExactAxisLength;
+}
+
 bool OffsetSideEnds(const TslSide& side, double d, int flag, TslPoint& head, TslPoint& tail, double& height)
 {
     const TslDPoint a = ToDoublePoint(side.head);
     const TslDPoint b = ToDoublePoint(side.tail);
     if (IsSamePointD(a, b))
         return false;
+    if (!IsArcHeight(side.arcHeight) && std::fabs(d) < kExactAxisDistance && IsExactAxisSide(side)) {
+        // The turn into the side's frame and back moves a straight side
+        // along an axis by the whole distance across it and nothing else,
+        // every step an exact sum of integers in doubles: moved here without
+        // it, rounded (and held to the integers) as the turn's ends are.
+        const double k = std::trunc(flag == 0 ? -d : d);
+        if (side.head.y == side.tail.y) {
+            const double cosine = side.tail.x > side.head.x ? 1.0 : -1.0;
+            const int32_t y = RoundHalfAway(a.y + k * cosine);
+            head = { side.head.x, y };
+            tail = { side.tail.x, y };
+        } else {
+            const double sine = side.tail.y > side.head.y ? 1.0 : -1.0;
+            const int32_t x = RoundHalfAway(a.x - k * sine);
+            head = { x, side.head.y };
+            tail = { x, side.tail.y };
+        }
+        height = side.arcHeight + (flag == 0 ? -d : d);
+        return true;
+    }
     double sine = 0.0;
     double cosine = 1.0;
     GetUnitVectorD(a, b, sine, cosine);

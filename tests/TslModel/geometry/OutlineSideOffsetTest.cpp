@@ -214,6 +214,66 @@ INSTANTIATE_TEST_SUITE_P(Sides, OffsetSideToLineTest,
             "EndsTogetherLeaveTheLine", { 5, 5 }, { 5, 5 }, 0.0, 100.0, 0, 0, { 7, 7 }, { 9, 9 }, 0.0 }),
     [](const ::testing::TestParamInfo<SideCopyCase>& info) { return info.param.name; });
 
+// A straight side's copy as the turn into its frame, the move across and
+// the turn back give it: what every straight side's copy was before those
+// along an axis were moved without the turn.
+void CopyEndsByTurning(
+    const TslPoint& head, const TslPoint& tail, double d, int flag, TslPoint& u, TslPoint& v)
+{
+    const TslDPoint a = ToDoublePoint(head);
+    double sine = 0.0;
+    double cosine = 1.0;
+    GetUnitVectorD(a, ToDoublePoint(tail), sine, cosine);
+    TslDPoint turned = ToDoublePoint(tail);
+    RotatePointsD(a.x, a.y, -sine, cosine, &turned, 1);
+    const double k = std::trunc(flag == 0 ? -d : d);
+    TslDPoint ends[2] = { { a.x, a.y + k }, { turned.x, turned.y + k } };
+    RotatePointsD(a.x, a.y, sine, cosine, ends, 2);
+    u = ToIntPoint(ends[0]);
+    v = ToIntPoint(ends[1]);
+}
+
+struct AxisCopyCase {
+    const char* name;
+    TslPoint head;
+    TslPoint tail;
+    double distance;
+    int flag;
+};
+
+class OffsetAxisSideTest : public ::testing::TestWithParam<AxisCopyCase> { };
+
+TEST_P(OffsetAxisSideTest, MovesAsTheTurnDoes)
+{
+    const AxisCopyCase& c = GetParam();
+    CLineShape* side
+        = GetShapeFactory()->CreateLine(c.head.x, c.head.y, c.tail.x, c.tail.y, 0.0, nullptr, nullptr);
+    CLineShape* line = GetShapeFactory()->CreateLine(7, 7, 9, 9, 0.0, nullptr, nullptr);
+    TslPoint u;
+    TslPoint v;
+    CopyEndsByTurning(c.head, c.tail, c.distance, c.flag, u, v);
+    EXPECT_EQ(OffsetSideToLine(side, line, c.distance, c.flag), 1);
+    EXPECT_EQ(line->GetHead(), u);
+    EXPECT_EQ(line->GetTail(), v);
+    side->Destroy();
+    line->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, OffsetAxisSideTest,
+    ::testing::Values(AxisCopyCase { "Right", { 100, 200 }, { 5100, 200 }, 1524.7, 0 },
+        AxisCopyCase { "RightWithFlag", { 100, 200 }, { 5100, 200 }, 1524.7, 1 },
+        AxisCopyCase { "Left", { 5100, -200 }, { 100, -200 }, 762, 0 },
+        AxisCopyCase { "Up", { -300, 40 }, { -300, 9040 }, 1524, 0 },
+        AxisCopyCase { "DownWithFlag", { -300, 9040 }, { -300, 40 }, 1524, 1 },
+        AxisCopyCase { "NegativeDistance", { 0, 0 }, { 0, -7000 }, -33.9, 0 },
+        AxisCopyCase { "UnderOneUnit", { 0, 0 }, { 4000, 0 }, 0.6, 1 },
+        AxisCopyCase { "Slanted", { 0, 0 }, { 3000, 1 }, 1524, 0 },
+        AxisCopyCase { "PastTheIntegersEnd", { 0, 2147483000 }, { 9000, 2147483000 }, 5000, 1 },
+        AxisCopyCase { "LongestMovedWithoutTheTurn", { -30000000, 5 }, { 37108863, 5 }, 1524, 0 },
+        AxisCopyCase { "TooLongToMoveWithoutTheTurn", { -30000000, 5 }, { 37108865, 5 }, 1524, 0 },
+        AxisCopyCase { "FarDistance", { 0, 0 }, { 0, 5000 }, 5.0e9, 1 }),
+    [](const ::testing::TestParamInfo<AxisCopyCase>& info) { return std::string(info.param.name); });
+
 TEST(FindOffsetCornerTest, CopiesThatDoNotMeetFallBack)
 {
     const auto line = [](TslPoint a, TslPoint b, double h) {
