@@ -114,6 +114,12 @@ public:
         : m_text(std::move(text))
     {
     }
+    // A copy of bytes held elsewhere, made in place: a string made first and
+    // moved in copied a short text twice.
+    explicit CAttrString(std::string_view text)
+        : m_text(text)
+    {
+    }
     // Decimal text of the number.
     explicit CAttrString(std::int32_t value);
     explicit CAttrString(long value);

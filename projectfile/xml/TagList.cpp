@@ -141,7 +141,9 @@ CAttrString CTagList::GetAttribute(const CAttrString& name) const
 CAttrString CTagList::AttributeNamed(std::string_view name) const
 {
     std::string_view value;
-    return m_attributes.Find(name, value) ? CAttrString(std::string(value)) : CAttrString();
+    // The caller's copy is made once, in the text it gets back: the sections
+    // ask some fifty thousand times while a plan opens.
+    return m_attributes.Find(name, value) ? CAttrString(value) : CAttrString();
 }
 
 void CTagList::SetAttribute(const CAttrString& name, const CAttrString& value)
