@@ -417,6 +417,7 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
         }
     }
 
+    m_knownNames.assign(kKnownTags, {});
     // The open elements, innermost last.
     std::vector<CTagList*> open;
     open.reserve(16);
@@ -513,12 +514,18 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
         CAttributeMap::Scanned items[kMaxPlainAttributes];
     } texts;
     static_assert(kMaxPlainAttributes <= 32);
+    static_assert(kMaxPlainAttributes <= kKnownNames);
     std::uint32_t decodeBits = 0;
     // Where the last attribute's value ends (at its closing quote).
     std::size_t spanEnd = 0;
     int count = 0;
     bool empty = false;
     if (text[i] == ' ') {
+        static_assert((kKnownTags & (kKnownTags - 1)) == 0);
+        std::array<KnownName, kKnownNames>& knownNames
+            = m_knownNames[((nameEnd - nameStart) * 7 + static_cast<unsigned char>(text[nameStart])
+                               + 3u * static_cast<unsigned char>(text[nameEnd - 1]))
+                & (kKnownTags - 1)];
         for (;;) {
             while (CAttrString::IsOf(text[i], CAttrString::kBlankByte))
                 ++i;
@@ -526,12 +533,27 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
                 break;
             if (!CAttrString::IsOf(text[i], CAttrString::kNameStart) || count == kMaxPlainAttributes)
                 return TagKind::Declined;
-            // The map's hash of the name, taken on the way.
             const std::size_t from = i;
-            std::uint32_t hash = 0;
-            while (CAttrString::IsOf(text[i], CAttrString::kNameByte)) {
-                hash = hash * 33u + static_cast<unsigned char>(text[i]);
-                ++i;
+            std::uint32_t bucket = 0;
+            // The name a tag before had in this place, when the bytes here
+            // are the same and end where it did (the text's byte 0 lies at
+            // `size`, past every byte compared): all of them name bytes, so
+            // the scan below would stop at the same "=" with the same hash.
+            KnownName& known = knownNames[static_cast<std::size_t>(count)];
+            if (known.length != 0 && known.length <= size - from && text[from + known.length] == '='
+                && SameBytes(text + from, known.bytes, known.length)) {
+                i = from + known.length;
+                bucket = known.bucket;
+            } else {
+                // The map's hash of the name, taken on the way.
+                std::uint32_t hash = 0;
+                while (CAttrString::IsOf(text[i], CAttrString::kNameByte)) {
+                    hash = hash * 33u + static_cast<unsigned char>(text[i]);
+                    ++i;
+                }
+                bucket = hash % CAttributeMap::kBucketCount;
+                if (i - from >= kShortestKnown)
+                    known = { text + from, i - from, bucket };
             }
             const std::size_t nameLength = i - from;
             if (text[i] != '=' || text[i + 1] != '"' || nameLength > CAttrString::kMaxNameLength)
@@ -557,7 +579,7 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
             while (valueEnd > valueStart && CAttrString::IsOf(text[valueEnd - 1], CAttrString::kBlankByte))
                 --valueEnd;
             new (&texts.items[count]) CAttributeMap::Scanned { std::string_view(text + from, nameLength),
-                std::string_view(text + valueStart, valueEnd - valueStart), hash % CAttributeMap::kBucketCount };
+                std::string_view(text + valueStart, valueEnd - valueStart), bucket };
             if (decode)
                 decodeBits |= 1u << count;
             ++count;

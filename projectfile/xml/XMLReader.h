@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,4 +76,21 @@ private:
     std::string m_owned;
     // The decoded values of the tag being read.
     std::string m_decoded;
+    // The attribute names that plain tags of a name had before, by their
+    // place in the tag, each with its bucket in the attribute map: a file's
+    // tags of one name mostly list the same names in the same order, which a
+    // tag then finds in place instead of scanning and hashing them a byte at
+    // a time. Tag names share the slots by their length and end bytes,
+    // unchecked: a slot's names are names all the same, only less often the
+    // ones found. Names shorter than kShortestKnown are scanned as fast as
+    // they are compared, and not kept.
+    struct KnownName {
+        const char* bytes = nullptr;
+        std::size_t length = 0;
+        std::uint32_t bucket = 0;
+    };
+    static constexpr int kKnownNames = 24;
+    static constexpr std::size_t kKnownTags = 32;
+    static constexpr std::size_t kShortestKnown = 4;
+    std::vector<std::array<KnownName, kKnownNames>> m_knownNames;
 };
