@@ -135,8 +135,11 @@ double MeasureOutline(CShape* shape, ClipperBox& bounds)
 }
 
 // The areas of the room's wall footprints inside its outline; the box of a
-// plain outline may be given, read with its area.
-void MeasureWallAreasIn(CShape* room, const ClipperBox* plainBounds, std::vector<double>& areas)
+// plain outline may be given, read with its area. `built`: every wall of
+// the room has been asked for already (the gathering walk asks for each),
+// so that asking again makes none and the walls' footprints may all be
+// fetched before the first is measured.
+void MeasureWallAreasIn(CShape* room, const ClipperBox* plainBounds, std::vector<double>& areas, bool built)
 {
     auto* parts = ShapeCast<CModelRoomParts>(room);
     // The outline becomes a clip polygon only for a footprint that may
@@ -145,11 +148,7 @@ void MeasureWallAreasIn(CShape* room, const ClipperBox* plainBounds, std::vector
     bool haveOutline = false;
     bool haveBounds = false;
     ClipperBox outlineBounds;
-    for (int i = 0; parts != nullptr && i < parts->GetRoomWallCount(); ++i) {
-        auto* wall = ShapeCast<CModelWallParts>(parts->GetRoomWallAt(i));
-        CShape* section = wall != nullptr && wall->IsWallUsed() != 0 ? wall->GetWallSectionShape() : nullptr;
-        if (section == nullptr)
-            continue;
+    const auto measure = [&](CShape* section) {
         if (!haveBounds) {
             if (ShapeCast<CRegionShape>(room) == nullptr) {
                 outlineBounds = plainBounds != nullptr ? *plainBounds : OutlineBoundsOf(room);
@@ -169,11 +168,11 @@ void MeasureWallAreasIn(CShape* room, const ClipperBox* plainBounds, std::vector
         // region) is boxed with them, as its clip polygon holds them.
         const bool plain = ShapeCast<CRegionShape>(section) == nullptr;
         if (plain && !outlineBounds.Overlaps(FootprintBoundsOf(section)))
-            continue;
+            return;
         gpc_polygon footprint;
         ShapeToClipperPolygon(section, footprint);
         if (!plain && !outlineBounds.Overlaps(BoundsOf(footprint)))
-            continue;
+            return;
         if (!haveOutline) {
             ShapeToClipperPolygon(room, outline);
             haveOutline = true;
@@ -183,6 +182,50 @@ void MeasureWallAreasIn(CShape* room, const ClipperBox* plainBounds, std::vector
         const double area = clipped ? std::fabs(GetClipperPolygonArea(inside)) : 0.0;
         if (area > 0.0)
             areas.push_back(area);
+    };
+    const auto sectionAt = [parts](int i) -> CShape* {
+        auto* wall = ShapeCast<CModelWallParts>(parts->GetRoomWallAt(i));
+        return wall != nullptr && wall->IsWallUsed() != 0 ? wall->GetWallSectionShape() : nullptr;
+    };
+    if (!built) {
+        // A wall asked for the first time is made then, which may change
+        // the room's other walls: each is measured before the next is
+        // asked for.
+        for (int i = 0; parts != nullptr && i < parts->GetRoomWallCount(); ++i) {
+            if (CShape* section = sectionAt(i))
+                measure(section);
+        }
+        return;
+    }
+    // A large plan's footprints are far from the cache by now, and one
+    // wall's measure takes too long for the next wall's reads to start
+    // while it runs: the sections, then their sides, are fetched for all
+    // the room's walls at once, so that their waits overlap.
+    constexpr int kFetchedWalls = 16;
+    CShape* sections[kFetchedWalls];
+    int fetched = 0;
+    const int walls = parts != nullptr ? parts->GetRoomWallCount() : 0;
+    const int ahead = std::min(walls, kFetchedWalls);
+    for (int i = 0; i < ahead; ++i) {
+        if (CShape* section = sectionAt(i)) {
+            sections[fetched++] = section;
+            // The kind and the side list (at 64 onward) lie on two lines.
+            __builtin_prefetch(section);
+            __builtin_prefetch(reinterpret_cast<const char*>(section) + 64);
+        }
+    }
+    for (int k = 0; k < fetched; ++k) {
+        if (typeid(*sections[k]) != typeid(CWallSectionShape))
+            continue;
+        auto* footprint = static_cast<CWallSectionShape*>(sections[k]);
+        for (int j = 0, n = footprint->GetSideCount(); j < n; ++j)
+            __builtin_prefetch(footprint->GetSide(j));
+    }
+    for (int k = 0; k < fetched; ++k)
+        measure(sections[k]);
+    for (int i = ahead; i < walls; ++i) {
+        if (CShape* section = sectionAt(i))
+            measure(section);
     }
 }
 
@@ -220,7 +263,7 @@ int CModelLayoutLink::GatherRegionsOfMaterialsInUse()
         ClipperBox bounds;
         measures.outlineArea = MeasureOutline(room, bounds);
         measures.wallAreas.clear();
-        MeasureWallAreasIn(room, &bounds, measures.wallAreas);
+        MeasureWallAreasIn(room, &bounds, measures.wallAreas, true);
         measures.perimeter = MeasurePerimeter(room);
     });
 }
@@ -434,7 +477,7 @@ bool CModelLayoutLink::GetMeasuredOutlineArea(CShape* room, double& area)
 
 void CModelLayoutLink::MeasureWallAreas(CShape* room, std::vector<double>& areas)
 {
-    MeasureWallAreasIn(room, nullptr, areas);
+    MeasureWallAreasIn(room, nullptr, areas, false);
 }
 
 int CModelLayoutLink::GetPerimeterLessOpenings(CShape* room)

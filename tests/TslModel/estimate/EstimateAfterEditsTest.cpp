@@ -157,6 +157,51 @@ TEST_F(EstimateAfterEditsTest, EachEstimateMeasuresTheWallsAfresh)
     EXPECT_EQ(record->m_perimeterLessOpenings, 140000);
 }
 
+// Every wall of a room of many sides is measured, the last as the first: a
+// wall of any of them standing inside the room takes its part off the floor.
+TEST_F(EstimateAfterEditsTest, EveryWallOfARoomOfManySidesIsMeasured)
+{
+    // A staircase: 22 sides.
+    std::vector<TslPoint> corners = { { 0, 0 }, { 40000, 0 }, { 40000, 30000 } };
+    TslPoint at { 40000, 30000 };
+    for (int step = 0; step < 9; ++step) {
+        at.x -= 4000;
+        corners.push_back(at);
+        at.y += 1000;
+        corners.push_back(at);
+    }
+    corners.push_back({ 0, at.y });
+    CornerList ring(corners);
+    CRoomShape* stairs = GetShapeFactory()->CreateRoom(0, 0, &ring.list);
+    ASSERT_NE(stairs, nullptr);
+    model->AddRoom(stairs);
+    stairs->GetFloor()->GetPlanRegion()->SetMaterial(&laminate);
+    const auto roomArea = [&]() -> int64_t {
+        GetFakeMessageWindows().FlushAll();
+        estimator->EstimateAll(nullptr);
+        CEstimateRecord* record = cache->FindRecord(&laminate);
+        return record != nullptr ? record->m_roomArea : -1;
+    };
+    const int64_t whole = roomArea();
+    ASSERT_GT(whole, 0);
+    ASSERT_EQ(stairs->GetWallCount(), 22);
+    for (int i = 0; i < stairs->GetWallCount(); ++i) {
+        CWallShape* inside = stairs->GetWallAt(i);
+        ASSERT_NE(inside, nullptr);
+        const int thickness = inside->GetThickness();
+        inside->SetThickness(-1524);
+        inside->UpdateWallSection();
+        EXPECT_LT(roomArea(), whole) << "wall " << i;
+        inside->SetThickness(thickness);
+        inside->UpdateWallSection();
+        EXPECT_EQ(roomArea(), whole) << "wall " << i;
+    }
+    GetFakeMessageWindows().FlushAll();
+    cache->RemoveAll();
+    model->RemoveRoom(stairs);
+    stairs->Destroy();
+}
+
 // A footprint whose straight sides stand outside the room may still bow
 // into it: what of it lies inside is lost to the floor.
 TEST_F(EstimateAfterEditsTest, AFootprintBowingIntoTheRoomTakesItsPartInside)
