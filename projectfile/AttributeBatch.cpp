@@ -39,6 +39,7 @@ void CAttributeBatch::AddInt(Name name, std::int32_t value)
         const char* end = std::to_chars(room, room + kMost, value).ptr;
         m_used += static_cast<std::size_t>(end - room);
         Keep(name, room, static_cast<std::size_t>(end - room));
+        m_numbers |= 1u << (m_count - 1);
         return;
     }
     char digits[kMost];
@@ -59,6 +60,7 @@ void CAttributeBatch::AddPoint(Name name, TslPoint point)
     if (room) {
         m_used += size;
         Keep(name, room, size);
+        m_numbers |= 1u << (m_count - 1);
         return;
     }
     Add(name, std::string_view(digits, size));
@@ -87,7 +89,7 @@ void CAttributeBatch::AddDouble(Name name, double value, int digits)
 void CAttributeBatch::SetOnNode()
 {
     if (m_text != nullptr && m_count > 0) {
-        m_text->AddAttributes(m_attributes, m_count, m_strict);
+        m_text->AddAttributes(m_attributes, m_count, m_strict, m_numbers);
     } else if (m_node != nullptr && m_count > 0) {
         if (m_strict) {
             m_node->SetCheckedAttributesText(m_attributes, m_count);
@@ -100,6 +102,7 @@ void CAttributeBatch::SetOnNode()
     }
     m_count = 0;
     m_strict = true;
+    m_numbers = 0;
     m_used = 0;
     m_long.clear();
 }

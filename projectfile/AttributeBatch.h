@@ -98,6 +98,7 @@ public:
 
 private:
     static constexpr int kCapacity = 16;
+    static_assert(kCapacity <= 32, "a bit of m_numbers for each attribute");
     static constexpr std::size_t kBytes = 512;
 
     // Room for the text, kept until the node has it: the batch's bytes
@@ -136,6 +137,9 @@ private:
     int m_count = 0;
     // Every name gathered is strict.
     bool m_strict = true;
+    // Bit i: the i-th value is a number's digits (and sign or comma), which
+    // a file holds without escapes.
+    std::uint32_t m_numbers = 0;
     char m_bytes[kBytes];
     std::size_t m_used = 0;
     // Texts too long for the bytes above (a list, which allocates nothing

@@ -33,7 +33,8 @@ void CElementText::Grow(std::size_t bytes)
     m_text.resize(std::max(2 * m_text.size(), m_used + bytes + 4096));
 }
 
-void CElementText::AddAttributes(const CAttributeMap::Scanned* attributes, int count, bool strict)
+void CElementText::AddAttributes(
+    const CAttributeMap::Scanned* attributes, int count, bool strict, std::uint32_t plain)
 {
     if (m_depth == 0 || m_open[m_depth - 1].started)
         throw std::logic_error("attributes of an element set after its children");
@@ -45,13 +46,13 @@ void CElementText::AddAttributes(const CAttributeMap::Scanned* attributes, int c
                 m_refused = true;
     }
     if (!m_attributes && count <= kMaxAttributes)
-        WriteFirst(attributes, count);
+        WriteFirst(attributes, count, plain);
     else
         WriteMore(attributes, count);
     m_attributes = true;
 }
 
-void CElementText::WriteFirst(const CAttributeMap::Scanned* attributes, int count)
+void CElementText::WriteFirst(const CAttributeMap::Scanned* attributes, int count, std::uint32_t plain)
 {
     // As the map takes them: a name given again keeps its first place and
     // takes the last value.
@@ -91,7 +92,18 @@ void CElementText::WriteFirst(const CAttributeMap::Scanned* attributes, int coun
     char* at = Room(room);
     for (int k = 0; k < written; ++k) {
         const int i = order[k];
-        at = PutAttribute(at, attributes[i].name, attributes[valueOf[i]].value);
+        const std::string_view value = attributes[valueOf[i]].value;
+        if (!(plain & (1u << valueOf[i]))) {
+            at = PutAttribute(at, attributes[i].name, value);
+            continue;
+        }
+        // A number's text: copied without a look for escapes.
+        *at++ = ' ';
+        at = Put(at, attributes[i].name);
+        *at++ = '=';
+        *at++ = '"';
+        at = Put(at, value);
+        *at++ = '"';
     }
     Commit(at);
 }

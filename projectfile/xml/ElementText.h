@@ -43,8 +43,9 @@ public:
     // The attributes of the open element, behind those it has, as
     // CAttributeMap::SetChecked or SetAll sets them on a node: a name given
     // again takes the new value in its old place. `strict` tells whether
-    // every name passes CAttrString::IsStrictName.
-    void AddAttributes(const CAttributeMap::Scanned* attributes, int count, bool strict);
+    // every name passes CAttrString::IsStrictName; bit i of `plain`, that
+    // the i-th value holds nothing to escape (a number's digits).
+    void AddAttributes(const CAttributeMap::Scanned* attributes, int count, bool strict, std::uint32_t plain = 0);
 
     // The text of the elements written since Clear, when every one is
     // closed.
@@ -66,7 +67,7 @@ private:
     // Closes the open element's start tag, for a child or a text.
     void StartContent();
     // Writes the attributes in the map's order, the element having none.
-    void WriteFirst(const CAttributeMap::Scanned* attributes, int count);
+    void WriteFirst(const CAttributeMap::Scanned* attributes, int count, std::uint32_t plain);
     // Writes them again with those it has, for a second set.
     void WriteMore(const CAttributeMap::Scanned* attributes, int count);
     char* Room(std::size_t bytes)

@@ -121,6 +121,20 @@ template <typename Out> void EscapesInValuesAndTexts(Out& out)
     out.Close();
 }
 
+// Numbers go without a look for escapes; the texts between them do not.
+template <typename Out> void NumbersBetweenTextsToEscape(Out& out)
+{
+    out.Open("a");
+    CAttributeBatch attributes(out.Attributes());
+    attributes.Add("s", "<s>");
+    attributes.AddInt("n", -5);
+    attributes.Add("t", "&t");
+    attributes.AddPoint("p", { 1, -2 });
+    attributes.Add("u", " u");
+    attributes.SetOnNode();
+    out.Close();
+}
+
 template <typename Out> void NestedLevels(Out& out)
 {
     out.Open("a");
@@ -166,6 +180,7 @@ const ElementCase kElements[] = {
     ELEMENT_CASE(AttributesInTwoSets),
     ELEMENT_CASE(MoreAttributesThanABatchHolds),
     ELEMENT_CASE(EscapesInValuesAndTexts),
+    ELEMENT_CASE(NumbersBetweenTextsToEscape),
     ELEMENT_CASE(NestedLevels),
 };
 #undef ELEMENT_CASE
