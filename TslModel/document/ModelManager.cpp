@@ -154,13 +154,13 @@ CPlanChangeChannel* CModelManager::Channel()
 void CModelManager::ReportAdded(CShape* shape)
 {
     CPlanChangeChannel* channel = Channel();
-    if (channel != nullptr && shape != nullptr && m_allShapes.Find(shape) >= 0)
+    if (channel != nullptr && shape != nullptr && m_allShapes.Holds(shape))
         channel->ReportShapeAdded(shape);
 }
 
 bool CModelManager::ReportRemoving(CShape* shape)
 {
-    if (shape == nullptr || m_allShapes.Find(shape) < 0)
+    if (shape == nullptr || !m_allShapes.Holds(shape))
         return false;
     if (CPlanChangeChannel* channel = Channel())
         channel->ReportShapeRemoving(shape);
@@ -1303,7 +1303,7 @@ void CModelManager::ClearClipboard()
 
 void CModelManager::CutToClipboard(CShape* shape)
 {
-    if (shape == nullptr || m_allShapes.Find(shape) < 0)
+    if (shape == nullptr || !m_allShapes.Holds(shape))
         return;
     Detach(shape);
     if (CShape* copy = shape->Clone(nullptr, nullptr))
