@@ -308,17 +308,6 @@ bool CChangeNotifier::IsInModel(CShape* subject)
     return inModel;
 }
 
-bool CChangeNotifier::PassesGate(CShape* subject, bool transient, bool inModel, int& mask)
-{
-    if (transient)
-        return true;
-    if (!inModel && mask != 2)
-        return false;
-    if (subject->GetType() == TSL_SHAPE_PLANREGION)
-        mask = 0x40;
-    return true;
-}
-
 std::unique_ptr<CChangeRecord> CChangeNotifier::MakeRecord(CShape* subject)
 {
     auto record = std::make_unique<CChangeRecord>();
@@ -347,16 +336,32 @@ int CChangeNotifier::Report(unsigned int message, CShape* subject, int mask)
 {
     if (subject == nullptr)
         return 0;
-    // A top-level shape reporting itself added or removed is the model's
-    // report, already on the channel as such.
-    const bool ownReport = (mask & ~3) == 0 && subject->GetOwner() == nullptr;
-    // Asked once: the model's lists are searched for the subject's room.
+    // Most reports while a plan opens are about rooms the model does not
+    // hold yet, and stop at the gate below: it is kept to a few calls, and
+    // the walk of the entries out of its way. Whether the subject's room is
+    // in the model is asked once.
     const bool transient = subject->IsTransient() != 0;
     const bool inModel = !transient && IsInModel(subject);
-    if (!ownReport && inModel)
-        m_planChannel.ReportShapeChanged(subject);
-    if (!PassesGate(subject, transient, inModel, mask))
-        return 0;
+    if (inModel) {
+        // A top-level shape reporting itself added or removed is the model's
+        // report, already on the channel as such.
+        const bool ownReport = (mask & ~3) == 0 && subject->GetOwner() == nullptr;
+        if (!ownReport)
+            m_planChannel.ReportShapeChanged(subject);
+    }
+    // Only reports of a shape in the model pass, or of one going (a
+    // transient always); a plan region's, as its layout value.
+    if (!transient) {
+        if (!inModel && mask != 2)
+            return 0;
+        if (subject->GetType() == TSL_SHAPE_PLANREGION)
+            mask = 0x40;
+    }
+    return ReportToEntries(message, subject, mask);
+}
+
+int CChangeNotifier::ReportToEntries(unsigned int message, CShape* subject, int mask)
+{
     const CRecord* record = FindLivingRecord(subject);
     if (record == nullptr)
         return 0;

@@ -198,7 +198,9 @@ private:
     };
 
     int Report(unsigned int message, CShape* subject, int mask);
-    bool PassesGate(CShape* subject, bool transient, bool inModel, int& mask);
+    // The part of a report past the gate: the subject's entries that share a
+    // bit with the mask, each handed to the window.
+    int ReportToEntries(unsigned int message, CShape* subject, int mask);
     bool IsInModel(CShape* subject);
     std::unique_ptr<CChangeRecord> MakeRecord(CShape* subject);
     void Deliver(CNotifyEntry* entry, uint32_t entryId, CChangeRecord* record);
