@@ -4,6 +4,7 @@
 #include "TslModel/notify/NotifyEntry.h"
 #include "TslModel/notify/NotifyWnd.h"
 #include "TslModel/shapes/Shape.h"
+#include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeTypes.h"
 
 #include <algorithm>
@@ -501,7 +502,7 @@ void CChangeNotifier::WatchRoom(CShape* room)
         return;
     CChangeObserver* estimator = m_watchEstimator;
     CChangeObserver* tree = m_watchTreeListener;
-    auto* parts = dynamic_cast<CWatchedRoomParts*>(room);
+    auto* parts = ShapeCast<CWatchedRoomParts>(room);
     if (parts != nullptr && IsWatchedAsBefore(room, parts)) {
         if (CShape* ceiling = parts->GetWatchedCeiling()) {
             if (parts->IsWatchedCeilingInUse() != 0)
@@ -597,7 +598,7 @@ void CChangeNotifier::UnwatchRoom(CShape* room)
     if (room == nullptr)
         return;
     UnregisterLiving(room);
-    auto* parts = dynamic_cast<CWatchedRoomParts*>(room);
+    auto* parts = ShapeCast<CWatchedRoomParts>(room);
     if (parts == nullptr)
         return;
     auto forget = [this](CShape* shape) {

@@ -16,6 +16,7 @@
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/plan/RoomGroupShape.h"
 #include "TslModel/plan/ShapeFactory.h"
+#include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "TslModel/plan/walls/WallLayer.h"
 #include "TslModel/plan/walls/WallLayerManager.h"
@@ -40,7 +41,7 @@ void AddOnce(std::vector<CMaterial*>& materials, CMaterial* material)
 // strip, its walls and its ceiling.
 void CollectRoomMaterials(CShape* subject, std::vector<CMaterial*>& materials)
 {
-    auto* room = dynamic_cast<CRoomShape*>(subject);
+    auto* room = ShapeCast<CRoomShape>(subject);
     if (room == nullptr)
         return;
     if (CFloorShape* floor = room->GetFloor()) {
@@ -51,10 +52,10 @@ void CollectRoomMaterials(CShape* subject, std::vector<CMaterial*>& materials)
     // Each count asked once: the room finds a wall's regions by walking its
     // walls and layers, and nothing here changes them.
     for (int b = 0, borders = room->GetWatchedBorderCount(); b < borders; ++b) {
-        if (auto* border = dynamic_cast<CBorderShape*>(room->GetWatchedBorderAt(b)))
+        if (auto* border = ShapeCast<CBorderShape>(room->GetWatchedBorderAt(b)))
             AddOnce(materials, border->GetMaterial());
         for (int s = 0, strips = room->GetWatchedBorderPlanRegionCount(b); s < strips; ++s)
-            if (auto* strip = dynamic_cast<CPlanRegionShape*>(room->GetWatchedBorderPlanRegionAt(b, s)))
+            if (auto* strip = ShapeCast<CPlanRegionShape>(room->GetWatchedBorderPlanRegionAt(b, s)))
                 AddOnce(materials, strip->GetMaterial());
     }
     // Each wall's face and layers: a room taken out of the estimate (or put
@@ -64,7 +65,7 @@ void CollectRoomMaterials(CShape* subject, std::vector<CMaterial*>& materials)
         regions.clear();
         room->ListWatchedWallPlanRegions(w, regions);
         for (CShape* listed : regions)
-            if (auto* region = dynamic_cast<CPlanRegionShape*>(listed))
+            if (auto* region = ShapeCast<CPlanRegionShape>(listed))
                 AddOnce(materials, region->GetMaterial());
     }
     if (CCeilingShape* ceiling = room->GetCeiling())
@@ -73,7 +74,7 @@ void CollectRoomMaterials(CShape* subject, std::vector<CMaterial*>& materials)
 
 void CollectCeilingMaterials(CShape* subject, std::vector<CMaterial*>& materials)
 {
-    if (auto* ceiling = dynamic_cast<CCeilingShape*>(subject))
+    if (auto* ceiling = ShapeCast<CCeilingShape>(subject))
         AddOnce(materials, ceiling->GetMaterial());
 }
 
