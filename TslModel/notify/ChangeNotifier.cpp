@@ -509,8 +509,9 @@ void CChangeNotifier::WatchRoom(CShape* room)
                 Notify(ceiling, 1, 1);
         }
         for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
-            if (parts->IsWatchedWallInUse(w) != 0)
-                Notify(parts->GetWatchedWallAt(w), 1, 1);
+            CShape* wall = parts->GetWatchedWallAt(w);
+            if (wall != nullptr && parts->IsWatchedWallInUse(wall) != 0)
+                Notify(wall, 1, 1);
         }
         return;
     }
@@ -567,7 +568,7 @@ void CChangeNotifier::WatchRoom(CShape* room)
         m_visitedWalls.push_back(wall);
         Subscribe(wall, tree, 7);
         Subscribe(wall, estimator, 7);
-        if (parts->IsWatchedWallInUse(w) != 0)
+        if (wall != nullptr && parts->IsWatchedWallInUse(wall) != 0)
             Notify(wall, 1, 1);
         // Listed after the report, which may have changed the walls, and
         // all at once: subscribing reports nothing.

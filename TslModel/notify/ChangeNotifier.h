@@ -66,7 +66,9 @@ public:
     virtual CShape* GetWatchedCeilingPlanRegionAt(int index) = 0;
     virtual int GetWatchedWallCount() = 0;
     virtual CShape* GetWatchedWallAt(int index) = 0;
-    virtual int IsWatchedWallInUse(int wall) = 0;
+    // Of a wall that GetWatchedWallAt gave (never null): the watch has it
+    // at hand, and finding it again by index walks the room's outline.
+    virtual int IsWatchedWallInUse(CShape* wall) = 0;
     // The wall's face plan region (when it has one), then the plan regions
     // of every layer of the wall, layer by layer.
     virtual int GetWatchedWallPlanRegionCount(int wall) = 0;

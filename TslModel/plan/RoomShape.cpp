@@ -899,9 +899,10 @@ CShape* CRoomShape::GetWatchedWallAt(int index)
     return GetWallOfSide(side);
 }
 
-int CRoomShape::IsWatchedWallInUse(int wall)
+int CRoomShape::IsWatchedWallInUse(CShape* wall)
 {
-    auto* w = static_cast<CWallShape*>(GetWatchedWallAt(wall));
+    // One of this room's walls, as GetWatchedWallAt gave it.
+    auto* w = static_cast<CWallShape*>(wall);
     return w != nullptr ? w->GetUsed() : 0;
 }
 

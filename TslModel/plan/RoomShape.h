@@ -134,7 +134,7 @@ public:
     CShape* GetWatchedCeilingPlanRegionAt(int index) override;
     int GetWatchedWallCount() override;
     CShape* GetWatchedWallAt(int index) override;
-    int IsWatchedWallInUse(int wall) override;
+    int IsWatchedWallInUse(CShape* wall) override;
     int GetWatchedWallPlanRegionCount(int wall) override;
     CShape* GetWatchedWallPlanRegionAt(int wall, int index) override;
     void ListWatchedWallPlanRegions(int wall, std::vector<CShape*>& regions) override;

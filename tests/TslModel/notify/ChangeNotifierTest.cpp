@@ -428,7 +428,7 @@ public:
     CShape* GetWatchedCeilingPlanRegionAt(int) override { return &m_ceilingPlanRegion; }
     int GetWatchedWallCount() override { return 1; }
     CShape* GetWatchedWallAt(int) override { return &m_wall; }
-    int IsWatchedWallInUse(int) override { return 1; }
+    int IsWatchedWallInUse(CShape*) override { return 1; }
     int GetWatchedWallPlanRegionCount(int) override { return 1; }
     CShape* GetWatchedWallPlanRegionAt(int, int) override { return &m_wallPlanRegion; }
 
