@@ -114,6 +114,69 @@ TEST_P(PlainSidesBoundsTest, GivesThePolygonsOwnBox)
     EXPECT_EQ(region->GetBoundingRect(), polygon->GetBoundingRect());
 }
 
+// A parent answering its position itself, as a room group does.
+class CSelfPlacedShape : public CShape {
+public:
+    explicit CSelfPlacedShape(TslPoint at)
+        : CShape(nullptr, nullptr)
+        , m_at(at)
+    {
+        m_placesItself = true;
+    }
+    int GetType() override { return 0; }
+    TslPoint GetAbsolutePosition() override { return m_at; }
+
+private:
+    TslPoint m_at;
+};
+
+// The plain parent of a polygon, itself placed under another.
+class CPlainParentShape : public CShape {
+public:
+    explicit CPlainParentShape(CShape* parent)
+        : CShape(parent, nullptr)
+    {
+    }
+    int GetType() override { return 0; }
+};
+
+// The polygon's place is asked once for all its sides: under plain parents,
+// under one answering its place itself, and with a side kept under another
+// parent than the polygon, which is read through its own parents.
+TEST(PlainSidesBoundsUnderParentsTest, GivesThePolygonsOwnBoxWhereverItStands)
+{
+    ShapePtr<CSelfPlacedShape> selfPlaced(new CSelfPlacedShape({ -7000, 123 }));
+    ShapePtr<CPlainParentShape> grandparent(new CPlainParentShape(nullptr));
+    grandparent->SetPosition(5, 5);
+    ShapePtr<CPlainParentShape> parent(new CPlainParentShape(grandparent.get()));
+    parent->SetPosition(300, -20);
+    ShapePtr<CPlainParentShape> underSelfPlaced(new CPlainParentShape(selfPlaced.get()));
+    underSelfPlaced->SetPosition(-6990, 140);
+    ShapePtr<CPlainParentShape> elsewhere(new CPlainParentShape(nullptr));
+    elsewhere->SetPosition(40000, -900);
+    CShape* parents[] = { nullptr, parent.get(), selfPlaced.get(), underSelfPlaced.get() };
+    for (CShape* at : parents) {
+        for (bool sideElsewhere : { false, true }) {
+            std::vector<TslPoint> corners = { { 0, 0 }, { 300, 40 }, { 120, 260 }, { -30, 90 } };
+            CObjectList list;
+            for (TslPoint& p : corners)
+                list.Add(&p);
+            ShapePtr<CPolygonShape> polygon(GetShapeFactory()->CreatePolygon(200, 70, &list, nullptr, at, 0));
+            ASSERT_NE(polygon, nullptr);
+            ShapePtr<CPlanRegionShape> region(GetShapeFactory()->CreatePlanRegion(polygon.get(), nullptr, at));
+            ASSERT_NE(region, nullptr);
+            for (CPolygonShape* shape : { polygon.get(), static_cast<CPolygonShape*>(region.get()) }) {
+                if (sideElsewhere)
+                    shape->GetSideAt(2)->SetParent(elsewhere.get());
+                TslRect box;
+                ASSERT_TRUE(BoxOfPlainStraightSides(*shape, box));
+                EXPECT_EQ(box, shape->CPolygonShape::GetBoundingRect())
+                    << (at != nullptr) << sideElsewhere << shape->GetType();
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Outlines, PlainSidesBoundsTest, ::testing::ValuesIn(kCases),
     [](const ::testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.name); });
 
