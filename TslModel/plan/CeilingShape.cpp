@@ -166,7 +166,8 @@ TslRect CCeilingShape::GetRoomExtent()
     if (room == nullptr || room->GetFloor() == nullptr)
         return {};
     TslRect extent = NormalisedRect(room->GetFloor()->GetBoundingRect());
-    for (int i = 0; i < room->GetWallCount(); ++i) {
+    const int walls = room->GetWallCount();
+    for (int i = 0; i < walls; ++i) {
         auto* wall = static_cast<CWallShape*>(room->GetWatchedWallAt(i));
         if (wall != nullptr && wall->GetUsed() && wall->GetVisible())
             extent = UniteRects(extent, NormalisedRect(wall->GetBoundingRect()));

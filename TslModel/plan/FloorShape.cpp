@@ -15,6 +15,7 @@
 #include "TslModel/geometry/OutlineOffset.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/shapes/RegionShape.h"
+#include "TslModel/shapes/ShapeBounds.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/geometry/ShapeBooleans.h"
 #include "TslModel/plan/ShapeFactory.h"
@@ -154,6 +155,16 @@ void CFloorShape::GetOutlinePoints(TslPoint* points, int capacity, int* count)
     }
     if (count != nullptr)
         *count = 0;
+}
+
+TslRect CFloorShape::GetBoundingRect()
+{
+    // The floor region is a region as such, taking its outline points from
+    // its sides as a polygon does: of straight sides its heads.
+    TslRect box;
+    if (m_floorRegion != nullptr && BoxOfPlainStraightSides(*m_floorRegion, box))
+        return box;
+    return CShape::GetBoundingRect();
 }
 
 void CFloorShape::MirrorX(int x, int y)

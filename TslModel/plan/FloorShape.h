@@ -40,6 +40,9 @@ public:
     int GetType() override;
     CShape* HitTest(int x, int y) override;
     void GetOutlinePoints(TslPoint* points, int capacity, int* count) override;
+    // The box of the floor region's outline points, as the default box
+    // gathers them; the ceiling asks for it at each placing beside the room.
+    TslRect GetBoundingRect() override;
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;
     void Rotate(double angle, int cx, int cy) override;

@@ -7,6 +7,7 @@
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelingLayer.h"
 #include "TslModel/plan/PlanRegionShape.h"
+#include "TslModel/shapes/LineShape.h"
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/shapes/ShapeTypes.h"
@@ -84,6 +85,30 @@ TEST_F(FloorTest, PlanRegionsTakeTheirLayoutAngleFromTheirContainer)
     border->SetCutStyle(0);
     floor->NotifyChanged();
     EXPECT_EQ(border->GetStripAt(0)->GetLayoutAngle(), 0.0);
+}
+
+// The floor's box is the one gathered from its outline points, with its
+// room moved, an arc on a side (bulging out, then too flat to bow) and a
+// side left of three.
+TEST_F(FloorTest, TheBoxIsTheOneOfTheOutlinePoints)
+{
+    CRegionShape* outline = floor->GetFloorRegion();
+    ASSERT_NE(outline, nullptr);
+    const auto expectOwnBox = [&](const char* step) {
+        EXPECT_EQ(floor->GetBoundingRect(), floor->CShape::GetBoundingRect()) << step;
+    };
+    expectOwnBox("made");
+    EXPECT_EQ(floor->GetBoundingRect(), (TslRect { 0, 0, 40000, 30000 }));
+    room->Offset(-1700, 250);
+    expectOwnBox("moved");
+    outline->GetSideAt(1)->SetArcHeight(-3000.0);
+    expectOwnBox("arc");
+    EXPECT_GT(floor->GetBoundingRect().right, 40000 - 1700);
+    outline->GetSideAt(1)->SetArcHeight(-0.4);
+    expectOwnBox("flat arc");
+    outline->RemoveSideAt(0)->Destroy();
+    outline->RemoveSideAt(0)->Destroy();
+    expectOwnBox("two sides");
 }
 
 TEST_F(FloorTest, OutlineHandlesAreTheFloorsChildren)
