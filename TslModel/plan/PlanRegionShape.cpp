@@ -767,8 +767,12 @@ void CPlanRegionShape::InitLayout()
 
 void CPlanRegionShape::ClearSeams()
 {
-    DestroyChildren(m_seams);
-    m_seams.RemoveAll();
+    // Cleared at every side copy, material and pattern start, of a region
+    // holding neither seams nor cuts nearly every time: an empty list is left
+    // as it is (what storage a removal left it goes with the next clearing
+    // that finds shapes, or with the region).
+    if (m_seams.GetCount() != 0)
+        DestroyChildren(m_seams);
     m_layoutDirty = 1;
     ClearCuts();
 }
@@ -781,8 +785,8 @@ void CPlanRegionShape::ClearCuts()
         if (cut != nullptr && cut->GetRecordFlag() != 0)
             ++m_markedCutCount;
     }
-    DestroyChildren(m_cuts);
-    m_cuts.RemoveAll();
+    if (m_cuts.GetCount() != 0)
+        DestroyChildren(m_cuts);
     m_cutsUnsorted = false;
     m_heldKeys.clear();
     m_heldPositions.clear();
