@@ -278,7 +278,7 @@ int CChangeNotifier::UnregisterObject(CChangeObserver* object)
     return 1;
 }
 
-bool CChangeNotifier::IsInModel(CShape* subject)
+inline bool CChangeNotifier::IsInModel(CShape* subject)
 {
     if (m_model == nullptr)
         return false;

@@ -203,7 +203,8 @@ private:
     // The part of a report past the gate: the subject's entries that share a
     // bit with the mask, each handed to the window.
     int ReportToEntries(unsigned int message, CShape* subject, int mask);
-    bool IsInModel(CShape* subject);
+    // Asked by every report: defined inline beside Report, its one caller.
+    inline bool IsInModel(CShape* subject);
     std::unique_ptr<CChangeRecord> MakeRecord(CShape* subject);
     void Deliver(CNotifyEntry* entry, uint32_t entryId, CChangeRecord* record);
     void HandBatchToEstimator(const std::vector<std::pair<CMaterial*, uint16_t>>& touched);
