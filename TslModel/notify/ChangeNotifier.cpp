@@ -333,6 +333,12 @@ std::unique_ptr<CChangeRecord> CChangeNotifier::MakeRecord(CShape* subject)
     return record;
 }
 
+bool CChangeNotifier::IsHeard(CShape* subject)
+{
+    // The gate of Report below, for every mask but a going shape's.
+    return subject != nullptr && (subject->IsTransient() != 0 || IsInModel(subject));
+}
+
 int CChangeNotifier::Report(unsigned int message, CShape* subject, int mask)
 {
     if (subject == nullptr)

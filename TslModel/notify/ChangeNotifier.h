@@ -178,6 +178,11 @@ public:
 
     int GetPendingCount() const;
 
+    // Whether a report about the subject, other than one of its going, gets
+    // past the gate: a shape of the model's, or a transient one. A shape
+    // heard by nobody may leave out a report that changes nothing else.
+    bool IsHeard(CShape* subject);
+
     // The plan-wide channel the windows listen to. Every report about a
     // shape of the model reaches it as a shape change, at once and whatever
     // the gates say, except the model's own reports of shapes added and
@@ -203,7 +208,8 @@ private:
     // The part of a report past the gate: the subject's entries that share a
     // bit with the mask, each handed to the window.
     int ReportToEntries(unsigned int message, CShape* subject, int mask);
-    // Asked by every report: defined inline beside Report, its one caller.
+    // Asked by every report: defined inline beside Report and IsHeard, its
+    // callers.
     inline bool IsInModel(CShape* subject);
     std::unique_ptr<CChangeRecord> MakeRecord(CShape* subject);
     void Deliver(CNotifyEntry* entry, uint32_t entryId, CChangeRecord* record);

@@ -120,11 +120,13 @@ void CWallLayer::Destroy()
 
 void CWallLayer::Reset()
 {
+    // Every layer is reset as it is made, while its wall's room is not in the
+    // model yet and the wall's reports reach nobody.
     CChangeNotifier* hub = GetChangeNotifier();
-    if (m_parent != nullptr)
+    if (m_parent != nullptr && hub->IsHeard(m_parent))
         hub->Notify(m_parent, 4, 1);
     DestroyChildren(m_planRegions);
-    if (m_parent != nullptr)
+    if (m_parent != nullptr && hub->IsHeard(m_parent))
         hub->Notify(m_parent, 4, 1);
     DestroyChild(m_outline);
     m_outline = nullptr;
@@ -179,8 +181,14 @@ void CWallLayer::AddPlanRegion(CPolygonShape* shape, bool withPatternStart)
     CPlanRegionShape* region = GetShapeFactory()->CreatePlanRegion(shape, m_owner, this);
     if (region == nullptr)
         return;
-    region->SetMaterial(m_material);
-    region->SetDirection(m_direction);
+    // A new region has no material and direction 1 already; setting those
+    // again changes nothing but reports it, which for a room not in the model
+    // (every wall made while a plan opens) reaches nobody.
+    const bool asMade = m_material == nullptr && m_direction == 1;
+    if (!asMade || GetChangeNotifier()->IsHeard(region)) {
+        region->SetMaterial(m_material);
+        region->SetDirection(m_direction);
+    }
     if (withPatternStart)
         region->SetPatternStart(m_savedPatternStart.x, m_savedPatternStart.y);
     m_planRegions.Add(region);

@@ -312,6 +312,41 @@ TEST_F(ChangeNotifierTest, TransientSubjectsSkipTheModelAndTheSnapshot)
     EXPECT_EQ(m_estimator.m_changed, (std::vector<std::pair<CMaterial*, int>> { { nullptr, 255 } }));
 }
 
+TEST_F(ChangeNotifierTest, AShapeIsHeardExactlyWhenItsReportsPassTheGate)
+{
+    // Shapes heard by nobody leave their reports out on this answer, so it
+    // must be the gate's own.
+    CTestShape strayRoom { TSL_SHAPE_ROOM };
+    CTestShape strayWall { TSL_SHAPE_WALL, &strayRoom, &strayRoom };
+    CTestShape strayRegion { TSL_SHAPE_PLANREGION, &strayWall, &strayRoom };
+    CTransientShape transient(2);
+    const struct {
+        CShape* subject;
+        bool heard;
+    } cases[] = {
+        { &m_room, true },
+        { &m_wall, true },
+        { &m_planRegion, true },
+        { &strayRoom, false },
+        { &strayWall, false },
+        { &strayRegion, false },
+        { &transient, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subject->GetType());
+        ASSERT_EQ(m_hub.Subscribe(c.subject, &m_observer, 0x44), 1);
+        EXPECT_EQ(m_hub.IsHeard(c.subject), c.heard);
+        EXPECT_EQ(m_hub.Notify(c.subject, 4, 1) != 0, c.heard);
+    }
+    EXPECT_FALSE(m_hub.IsHeard(nullptr));
+
+    // Without a model only a transient shape is heard.
+    m_hub.SetModelMembership(nullptr);
+    EXPECT_FALSE(m_hub.IsHeard(&m_wall));
+    EXPECT_FALSE(m_hub.IsHeard(&m_planRegion));
+    EXPECT_TRUE(m_hub.IsHeard(&transient));
+}
+
 TEST_F(ChangeNotifierTest, UnsubscribingTakesTheObserverOffMatchingEntriesOnly)
 {
     ASSERT_EQ(m_hub.Subscribe(&m_wall, &m_observer, 6), 1);

@@ -3,10 +3,16 @@
 #include "TslModel/plan/walls/WallLayerManager.h"
 
 #include "TslModel/OpeningTestSupport.h"
+#include "TslModel/TestShapes.h"
+#include "TslModel/notify/ChangeNotifier.h"
+#include "TslModel/notify/ChangeObserver.h"
+#include "TslModel/shapes/ShapeTypes.h"
+#include "support/FakeMessageWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include <string>
 #include <vector>
@@ -103,6 +109,74 @@ TEST_F(WallLayers, SetCountDividesTheSpanAndFitGivesTheRestToTheLast)
     EXPECT_EQ(Heights(), (std::vector<int> { 1000, 1000, 1001 }));
     Manager().SetCount(0);
     EXPECT_EQ(Manager().GetCount(), 3);
+}
+
+class CRoomsInModel : public CModelMembership {
+public:
+    int ContainsShape(int type, CShape* shape) override
+    {
+        return type == TSL_SHAPE_ROOM && m_rooms.count(shape) != 0 ? 1 : 0;
+    }
+    std::set<CShape*> m_rooms;
+};
+
+class CHeardRegions : public CChangeObserver {
+public:
+    int OnNotify(CShape* subject, int) override
+    {
+        m_subjects.push_back(subject);
+        return 1;
+    }
+    int IsTransient() override { return 0; }
+    std::vector<CShape*> m_subjects;
+};
+
+// A band makes the layer a new region and gives it the layer's material and
+// direction. The estimator hears of it for a room in the model; for a room
+// outside it nobody does, and new regions still take a direction the layer
+// was given.
+TEST_F(WallLayers, NewRegionsAreHeardOnlyInTheModel)
+{
+    GetFakeMessageWindows();
+    CChangeNotifier* hub = GetChangeNotifier();
+    CRoomsInModel model;
+    CTestShape room { TSL_SHAPE_ROOM };
+    CTestShape strayRoom { TSL_SHAPE_ROOM };
+    model.m_rooms.insert(&room);
+    hub->SetModelMembership(&model);
+    CHeardRegions estimator;
+    ASSERT_EQ(hub->RegisterObserver(&estimator, 0x60), 1);
+    hub->SetWatchEstimator(&estimator);
+
+    for (CShape* owner : { static_cast<CShape*>(&room), static_cast<CShape*>(&strayRoom) }) {
+        const bool inModel = owner == &room;
+        SCOPED_TRACE(inModel ? "in the model" : "outside it");
+        CWallLayerManager manager(owner, &m_wall);
+        GetFakeMessageWindows().Flush();
+        estimator.m_subjects.clear();
+
+        // The first band: nothing else is reported of the region (a band
+        // set again also gives it the last pattern start).
+        manager.FitToWall();
+        GetFakeMessageWindows().Flush();
+        CWallLayer* layer = manager.GetLayerAt(0);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(layer->GetPlanRegionCount(), 1);
+        CPlanRegionShape* region = layer->GetPlanRegionAt(0);
+        EXPECT_EQ(estimator.m_subjects, inModel ? std::vector<CShape*> { region } : std::vector<CShape*> {});
+        EXPECT_EQ(region->GetDirection(), 1);
+        EXPECT_EQ(region->GetMaterial(), nullptr);
+
+        layer->SetDirection(3);
+        manager.FitToWall();
+        GetFakeMessageWindows().Flush();
+        EXPECT_EQ(layer->GetPlanRegionAt(0)->GetDirection(), 3);
+        estimator.m_subjects.clear();
+    }
+
+    hub->SetWatchEstimator(nullptr);
+    hub->UnregisterObject(&estimator);
+    hub->SetModelMembership(nullptr);
 }
 
 // However many layers a wall has (a few are fitted on the stack, more
