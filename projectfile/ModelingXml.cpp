@@ -254,9 +254,7 @@ template void WriteSide(CElementText&, CTagList::LiteralName, CLineShape*);
 
 CTagList* WriteSideXml(CTagList::LiteralName name, CLineShape* side)
 {
-    CTagTreeBuilder out;
-    WriteSide(out, name, side);
-    return out.Take();
+    return AsTree(&WriteSide<CTagTreeBuilder>, name, side);
 }
 
 void ReadSideXml(CLineShape* side, const CTagList* node)
@@ -307,9 +305,7 @@ template void WritePolygon(CElementText&, CTagList::LiteralName, CPolygonShape*)
 
 CTagList* WritePolygonXml(CTagList::LiteralName name, CPolygonShape* polygon)
 {
-    CTagTreeBuilder out;
-    WritePolygon(out, name, polygon);
-    return out.Take();
+    return AsTree(&WritePolygon<CTagTreeBuilder>, name, polygon);
 }
 
 void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node)

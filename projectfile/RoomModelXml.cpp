@@ -919,14 +919,6 @@ template <typename Out> void WriteCeiling(Out& out, CCeilingShape* ceiling)
     out.Close();
 }
 
-// The element as a tree; null when the writer wrote none.
-template <typename Shape> CTagList* AsTree(void (*write)(CTagTreeBuilder&, Shape*), Shape* shape)
-{
-    CTagTreeBuilder out;
-    write(out, shape);
-    return out.Take();
-}
-
 CTagList* WriteHoleXml(CShape* hole)
 {
     return AsTree(&WriteHole<CTagTreeBuilder>, hole);

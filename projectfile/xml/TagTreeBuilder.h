@@ -3,6 +3,7 @@
 #include "projectfile/xml/TagList.h"
 
 #include <string_view>
+#include <type_traits>
 
 // Builds a tag tree through the calls CElementText takes, so that a section
 // writer written once against either makes the same element as a tree to
@@ -36,3 +37,12 @@ private:
     int m_depth = 0;
     CTagList* m_root = nullptr;
 };
+
+// The element a section writer makes, as a tree; null when it wrote none.
+template <typename... Args>
+CTagList* AsTree(void (*write)(CTagTreeBuilder&, Args...), std::type_identity_t<Args>... args)
+{
+    CTagTreeBuilder out;
+    write(out, args...);
+    return out.Take();
+}
