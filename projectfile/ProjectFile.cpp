@@ -33,6 +33,7 @@
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/TagPool.h"
 #include "projectfile/xml/TextException.h"
+#include "projectfile/xml/WrittenTexts.h"
 #include "projectfile/xml/XMLFormatList.h"
 #include "projectfile/xml/XMLReader.h"
 #include "projectfile/xml/XMLWriter.h"
@@ -601,7 +602,8 @@ namespace {
 
 // From this many shapes on, a plan's tree takes megabytes: made in memory
 // mapped a region at a time (see CTagPool::LargeTree), it saves a sixth
-// faster at a hundred rooms; a few rooms' tree gains nothing.
+// faster at a hundred rooms; a few rooms' tree gains nothing. The texts of
+// its rooms written ahead are kept alike (see CWrittenTexts).
 constexpr int kLargePlanShapes = 100;
 
 bool IsLargePlan(CModelingStore* store)
@@ -646,8 +648,11 @@ int SaveProjectOnce(const std::string& path, int saveAsMode, int extra)
     SaveTakeoffImageFiles(GetModelingStore(), GetLayerNameList()->GetCount(), GetProjectTakeoffFolder());
 
     std::optional<CTagPool::LargeTree> large;
-    if (IsLargePlan(GetModelingStore()))
+    std::optional<CWrittenTexts::LargeSave> largeTexts;
+    if (IsLargePlan(GetModelingStore())) {
         large.emplace();
+        largeTexts.emplace();
+    }
     CXMLFormatList document;
     WriteProjectSections(&document);
     CXMLWriter writer(GetProjectFileName());
