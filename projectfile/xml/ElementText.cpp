@@ -54,18 +54,32 @@ void CElementText::AddAttributes(
 
 void CElementText::WriteFirst(const CAttributeMap::Scanned* attributes, int count, std::uint32_t plain)
 {
+    // Each bucket's count of names in a field of one word, so that one
+    // product sums, for every bucket, the counts of the buckets before it.
+    // No field carries into the next: a batch holds fewer names than a
+    // field counts.
+    constexpr unsigned kField = 6;
+    constexpr std::uint64_t kFieldMask = (std::uint64_t(1) << kField) - 1;
+    static_assert(kField * CAttributeMap::kBucketCount <= 64 && kMaxAttributes <= kFieldMask);
+    constexpr std::uint64_t kFieldOnes = [] {
+        std::uint64_t ones = 0;
+        for (unsigned bucket = 0; bucket < CAttributeMap::kBucketCount; ++bucket)
+            ones |= std::uint64_t(1) << (kField * bucket);
+        return ones;
+    }();
     // As the map takes them: a name given again keeps its first place and
     // takes the last value.
     int valueOf[kMaxAttributes];
     bool kept[kMaxAttributes];
-    std::uint8_t places[CAttributeMap::kBucketCount + 1] = {};
-    std::uint32_t seen = 0;
+    std::uint64_t counts = 0;
+    int written = 0;
     std::size_t room = 0;
     for (int i = 0; i < count; ++i) {
         const auto& [name, value, bucket] = attributes[i];
+        const unsigned field = kField * bucket;
         kept[i] = true;
         valueOf[i] = i;
-        if (seen & (1u << bucket)) {
+        if ((counts >> field) & kFieldMask) {
             for (int j = 0; j < i; ++j) {
                 if (kept[j] && attributes[j].bucket == bucket && attributes[j].name == name) {
                     valueOf[j] = i;
@@ -74,20 +88,24 @@ void CElementText::WriteFirst(const CAttributeMap::Scanned* attributes, int coun
                 }
             }
         }
-        seen |= 1u << bucket;
-        if (kept[i])
-            ++places[bucket + 1];
+        if (kept[i]) {
+            counts += std::uint64_t(1) << field;
+            ++written;
+        }
         room += AttributeRoom(name, value);
     }
     // The map's enumeration order: buckets in turn, each from its newest
-    // name back (see CAttributeMap::GetAll).
-    for (int bucket = 1; bucket < CAttributeMap::kBucketCount; ++bucket)
-        places[bucket] = static_cast<std::uint8_t>(places[bucket] + places[bucket - 1]);
+    // name back (see CAttributeMap::GetAll). Field b of `places` is where
+    // bucket b's next name goes.
+    std::uint64_t places = (counts << kField) * kFieldOnes;
     int order[kMaxAttributes];
-    for (int i = count - 1; i >= 0; --i)
-        if (kept[i])
-            order[places[attributes[i].bucket]++] = i;
-    const int written = places[CAttributeMap::kBucketCount - 1];
+    for (int i = count - 1; i >= 0; --i) {
+        if (kept[i]) {
+            const unsigned field = kField * attributes[i].bucket;
+            order[(places >> field) & kFieldMask] = i;
+            places += std::uint64_t(1) << field;
+        }
+    }
     m_attributesAt = m_used;
     char* at = Room(room);
     for (int k = 0; k < written; ++k) {
