@@ -44,7 +44,10 @@
 #include "projectfile/xml/TagList.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -52,6 +55,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -94,6 +98,32 @@ template <std::size_t N> int NameToCode(const char* const (&names)[N], const CAt
 CAttrString IntText(int value)
 {
     return CAttrString(static_cast<std::int32_t>(value));
+}
+
+// The text IntText or PointToText makes, in place: a plan's cuts write
+// four numbers each by the hundred, and a string made and dropped for each
+// cost more than the element.
+struct NumberText {
+    char bytes[23];
+    std::size_t size;
+    std::string_view View() const { return std::string_view(bytes, size); }
+};
+
+NumberText TextOf(std::int32_t value)
+{
+    NumberText text;
+    text.size = static_cast<std::size_t>(std::to_chars(text.bytes, text.bytes + 11, value).ptr - text.bytes);
+    return text;
+}
+
+NumberText TextOf(TslPoint point)
+{
+    NumberText text;
+    char* end = std::to_chars(text.bytes, text.bytes + 11, point.x).ptr;
+    *end++ = ',';
+    end = std::to_chars(end, text.bytes + sizeof text.bytes, point.y).ptr;
+    text.size = static_cast<std::size_t>(end - text.bytes);
+    return text;
 }
 
 bool ReadInt(const CAttrString& text, int* value)
@@ -822,11 +852,11 @@ template <typename Out> void WriteCut(Out& out, CPlanRegionCutShape* cut)
     // The origin's identity, numbered in the section so that saving the same
     // plan twice gives the same bytes.
     auto [id, added] = WrittenCutIds().emplace(cut->GetOriginNumber(), static_cast<int>(WrittenCutIds().size()) + 1);
-    out.Leaf("data", PointToText(corner).str());
-    out.Leaf("cutid", IntText(id->second).str());
-    out.Leaf("rollid", IntText(roll).str());
+    out.Leaf("data", TextOf(corner).View());
+    out.Leaf("cutid", TextOf(id->second).View());
+    out.Leaf("rollid", TextOf(roll).View());
     out.Leaf("label", std::string_view(cut->GetLabel()));
-    out.Leaf("patternpos", PointToText(cut->GetPatternPos()).str());
+    out.Leaf("patternpos", TextOf(cut->GetPatternPos()).View());
     out.Close();
 }
 
