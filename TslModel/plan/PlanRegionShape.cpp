@@ -163,6 +163,12 @@ CPlanRegionShape::CPlanRegionShape(
 
 void CPlanRegionShape::Initialize()
 {
+    // The box is the outline's alone: nothing set below changes it.
+    Initialize(GetBoundingRect());
+}
+
+void CPlanRegionShape::Initialize(const TslRect& bounds)
+{
     m_patternOffset = { 0, 0 };
     m_maxTSeamCount = 3;
     m_direction = 1;
@@ -175,7 +181,6 @@ void CPlanRegionShape::Initialize()
     m_layoutDirty = 1;
     m_seamFlag = 1;
 
-    const TslRect bounds = GetBoundingRect();
     m_patternStart = { bounds.left, bounds.top };
     CShape* parent = GetParent();
     if (parent != nullptr && parent->GetType() == TSL_SHAPE_BORDER) {

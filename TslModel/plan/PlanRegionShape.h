@@ -47,6 +47,9 @@ public:
     // Defaults, the pattern start at the top-left corner and the hub
     // subscriptions; run by the factory right after construction.
     void Initialize();
+    // The same, given the region's box (as GetBoundingRect gives it), which
+    // whoever made the region from values may know without its sides.
+    void Initialize(const TslRect& bounds);
 
     int OnNotify(CShape* subject, int event) override;
     int GetType() override;

@@ -9,6 +9,7 @@
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/shapes/RegionShape.h"
+#include "TslModel/shapes/ShapeBounds.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/plan/RuleShape.h"
 #include "TslModel/plan/SeamShape.h"
@@ -106,7 +107,16 @@ CPlanRegionShape* CShapeFactory::CreatePlanRegion(
     const TslPoint& at, const TslSide* sides, int count, CShape* owner, CShape* parent)
 {
     auto* region = new (std::nothrow) CPlanRegionShape(at.x, at.y, sides, count, parent, owner);
-    if (region != nullptr)
+    if (region == nullptr)
+        return nullptr;
+    // A wall's face and bands and a floor's region are made so by the
+    // thousand while a plan opens: their box is the given heads', found
+    // without reading the new sides back. A side left out (no memory) or an
+    // arc takes the region's own box.
+    TslRect box;
+    if (region->GetSideCount() == count && BoxOfStraightSideValues(sides, count, box))
+        region->Initialize(box);
+    else
         region->Initialize();
     return region;
 }

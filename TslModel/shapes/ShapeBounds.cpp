@@ -1,5 +1,6 @@
 #include "TslModel/shapes/ShapeBounds.h"
 
+#include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/shapes/PolygonShape.h"
@@ -7,7 +8,15 @@
 #include "core/ObjectList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
+
+namespace {
+
+// As many points as CPolygonShape::GetBoundingRect gathers at most.
+constexpr int kMaxOutlinePoints = 500;
+
+} // namespace
 
 TslRect UnionOfShapeBounds(CObjectList& shapes)
 {
@@ -35,8 +44,6 @@ CShape* FirstShapeHitAt(CObjectList& shapes, int count, int x, int y)
 
 bool BoxOfPlainStraightSides(CPolygonShape& polygon, TslRect& box)
 {
-    // As many points as CPolygonShape::GetBoundingRect gathers at most.
-    constexpr int kMaxOutlinePoints = 500;
     const int sides = polygon.GetSideCount();
     if (sides > kMaxOutlinePoints)
         return false;
@@ -69,6 +76,25 @@ bool BoxOfPlainStraightSides(CPolygonShape& polygon, TslRect& box)
     }
     if (count < 3)
         return false;
+    box = found;
+    return true;
+}
+
+bool BoxOfStraightSideValues(const TslSide* sides, int count, TslRect& box)
+{
+    if (sides == nullptr || count < 3 || count > kMaxOutlinePoints)
+        return false;
+    TslRect found { sides[0].head.x, sides[0].head.y, sides[0].head.x, sides[0].head.y };
+    for (int i = 0; i < count; ++i) {
+        // The height past which a new line is an arc (CLineShape::IsArc).
+        if (std::fabs(sides[i].arcHeight) > 0.5)
+            return false;
+        const TslPoint& head = sides[i].head;
+        found.left = std::min(found.left, head.x);
+        found.right = std::max(found.right, head.x);
+        found.top = std::min(found.top, head.y);
+        found.bottom = std::max(found.bottom, head.y);
+    }
     box = found;
     return true;
 }

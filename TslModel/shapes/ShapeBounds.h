@@ -5,6 +5,7 @@
 class CObjectList;
 class CPolygonShape;
 class CShape;
+struct TslSide;
 
 // The smallest rectangle holding the bounding rectangles of every shape in
 // the list (elements are CShape*; null elements are passed over). An empty
@@ -24,3 +25,10 @@ CShape* FirstShapeHitAt(CObjectList& shapes, int count, int x, int y);
 // The polygon's own kind must take its outline points from its sides as
 // CPolygonShape does; the caller knows it.
 bool BoxOfPlainStraightSides(CPolygonShape& polygon, TslRect& box);
+
+// The box BoxOfPlainStraightSides finds for the polygon CPolygonShape's
+// constructor makes of these sides (absolute ends), found from the values:
+// such a polygon's sides are plain lines and their heads are the values'
+// heads. False, the box left as it was, where a side's height makes it an
+// arc, or for fewer than three sides or more than the outline buffer holds.
+bool BoxOfStraightSideValues(const TslSide* sides, int count, TslRect& box);

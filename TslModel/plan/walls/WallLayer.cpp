@@ -172,13 +172,24 @@ void CWallLayer::SetBand(const TslPoint& at, const std::array<TslSide, 4>& sides
     SavePatternStart();
     const bool hadRegions = m_planRegions.GetCount() > 0;
     DestroyChildren(m_planRegions);
-    if (outline != nullptr)
-        AddPlanRegion(outline, hadRegions);
+    // The region is made from the outline's sides rather than copied from the
+    // outline: a copy of a polygon just made stands where it stands, with
+    // plain lines of the same ends and heights, so it is the same region, and
+    // made from the values its box needs no walk over the new sides.
+    if (outline != nullptr) {
+        const int count = static_cast<int>(sides.size());
+        AddNewPlanRegion(
+            GetShapeFactory()->CreatePlanRegion(at, sides.data(), count, m_owner, this), hadRegions);
+    }
 }
 
 void CWallLayer::AddPlanRegion(CPolygonShape* shape, bool withPatternStart)
 {
-    CPlanRegionShape* region = GetShapeFactory()->CreatePlanRegion(shape, m_owner, this);
+    AddNewPlanRegion(GetShapeFactory()->CreatePlanRegion(shape, m_owner, this), withPatternStart);
+}
+
+void CWallLayer::AddNewPlanRegion(CPlanRegionShape* region, bool withPatternStart)
+{
     if (region == nullptr)
         return;
     // A new region has no material and direction 1 already; setting those

@@ -47,8 +47,8 @@ public:
     // band stays the caller's.
     virtual void SetShape(CPolygonShape* band);
     // The same for a band given by its sides and position (MakeSideBandSides):
-    // the outline is made from them and the plan region copied from it, the
-    // shapes a copy of such a band's polygon would give.
+    // the outline and the plan region are both made from them, the shapes a
+    // copy of such a band's polygon would give.
     void SetBand(const TslPoint& at, const std::array<TslSide, 4>& sides);
     virtual CPlanRegionShape* GetPlanRegionAt(int index);
     virtual int GetPlanRegionCount();
@@ -86,6 +86,9 @@ public:
 
 private:
     void SavePatternStart();
+    // Gives a region just made the layer's material and direction (and the
+    // saved pattern start when asked) and appends it; null is passed over.
+    void AddNewPlanRegion(CPlanRegionShape* region, bool withPatternStart);
 
     CObjectList m_planRegions;
     CShape* m_outline = nullptr;

@@ -1,4 +1,5 @@
 #include "TslModel/shapes/ShapeBounds.h"
+#include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/plan/PlanRegionCutShape.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/plan/ShapeFactory.h"
@@ -176,6 +177,93 @@ TEST(PlainSidesBoundsUnderParentsTest, GivesThePolygonsOwnBoxWhereverItStands)
         }
     }
 }
+
+// Sides from corner i to corner i + 1, the last closing the ring, each with
+// its height (straight where none is given).
+std::vector<TslSide> Ring(const std::vector<TslPoint>& corners, const std::vector<double>& heights = {})
+{
+    std::vector<TslSide> sides;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const double h = i < heights.size() ? heights[i] : 0.0;
+        sides.push_back({ corners[i], corners[(i + 1) % corners.size()], h });
+    }
+    return sides;
+}
+
+// A ring of many short sides whose last corner lies far below the rest, so
+// that a box leaving out the last head is another box.
+std::vector<TslSide> ManySides(int count)
+{
+    std::vector<TslPoint> corners;
+    for (int i = 0; i + 1 < count; ++i)
+        corners.push_back({ i * 10, (i % 2) * 10 });
+    corners.push_back({ 40, 9000 });
+    return Ring(corners);
+}
+
+struct SideValuesCase {
+    const char* name;
+    std::vector<TslSide> sides;
+    // Whether the box is found from the values.
+    bool straight;
+};
+
+const SideValuesCase kSideValuesCases[] = {
+    { "Square", Ring(kSquare), true },
+    { "SlantedQuad", Ring({ { 0, 0 }, { 300, 40 }, { 120, 260 }, { -30, 90 } }), true },
+    { "NegativeTriangle", Ring({ { -500, -20 }, { -10, -900 }, { -40, 70 } }), true },
+    { "HalfAUnitHighIsStraight", Ring(kSquare, { 0.0, 0.5, 0.0, -0.5 }), true },
+    { "ArcOneWay", Ring(kSquare, { 0.0, 25.0 }), false },
+    { "ArcTheOtherWay", Ring(kSquare, { 0.0, -25.0 }), false },
+    { "JustAnArc", Ring(kSquare, { 0.0, 0.0, 0.6 }), false },
+    { "TwoSides", Ring({ { 0, 0 }, { 100, 0 } }), false },
+    { "AsManyAsTheOutlineHolds", ManySides(500), true },
+    { "MoreThanTheOutlineHolds", ManySides(501), false },
+};
+
+class StraightSideValuesBoundsTest : public ::testing::TestWithParam<SideValuesCase> { };
+
+// The box of the values is the one a polygon made of them finds from its
+// sides, wherever it stands; a plan region made of the values by the factory
+// (which takes it) starts its pattern where a copy of that polygon does.
+TEST_P(StraightSideValuesBoundsTest, IsThePolygonsBoxWhereverItStands)
+{
+    const SideValuesCase& c = GetParam();
+    const int count = static_cast<int>(c.sides.size());
+    const TslRect untouched { -1, -2, -3, -4 };
+    TslRect fromValues = untouched;
+    EXPECT_EQ(BoxOfStraightSideValues(c.sides.data(), count, fromValues), c.straight);
+
+    ShapePtr<CSelfPlacedShape> selfPlaced(new CSelfPlacedShape({ -7000, 123 }));
+    ShapePtr<CPlainParentShape> parent(new CPlainParentShape(nullptr));
+    parent->SetPosition(300, -20);
+    ShapePtr<CPlainParentShape> underSelfPlaced(new CPlainParentShape(selfPlaced.get()));
+    underSelfPlaced->SetPosition(-6990, 140);
+    for (CShape* at : { static_cast<CShape*>(nullptr), static_cast<CShape*>(parent.get()),
+             static_cast<CShape*>(selfPlaced.get()), static_cast<CShape*>(underSelfPlaced.get()) }) {
+        SCOPED_TRACE(at == nullptr ? "no parent" : at == parent.get() ? "plain parent" : "placed parent");
+        ShapePtr<CPolygonShape> polygon(
+            GetShapeFactory()->CreatePolygon(200, 70, c.sides.data(), count, nullptr, at));
+        ASSERT_NE(polygon, nullptr);
+        TslRect fromSides = untouched;
+        EXPECT_EQ(BoxOfPlainStraightSides(*polygon, fromSides), c.straight);
+        EXPECT_EQ(fromValues, fromSides);
+
+        ShapePtr<CPlanRegionShape> made(
+            GetShapeFactory()->CreatePlanRegion({ 200, 70 }, c.sides.data(), count, nullptr, at));
+        ShapePtr<CPlanRegionShape> copied(GetShapeFactory()->CreatePlanRegion(polygon.get(), nullptr, at));
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(made->GetPatternStart(), copied->GetPatternStart());
+        EXPECT_EQ(made->GetBoundingRect(), copied->GetBoundingRect());
+        if (c.straight) {
+            EXPECT_EQ(made->GetPatternStart(), (TslPoint { fromValues.left, fromValues.top }));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, StraightSideValuesBoundsTest, ::testing::ValuesIn(kSideValuesCases),
+    [](const ::testing::TestParamInfo<SideValuesCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Outlines, PlainSidesBoundsTest, ::testing::ValuesIn(kCases),
     [](const ::testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.name); });

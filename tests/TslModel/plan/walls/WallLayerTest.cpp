@@ -1,4 +1,6 @@
 #include "TslModel/plan/walls/WallLayer.h"
+#include "TslModel/geometry/ArcGeometry.h"
+#include "TslModel/geometry/SideBands.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/plan/walls/WallLayerManager.h"
 
@@ -300,5 +302,52 @@ INSTANTIATE_TEST_SUITE_P(Openings, WallLayerCut,
         CutCase {
             "CoveringRemoves", { { -100, -3100 }, { 5100, -3100 }, { 5100, 100 }, { -100, 100 } }, 0, 0 }),
     [](const auto& info) { return info.param.name; });
+
+// A band given by its sides gives the layer the region that a copy of the
+// band's polygon, given whole, does: along a straight and along an arc side,
+// the first band and the next, which keeps the pattern start the region was
+// moved to.
+TEST(WallLayerBand, TheBandsSidesGiveTheRegionOfItsPolygon)
+{
+    for (double arcHeight : { 0.0, 400.0, -650.0 }) {
+        SCOPED_TRACE(arcHeight);
+        CTestShape room { TSL_SHAPE_ROOM };
+        room.SetPosition(-300, 80);
+        CTestShape wall { TSL_SHAPE_WALL };
+        wall.SetPosition(45, -7);
+        CLineShape side(100, -40, 5100, 960, &wall, &room, arcHeight, 1);
+        CWallLayer bySides(&room, &wall);
+        CWallLayer byPolygon(&room, &wall);
+        for (int offset : { 0, 700 }) {
+            SCOPED_TRACE(offset);
+            TslPoint at;
+            std::array<TslSide, 4> sides;
+            ASSERT_TRUE(MakeSideBandSides(&side, 1200, offset, 200, at, sides));
+            ShapePtr<CPolygonShape> band(MakeSideBand(&side, 1200, offset, 200));
+            ASSERT_NE(band, nullptr);
+            bySides.SetBand(at, sides);
+            byPolygon.SetShape(band.get());
+            ASSERT_EQ(bySides.GetPlanRegionCount(), 1);
+            ASSERT_EQ(byPolygon.GetPlanRegionCount(), 1);
+            CPlanRegionShape* made = bySides.GetPlanRegionAt(0);
+            CPlanRegionShape* copied = byPolygon.GetPlanRegionAt(0);
+            EXPECT_EQ(made->GetParent(), &bySides);
+            EXPECT_EQ(made->GetOwner(), &room);
+            EXPECT_EQ(made->GetAbsolutePosition(), copied->GetAbsolutePosition());
+            ASSERT_EQ(made->GetSideCount(), copied->GetSideCount());
+            for (int i = 0; i < made->GetSideCount(); ++i) {
+                EXPECT_EQ(made->GetSideAt(i)->GetHead(), copied->GetSideAt(i)->GetHead()) << i;
+                EXPECT_EQ(made->GetSideAt(i)->GetTail(), copied->GetSideAt(i)->GetTail()) << i;
+                EXPECT_EQ(made->GetSideAt(i)->GetArcHeight(), copied->GetSideAt(i)->GetArcHeight()) << i;
+            }
+            EXPECT_EQ(OutlineOf(made), OutlineOf(copied));
+            EXPECT_EQ(made->GetBoundingRect(), copied->GetBoundingRect());
+            EXPECT_EQ(made->GetPatternStart(), copied->GetPatternStart());
+            EXPECT_EQ(OutlineOf(&bySides), OutlineOf(&byPolygon));
+            made->SetPatternStart(1234, -567);
+            copied->SetPatternStart(1234, -567);
+        }
+    }
+}
 
 } // namespace
