@@ -89,14 +89,14 @@ void CAttributeBatch::AddDouble(Name name, double value, int digits)
 void CAttributeBatch::SetOnNode()
 {
     if (m_text != nullptr && m_count > 0) {
-        m_text->AddAttributes(m_attributes, m_count, m_strict, m_numbers);
+        m_text->AddAttributes(m_attributes.at, m_count, m_strict, m_numbers);
     } else if (m_node != nullptr && m_count > 0) {
         if (m_strict) {
-            m_node->SetCheckedAttributesText(m_attributes, m_count);
+            m_node->SetCheckedAttributesText(m_attributes.at, m_count);
         } else {
             std::pair<std::string_view, std::string_view> attributes[kCapacity];
             for (int i = 0; i < m_count; ++i)
-                attributes[i] = { m_attributes[i].name, m_attributes[i].value };
+                attributes[i] = { m_attributes.at[i].name, m_attributes.at[i].value };
             m_node->SetAttributesText(attributes, m_count);
         }
     }

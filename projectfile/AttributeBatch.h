@@ -118,7 +118,7 @@ private:
     // used); there is a place for it.
     void Keep(Name name, const char* room, std::size_t size)
     {
-        m_attributes[m_count++] = { name.m_text, std::string_view(room, size), name.m_bucket };
+        m_attributes.at[m_count++] = { name.m_text, std::string_view(room, size), name.m_bucket };
         m_strict = m_strict && name.m_strict;
     }
     // Where a number's text of at most `most` bytes is written in place:
@@ -133,7 +133,14 @@ private:
 
     CTagList* m_node = nullptr;
     CElementText* m_text = nullptr;
-    CAttributeMap::Scanned m_attributes[kCapacity];
+    // The attributes gathered, the first m_count of them. The places are
+    // left unmade until then: a batch is made for every element a save
+    // writes, and most fill a few of them.
+    union Places {
+        Places() { }
+        CAttributeMap::Scanned at[kCapacity];
+    };
+    Places m_attributes;
     int m_count = 0;
     // Every name gathered is strict.
     bool m_strict = true;
