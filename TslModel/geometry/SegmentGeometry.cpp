@@ -22,19 +22,49 @@ bool IsCrossingOnBoth(uint8_t code)
     return (code & (kCrossOutsideFirst | kCrossOutsideSecond)) == 0;
 }
 
+namespace {
+
+// A segment along an axis and shorter than this has a unit vector of exactly
+// (+-1, 0) or (0, +-1): its squared length, and so its root, is exact in a
+// double.
+constexpr int64_t kExactAxisLength = int64_t { 1 } << 26;
+
+} // namespace
+
 uint8_t IntersectSegments(
     const TslPoint& a, const TslPoint& b, const TslPoint& u, const TslPoint& v, TslPoint& crossing)
 {
+    // Two integer points apart are a unit or more apart: within the
+    // tolerance of one point only when they are one.
+    if (a == b || u == v)
+        return kCrossNone;
     const TslDPoint da = ToDoublePoint(a);
     TslDPoint rotated[3] = { ToDoublePoint(b), ToDoublePoint(u), ToDoublePoint(v) };
-    if (IsSamePointD(da, rotated[0]) || IsSamePointD(rotated[1], rotated[2]))
-        return kCrossNone;
 
     // Work in the frame of the first segment: it runs along y = A.y.
+    const int64_t length
+        = std::abs(static_cast<int64_t>(b.x) - a.x) + std::abs(static_cast<int64_t>(b.y) - a.y);
+    const bool alongX = a.y == b.y;
+    const bool exactAxis = (alongX || a.x == b.x) && length < kExactAxisLength;
+    // Along an axis (a wall's offset copies, as a rule) the turn by the unit
+    // vector multiplies by +-1 and 0 alone, and every sum is one of integers
+    // below 2^34: the turned points are the integers worked out here, those
+    // the turn gives (the sign of a zero aside, which nothing below reads).
+    double way = 1.0;
     double sine = 0.0;
     double cosine = 0.0;
-    GetUnitVectorD(da, rotated[0], sine, cosine);
-    RotatePointsD(da.x, da.y, -sine, cosine, rotated, 3);
+    if (exactAxis) {
+        way = alongX ? (b.x > a.x ? 1.0 : -1.0) : (b.y > a.y ? 1.0 : -1.0);
+        for (TslDPoint& p : rotated) {
+            const double dx = p.x - da.x;
+            const double dy = p.y - da.y;
+            p = alongX ? TslDPoint { dx * way + da.x, dy * way + da.y }
+                       : TslDPoint { dy * way + da.x, dx * -way + da.y };
+        }
+    } else {
+        GetUnitVectorD(da, rotated[0], sine, cosine);
+        RotatePointsD(da.x, da.y, -sine, cosine, rotated, 3);
+    }
     const TslDPoint& b1 = rotated[0];
     const TslDPoint& u1 = rotated[1];
     const TslDPoint& v1 = rotated[2];
@@ -64,6 +94,14 @@ uint8_t IntersectSegments(
     else
         code |= kCrossInsideSecond;
 
+    if (exactAxis) {
+        // Turned back, the crossing keeps the first segment's line exactly
+        // and moves along it by the same rounded steps as the turn's.
+        const double along = (xi - da.x) * way;
+        crossing = alongX ? TslPoint { RoundHalfAway(along + da.x), a.y }
+                          : TslPoint { a.x, RoundHalfAway(along + da.y) };
+        return code;
+    }
     TslDPoint p { xi, da.y };
     RotatePointsD(da.x, da.y, sine, cosine, &p, 1);
     crossing = ToIntPoint(p);
@@ -266,11 +304,9 @@ bool IsPointNearSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
 namespace {
 
 // Coordinates and distances below this magnitude keep every sum of the
-// turn into the segment's frame and back within int32, and lengths below
-// the second keep the squared length exact in a double, so that the unit
-// vector of a segment along an axis is exactly (+-1, 0) or (0, +-1).
+// turn into the segment's frame and back within int32 (and lengths below
+// kExactAxisLength the unit vector exact).
 constexpr int32_t kExactAxisReach = 1 << 29;
-constexpr int64_t kExactAxisLength = int64_t { 1 } << 26;
 
 bool IsWithinExactReach(int32_t v)
 {

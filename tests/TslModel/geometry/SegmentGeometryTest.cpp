@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -58,6 +60,134 @@ INSTANTIATE_TEST_SUITE_P(Cases, IntersectSegmentsTest,
         CrossCase { "ZeroLengthFirst", { 3, 3 }, { 3, 3 }, { 0, 0 }, { 10, 10 }, kCrossNone, {} },
         CrossCase { "ZeroLengthSecond", { 0, 0 }, { 10, 10 }, { 4, 4 }, { 4, 4 }, kCrossNone, {} }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The crossing found in the first segment's frame by the turn of its unit
+// vector, and turned back: how every crossing was found before those of a
+// first segment along an axis were worked out without the turn.
+uint8_t IntersectSegmentsByTurning(
+    const TslPoint& a, const TslPoint& b, const TslPoint& u, const TslPoint& v, TslPoint& crossing)
+{
+    const TslDPoint da = ToDoublePoint(a);
+    TslDPoint turned[3] = { ToDoublePoint(b), ToDoublePoint(u), ToDoublePoint(v) };
+    if (IsSamePointD(da, turned[0]) || IsSamePointD(turned[1], turned[2]))
+        return kCrossNone;
+    double sine = 0.0;
+    double cosine = 0.0;
+    GetUnitVectorD(da, turned[0], sine, cosine);
+    RotatePointsD(da.x, da.y, -sine, cosine, turned, 3);
+    const TslDPoint& b1 = turned[0];
+    const TslDPoint& u1 = turned[1];
+    const TslDPoint& v1 = turned[2];
+    if (std::fabs(u1.y - v1.y) < 1.0)
+        return std::fabs(da.y - u1.y) < 1.0 ? kCrossCollinear : kCrossNone;
+    const double xi = (da.y - v1.y) / (u1.y - v1.y) * (u1.x - v1.x) + v1.x;
+    uint8_t code = 0;
+    if (xi < std::min(da.x, b1.x) || xi > std::max(da.x, b1.x))
+        code |= kCrossOutsideFirst;
+    else if (std::fabs(xi - da.x) < kLengthTolerance)
+        code |= kCrossAtA;
+    else if (std::fabs(xi - b1.x) < kLengthTolerance)
+        code |= kCrossAtB;
+    else
+        code |= kCrossInsideFirst;
+    if (xi < std::min(u1.x, v1.x) || xi > std::max(u1.x, v1.x) || da.y < std::min(u1.y, v1.y)
+        || da.y > std::max(u1.y, v1.y))
+        code |= kCrossOutsideSecond;
+    else if (std::fabs(xi - u1.x) < kLengthTolerance && std::fabs(da.y - u1.y) < kLengthTolerance)
+        code |= kCrossAtU;
+    else if (std::fabs(xi - v1.x) < kLengthTolerance && std::fabs(da.y - v1.y) < kLengthTolerance)
+        code |= kCrossAtV;
+    else
+        code |= kCrossInsideSecond;
+    TslDPoint p { xi, da.y };
+    RotatePointsD(da.x, da.y, sine, cosine, &p, 1);
+    crossing = ToIntPoint(p);
+    return code;
+}
+
+struct AxisSegmentCase {
+    const char* name;
+    TslPoint a;
+    TslPoint b;
+};
+
+class IntersectSegmentsAlongAxisTest : public ::testing::TestWithParam<AxisSegmentCase> { };
+
+// Second segments about the first one's middle (m), each given as offsets
+// from it in units of the first one's length (l) and in plan units.
+struct SecondSegment {
+    double headAlong;
+    int32_t headX;
+    int32_t headY;
+    double tailAlong;
+    int32_t tailX;
+    int32_t tailY;
+};
+
+const SecondSegment kSecondSegments[] = {
+    { 0.0, 0, -700, 0.0, 0, 700 }, // across the middle
+    { 0.0, 0, 0, 0.0, 3, 900 }, // from the middle, slanted
+    { 0.5, 0, -900, 0.5, 0, 900 }, // across the second end
+    { -0.5, 0, 0, -0.5, 7, -300 }, // from the first end
+    { 0.0, 1, -3, 0.0, 2, 4 }, // a crossing half a unit off the integers
+    { 0.0, 0, -5, 0.0, 3, 2 }, // a crossing a third of a unit off
+    { 0.25, 17, 1000, 0.1, -29, -333 }, // slanted both ways
+    { 3.0, 0, -50, 3.0, 1, 50 }, // beyond the second end
+    { -0.25, 0, 40, 0.25, 0, 40 }, // beside it
+    { -2.0, 0, 0, 2.0, 0, 0 }, // along it
+    { -0.5, 0, 800, 0.5, 0, 801 }, // a hair off beside it
+    { 0.0, -200000000, -200000000, 0.0, 200000000, 200000001 }, // far corners
+};
+
+// Along each axis both ways, short and long, at the plan's end and at the
+// integers' end: the crossings of every second segment, their codes and
+// points, are the turn's.
+TEST_P(IntersectSegmentsAlongAxisTest, CrossesAsTheTurnDoes)
+{
+    const AxisSegmentCase& c = GetParam();
+    const double lengthX = static_cast<double>(c.b.x) - c.a.x;
+    const double lengthY = static_cast<double>(c.b.y) - c.a.y;
+    const double middleX = c.a.x + lengthX / 2.0;
+    const double middleY = c.a.y + lengthY / 2.0;
+    const auto at = [&](double along, int32_t x, int32_t y) {
+        const double px = std::clamp(middleX + along * lengthX + x, -2147483647.0, 2147483647.0);
+        const double py = std::clamp(middleY + along * lengthY + y, -2147483647.0, 2147483647.0);
+        return TslPoint { static_cast<int32_t>(px), static_cast<int32_t>(py) };
+    };
+    int index = 0;
+    for (const SecondSegment& s : kSecondSegments) {
+        for (bool swapped : { false, true }) {
+            TslPoint u = at(s.headAlong, s.headX, s.headY);
+            TslPoint v = at(s.tailAlong, s.tailX, s.tailY);
+            if (swapped)
+                std::swap(u, v);
+            TslPoint found { -1, -1 };
+            TslPoint turned { -1, -1 };
+            EXPECT_EQ(
+                IntersectSegments(c.a, c.b, u, v, found), IntersectSegmentsByTurning(c.a, c.b, u, v, turned))
+                << index << (swapped ? " swapped" : "");
+            EXPECT_EQ(found, turned) << index << (swapped ? " swapped" : "");
+        }
+        ++index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Segments, IntersectSegmentsAlongAxisTest,
+    ::testing::Values(AxisSegmentCase { "Right", { 100, 200 }, { 5100, 200 } },
+        AxisSegmentCase { "Left", { 5100, 200 }, { 100, 200 } },
+        AxisSegmentCase { "Up", { -300, 40 }, { -300, 9041 } },
+        AxisSegmentCase { "Down", { -300, 9040 }, { -300, 40 } },
+        AxisSegmentCase { "ShortestRight", { 10, 10 }, { 11, 10 } },
+        AxisSegmentCase { "ShortestDown", { 10, 10 }, { 10, 9 } },
+        AxisSegmentCase { "AtTheOrigin", { 0, 0 }, { 0, -7001 } },
+        AxisSegmentCase { "NearThePlansEnd", { 99990000, -99990000 }, { 99990000, 99000000 } },
+        AxisSegmentCase { "LongestWithoutTheTurn", { -30000000, 5 }, { 37108863, 5 } },
+        AxisSegmentCase { "TooLongWithoutTheTurn", { -30000000, 5 }, { 37108865, 5 } },
+        AxisSegmentCase { "AtTheIntegersEnd", { 2147480000, 9 }, { 2147483647, 9 } },
+        AxisSegmentCase {
+            "DownAtTheIntegersEnd", { -2147483647, -2147480000 }, { -2147483647, -2147483647 } },
+        AxisSegmentCase { "Slanted", { 0, 0 }, { 3000, 1 } }),
+    [](const ::testing::TestParamInfo<AxisSegmentCase>& info) { return std::string(info.param.name); });
 
 TEST(SegmentIntersectionTest, FlagDecidesWhetherFarCrossingsCount)
 {
