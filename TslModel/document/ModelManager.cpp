@@ -1084,6 +1084,7 @@ void CModelManager::ForEachLaidRegion(Visit visit, RoomDone roomDone)
                 visit(region, flag, angleOf, listed);
         };
         auto fixed = [](double angle) { return [angle] { return angle; }; };
+        room->FetchRoomParts();
         double floorAngle = 0.0;
         if (auto* floor = ShapeCast<CModelFloorParts>(room->GetRoomFloor())) {
             if (Placed && (shape->GetType() == TSL_SHAPE_STAIRWAY || floor->GetFloorLayoutDirection() == 8))
