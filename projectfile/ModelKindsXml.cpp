@@ -16,6 +16,7 @@
 #include "projectfile/xml/TagList.h"
 
 #include <new>
+#include <string_view>
 
 namespace {
 
@@ -24,9 +25,9 @@ CAttrString IntText(int value)
     return CAttrString(static_cast<std::int32_t>(value));
 }
 
-int IntOr(const CAttrString& text, int fallback)
+int IntOr(std::string_view text, int fallback)
 {
-    return !text.IsEmpty() && text.IsInteger() ? text.ToInt() : fallback;
+    return !text.empty() && CAttrString::IsInteger(text) ? CAttrString::ToInt(text) : fallback;
 }
 
 } // namespace
@@ -58,19 +59,19 @@ CShape* ReadCommentModel(const CTagList* model)
     if (!model)
         return nullptr;
     TslPoint position {};
-    if (!TextToPoint(model->GetAttribute("abstractposition"), &position))
+    if (!TextToPoint(model->AttributeText("abstractposition"), &position))
         return nullptr;
     CCommentShape* comment = GetShapeFactory()->CreateComment(position.x, position.y,
-        model->GetAttribute("content").str(), IntOr(model->GetAttribute("hasarrowflag"), 0),
-        IntOr(model->GetAttribute("arrowhashead"), 0), nullptr, nullptr);
+        model->GetAttribute("content").str(), IntOr(model->AttributeText("hasarrowflag"), 0),
+        IntOr(model->AttributeText("arrowhashead"), 0), nullptr, nullptr);
     if (!comment)
         return nullptr;
     TslPoint start {};
     TslPoint tip {};
-    if (TextToPoint(model->GetAttribute("headpoint"), &start)
-        && TextToPoint(model->GetAttribute("tailpoint"), &tip))
+    if (TextToPoint(model->AttributeText("headpoint"), &start)
+        && TextToPoint(model->AttributeText("tailpoint"), &tip))
         comment->SetArrowPoints(start.x, start.y, tip.x, tip.y);
-    comment->SetData(IntOr(model->GetAttribute("data"), comment->GetData()));
+    comment->SetData(IntOr(model->AttributeText("data"), comment->GetData()));
     if (const CTagList* fontNode = model->FindChild("font")) {
         // The comment takes its font over, so it is not handed to the font
         // list as the settings' fonts are.
@@ -100,8 +101,8 @@ CShape* ReadRuleModel(const CTagList* model)
         return nullptr;
     TslPoint start {};
     TslPoint end {};
-    if (!TextToPoint(model->GetAttribute("headpoint"), &start)
-        || !TextToPoint(model->GetAttribute("tailpoint"), &end))
+    if (!TextToPoint(model->AttributeText("headpoint"), &start)
+        || !TextToPoint(model->AttributeText("tailpoint"), &end))
         return nullptr;
     return GetShapeFactory()->CreateRule(start.x, start.y, end.x, end.y, nullptr, nullptr);
 }
@@ -134,7 +135,7 @@ void ReadRoomGroupMembers(CShape* shape, const CTagList* model)
     if (!group || !model)
         return;
     for (const CTagList* member : ChildrenNamed(model, "member")) {
-        CShape* room = GetModelReadAt(IntOr(member->GetAttribute("index"), -1));
+        CShape* room = GetModelReadAt(IntOr(member->AttributeText("index"), -1));
         if (dynamic_cast<CRoomShape*>(room))
             group->AddRoom(room);
     }

@@ -63,9 +63,9 @@ CAttrString IntText(int value)
     return CAttrString(static_cast<std::int32_t>(value));
 }
 
-int IntOr(const CAttrString& text, int fallback)
+int IntOr(std::string_view text, int fallback)
 {
-    return text.IsInteger() ? text.ToInt() : fallback;
+    return CAttrString::IsInteger(text) ? CAttrString::ToInt(text) : fallback;
 }
 
 // A deep copy of a node and everything below it. Depth is bounded by the
@@ -205,9 +205,8 @@ bool ReadPointCoordinate(std::string_view text, long* value)
 
 // Every side's ends and every region's pattern start pass through here while
 // a plan opens, so the text is read in place rather than split into copies.
-bool TextToPoint(const CAttrString& text, TslPoint* point)
+bool TextToPoint(std::string_view value, TslPoint* point)
 {
-    const std::string_view value = text.str();
     const std::size_t comma = value.find(',');
     if (!point || comma == std::string_view::npos)
         return false;
@@ -229,7 +228,7 @@ CAttrString LineTypeToName(int lineType)
     return lineType == 1 ? "tslLTDot" : "tslLTSolid";
 }
 
-int NameToLineType(const CAttrString& name)
+int NameToLineType(std::string_view name)
 {
     return name == "tslLTDot" ? 1 : 0;
 }
@@ -261,18 +260,18 @@ void ReadSideXml(CLineShape* side, const CTagList* node)
 {
     if (!side || !node)
         return;
-    side->SetColor(IntOr(node->GetAttribute("color"), side->GetColor()));
-    side->SetWidth(IntOr(node->GetAttribute("width"), side->GetWidth()));
-    side->SetLineType(NameToLineType(node->GetAttribute("linetype")));
+    side->SetColor(IntOr(node->AttributeText("color"), side->GetColor()));
+    side->SetWidth(IntOr(node->AttributeText("width"), side->GetWidth()));
+    side->SetLineType(NameToLineType(node->AttributeText("linetype")));
     TslPoint point {};
-    if (TextToPoint(node->GetAttribute("headpoint"), &point))
+    if (TextToPoint(node->AttributeText("headpoint"), &point))
         side->SetHead(point.x, point.y);
-    if (TextToPoint(node->GetAttribute("tailpoint"), &point))
+    if (TextToPoint(node->AttributeText("tailpoint"), &point))
         side->SetTail(point.x, point.y);
     // After the ends: the arc height is measured over the chord.
-    const CAttrString arc = node->GetAttribute("archeight");
-    if (!arc.IsEmpty() && arc.IsNumber())
-        SetSavedArcHeight(side, arc.ToDouble());
+    const std::string_view arc = node->AttributeText("archeight");
+    if (!arc.empty() && CAttrString::IsNumber(arc))
+        SetSavedArcHeight(side, CAttrString::ToDouble(arc));
 }
 
 void SetSavedArcHeight(CLineShape* side, double saved)
@@ -318,7 +317,7 @@ void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node)
         if (!polygon->InsertSideAt(polygon->GetSideCount(), side))
             side->Destroy();
     }
-    polygon->SetCircle(IntOr(node->GetAttribute("circleflag"), 0));
+    polygon->SetCircle(IntOr(node->AttributeText("circleflag"), 0));
 }
 
 namespace {
@@ -450,8 +449,8 @@ void ReadModelingXml(const CTagList* node, CModelingStore* store)
     BeginRoomModelSection();
     const std::vector<const CTagList*> layerNodes = ChildrenNamed(node, "modelinglayer");
     for (const CTagList* layer : layerNodes) {
-        layers->AddLayer(layer->GetAttribute("name").str(), IntOr(layer->GetAttribute("visibleflag"), 1),
-            IntOr(layer->GetAttribute("enableflag"), 1));
+        layers->AddLayer(layer->GetAttribute("name").str(), IntOr(layer->AttributeText("visibleflag"), 1),
+            IntOr(layer->AttributeText("enableflag"), 1));
     }
     if (layers->GetCount() == 0)
         layers->AddLayer(GetTslString(kMainFloor), 1, 1);

@@ -5,6 +5,7 @@
 #include "projectfile/xml/TagList.h"
 
 #include <string>
+#include <string_view>
 
 class CLineShape;
 class CPolygonShape;
@@ -110,8 +111,16 @@ void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node);
 // point unchanged, for any other text and for a coordinate beyond
 // kPlanLengthLimit (core/WorldTypes.h) on reading.
 CAttrString PointToText(TslPoint point);
-bool TextToPoint(const CAttrString& text, TslPoint* point);
+bool TextToPoint(std::string_view text, TslPoint* point);
+inline bool TextToPoint(const CAttrString& text, TslPoint* point)
+{
+    return TextToPoint(std::string_view(text.str()), point);
+}
 
 // "tslLTSolid" 0, "tslLTDot" 1; any other text reads as 0.
 CAttrString LineTypeToName(int lineType);
-int NameToLineType(const CAttrString& name);
+int NameToLineType(std::string_view name);
+inline int NameToLineType(const CAttrString& name)
+{
+    return NameToLineType(std::string_view(name.str()));
+}

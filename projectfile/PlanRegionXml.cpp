@@ -24,7 +24,7 @@ CAttrString DirectionToName(int direction)
                                                          : CAttrString();
 }
 
-int NameToDirection(const CAttrString& name)
+int NameToDirection(std::string_view name)
 {
     for (int i = 0; i < kDirectionCount; ++i)
         if (name == kDirections[i])
@@ -103,17 +103,17 @@ void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node, bo
     auto* container = ShapeCast<CPlanRegionContainer>(region->GetParent());
     const int held = container ? container->GetLayoutDirection() : CPlanRegionContainer::kOwnDirection;
     if (held == CPlanRegionContainer::kOwnDirection || held == 8)
-        region->SetDirection(NameToDirection(node->GetAttribute("direction")));
+        region->SetDirection(NameToDirection(node->AttributeText("direction")));
     // An unreadable start is the region's own, set as any start read: left
     // out, it left the region as its material had laid it, and the start
     // saved from that laid it out otherwise at the next open.
     TslPoint start {};
-    if (!TextToPoint(node->GetAttribute("patternstartposition"), &start))
+    if (!TextToPoint(node->AttributeText("patternstartposition"), &start))
         start = region->GetPatternStart();
     SetReadPatternStart(region, start, savedWithLayout);
-    const CAttrString maxTSeams = node->GetAttribute("max_t_seam_count");
-    if (!maxTSeams.IsEmpty() && maxTSeams.IsInteger())
-        region->SetMaxTSeamCount(maxTSeams.ToInt());
+    const std::string_view maxTSeams = node->AttributeText("max_t_seam_count");
+    if (!maxTSeams.empty() && CAttrString::IsInteger(maxTSeams))
+        region->SetMaxTSeamCount(CAttrString::ToInt(maxTSeams));
 }
 
 void ReadUnsavedPlanRegionStart(CPlanRegionShape* region)

@@ -2,6 +2,8 @@
 
 #include "projectfile/xml/AttrString.h"
 
+#include <string_view>
+
 class CElementText;
 class CPlanRegionShape;
 class CTagList;
@@ -31,4 +33,8 @@ void ReadUnsavedPlanRegionStart(CPlanRegionShape* region);
 // Direction codes 0 to 8 and their texts; a code outside them writes the
 // empty text, a text outside them reads as 0.
 CAttrString DirectionToName(int direction);
-int NameToDirection(const CAttrString& name);
+int NameToDirection(std::string_view name);
+inline int NameToDirection(const CAttrString& name)
+{
+    return NameToDirection(std::string_view(name.str()));
+}

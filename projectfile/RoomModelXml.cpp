@@ -87,7 +87,7 @@ template <std::size_t N> CAttrString CodeToName(const char* const (&names)[N], i
     return code >= 0 && code < static_cast<int>(N) ? CAttrString(names[code]) : CAttrString();
 }
 
-template <std::size_t N> int NameToCode(const char* const (&names)[N], const CAttrString& name)
+template <std::size_t N> int NameToCode(const char* const (&names)[N], std::string_view name)
 {
     for (std::size_t i = 0; i < N; ++i)
         if (name == names[i])
@@ -126,18 +126,20 @@ NumberText TextOf(TslPoint point)
     return text;
 }
 
-bool ReadInt(const CAttrString& text, int* value)
+// The values are read in place (see CTagList::AttributeText); a text
+// element's value (ChildText) as it is.
+bool ReadInt(std::string_view text, int* value)
 {
-    if (text.IsEmpty() || !text.IsInteger())
+    if (text.empty() || !CAttrString::IsInteger(text))
         return false;
-    *value = text.ToInt();
+    *value = CAttrString::ToInt(text);
     return true;
 }
 
 // A length (a size, a height, a thickness), held to the plan's reach like
 // its points: a damaged file's huge length would overflow the geometry built
 // from it. False, with the value unchanged, for any other text.
-bool ReadPlanLength(const CAttrString& text, int* value)
+bool ReadPlanLength(std::string_view text, int* value)
 {
     int read = 0;
     if (!ReadInt(text, &read) || read < -kPlanLengthLimit || read > kPlanLengthLimit)
@@ -146,17 +148,17 @@ bool ReadPlanLength(const CAttrString& text, int* value)
     return true;
 }
 
-bool ReadDouble(const CAttrString& text, double* value)
+bool ReadDouble(std::string_view text, double* value)
 {
-    if (text.IsEmpty() || !text.IsNumber())
+    if (text.empty() || !CAttrString::IsNumber(text))
         return false;
-    *value = text.ToDouble();
+    *value = CAttrString::ToDouble(text);
     return true;
 }
 
 // A turn as the rooms keep it, in [0, 2 pi); false for a text that is no
 // finite number.
-bool ReadTurn(const CAttrString& text, double* angle)
+bool ReadTurn(std::string_view text, double* angle)
 {
     double value = 0.0;
     if (!ReadDouble(text, &value) || !std::isfinite(value))
@@ -178,7 +180,7 @@ void ReadLabelPosition(CRoomShape* room, const CTagList* model)
 {
     TslPoint at {};
     CCommentShape* label = room->GetLabel();
-    if (label && TextToPoint(model->GetAttribute("labelposition"), &at))
+    if (label && TextToPoint(model->AttributeText("labelposition"), &at))
         label->SetPosition(at.x, at.y);
 }
 
@@ -211,7 +213,7 @@ CPolygonShape* ReadHoleXml(const CTagList* node, CShape* room, CShape* surface)
 void AddBorderXml(CFloorShape* floor, const CTagList* node)
 {
     int height = 0;
-    if (!ReadPlanLength(ChildText(node, "height"), &height))
+    if (!ReadPlanLength(ChildText(node, "height").str(), &height))
         return;
     CBorderShape* border = floor->AddBorder(height, NameToBorderType(ChildText(node, "floorbordertype")),
         NameToCutStyle(ChildText(node, "cutstyle")));
@@ -239,8 +241,8 @@ CSeamShape* ReadSeamXml(CPlanRegionShape* region, const CTagList* node)
     for (const CTagList* side : ChildrenNamed(node, "side")) {
         TslPoint head {};
         TslPoint tail {};
-        if (!TextToPoint(side->GetAttribute("headpoint"), &head)
-            || !TextToPoint(side->GetAttribute("tailpoint"), &tail))
+        if (!TextToPoint(side->AttributeText("headpoint"), &head)
+            || !TextToPoint(side->AttributeText("tailpoint"), &tail))
             continue;
         if (CLineShape* piece
             = GetShapeFactory()->CreateLine(head.x, head.y, tail.x, tail.y, 0.0, nullptr, nullptr))
@@ -249,7 +251,7 @@ CSeamShape* ReadSeamXml(CPlanRegionShape* region, const CTagList* node)
     if (pieces.GetCount() == 0)
         return nullptr;
     int tSeam = 0;
-    ReadInt(node->GetAttribute("tseam"), &tSeam);
+    ReadInt(node->AttributeText("tseam"), &tSeam);
     CSeamShape* seam = GetShapeFactory()->CreateSeam(&pieces, tSeam != 0 ? 1 : 0, region->GetOwner(), region);
     if (!seam) {
         for (int i = 0; i < pieces.GetCount(); ++i)
@@ -274,18 +276,18 @@ bool ReadOutline(const CTagList* polygon, TslPoint origin, SavedOutline* outline
         return false;
     for (const CTagList* side : ChildrenNamed(polygon, "side")) {
         TslPoint head {};
-        if (!TextToPoint(side->GetAttribute("headpoint"), &head))
+        if (!TextToPoint(side->AttributeText("headpoint"), &head))
             return false;
         outline->corners.push_back({ head.x - origin.x, head.y - origin.y });
         TslPoint tail {};
-        outline->tails.push_back(TextToPoint(side->GetAttribute("tailpoint"), &tail)
+        outline->tails.push_back(TextToPoint(side->AttributeText("tailpoint"), &tail)
                 ? std::optional<TslPoint>(tail)
                 : std::nullopt);
         double arc = 0.0;
-        ReadDouble(side->GetAttribute("archeight"), &arc);
+        ReadDouble(side->AttributeText("archeight"), &arc);
         outline->arcs.push_back(arc);
     }
-    ReadInt(polygon->GetAttribute("circleflag"), &outline->circle);
+    ReadInt(polygon->AttributeText("circleflag"), &outline->circle);
     return outline->corners.size() >= 3;
 }
 
@@ -533,7 +535,7 @@ void ReadCutsXml(CPlanRegionShape* region, const CTagList* node)
         if (!cut)
             continue;
         int roll = -1;
-        ReadInt(ChildText(cuts[i], "rollid"), &roll);
+        ReadInt(ChildText(cuts[i], "rollid").str(), &roll);
         cut->SetRollId(roll);
         cut->SetLabel(ChildText(cuts[i], "label").str());
         TslPoint point {};
@@ -622,7 +624,7 @@ void ReadLayersXml(CWallShape* wall, const CTagList* node)
 {
     CWallLayerManager* layers = wall->GetLayerManager();
     int count = 0;
-    if (!layers || !node || !ReadInt(node->GetAttribute("count"), &count) || count < 1)
+    if (!layers || !node || !ReadInt(node->AttributeText("count"), &count) || count < 1)
         return;
     const CAttrString anchorName = node->GetAttribute("direction");
     for (int anchor = kWallLayerFromFloor; anchor <= kWallLayerFromRight; ++anchor)
@@ -635,14 +637,14 @@ void ReadLayersXml(CWallShape* wall, const CTagList* node)
         CWallLayer* layer = layers->GetLayerAt(i);
         const CTagList* child = saved[static_cast<std::size_t>(i)];
         int height = 0;
-        if (ReadPlanLength(child->GetAttribute("height"), &height))
+        if (ReadPlanLength(child->AttributeText("height"), &height))
             layer->SetHeight(height);
         const CAttrString id = child->GetAttribute("id");
         if (!id.IsEmpty() && id.IsInteger())
             layer->SetMaterial(IdToMaterial(id));
-        layer->SetDirection(NameToDirection(child->GetAttribute("direction")));
+        layer->SetDirection(NameToDirection(child->AttributeText("direction")));
         double angle = 0.0;
-        if (ReadDouble(child->GetAttribute("estimationdirection"), &angle))
+        if (ReadDouble(child->AttributeText("estimationdirection"), &angle))
             layer->SetEstimationDirection(angle);
     }
 }
@@ -680,35 +682,35 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
         int width = 0;
         int height = 0;
         int depth = 0;
-        if (!TextToPoint(doorNode->GetAttribute("abstractposition"), &at)
-            || !ReadPlanLength(doorNode->GetAttribute("width"), &width)
-            || !ReadPlanLength(doorNode->GetAttribute("height"), &height)
-            || !ReadPlanLength(doorNode->GetAttribute("depth"), &depth) || width <= 0)
+        if (!TextToPoint(doorNode->AttributeText("abstractposition"), &at)
+            || !ReadPlanLength(doorNode->AttributeText("width"), &width)
+            || !ReadPlanLength(doorNode->AttributeText("height"), &height)
+            || !ReadPlanLength(doorNode->AttributeText("depth"), &depth) || width <= 0)
             continue;
         CDoorShape* door = GetShapeFactory()->CreateDoor(at.x, at.y, depth, width, height,
-            NameToCode(kDoorTypes, doorNode->GetAttribute("doortype")), room, wall);
+            NameToCode(kDoorTypes, doorNode->AttributeText("doortype")), room, wall);
         if (!door)
             continue;
         door->SetName(doorNode->GetAttribute("doorname").str());
         int value = 0;
-        if (ReadInt(doorNode->GetAttribute("ignoredoorareaattribue"), &value))
+        if (ReadInt(doorNode->AttributeText("ignoredoorareaattribue"), &value))
             door->SetIgnoreArea(value);
-        if (ReadInt(doorNode->GetAttribute("leafside"), &value))
+        if (ReadInt(doorNode->AttributeText("leafside"), &value))
             door->SetLeafSide(value);
         // After the leaf side, which sets a swing of its own.
         double swing = 0.0;
-        if (ReadDouble(doorNode->GetAttribute("swingangle"), &swing) && std::isfinite(swing)
+        if (ReadDouble(doorNode->AttributeText("swingangle"), &swing) && std::isfinite(swing)
             && std::fabs(swing) <= 2.0 * kTslPi)
             door->SetSwingAngle(swing);
         door->SetLineItems(ReadOpeningLineItemsXml(doorNode));
         wall->AddDoor(door, nullptr);
         PlaceOpeningOnWall(door, room->GetFloor());
         int link = 0;
-        if (ReadInt(doorNode->GetAttribute("docklink"), &link) && link > 0) {
+        if (ReadInt(doorNode->AttributeText("docklink"), &link) && link > 0) {
             value = 0;
-            ReadInt(doorNode->GetAttribute("docklinkend"), &value);
+            ReadInt(doorNode->AttributeText("docklinkend"), &value);
             ReadDoorLinks()[link].push_back({ door, value != 0 ? 1 : 0 });
-            if (ReadInt(doorNode->GetAttribute("dockdoor"), &value) && value != 0)
+            if (ReadInt(doorNode->AttributeText("dockdoor"), &value) && value != 0)
                 door->SetDockDoor(1);
         }
     }
@@ -719,15 +721,15 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
         int depth = 0;
         int distance = 0;
         int toFloor = 0;
-        if (!TextToPoint(windowNode->GetAttribute("abstractposition"), &at)
-            || !ReadPlanLength(windowNode->GetAttribute("width"), &width)
-            || !ReadPlanLength(windowNode->GetAttribute("height"), &height)
-            || !ReadPlanLength(windowNode->GetAttribute("depth"), &depth) || width <= 0)
+        if (!TextToPoint(windowNode->AttributeText("abstractposition"), &at)
+            || !ReadPlanLength(windowNode->AttributeText("width"), &width)
+            || !ReadPlanLength(windowNode->AttributeText("height"), &height)
+            || !ReadPlanLength(windowNode->AttributeText("depth"), &depth) || width <= 0)
             continue;
-        ReadPlanLength(windowNode->GetAttribute("distance"), &distance);
-        ReadPlanLength(windowNode->GetAttribute("tofloordistance"), &toFloor);
+        ReadPlanLength(windowNode->AttributeText("distance"), &distance);
+        ReadPlanLength(windowNode->AttributeText("tofloordistance"), &toFloor);
         CWindowShape* window = GetShapeFactory()->CreateWindow(at.x, at.y, depth, width, height, toFloor,
-            distance, NameToCode(kWindowTypes, windowNode->GetAttribute("windowtype")), wall, room);
+            distance, NameToCode(kWindowTypes, windowNode->AttributeText("windowtype")), wall, room);
         if (!window)
             continue;
         window->SetName(windowNode->GetAttribute("windowName").str());
@@ -744,7 +746,7 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
         std::vector<TslPoint> points;
         for (const CTagList* side : ChildrenNamed(outline, "side")) {
             TslPoint head {};
-            if (TextToPoint(side->GetAttribute("headpoint"), &head))
+            if (TextToPoint(side->AttributeText("headpoint"), &head))
                 points.push_back(head);
         }
         if (points.size() < 3)
@@ -813,7 +815,7 @@ CAttrString BorderTypeToName(int type)
 }
 int NameToBorderType(const CAttrString& name)
 {
-    return NameToCode(kBorderTypes, name);
+    return NameToCode(kBorderTypes, name.str());
 }
 CAttrString CutStyleToName(int style)
 {
@@ -821,7 +823,7 @@ CAttrString CutStyleToName(int style)
 }
 int NameToCutStyle(const CAttrString& name)
 {
-    return NameToCode(kCutStyles, name);
+    return NameToCode(kCutStyles, name.str());
 }
 
 namespace {
@@ -1047,7 +1049,7 @@ void ReadFloorDetailsXml(CFloorShape* floor, CShape* room, const CTagList* node)
     // sets its pattern start, which clears them.
     if (!id.IsEmpty() && id.IsInteger())
         floor->SetMaterialWithoutCuts(IdToMaterial(id));
-    floor->SetDirection(NameToDirection(node->GetAttribute("direction")));
+    floor->SetDirection(NameToDirection(node->AttributeText("direction")));
     for (const CTagList* holeNode : ChildrenNamed(node, "hole")) {
         CPolygonShape* hole = ReadHoleXml(holeNode, room, floor);
         if (hole && floor->AddHole(hole) == 0)
@@ -1067,17 +1069,17 @@ void ReadCeilingXml(CCeilingShape* ceiling, CShape* room, const CTagList* node)
     if (!ceiling || !node)
         return;
     int flag = 0;
-    if (ReadInt(node->GetAttribute("usedflag"), &flag))
+    if (ReadInt(node->AttributeText("usedflag"), &flag))
         ceiling->SetUsed(flag);
-    if (ReadInt(node->GetAttribute("visibleflag"), &flag))
+    if (ReadInt(node->AttributeText("visibleflag"), &flag))
         ceiling->SetVisible(flag);
     const CTagList* planRegion = node->FindChild("planregion");
     const CAttrString id = planRegion ? planRegion->GetAttribute("id") : CAttrString();
     if (!id.IsEmpty() && id.IsInteger())
         ceiling->SetMaterial(IdToMaterial(id));
-    ceiling->SetDirection(NameToDirection(node->GetAttribute("direction")));
+    ceiling->SetDirection(NameToDirection(node->AttributeText("direction")));
     double angle = 0.0;
-    if (ReadDouble(node->GetAttribute("estimatedirection"), &angle))
+    if (ReadDouble(node->AttributeText("estimatedirection"), &angle))
         ceiling->SetEstimateDirection(angle);
     for (const CTagList* holeNode : ChildrenNamed(node, "hole")) {
         CPolygonShape* hole = ReadHoleXml(holeNode, room, ceiling);
@@ -1186,13 +1188,13 @@ void ReadRoomWallsXml(CRoomShape* room, const CTagList* model, bool builtByRoom)
         const int madeUsed = wall->GetUsed();
         const CTagList* node = walls[static_cast<std::size_t>(i)];
         int value = 0;
-        if (ReadPlanLength(node->GetAttribute("thickness"), &value))
+        if (ReadPlanLength(node->AttributeText("thickness"), &value))
             wall->SetThickness(value);
-        if (ReadInt(node->GetAttribute("usedflag"), &value))
+        if (ReadInt(node->AttributeText("usedflag"), &value))
             wall->SetUsed(value);
-        if (ReadInt(node->GetAttribute("visibleflag"), &value))
+        if (ReadInt(node->AttributeText("visibleflag"), &value))
             wall->SetVisible(value);
-        if (ReadPlanLength(node->GetAttribute("height"), &value))
+        if (ReadPlanLength(node->AttributeText("height"), &value))
             wall->SetHeight(value);
         const CTagList* layers = node->FindChild("layermanager");
         if (layers)
@@ -1292,7 +1294,7 @@ CShape* ReadRoomModel(const CTagList* model)
         && kind != TSL_SHAPE_LANDING && kind != TSL_SHAPE_FREEDRAWROOM)
         return nullptr;
     TslPoint position {};
-    if (!TextToPoint(model->GetAttribute("position"), &position))
+    if (!TextToPoint(model->AttributeText("position"), &position))
         return nullptr;
     const CTagList* floorNode = model->FindChild("floor");
     const CTagList* fpregion = floorNode ? floorNode->FindChild("fpregion") : nullptr;
@@ -1314,20 +1316,20 @@ CShape* ReadRoomModel(const CTagList* model)
 
     room->SetName(model->GetAttribute("name").str());
     int value = 0;
-    if (ReadInt(model->GetAttribute("activeflag"), &value))
+    if (ReadInt(model->AttributeText("activeflag"), &value))
         room->SetActiveFlag(value);
     room->SetAdditionMessage(model->GetAttribute("additionmessage").str());
-    if (ReadPlanLength(model->GetAttribute("wallheight"), &value))
+    if (ReadPlanLength(model->AttributeText("wallheight"), &value))
         room->SetWallHeight(value);
     double angle = 0.0;
-    if (ReadDouble(model->GetAttribute("estimatedirection"), &angle))
+    if (ReadDouble(model->AttributeText("estimatedirection"), &angle))
         room->SetEstimateDirection(angle);
     ReadRoomWallsXml(room, model, !curved);
     ReadFloorDetailsXml(room->GetFloor(), room, floorNode);
     ReadCeilingXml(room->GetCeiling(), room, model->FindChild("ceiling"));
     ReadWallLayerRegionsXml(room, model);
     // The outline was saved turned; only the turn itself is put back.
-    if (ReadTurn(model->GetAttribute("angle"), &angle))
+    if (ReadTurn(model->AttributeText("angle"), &angle))
         room->RestoreAngle(angle);
     ReadLabelPosition(room, model);
     return room;
@@ -1426,11 +1428,11 @@ CShape* ReadStairwayModel(const CTagList* model)
     int width = 0;
     int height = 0;
     int stairs = 0;
-    if (!TextToPoint(model->GetAttribute("position"), &position)
-        || !ReadPlanLength(model->GetAttribute("length"), &length)
-        || !ReadPlanLength(model->GetAttribute("width"), &width)
-        || !ReadPlanLength(model->GetAttribute("height"), &height)
-        || !ReadInt(model->GetAttribute("stairs"), &stairs) || length <= 0 || width <= 0 || stairs <= 0)
+    if (!TextToPoint(model->AttributeText("position"), &position)
+        || !ReadPlanLength(model->AttributeText("length"), &length)
+        || !ReadPlanLength(model->AttributeText("width"), &width)
+        || !ReadPlanLength(model->AttributeText("height"), &height)
+        || !ReadInt(model->AttributeText("stairs"), &stairs) || length <= 0 || width <= 0 || stairs <= 0)
         return nullptr;
     // The covered run, treads and risers of every step, stays within the
     // plan's reach as well, or laying it out would overflow.
@@ -1443,15 +1445,15 @@ CShape* ReadStairwayModel(const CTagList* model)
         return nullptr;
     int value = 0;
     // Mirrored before it is turned: a mirror turns the other way after it.
-    if (ReadInt(model->GetAttribute("mirrored"), &value))
+    if (ReadInt(model->AttributeText("mirrored"), &value))
         MirrorStairway(stairway, value & 3, position);
     double angle = 0.0;
-    if (ReadTurn(model->GetAttribute("angle"), &angle) && angle != 0.0)
+    if (ReadTurn(model->AttributeText("angle"), &angle) && angle != 0.0)
         stairway->Rotate(angle, position.x, position.y);
     stairway->Rename(model->GetAttribute("name").str());
-    if (ReadInt(model->GetAttribute("activeflag"), &value))
+    if (ReadInt(model->AttributeText("activeflag"), &value))
         stairway->SetActiveFlag(value);
-    if (ReadDouble(model->GetAttribute("estimatedirection"), &angle))
+    if (ReadDouble(model->AttributeText("estimatedirection"), &angle))
         stairway->SetEstimateDirection(angle);
     ReadRoomWallsXml(stairway, model, false);
     const CTagList* floorNode = model->FindChild("floor");
@@ -1461,13 +1463,13 @@ CShape* ReadStairwayModel(const CTagList* model)
         const CAttrString id = planRegion ? planRegion->GetAttribute("id") : CAttrString();
         if (!id.IsEmpty() && id.IsInteger())
             floor->SetMaterial(IdToMaterial(id));
-        floor->SetDirection(NameToDirection(floorNode->GetAttribute("direction")));
+        floor->SetDirection(NameToDirection(floorNode->AttributeText("direction")));
         const std::vector<const CTagList*> borders = ChildrenNamed(floorNode, "floorborder");
         CBorderShape* sides[] = { floor->GetLeftBorder(), floor->GetRightBorder() };
         for (std::size_t i = 0; i < 2 && i < borders.size(); ++i) {
             if (!sides[i])
                 continue;
-            if (ReadPlanLength(ChildText(borders[i], "height"), &value))
+            if (ReadPlanLength(ChildText(borders[i], "height").str(), &value))
                 sides[i]->SetHeight(value);
             // A side's direction counts once it has a height, even if it has
             // no strip now to carry it.
@@ -1480,7 +1482,7 @@ CShape* ReadStairwayModel(const CTagList* model)
         for (std::size_t i = 0; i < 2 && i < borders.size(); ++i)
             if (sides[i])
                 ReadBorderStripsXml(sides[i], borders[i]);
-        if (ReadInt(model->GetAttribute("stepsperbreak"), &value))
+        if (ReadInt(model->AttributeText("stepsperbreak"), &value))
             stairway->SetStepsPerBreak(value);
         ReadPlanRegionXml(floor->GetPlanRegion(), planRegion);
     }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -24,7 +25,7 @@ bool IsDigit(char c)
 // saturated at the range of T, as the C library's text-to-integer
 // conversion reads it. One pass: the sections check and read every id, flag
 // and length of a plan this way.
-template <typename T> bool CheckedLeadingInteger(const std::string& text, T* result)
+template <typename T> bool CheckedLeadingInteger(std::string_view text, T* result)
 {
     constexpr long long kMax = static_cast<long long>(std::numeric_limits<T>::max());
     const bool negative = !text.empty() && text[0] == '-';
@@ -225,18 +226,18 @@ CAttrString& CAttrString::Trim(const char* set)
     return *this;
 }
 
-bool CAttrString::IsInteger() const
+bool CAttrString::IsInteger(std::string_view text)
 {
-    for (char c : m_text) {
+    for (char c : text) {
         if (!IsDigit(c) && c != '-')
             return false;
     }
     return true;
 }
 
-bool CAttrString::IsNumber() const
+bool CAttrString::IsNumber(std::string_view text)
 {
-    for (char c : m_text) {
+    for (char c : text) {
         if (!IsDigit(c) && c != '-' && c != '.')
             return false;
     }
@@ -249,10 +250,10 @@ bool CAttrString::IsColor() const
     return ParseColor(m_text, colour);
 }
 
-std::int32_t CAttrString::ToInt() const
+std::int32_t CAttrString::ToInt(std::string_view text)
 {
     std::int32_t value = 0;
-    if (!CheckedLeadingInteger(m_text, &value))
+    if (!CheckedLeadingInteger(text, &value))
         ThrowTextException(kParseError);
     return value;
 }
@@ -265,11 +266,11 @@ long CAttrString::ToLong() const
     return value;
 }
 
-double CAttrString::ToDouble() const
+double CAttrString::ToDouble(std::string_view text)
 {
-    if (!IsNumber())
+    if (!IsNumber(text))
         ThrowTextException(kParseError);
-    return LeadingDouble(m_text.data(), m_text.data() + m_text.size());
+    return LeadingDouble(text.data(), text.data() + text.size());
 }
 
 TslColorRef CAttrString::ToColor() const

@@ -163,22 +163,29 @@ public:
     friend bool operator==(const CAttrString& a, const char* b) { return a.m_text == b; }
 
     // Every character a digit or "-"; the empty text passes.
-    bool IsInteger() const;
+    bool IsInteger() const { return IsInteger(m_text); }
     // Every character a digit, "-" or "."; the empty text passes.
-    bool IsNumber() const;
+    bool IsNumber() const { return IsNumber(m_text); }
     // The form "RGB(r,g,b)" with three components from 0 to 255.
     bool IsColor() const;
 
     // Checked conversions: throw 41446 when the test above fails; an empty
     // text gives 0. The value is read from the leading "-digits" part and
     // saturates at the type's range.
-    std::int32_t ToInt() const;
+    std::int32_t ToInt() const { return ToInt(m_text); }
     long ToLong() const;
-    double ToDouble() const;
+    double ToDouble() const { return ToDouble(m_text); }
     TslColorRef ToColor() const;
     // The standard text-to-number conversion: leading blanks skipped, 0 for a
     // text that does not start with a number.
     double ToDoubleUnchecked() const;
+    // The same tests and conversions for bytes held elsewhere: the sections
+    // read most values of a node in place (see CTagList::AttributeText) only
+    // to convert them, and a text made of each cost as much as its look-up.
+    static bool IsInteger(std::string_view text);
+    static bool IsNumber(std::string_view text);
+    static std::int32_t ToInt(std::string_view text);
+    static double ToDouble(std::string_view text);
 
     // True when the text, trimmed of blanks, is not empty, begins with an ASCII
     // letter or "_" and holds only ASCII letters, digits, "-", "_" and ".".

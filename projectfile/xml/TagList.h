@@ -78,6 +78,15 @@ public:
     {
         return AttributeNamed(std::string_view(name));
     }
+    // The value under the name as it lies in the node, without a copy; empty
+    // when there is none. Valid until the node's attributes change. The
+    // sections read most values only to convert them.
+    template <std::size_t N> std::string_view AttributeText(const char (&name)[N]) const
+    {
+        std::string_view value;
+        m_attributes.Find(std::string_view(name), value);
+        return value;
+    }
     // Stores or replaces the attribute; the name is not checked.
     void SetAttribute(const CAttrString& name, const CAttrString& value);
     void SetAttribute(const CXMLAttribute& attribute);

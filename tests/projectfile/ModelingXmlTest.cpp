@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -25,7 +26,7 @@ class PointTextTest : public ::testing::TestWithParam<PointCase> { };
 TEST_P(PointTextTest, ReadsOnlyTwoIntegers)
 {
     TslPoint point { 7, 7 };
-    EXPECT_EQ(TextToPoint(GetParam().text, &point), GetParam().valid);
+    EXPECT_EQ(TextToPoint(std::string_view(GetParam().text), &point), GetParam().valid);
     const TslPoint expected = GetParam().valid ? GetParam().point : TslPoint { 7, 7 };
     EXPECT_EQ(point.x, expected.x);
     EXPECT_EQ(point.y, expected.y);

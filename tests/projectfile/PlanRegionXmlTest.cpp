@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -78,7 +79,7 @@ TEST_F(PlanRegionXmlTest, BadValuesAreLeftAsTheyWere)
     EXPECT_EQ(region->GetPatternStart().x, 10);
     EXPECT_EQ(region->GetMaxTSeamCount(), 3);
     EXPECT_EQ(DirectionToName(9), "");
-    EXPECT_EQ(NameToDirection("tslDirOther"), 8);
+    EXPECT_EQ(NameToDirection(std::string_view("tslDirOther")), 8);
     region->Destroy();
 }
 

@@ -37,6 +37,11 @@ TEST(TagList, AttributesComeInBucketOrderNewestFirstInABucket)
     EXPECT_EQ(node.GetAttribute("a").str(), "second");
     EXPECT_EQ(AttributeNames(node)[4], "a");
     EXPECT_TRUE(node.GetAttribute("never").IsEmpty());
+    // The same values in place: the replaced one, not the first.
+    EXPECT_EQ(node.AttributeText("a"), "second");
+    EXPECT_EQ(node.AttributeText("third"), "v-third");
+    EXPECT_TRUE(node.AttributeText("never").empty());
+    EXPECT_TRUE(node.AttributeText("thirdx").empty());
 }
 
 TEST(TagList, ManyAttributesKeepTheirOrderAndValues)
@@ -50,6 +55,9 @@ TEST(TagList, ManyAttributesKeepTheirOrderAndValues)
     EXPECT_EQ(node.GetAttributeCount(), 200);
     EXPECT_EQ(node.GetAttribute("a7").str(), "seven");
     EXPECT_EQ(node.GetAttribute("a199").str(), "199");
+    EXPECT_EQ(node.AttributeText("a7"), "seven");
+    EXPECT_EQ(node.AttributeText("a0"), "0");
+    EXPECT_TRUE(node.AttributeText("a200").empty());
 
     const std::vector<std::string> names = AttributeNames(node);
     ASSERT_EQ(names.size(), 200u);
