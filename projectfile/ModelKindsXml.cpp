@@ -27,7 +27,8 @@ CAttrString IntText(int value)
 
 int IntOr(std::string_view text, int fallback)
 {
-    return !text.empty() && CAttrString::IsInteger(text) ? CAttrString::ToInt(text) : fallback;
+    std::int32_t value = 0;
+    return !text.empty() && CAttrString::ReadInteger(text, &value) ? value : fallback;
 }
 
 } // namespace

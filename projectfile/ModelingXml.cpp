@@ -65,7 +65,8 @@ CAttrString IntText(int value)
 
 int IntOr(std::string_view text, int fallback)
 {
-    return CAttrString::IsInteger(text) ? CAttrString::ToInt(text) : fallback;
+    std::int32_t value = 0;
+    return CAttrString::ReadInteger(text, &value) ? value : fallback;
 }
 
 // A deep copy of a node and everything below it. Depth is bounded by the
@@ -270,8 +271,9 @@ void ReadSideXml(CLineShape* side, const CTagList* node)
         side->SetTail(point.x, point.y);
     // After the ends: the arc height is measured over the chord.
     const std::string_view arc = node->AttributeText("archeight");
-    if (!arc.empty() && CAttrString::IsNumber(arc))
-        SetSavedArcHeight(side, CAttrString::ToDouble(arc));
+    double height = 0.0;
+    if (!arc.empty() && CAttrString::ReadNumber(arc, &height))
+        SetSavedArcHeight(side, height);
 }
 
 void SetSavedArcHeight(CLineShape* side, double saved)

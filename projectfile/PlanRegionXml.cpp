@@ -112,8 +112,9 @@ void ReadPlanRegionAttributes(CPlanRegionShape* region, const CTagList* node, bo
         start = region->GetPatternStart();
     SetReadPatternStart(region, start, savedWithLayout);
     const std::string_view maxTSeams = node->AttributeText("max_t_seam_count");
-    if (!maxTSeams.empty() && CAttrString::IsInteger(maxTSeams))
-        region->SetMaxTSeamCount(CAttrString::ToInt(maxTSeams));
+    std::int32_t count = 0;
+    if (!maxTSeams.empty() && CAttrString::ReadInteger(maxTSeams, &count))
+        region->SetMaxTSeamCount(count);
 }
 
 void ReadUnsavedPlanRegionStart(CPlanRegionShape* region)

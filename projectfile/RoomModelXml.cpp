@@ -130,9 +130,10 @@ NumberText TextOf(TslPoint point)
 // element's value (ChildText) as it is.
 bool ReadInt(std::string_view text, int* value)
 {
-    if (text.empty() || !CAttrString::IsInteger(text))
+    std::int32_t read = 0;
+    if (text.empty() || !CAttrString::ReadInteger(text, &read))
         return false;
-    *value = CAttrString::ToInt(text);
+    *value = read;
     return true;
 }
 
@@ -150,10 +151,7 @@ bool ReadPlanLength(std::string_view text, int* value)
 
 bool ReadDouble(std::string_view text, double* value)
 {
-    if (text.empty() || !CAttrString::IsNumber(text))
-        return false;
-    *value = CAttrString::ToDouble(text);
-    return true;
+    return !text.empty() && CAttrString::ReadNumber(text, value);
 }
 
 // A turn as the rooms keep it, in [0, 2 pi); false for a text that is no

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -28,25 +29,33 @@ bool IsDigit(char c)
 template <typename T> bool CheckedLeadingInteger(std::string_view text, T* result)
 {
     constexpr long long kMax = static_cast<long long>(std::numeric_limits<T>::max());
-    const bool negative = !text.empty() && text[0] == '-';
+    const std::size_t size = text.size();
+    const bool negative = size > 0 && text[0] == '-';
+    std::size_t i = negative ? 1 : 0;
     long long value = 0;
-    bool leading = true;
     bool overflow = false;
-    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (IsDigit(c)) {
-            if (!leading || overflow)
-                continue;
-            const int digit = c - '0';
-            if (value > (kMax - digit) / 10)
-                overflow = true;
-            else
-                value = value * 10 + digit;
-        } else if (c == '-') {
-            leading = false;
+    // The leading digits give the value; once it is past the range, the rest
+    // only saturates it.
+    for (; i < size && IsDigit(text[i]); ++i) {
+        if (overflow)
+            continue;
+        const int digit = text[i] - '0';
+        if constexpr (kMax <= (std::numeric_limits<long long>::max() - 9) / 10) {
+            // No step from a value within the range overflows the
+            // accumulator, so the range is checked after it, without the
+            // division.
+            value = value * 10 + digit;
+            overflow = value > kMax;
+        } else if (value > (kMax - digit) / 10) {
+            overflow = true;
         } else {
-            return false;
+            value = value * 10 + digit;
         }
+    }
+    // From a "-" past the sign on, digits and "-" are allowed but not read.
+    for (; i < size; ++i) {
+        if (!IsDigit(text[i]) && text[i] != '-')
+            return false;
     }
     if (overflow)
         *result = negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
@@ -55,9 +64,53 @@ template <typename T> bool CheckedLeadingInteger(std::string_view text, T* resul
     return true;
 }
 
+// A text that is all a plain decimal, "-ddd.ddd" (a sign, at least one digit
+// on each side of a point), of at most 19 bytes, whose digits taken as one
+// whole number are at most 2^53: that number and the power of ten of its
+// fraction digits are both doubles exactly, so their quotient, rounded once,
+// is the nearest double to the text, the one from_chars gives. The files'
+// lengths, turns and arc heights are all such texts, and from_chars took
+// four times as long. False, with nothing read, for any other text.
+bool ReadExactDecimal(const char* first, const char* last, double& value)
+{
+    // At most 19 digits, which the accumulator holds without wrapping; every
+    // power of ten up to 1e22 is a double exactly.
+    constexpr std::ptrdiff_t kMaxBytes = 19;
+    static constexpr double kPowersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19 };
+    static_assert(sizeof(kPowersOfTen) / sizeof(kPowersOfTen[0]) == kMaxBytes + 1);
+    if (last - first > kMaxBytes)
+        return false;
+    const bool negative = first != last && *first == '-';
+    const char* at = negative ? first + 1 : first;
+    std::uint64_t whole = 0;
+    const auto readDigits = [&at, last, &whole]() {
+        const char* const start = at;
+        for (; at != last && IsDigit(*at); ++at)
+            whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
+        return at - start;
+    };
+    if (readDigits() == 0)
+        return false;
+    std::ptrdiff_t fraction = 0;
+    if (at != last && *at == '.') {
+        ++at;
+        fraction = readDigits();
+        if (fraction == 0)
+            return false;
+    }
+    if (at != last || whole > (std::uint64_t { 1 } << 53))
+        return false;
+    const double magnitude = static_cast<double>(whole) / kPowersOfTen[fraction];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 double LeadingDouble(const char* first, const char* last)
 {
     double value = 0.0;
+    if (ReadExactDecimal(first, last, value))
+        return value;
     const auto result = std::from_chars(first, last, value, std::chars_format::general);
     if (result.ec != std::errc())
         return 0.0;
@@ -264,6 +317,22 @@ long CAttrString::ToLong() const
     if (!CheckedLeadingInteger(m_text, &value))
         ThrowTextException(kParseError);
     return value;
+}
+
+bool CAttrString::ReadInteger(std::string_view text, std::int32_t* value)
+{
+    return CheckedLeadingInteger(text, value);
+}
+
+bool CAttrString::ReadNumber(std::string_view text, double* value)
+{
+    // A plain decimal passes the number test as it is read.
+    if (ReadExactDecimal(text.data(), text.data() + text.size(), *value))
+        return true;
+    if (!IsNumber(text))
+        return false;
+    *value = LeadingDouble(text.data(), text.data() + text.size());
+    return true;
 }
 
 double CAttrString::ToDouble(std::string_view text)

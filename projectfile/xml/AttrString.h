@@ -186,6 +186,11 @@ public:
     static bool IsNumber(std::string_view text);
     static std::int32_t ToInt(std::string_view text);
     static double ToDouble(std::string_view text);
+    // The checked conversions without the throw: false, with the value left
+    // as it is, for a text that fails its test. A whole number is tested and
+    // read in one pass.
+    static bool ReadInteger(std::string_view text, std::int32_t* value);
+    static bool ReadNumber(std::string_view text, double* value);
 
     // True when the text, trimmed of blanks, is not empty, begins with an ASCII
     // letter or "_" and holds only ASCII letters, digits, "-", "_" and ".".

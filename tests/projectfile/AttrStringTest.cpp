@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -155,6 +159,44 @@ TEST(AttrString, CheckedConversionsRefuseTextsThatFailTheirTest)
     }
     EXPECT_THROW(CAttrString("1,5").ToDouble(), CTextException);
     EXPECT_THROW(CAttrString("red").ToColor(), CTextException);
+}
+
+TEST(AttrString, ReadingInPlaceGivesWhatTheCheckedConversionsGive)
+{
+    // Texts a file's values are, and texts at the edges of the short way to
+    // a number: digits past what it takes, whole numbers past 2^53, zeros
+    // that lead, a sign alone, a point at either end, the signed zero.
+    const char* const texts[] = { "", "0", "-0", "-0.000000", "7", "-17", "2438", "0.1", "0.000001",
+        "1.570796", "-3.75", "123456.789012", "9007199254740992", "9007199254740993", "-9007199254740993",
+        "900719925474099.3", "0.9007199254740993", "1234567890123456789", "12345678901234567890",
+        "00000000000000000001.5", "0000000000000000000000042", "2147483647", "2147483648", "-2147483648",
+        "-2147483649", "99999999999", "1.", ".5", "-.5", "-", "--7", "5-3", "1-2.5", "1.2.3", "12a", "1,5",
+        "1e5", " 1" };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const CAttrString held(text);
+        std::int32_t whole = -99;
+        EXPECT_EQ(CAttrString::ReadInteger(text, &whole), held.IsInteger());
+        if (held.IsInteger())
+            EXPECT_EQ(whole, held.ToInt());
+        else
+            EXPECT_EQ(whole, -99);
+        double number = -99.0;
+        EXPECT_EQ(CAttrString::ReadNumber(text, &number), held.IsNumber());
+        if (!held.IsNumber()) {
+            EXPECT_EQ(number, -99.0);
+            continue;
+        }
+        // The nearest double, to the bit and the sign, as the standard
+        // conversion reads the leading number.
+        double expected = 0.0;
+        const std::string_view bytes(text);
+        if (std::from_chars(bytes.data(), bytes.data() + bytes.size(), expected).ec != std::errc())
+            expected = 0.0;
+        EXPECT_EQ(std::memcmp(&number, &expected, sizeof number), 0) << number << " against " << expected;
+        const double checked = held.ToDouble();
+        EXPECT_EQ(std::memcmp(&checked, &expected, sizeof checked), 0) << checked << " against " << expected;
+    }
 }
 
 TEST(AttrString, UncheckedDoubleIsTheStandardConversion)
