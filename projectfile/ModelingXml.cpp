@@ -174,46 +174,49 @@ CAttrString PointToText(TslPoint point)
 
 namespace {
 
-// One coordinate of a saved point, read where it lies: a text of digits and
-// "-" only, whose leading "-digits" give the value (as the file's integer
-// reading takes them). A run of digits past the plan's limit stops at one
-// beyond it, which the caller refuses as it refuses any far-off point.
-bool ReadPointCoordinate(std::string_view text, long* value)
+// The coordinate that starts the text, up to the first byte that is neither
+// a digit nor "-": its leading "-digits" give the value (as the file's
+// integer reading takes them), and a run of digits past the plan's limit
+// stops at one beyond it, which the caller refuses as it refuses any far-off
+// point. Returns how many bytes it took, 0 for none.
+std::size_t ReadPointCoordinate(std::string_view text, long* value)
 {
-    if (text.empty())
-        return false;
-    const bool negative = text[0] == '-';
+    const std::size_t size = text.size();
+    const bool negative = size > 0 && text[0] == '-';
+    std::size_t i = negative ? 1 : 0;
     long read = 0;
-    bool leading = true;
-    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            if (leading && read <= kPlanLengthLimit)
-                read = read * 10 + (c - '0');
-        } else if (c == '-') {
-            leading = false;
-        } else {
-            return false;
-        }
+    for (; i < size && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (read <= kPlanLengthLimit)
+            read = read * 10 + (text[i] - '0');
     }
+    // From a "-" past the sign on, digits and "-" still belong to the
+    // coordinate but are not read.
+    while (i < size && ((text[i] >= '0' && text[i] <= '9') || text[i] == '-'))
+        ++i;
     if (read > kPlanLengthLimit)
         read = static_cast<long>(kPlanLengthLimit) + 1;
     *value = negative ? -read : read;
-    return true;
+    return i;
 }
 
 } // namespace
 
 // Every side's ends and every region's pattern start pass through here while
-// a plan opens, so the text is read in place rather than split into copies.
+// a plan opens, so the text is read in place, in one pass, rather than split
+// into copies: the first coordinate must end at the first comma and the
+// second at the text's end.
 bool TextToPoint(std::string_view value, TslPoint* point)
 {
-    const std::size_t comma = value.find(',');
-    if (!point || comma == std::string_view::npos)
+    if (!point)
         return false;
     long px = 0;
     long py = 0;
-    if (!ReadPointCoordinate(value.substr(0, comma), &px) || !ReadPointCoordinate(value.substr(comma + 1), &py))
+    const std::size_t comma = ReadPointCoordinate(value, &px);
+    if (comma == 0 || comma >= value.size() || value[comma] != ',')
+        return false;
+    const std::string_view second = value.substr(comma + 1);
+    const std::size_t taken = ReadPointCoordinate(second, &py);
+    if (taken == 0 || taken != second.size())
         return false;
     // The geometry adds and subtracts plan coordinates in 32 bits; a damaged
     // file's far-off point would overflow it, while no plan comes near this.

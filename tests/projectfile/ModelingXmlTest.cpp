@@ -47,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(ModelingXml, PointTextTest,
         // of a text of digits and signs; such files still open as they did.
         PointCase { "LoneSign", "-,5", true, { 0, 5 } }, PointCase { "SignAfterDigits", "5-3,2", true, { 5, 2 } },
         PointCase { "TwoSigns", "--7,1", true, { 0, 1 } }, PointCase { "ThreeNumbers", "1,2,3", false, {} },
-        PointCase { "Blank", "1, 2", false, {} }, PointCase { "LongRunOfZeros", "0000000000000000000042,-0", true, { 42, 0 } }),
+        PointCase { "Blank", "1, 2", false, {} }, PointCase { "LongRunOfZeros", "0000000000000000000042,-0", true, { 42, 0 } },
+        // Each coordinate ends where the other begins, at the first comma,
+        // and the second at the text's end.
+        PointCase { "Empty", "", false, {} }, PointCase { "CommaAlone", ",", false, {} },
+        PointCase { "TwoCommas", "1,,2", false, {} }, PointCase { "SignsOnBothSides", "-5-,3-1", true, { -5, 3 } },
+        PointCase { "LoneSignSecond", "4,-", true, { 4, 0 } }, PointCase { "LetterBeforeComma", "1a,2", false, {} },
+        PointCase { "LetterAtTheEnd", "1,2a", false, {} }, PointCase { "Semicolon", "1;2", false, {} }),
     [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
 
 TEST(ModelingXmlTest, SideKeepsWhatABadValueWouldBreak)
