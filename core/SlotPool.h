@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -15,31 +16,39 @@
 
 // Storage for many objects of one size that are made and freed one at a
 // time: a slot is taken from the last freed ones or cut from the current
-// block, where the heap, in a process that has freed little, carves every
-// block anew. Blocks are kept until the pool goes; a freed slot is the next
-// one taken. A pool has no lock: its users keep one a thread, and where a
-// slot may be freed on another thread than the one whose pool cut it, no
-// pool is ever destroyed (a thread that ends leaves its pool behind). Under
-// AddressSanitizer every slot is a heap block of its own, so that uses after
-// free and leaks are still found.
+// chunk, where the heap, in a process that has freed little, carves every
+// block anew. A freed slot is the next one taken. Each chunk starts on a
+// 2 MiB boundary and says which pool cut it, so that a slot freed on another
+// thread goes back to that pool, not to the one of the thread that frees it.
+// A pool's first two chunks are small, on ordinary pages (a small plan's
+// sides fit in them); every later one is a whole 2 MiB chunk on a huge page,
+// one page fault instead of 512. When every slot a pool cut is free again,
+// the pool gives back every chunk but its first, so that a large plan closed
+// leaves no memory behind and the next one opened starts in fresh memory as
+// the first did. A pool has no lock: its users keep one a thread, and no
+// pool is ever destroyed while another thread may free its slots (a thread
+// that ends leaves its pool behind). Under AddressSanitizer every slot is a
+// heap block of its own, so that uses after free and leaks are still found.
 class CSlotPool {
 public:
     static constexpr bool kSlotsOnHeap = TSL_SLOTS_ON_HEAP != 0;
+    static constexpr std::size_t kChunkSize = std::size_t { 2 } << 20;
 
-    // Slots of `size` bytes (at least a pointer's), aligned as the heap's
-    // blocks are; every block's first slot starts a 64-byte cache line.
+    // Slots of `size` bytes (at least a pointer's, at most what a chunk
+    // holds), aligned as the heap's blocks are; every chunk's first slot
+    // starts a 64-byte cache line.
     explicit CSlotPool(std::size_t size);
     CSlotPool(const CSlotPool&) = delete;
     CSlotPool& operator=(const CSlotPool&) = delete;
-    // Frees every block: no slot may be in use any more.
+    // Frees every chunk: no slot may be in use any more.
     ~CSlotPool();
 
     // This thread's pool of slots of `Size` bytes, made on first use and
     // never destroyed: a slot may be freed on another thread than the one
-    // whose pool cut it (that thread's pool then takes it), and a slot freed
-    // while the program ends, after every static object, still has a pool.
-    // Under AddressSanitizer, where a pool holds nothing, one serves every
-    // thread, so that a thread that ends leaves none behind.
+    // whose pool cut it, and a slot freed while the program ends, after
+    // every static object, still has a pool. Under AddressSanitizer, where a
+    // pool holds nothing, one serves every thread, so that a thread that
+    // ends leaves none behind.
     template <std::size_t Size> static CSlotPool& OfThisThread()
     {
         if constexpr (kSlotsOnHeap) {
@@ -54,23 +63,39 @@ public:
     }
 
     std::size_t GetSlotSize() const { return m_slotSize; }
+    // The chunks the pool holds now (none under AddressSanitizer).
+    std::size_t GetChunkCount() const { return m_chunkCount; }
     // Null when no storage can be had.
     void* Take() noexcept;
-    // A slot this pool gave; null is ignored.
+    // A slot taken from this pool, or from another pool of the same size
+    // (that pool then takes it back); null is ignored.
     void Give(void* slot) noexcept;
+    // The same on a thread that has no pool of that size: the slot goes
+    // back to the pool that cut it, which takes it when it next needs one.
+    static void GiveToItsPool(void* slot) noexcept;
 
 private:
     struct CFreeSlot {
         CFreeSlot* next;
     };
-    struct CBlock;
+    struct CChunk;
 
+    static CChunk* ChunkOf(void* slot) noexcept;
+    static void Unmap(CChunk* chunk) noexcept;
+    std::size_t CountOfChunk(std::size_t index) const noexcept;
     bool Grow() noexcept;
+    void PushFreedElsewhere(void* slot) noexcept;
+    void TakeBackFreedElsewhere() noexcept;
+    void GiveBackLaterChunks() noexcept;
 
     std::size_t m_slotSize;
-    CBlock* m_blocks = nullptr;
-    std::size_t m_lastCount = 0;
+    CChunk* m_chunks = nullptr;
+    std::size_t m_chunkCount = 0;
+    // Slots cut from this pool's chunks and not given back to it yet.
+    std::size_t m_live = 0;
     unsigned char* m_fresh = nullptr;
     unsigned char* m_freshEnd = nullptr;
     CFreeSlot* m_free = nullptr;
+    // Slots freed on other threads, pushed there and taken back here.
+    std::atomic<CFreeSlot*> m_freedElsewhere { nullptr };
 };
