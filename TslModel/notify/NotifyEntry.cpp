@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <new>
+#include <sys/mman.h>
 #include <vector>
 
 namespace {
@@ -44,15 +46,37 @@ public:
     }
 
 private:
+    static constexpr std::size_t kHugePage = std::size_t { 2 } << 20;
+    static constexpr std::size_t kSmallBlocks = 3;
+
+    struct CHugeBlockDelete {
+        void operator()(void* memory) const noexcept { ::operator delete(memory, std::align_val_t { kHugePage }); }
+    };
+
     void Grow()
     {
-        // About a room's walls and regions at the start, then more the
-        // more a plan has.
-        const std::size_t count = m_blocks.empty() ? 256 : std::min<std::size_t>(4096, 2 * m_lastCount);
-        // Default-initialised: the storage is the entries' to fill.
-        m_blocks.push_back(std::unique_ptr<Cell[]>(new Cell[count]));
-        m_lastCount = count;
-        Cell* block = m_blocks.back().get();
+        // About a room's walls and regions at the start, then more the more
+        // a plan has: past a few hundred rooms' worth, whole blocks of 2 MiB
+        // on huge pages, one page fault each instead of 512 (a plan of a few
+        // rooms gets none).
+        std::size_t count = 0;
+        Cell* block = nullptr;
+        if (m_blocks.size() < kSmallBlocks) {
+            count = std::size_t { 256 } << m_blocks.size();
+            // Default-initialised: the storage is the entries' to fill.
+            m_blocks.push_back(std::unique_ptr<Cell[]>(new Cell[count]));
+            block = m_blocks.back().get();
+        } else {
+            count = kHugePage / sizeof(Cell);
+            void* memory = ::operator new(kHugePage, std::align_val_t { kHugePage });
+            m_hugeBlocks.push_back(std::unique_ptr<void, CHugeBlockDelete>(memory));
+#ifdef MADV_HUGEPAGE
+            ::madvise(memory, kHugePage, MADV_HUGEPAGE);
+#endif
+            block = static_cast<Cell*>(memory);
+            for (std::size_t i = 0; i < count; ++i)
+                new (&block[i]) Cell;
+        }
         for (std::size_t i = count; i-- > 0;) {
             block[i].nextFree = m_free;
             m_free = &block[i];
@@ -60,7 +84,7 @@ private:
     }
 
     std::vector<std::unique_ptr<Cell[]>> m_blocks;
-    std::size_t m_lastCount = 0;
+    std::vector<std::unique_ptr<void, CHugeBlockDelete>> m_hugeBlocks;
     Cell* m_free = nullptr;
 };
 
