@@ -4,8 +4,92 @@
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "core/ObjectList.h"
+#include "core/SlotPool.h"
 
+#include <bit>
+#include <new>
 #include <vector>
+
+namespace {
+
+// Shapes of up to a kilobyte by sizes 16 bytes apart (the heap's own step),
+// larger ones by powers of two up to a megabyte: every shape has a pool, so
+// that a slot given back without its size (a constructor that threw after
+// new (std::nothrow)) still finds it.
+constexpr std::size_t kSizeStep = 16;
+constexpr std::size_t kLargestStepped = 1024;
+constexpr std::size_t kLargest = std::size_t { 1 } << 20;
+constexpr std::size_t kSteppedCount = kLargestStepped / kSizeStep + 1;
+constexpr std::size_t kPoolCount = kSteppedCount + 10;
+
+constinit thread_local CSlotPool* t_pools[kPoolCount] {};
+
+std::size_t PoolIndex(std::size_t size)
+{
+    if (size <= kLargestStepped)
+        return (size + kSizeStep - 1) / kSizeStep;
+    return kSteppedCount - 11 + static_cast<std::size_t>(std::bit_width(size - 1));
+}
+
+std::size_t SlotSizeOf(std::size_t index)
+{
+    return index < kSteppedCount ? index * kSizeStep : std::size_t { 1 } << (index - kSteppedCount + 11);
+}
+
+// Null when no storage can be had.
+void* Allocate(std::size_t size) noexcept
+{
+    if (CSlotPool::kSlotsOnHeap)
+        return ::operator new(size, std::nothrow);
+    if (size > kLargest)
+        return nullptr;
+    const std::size_t index = PoolIndex(size);
+    CSlotPool*& pool = t_pools[index];
+    // Never destroyed: a shape may be deleted after every static object.
+    if (pool == nullptr)
+        pool = new (std::nothrow) CSlotPool(SlotSizeOf(index));
+    return pool != nullptr ? pool->Take() : nullptr;
+}
+
+void Free(void* storage, std::size_t size) noexcept
+{
+    if (CSlotPool::kSlotsOnHeap) {
+        ::operator delete(storage);
+        return;
+    }
+    // A thread without a pool of that size did not cut the slot.
+    if (CSlotPool* mine = t_pools[PoolIndex(size)])
+        mine->Give(storage);
+    else
+        CSlotPool::GiveToItsPool(storage);
+}
+
+} // namespace
+
+void* CShape::operator new(std::size_t size)
+{
+    if (void* storage = Allocate(size))
+        return storage;
+    throw std::bad_alloc();
+}
+
+void* CShape::operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return Allocate(size);
+}
+
+void CShape::operator delete(void* storage, std::size_t size) noexcept
+{
+    Free(storage, size);
+}
+
+void CShape::operator delete(void* storage, const std::nothrow_t&) noexcept
+{
+    if (CSlotPool::kSlotsOnHeap)
+        ::operator delete(storage);
+    else
+        CSlotPool::GiveToItsPool(storage);
+}
 
 CShape::CShape(CShape* parent, CShape* owner)
     : m_owner(owner)
