@@ -272,7 +272,14 @@ bool ReadOutline(const CTagList* polygon, TslPoint origin, SavedOutline* outline
 {
     if (!polygon)
         return false;
-    for (const CTagList* side : ChildrenNamed(polygon, "side")) {
+    // Room for every side at once: grown a side at a time, the three took
+    // three blocks each for a room of four sides, nine a room while a plan
+    // opens.
+    const std::vector<const CTagList*> sides = ChildrenNamed(polygon, "side");
+    outline->corners.reserve(sides.size());
+    outline->tails.reserve(sides.size());
+    outline->arcs.reserve(sides.size());
+    for (const CTagList* side : sides) {
         TslPoint head {};
         if (!TextToPoint(side->AttributeText("headpoint"), &head))
             return false;
