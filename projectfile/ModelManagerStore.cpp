@@ -34,6 +34,11 @@ void CModelManagerStore::ClearShapes()
     m_model->ClearShapes();
 }
 
+void CModelManagerStore::ExpectShapes(std::size_t count)
+{
+    m_model->ExpectShapes(count);
+}
+
 void InstallModelManagerStore()
 {
     static CModelManagerStore store(GetModelManager());

@@ -17,6 +17,7 @@ public:
     bool AddShape(int layer, CShape* shape) override;
     bool IsEmpty() override;
     void ClearShapes() override;
+    void ExpectShapes(std::size_t count) override;
 
 private:
     CModelManager* m_model = nullptr;

@@ -481,7 +481,10 @@ void ReadModelingXml(const CTagList* node, CModelingStore* store)
         }
         ReadShapes().clear();
         std::vector<std::pair<CShape*, const CTagList*>> linked;
-        for (const CTagList* model : LayerShapeElements(layerNodes[i])) {
+        const std::vector<const CTagList*> elements = LayerShapeElements(layerNodes[i]);
+        if (store && index >= 0)
+            store->ExpectShapes(elements.size());
+        for (const CTagList* model : elements) {
             ReadShapes().push_back(nullptr);
             const int type = model->Name() == kRoomGroupElement
                 ? TSL_SHAPE_ROOMGROUP

@@ -4,6 +4,7 @@
 #include "projectfile/xml/AttrString.h"
 #include "projectfile/xml/TagList.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ public:
     virtual bool IsEmpty() = 0;
     // Removes and destroys every shape of every layer.
     virtual void ClearShapes() = 0;
+    // Told before a layer's elements are read how many there are, so that
+    // the model can make room for them at once; nothing by default.
+    virtual void ExpectShapes(std::size_t count) { (void)count; }
 
 protected:
     ~CModelingStore() = default;

@@ -1450,6 +1450,21 @@ bool CModelManager::AddShapeToLayer(CShape* shape, CModelingLayer* layer)
     return added;
 }
 
+void CModelManager::ExpectShapes(std::size_t count)
+{
+    // A room of four walls gives the hub 18 objects with ids: the room, its
+    // floor, the floor's plan region and region, the ceiling and its plan
+    // region, and each wall with its face's and its layer's plan regions.
+    // Other shapes take fewer, rooms of more walls more (the tables then
+    // grow as they would have). A damaged file may hold any number of
+    // elements that make nothing: past a plan of about 5,500 rooms the
+    // tables grow as they come.
+    constexpr std::size_t kObjectsPerShape = 18;
+    constexpr std::size_t kMostObjects = 100000;
+    if (CChangeNotifier* hub = Hub())
+        hub->Reserve(std::min(count, kMostObjects / kObjectsPerShape) * kObjectsPerShape);
+}
+
 void CModelManager::ClearShapes()
 {
     m_gathered.clear();

@@ -7,6 +7,7 @@
 #include "core/ObjectList.h"
 #include "core/WorldTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -194,6 +195,9 @@ public:
     // Destroys every shape of every layer (listeners told first, as
     // ClearModel does); the layers stay.
     void ClearShapes();
+    // That many top-level shapes are about to be added (a file's layer being
+    // read): the hub makes room for their parts at once.
+    void ExpectShapes(std::size_t count);
 
     // What the model holds of the parts of one owner reference (a room or
     // stairway): the parts selected in any layer, in selection order, then

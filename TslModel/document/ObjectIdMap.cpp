@@ -37,6 +37,16 @@ void CObjectIdMap::Table::Rehash(std::size_t capacity)
     }
 }
 
+void CObjectIdMap::Table::Reserve(std::size_t objects)
+{
+    // At most half full, as Insert keeps it; a power of two, as Home needs.
+    std::size_t capacity = m_slots.empty() ? 64 : m_slots.size();
+    while (capacity < 2 * objects)
+        capacity *= 2;
+    if (capacity > m_slots.size())
+        Rehash(capacity);
+}
+
 void CObjectIdMap::Table::Insert(Slot slot)
 {
     // At most half full, so that probes stay short.
@@ -119,6 +129,14 @@ void CObjectIdMap::Forget(const void* object, uint32_t id)
         m_byId.Erase(object, id);
     if (m_keepsAddresses)
         m_byObject.Erase(object, 0);
+}
+
+void CObjectIdMap::Reserve(std::size_t objects)
+{
+    if (m_keepsAddresses)
+        m_byObject.Reserve(objects);
+    if (m_keepsIds)
+        m_byId.Reserve(objects);
 }
 
 const void* CObjectIdMap::Find(uint32_t id) const

@@ -35,6 +35,10 @@ public:
     uint32_t AssignNew(const void* object, uint32_t tag = 0);
     // Removes the object that has the id, both known to the caller.
     void Forget(const void* object, uint32_t id);
+    // Makes room for that many objects in all, so that the tables do not
+    // grow (each growth a new table and every slot moved) while they come.
+    // Never shrinks.
+    void Reserve(std::size_t objects);
 
 private:
     // Every shape and observer of a plan passes through the change hub's
@@ -61,6 +65,7 @@ private:
         const Slot* Find(const void* object, uint32_t id) const;
         void Insert(Slot slot);
         void Erase(const void* object, uint32_t id);
+        void Reserve(std::size_t objects);
 
     private:
         // Asked at every step of every probe: kept here, so that they are

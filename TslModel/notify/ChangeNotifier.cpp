@@ -486,6 +486,15 @@ int CChangeNotifier::GetPendingCount() const
     return m_window->GetPendingCount();
 }
 
+void CChangeNotifier::Reserve(std::size_t objects)
+{
+    const std::size_t living = m_records.size() - m_freeRecords.size();
+    m_ids.Reserve(living + objects);
+    // Forgotten objects' places are taken first.
+    if (objects > m_freeRecords.size())
+        m_records.reserve(m_records.size() + (objects - m_freeRecords.size()));
+}
+
 // The same parts in the same order mean the same calls.
 bool CChangeNotifier::IsWatchedAsBefore(CShape* room, CWatchedRoomParts* parts)
 {

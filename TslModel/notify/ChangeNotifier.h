@@ -4,6 +4,7 @@
 #include "TslModel/notify/InlineList.h"
 #include "TslModel/notify/PlanChangeChannel.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -177,6 +178,11 @@ public:
     static CChangeNotifier* GetIfAlive();
 
     int GetPendingCount() const;
+
+    // Makes room for that many more objects with ids (subjects and
+    // observers), so that the id table and the records do not grow while
+    // they come: the model about to read a plan knows about how many.
+    void Reserve(std::size_t objects);
 
     // Whether a report about the subject, other than one of its going, gets
     // past the gate: a shape of the model's, or a transient one. A shape

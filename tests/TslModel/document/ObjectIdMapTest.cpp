@@ -115,4 +115,51 @@ TEST(ObjectIdMap, AnAddressOnlyMapKeepsEachObjectsTagThroughRemovals)
     EXPECT_EQ(tag, 0u);
 }
 
+// Room made for a plan about to be read, before anything came or halfway
+// through, larger or smaller than what the map already holds: every object,
+// id and tag must stay as it was, and those that come after must be found.
+TEST(ObjectIdMap, MakingRoomKeepsEveryObjectAndThoseThatFollow)
+{
+    struct Case {
+        CObjectIdMap::Tables tables;
+        int before;
+        std::size_t room;
+        int after;
+    };
+    const Case cases[] {
+        { CObjectIdMap::kByAddressOnly, 0, 18000, 18000 },
+        { CObjectIdMap::kByAddressOnly, 2000, 3000, 4000 },
+        { CObjectIdMap::kByAddressAndId, 1500, 10, 500 },
+        { CObjectIdMap::kByAddressAndId, 100, 40000, 3000 },
+        { CObjectIdMap::kByIdOnly, 3000, 5000, 1000 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tables << " " << c.before << " " << c.room);
+        const int count = c.before + c.after;
+        std::vector<char> storage(static_cast<std::size_t>(count));
+        std::vector<uint32_t> ids(static_cast<std::size_t>(count));
+        CObjectIdMap map(c.tables);
+        for (int i = 0; i < c.before; ++i)
+            ids[i] = map.AssignNew(&storage[i], static_cast<uint32_t>(3 * i));
+        // Every fourth gone before the room is made, as a plan's objects go.
+        for (int i = 0; i < c.before; i += 4)
+            map.Forget(&storage[i], ids[i]);
+        map.Reserve(c.room);
+        for (int i = c.before; i < count; ++i)
+            ids[i] = map.AssignNew(&storage[i], static_cast<uint32_t>(3 * i));
+        for (int i = 0; i < count; ++i) {
+            const bool kept = i >= c.before || i % 4 != 0;
+            ASSERT_EQ(ids[i], static_cast<uint32_t>(i + 1)) << i;
+            if (c.tables != CObjectIdMap::kByIdOnly) {
+                uint32_t tag = 1;
+                ASSERT_EQ(map.Lookup(&storage[i], tag), kept ? ids[i] : 0u) << i;
+                ASSERT_EQ(tag, kept ? static_cast<uint32_t>(3 * i) : 0u) << i;
+            }
+            if (c.tables != CObjectIdMap::kByAddressOnly) {
+                ASSERT_EQ(map.Find(ids[i]), kept ? &storage[i] : nullptr) << i;
+            }
+        }
+    }
+}
+
 } // namespace
