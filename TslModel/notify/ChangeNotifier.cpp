@@ -149,10 +149,12 @@ CChangeNotifier::CRecord* CChangeNotifier::FindLivingRecord(CChangeObserver* obj
 
 CChangeNotifier::CRecord& CChangeNotifier::RecordOf(CChangeObserver* object)
 {
-    object->m_mayHaveHubId = true;
+    // Most objects come here new, every part of a plan being read: one that
+    // never had an id has nothing to look up.
     uint32_t place = 0;
-    if (m_ids.Lookup(Key(object), place) != 0)
+    if (object->m_mayHaveHubId && m_ids.Lookup(Key(object), place) != 0)
         return m_records[place];
+    object->m_mayHaveHubId = true;
     ++m_changes;
     if (m_freeRecords.empty()) {
         place = static_cast<uint32_t>(m_records.size());

@@ -19,7 +19,10 @@ protected:
 private:
     friend class CChangeNotifier;
     // Set by the hub when it gives the observer an id. Most shapes never
-    // get one, and then have nothing to look up when they go. A copy may
-    // carry it over: it is a hint, and a stale one only costs the lookup.
+    // get one, and then have nothing to look up when they go, nor when they
+    // get one. A copy may carry it over: it is a hint, and a stale one only
+    // costs the lookup. An object without it has no id: every object with
+    // one is forgotten before it goes (the hub would call it otherwise),
+    // and shapes are not assigned.
     bool m_mayHaveHubId = false;
 };
