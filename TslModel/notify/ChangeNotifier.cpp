@@ -538,75 +538,91 @@ void CChangeNotifier::WatchRoom(CShape* room)
     Subscribe(room, tree, 7);
     if (parts == nullptr)
         return;
+    // The parts are recorded as they are visited, in the order of
+    // ListWatchedParts. A part without an id could be destroyed, and another
+    // made in its place, without the hub knowing: the memo holds only when
+    // every part visited was given one (a call below that answers 1 made its
+    // record) and nothing was forgotten since.
+    const uint64_t forgetsBefore = m_forgets;
+    bool allHaveIds = true;
+    auto visited = [this, &allHaveIds](CShape* part, bool hasId) {
+        m_watchedParts.push_back(part);
+        if (part != nullptr && !hasId)
+            allHaveIds = false;
+    };
     CShape* floor = parts->GetWatchedFloor();
     CShape* floorPlanRegion = parts->GetWatchedFloorPlanRegion();
-    RegisterObserver(floor, 3);
-    RegisterObserver(floorPlanRegion, 7);
+    visited(floor, RegisterObserver(floor, 3) != 0);
+    const bool floorPlanRegionHasId = RegisterObserver(floorPlanRegion, 7) != 0;
+    visited(floorPlanRegion, floorPlanRegionHasId);
     Subscribe(floorPlanRegion, estimator, 0x60);
     Subscribe(floorPlanRegion, tree, 0x40);
 
     CShape* floorRegion = parts->GetWatchedFloorRegion();
-    RegisterObject(floorRegion, 4);
+    const bool floorRegionHasId = RegisterObject(floorRegion, 4) != 0;
     RegisterObject(floorRegion, 0x0C);
     Subscribe(floorRegion, floorPlanRegion, 4);
+    visited(floorRegion, floorRegionHasId);
+
+    // Both subscriptions made, in this order; whether either gave the
+    // subject an id.
+    auto subscribeBoth = [this](CShape* subject, CChangeObserver* first, int firstMask, CChangeObserver* second,
+                             int secondMask) {
+        const bool firstTook = Subscribe(subject, first, firstMask) != 0;
+        const bool secondTook = Subscribe(subject, second, secondMask) != 0;
+        return firstTook || secondTook;
+    };
 
     // Counts are asked once per loop: what the loops call subscribes and
     // reports nothing, so no part can come or go under them (a wall's report
     // goes to the plan's windows at once, so the walls are counted as before).
     for (int b = 0, borders = parts->GetWatchedBorderCount(); b < borders; ++b) {
         CShape* border = parts->GetWatchedBorderAt(b);
-        Subscribe(border, floorPlanRegion, 4);
-        Subscribe(border, tree, 3);
+        visited(border, subscribeBoth(border, floorPlanRegion, 4, tree, 3));
         AttachObserver(border, floorPlanRegion, 4);
         AttachObserver(border, floorPlanRegion, 4);
         for (int i = 0, regions = parts->GetWatchedBorderPlanRegionCount(b); i < regions; ++i) {
             CShape* region = parts->GetWatchedBorderPlanRegionAt(b, i);
-            Subscribe(region, estimator, 0x60);
-            Subscribe(region, tree, 0x40);
+            visited(region, subscribeBoth(region, estimator, 0x60, tree, 0x40));
         }
+        m_watchedParts.push_back(kEndOfGroup);
     }
+    m_watchedParts.push_back(kEndOfGroup);
 
     if (CShape* ceiling = parts->GetWatchedCeiling()) {
-        Subscribe(ceiling, tree, 7);
-        Subscribe(ceiling, estimator, 7);
+        visited(ceiling, subscribeBoth(ceiling, tree, 7, estimator, 7));
         if (parts->IsWatchedCeilingInUse() != 0)
             Notify(ceiling, 1, 1);
         for (int i = 0, regions = parts->GetWatchedCeilingPlanRegionCount(); i < regions; ++i) {
             CShape* region = parts->GetWatchedCeilingPlanRegionAt(i);
             AttachObserver(region, floorRegion, 4);
-            Subscribe(region, estimator, 0x60);
-            Subscribe(region, tree, 0x40);
+            visited(region, subscribeBoth(region, estimator, 0x60, tree, 0x40));
         }
     }
+    m_watchedParts.push_back(kEndOfGroup);
 
-    m_visitedWalls.clear();
     for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
         CShape* wall = parts->GetWatchedWallAt(w);
-        m_visitedWalls.push_back(wall);
-        Subscribe(wall, tree, 7);
-        Subscribe(wall, estimator, 7);
+        const bool wallHasId = subscribeBoth(wall, tree, 7, estimator, 7);
         if (wall != nullptr && parts->IsWatchedWallInUse(wall) != 0)
             Notify(wall, 1, 1);
+        visited(wall, wallHasId);
         // Listed after the report, which may have changed the walls, and
         // all at once: subscribing reports nothing.
-        m_wallRegions.clear();
-        parts->ListWatchedWallPlanRegions(w, m_wallRegions);
-        for (CShape* region : m_wallRegions) {
-            Subscribe(region, estimator, 0x60);
-            Subscribe(region, tree, 0x40);
+        const std::size_t first = m_watchedParts.size();
+        parts->ListWatchedWallPlanRegions(w, m_watchedParts);
+        for (std::size_t i = first; i < m_watchedParts.size(); ++i) {
+            CShape* region = m_watchedParts[i];
+            if (!subscribeBoth(region, estimator, 0x60, tree, 0x40) && region != nullptr)
+                allHaveIds = false;
         }
+        m_watchedParts.push_back(kEndOfGroup);
     }
-    ListWatchedParts(parts, m_watchedParts);
-    // A part without an id could be destroyed, and another made in its
-    // place, without the hub knowing. A wall taken away or put in while the
-    // walls were visited (their reports reach the plan's windows at once)
-    // would leave one of those listed unvisited.
-    bool visitedAll = static_cast<int>(m_visitedWalls.size()) == parts->GetWatchedWallCount();
-    for (int w = 0; visitedAll && w < static_cast<int>(m_visitedWalls.size()); ++w)
-        visitedAll = m_visitedWalls[static_cast<std::size_t>(w)] == parts->GetWatchedWallAt(w);
-    m_watchMemoValid = visitedAll && std::all_of(m_watchedParts.begin(), m_watchedParts.end(), [this](CShape* part) {
-        return part == nullptr || part == kEndOfGroup || LivingId(part) != 0;
-    });
+    // A report above may have changed the room's parts (they reach the
+    // plan's windows at once): a second watch compares the parts it finds
+    // with those visited here, so the memo stays true to what was
+    // subscribed.
+    m_watchMemoValid = allHaveIds && m_forgets == forgetsBefore;
     m_watchedRoom = room;
     m_watchedChanges = m_changes;
 }

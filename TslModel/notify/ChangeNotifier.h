@@ -269,13 +269,9 @@ private:
     // only when the watch gave every one of those parts an id.
     CShape* m_watchedRoom = nullptr;
     std::vector<CShape*> m_watchedParts;
-    // The walls that watch visited, in order: the memo holds only where they
-    // are the walls listed after it. And the parts listed for a room being
-    // compared with it, kept to spare an allocation a watch.
-    std::vector<CShape*> m_visitedWalls;
+    // The parts listed for a room being compared with it, kept to spare an
+    // allocation a watch.
     std::vector<CShape*> m_partsNow;
-    // The plan regions of the wall being watched.
-    std::vector<CShape*> m_wallRegions;
     uint64_t m_watchedChanges = 0;
     bool m_watchMemoValid = false;
     // Subscribe's observers are the layout estimator and the model tree over

@@ -533,6 +533,68 @@ TEST_F(ChangeNotifierTest, WatchingARoomSubscribesItsPartsAndUnwatchingForgetsTh
     m_hub.UnwatchRoom(nullptr);
 }
 
+// A room is watched when it is made and again when the model takes it. The
+// second watch may only report again when the first left every part
+// subscribed and nothing changed since; otherwise it must subscribe anew.
+TEST_F(ChangeNotifierTest, ASecondWatchLeavesEveryPartSubscribedWhateverHappenedBetween)
+{
+    struct Case {
+        const char* name;
+        // Before the first watch, and between the two.
+        std::function<void(CChangeNotifier&, CWatchedRoom&)> before;
+        std::function<void(CChangeNotifier&, CWatchedRoom&)> between;
+    };
+    const auto nothing = [](CChangeNotifier&, CWatchedRoom&) {};
+    const std::vector<Case> cases {
+        { "nothing between", nothing, nothing },
+        { "first watch with the gate closed", [](CChangeNotifier& hub, CWatchedRoom&) { hub.EnableRegistration(0); },
+            [](CChangeNotifier& hub, CWatchedRoom&) { hub.EnableRegistration(1); } },
+        { "a part forgotten between", nothing,
+            [](CChangeNotifier& hub, CWatchedRoom& room) {
+                hub.UnregisterObject(&room.m_ceilingPlanRegion);
+                hub.UnregisterObject(&room.m_wallPlanRegion);
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRecordingObserver estimator;
+        ASSERT_EQ(m_hub.RegisterObserver(&estimator, 0x77), 1);
+        m_hub.SetWatchEstimator(&estimator);
+        CWatchedRoom room;
+        m_model.m_shapes.insert(&room);
+
+        c.before(m_hub, room);
+        m_hub.WatchRoom(&room);
+        c.between(m_hub, room);
+        m_hub.WatchRoom(&room);
+        Flush();
+        // The wall in use is announced as added by each watch that could.
+        ASSERT_FALSE(estimator.m_calls.empty());
+        EXPECT_EQ(estimator.m_calls.back(), std::make_pair(static_cast<CShape*>(&room.m_wall), 1));
+
+        estimator.m_calls.clear();
+        m_hub.Notify(&room.m_floorRegion, 4, 1);
+        for (CShape* region : std::vector<CShape*> { &room.m_borderPlanRegion, &room.m_ceilingPlanRegion,
+                 &room.m_wallPlanRegion })
+            m_hub.Notify(region, 4, 1);
+        Flush();
+        EXPECT_EQ(room.m_floorPlanRegion.m_heard,
+            (std::vector<std::pair<CShape*, int>> { { &room.m_floorRegion, 4 } }));
+        EXPECT_EQ(estimator.m_calls,
+            (std::vector<std::pair<CShape*, int>> { { &room.m_borderPlanRegion, 0x40 },
+                { &room.m_ceilingPlanRegion, 0x40 }, { &room.m_wallPlanRegion, 0x40 } }));
+
+        // The next case's room stands where this one did: nothing of it may
+        // stay known (its shapes would forget themselves only in the
+        // program's hub).
+        m_hub.UnwatchRoom(&room);
+        m_hub.UnregisterObject(&room.m_floor);
+        m_model.m_shapes.erase(&room);
+        m_hub.SetWatchEstimator(nullptr);
+        m_hub.UnregisterObject(&estimator);
+    }
+}
+
 TEST(ChangeNotifierShapeTest, APlainPolygonPassesOnTheChangesItHears)
 {
     GetFakeMessageWindows();
