@@ -89,9 +89,9 @@ void CAttributeBatch::AddDouble(Name name, double value, int digits)
 void CAttributeBatch::SetOnNode()
 {
     if (m_text != nullptr && m_count > 0) {
-        m_text->AddAttributes(m_attributes.at, m_count, m_strict, m_numbers);
+        m_text->AddAttributes(m_attributes.at, m_count, m_kinds & kStrict, m_numbers, m_kinds & kLiteral);
     } else if (m_node != nullptr && m_count > 0) {
-        if (m_strict) {
+        if (m_kinds & kStrict) {
             m_node->SetCheckedAttributesText(m_attributes.at, m_count);
         } else {
             std::pair<std::string_view, std::string_view> attributes[kCapacity];
@@ -101,7 +101,7 @@ void CAttributeBatch::SetOnNode()
         }
     }
     m_count = 0;
-    m_strict = true;
+    m_kinds = kStrict | kLiteral;
     m_numbers = 0;
     m_used = 0;
     m_long.clear();

@@ -26,6 +26,12 @@ class CTagList;
 // Names must outlive the batch (the writers' are literals).
 class CAttributeBatch {
 public:
+    // What a name is: one a file can hold (CAttrString::IsStrictName); a
+    // literal's text, which stays where it is, unchanged, while the program
+    // runs.
+    static constexpr std::uint8_t kStrict = 1;
+    static constexpr std::uint8_t kLiteral = 2;
+
     // An attribute's name with its bucket in a node's map
     // (CAttributeMap::Hash) and whether a file can hold it
     // (CAttrString::IsStrictName). A literal is checked and hashed when the
@@ -37,16 +43,16 @@ public:
         consteval Name(const char (&literal)[N])
             : m_text(literal, std::char_traits<char>::length(literal))
             , m_bucket(CAttributeMap::Hash(m_text) % CAttributeMap::kBucketCount)
-            , m_strict(CAttrString::IsStrictName(m_text))
+            , m_kinds(CAttrString::IsStrictName(m_text) ? kStrict | kLiteral : kLiteral)
         {
-            if (!m_strict)
+            if (!(m_kinds & kStrict))
                 throw "an attribute name a file cannot hold";
         }
         // A name made while the program runs, checked and hashed now.
         Name(const std::string& text)
             : m_text(text)
             , m_bucket(CAttributeMap::Hash(m_text) % CAttributeMap::kBucketCount)
-            , m_strict(CAttrString::IsStrictName(m_text))
+            , m_kinds(CAttrString::IsStrictName(m_text) ? kStrict : 0)
         {
         }
         // The name is kept as a view until the batch is set: a temporary
@@ -57,7 +63,8 @@ public:
         friend class CAttributeBatch;
         std::string_view m_text;
         std::uint32_t m_bucket;
-        bool m_strict;
+        // kStrict, kLiteral or both.
+        std::uint8_t m_kinds;
     };
 
     explicit CAttributeBatch(CTagList* node)
@@ -119,7 +126,7 @@ private:
     void Keep(Name name, const char* room, std::size_t size)
     {
         m_attributes.at[m_count++] = { name.m_text, std::string_view(room, size), name.m_bucket };
-        m_strict = m_strict && name.m_strict;
+        m_kinds &= name.m_kinds;
     }
     // Where a number's text of at most `most` bytes is written in place:
     // the batch's bytes, null when too few are left (then the text is made
@@ -143,7 +150,8 @@ private:
     Places m_attributes;
     int m_count = 0;
     // Every name gathered is strict.
-    bool m_strict = true;
+    // What every name gathered is.
+    std::uint8_t m_kinds = kStrict | kLiteral;
     // Bit i: the i-th value is a number's digits (and sign or comma), which
     // a file holds without escapes.
     std::uint32_t m_numbers = 0;

@@ -11,13 +11,6 @@
 
 using namespace FileText;
 
-namespace {
-
-// A batch holds at most a few dozen attributes.
-constexpr int kMaxAttributes = 16;
-
-} // namespace
-
 void CElementText::Clear(int level)
 {
     m_level = level < 0 ? 0 : level;
@@ -34,7 +27,7 @@ void CElementText::Grow(std::size_t bytes)
 }
 
 void CElementText::AddAttributes(
-    const CAttributeMap::Scanned* attributes, int count, bool strict, std::uint32_t plain)
+    const CAttributeMap::Scanned* attributes, int count, bool strict, std::uint32_t plain, bool literals)
 {
     if (m_depth == 0 || m_open[m_depth - 1].started)
         throw std::logic_error("attributes of an element set after its children");
@@ -46,13 +39,13 @@ void CElementText::AddAttributes(
                 m_refused = true;
     }
     if (!m_attributes && count <= kMaxAttributes)
-        WriteFirst(attributes, count, plain);
+        WriteFirst(attributes, count, plain, literals);
     else
         WriteMore(attributes, count);
     m_attributes = true;
 }
 
-void CElementText::WriteFirst(const CAttributeMap::Scanned* attributes, int count, std::uint32_t plain)
+void CElementText::FindOrder(const CAttributeMap::Scanned* attributes, int count, Order& order)
 {
     // Each bucket's count of names in a field of one word, so that one
     // product sums, for every bucket, the counts of the buckets before it.
@@ -69,20 +62,19 @@ void CElementText::WriteFirst(const CAttributeMap::Scanned* attributes, int coun
     }();
     // As the map takes them: a name given again keeps its first place and
     // takes the last value.
-    int valueOf[kMaxAttributes];
     bool kept[kMaxAttributes];
     std::uint64_t counts = 0;
     int written = 0;
-    std::size_t room = 0;
     for (int i = 0; i < count; ++i) {
-        const auto& [name, value, bucket] = attributes[i];
+        const std::string_view name = attributes[i].name;
+        const std::uint32_t bucket = attributes[i].bucket;
         const unsigned field = kField * bucket;
         kept[i] = true;
-        valueOf[i] = i;
+        order.valueOf[i] = static_cast<std::uint8_t>(i);
         if ((counts >> field) & kFieldMask) {
             for (int j = 0; j < i; ++j) {
                 if (kept[j] && attributes[j].bucket == bucket && attributes[j].name == name) {
-                    valueOf[j] = i;
+                    order.valueOf[j] = static_cast<std::uint8_t>(i);
                     kept[i] = false;
                     break;
                 }
@@ -92,26 +84,60 @@ void CElementText::WriteFirst(const CAttributeMap::Scanned* attributes, int coun
             counts += std::uint64_t(1) << field;
             ++written;
         }
-        room += AttributeRoom(name, value);
     }
     // The map's enumeration order: buckets in turn, each from its newest
     // name back (see CAttributeMap::GetAll). Field b of `places` is where
     // bucket b's next name goes.
     std::uint64_t places = (counts << kField) * kFieldOnes;
-    int order[kMaxAttributes];
     for (int i = count - 1; i >= 0; --i) {
         if (kept[i]) {
             const unsigned field = kField * attributes[i].bucket;
-            order[(places >> field) & kFieldMask] = i;
+            order.place[(places >> field) & kFieldMask] = static_cast<std::uint8_t>(i);
             places += std::uint64_t(1) << field;
         }
     }
+    order.written = static_cast<std::uint8_t>(written);
+}
+
+void CElementText::WriteFirst(const CAttributeMap::Scanned* attributes, int count, std::uint32_t plain, bool literals)
+{
+    // A writer's batches are a few dozen lists of literal names, each given
+    // over and over (a polygon's sides, a room's walls): the order of one
+    // seen before is taken again, found by its names' places in memory.
+    Order made {};
+    const Order* order = &made;
+    KnownOrder* known = nullptr;
+    if (literals) {
+        const auto first = reinterpret_cast<std::uintptr_t>(attributes[0].name.data());
+        known = &m_known[((first + static_cast<std::uintptr_t>(count)) * 0x9E3779B97F4A7C15u) >> (64 - kKnownOrderBits)];
+        bool same = known->count == count;
+        for (int i = 0; same && i < count; ++i)
+            same = known->names[i] == attributes[i].name.data() && known->sizes[i] == attributes[i].name.size();
+        if (same)
+            order = &known->order;
+    }
+    if (order == &made) {
+        FindOrder(attributes, count, made);
+        if (known) {
+            known->count = count;
+            for (int i = 0; i < count; ++i) {
+                known->names[i] = attributes[i].name.data();
+                known->sizes[i] = attributes[i].name.size();
+            }
+            known->order = made;
+        }
+    }
+    std::size_t room = 0;
+    for (int i = 0; i < count; ++i)
+        room += AttributeRoom(attributes[i].name, attributes[i].value);
+    const int written = order->written;
     m_attributesAt = m_used;
     char* at = Room(room);
     for (int k = 0; k < written; ++k) {
-        const int i = order[k];
-        const std::string_view value = attributes[valueOf[i]].value;
-        if (!(plain & (1u << valueOf[i]))) {
+        const int i = order->place[k];
+        const int valueAt = order->valueOf[i];
+        const std::string_view value = attributes[valueAt].value;
+        if (!(plain & (1u << valueAt))) {
             at = PutAttribute(at, attributes[i].name, value);
             continue;
         }

@@ -44,8 +44,10 @@ public:
     // CAttributeMap::SetChecked or SetAll sets them on a node: a name given
     // again takes the new value in its old place. `strict` tells whether
     // every name passes CAttrString::IsStrictName; bit i of `plain`, that
-    // the i-th value holds nothing to escape (a number's digits).
-    void AddAttributes(const CAttributeMap::Scanned* attributes, int count, bool strict, std::uint32_t plain = 0);
+    // the i-th value holds nothing to escape (a number's digits);
+    // `literals`, that every name's text is a literal's (see WriteFirst).
+    void AddAttributes(const CAttributeMap::Scanned* attributes, int count, bool strict, std::uint32_t plain = 0,
+        bool literals = false);
 
     // The text of the elements written since Clear, when every one is
     // closed.
@@ -63,11 +65,32 @@ private:
         bool started;
     };
     static constexpr int kMaxDepth = 64;
+    static constexpr int kMaxAttributes = 16;
+    // The order a batch's attributes are written in: the places of the
+    // names written, and for each name the batch's place of its value (the
+    // last given).
+    struct Order {
+        std::uint8_t written = 0;
+        std::uint8_t place[kMaxAttributes];
+        std::uint8_t valueOf[kMaxAttributes];
+    };
+    // A batch of literal names seen before, with its order: the order
+    // follows from the names alone, and a literal's text is the same
+    // wherever it is used.
+    struct KnownOrder {
+        int count = 0;
+        const char* names[kMaxAttributes] {};
+        std::size_t sizes[kMaxAttributes] {};
+        Order order;
+    };
+    static constexpr unsigned kKnownOrderBits = 5;
+    static constexpr std::size_t kKnownOrders = std::size_t(1) << kKnownOrderBits;
 
     // Closes the open element's start tag, for a child or a text.
     void StartContent();
     // Writes the attributes in the map's order, the element having none.
-    void WriteFirst(const CAttributeMap::Scanned* attributes, int count, std::uint32_t plain);
+    void WriteFirst(const CAttributeMap::Scanned* attributes, int count, std::uint32_t plain, bool literals);
+    static void FindOrder(const CAttributeMap::Scanned* attributes, int count, Order& order);
     // Writes them again with those it has, for a second set.
     void WriteMore(const CAttributeMap::Scanned* attributes, int count);
     char* Room(std::size_t bytes)
@@ -90,4 +113,5 @@ private:
     std::size_t m_used = 0;
     int m_nodes = 0;
     bool m_refused = false;
+    KnownOrder m_known[kKnownOrders];
 };

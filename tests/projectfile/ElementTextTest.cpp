@@ -137,6 +137,50 @@ template <typename Out> void NumbersBetweenTextsToEscape(Out& out)
     out.Close();
 }
 
+// A text takes the order of a batch of literal names it wrote before: each
+// batch here is written twice, and each follows one with the same first name
+// ("b" and "l" share a bucket, "a" lies in the one before, "c" after). Names
+// made while the program runs take no order seen before, though one string
+// holds them in turn.
+template <typename Out> void BatchesOfNamesSeenBefore(Out& out)
+{
+    std::string made = "a";
+    const auto child = [&out](auto&& fill) {
+        for (int again = 0; again < 2; ++again) {
+            out.Open("e");
+            CAttributeBatch attributes(out.Attributes());
+            fill(attributes);
+            attributes.SetOnNode();
+            out.Close();
+        }
+    };
+    out.Open("a");
+    child([](CAttributeBatch& to) { to.AddInt("b", 1); });
+    child([](CAttributeBatch& to) {
+        to.AddInt("b", 1);
+        to.AddInt("c", 2);
+    });
+    child([](CAttributeBatch& to) {
+        to.AddInt("b", 1);
+        to.AddInt("l", 2);
+    });
+    child([](CAttributeBatch& to) {
+        to.AddInt("b", 1);
+        to.AddInt("l", 2);
+        to.Add("b", "again");
+    });
+    child([&made](CAttributeBatch& to) {
+        to.Add(CAttributeBatch::Name(made), "made");
+        to.AddInt("b", 1);
+    });
+    made = "c";
+    child([&made](CAttributeBatch& to) {
+        to.Add(CAttributeBatch::Name(made), "made");
+        to.AddInt("b", 1);
+    });
+    out.Close();
+}
+
 template <typename Out> void NestedLevels(Out& out)
 {
     out.Open("a");
@@ -183,6 +227,7 @@ const ElementCase kElements[] = {
     ELEMENT_CASE(MoreAttributesThanABatchHolds),
     ELEMENT_CASE(EscapesInValuesAndTexts),
     ELEMENT_CASE(NumbersBetweenTextsToEscape),
+    ELEMENT_CASE(BatchesOfNamesSeenBefore),
     ELEMENT_CASE(NestedLevels),
 };
 #undef ELEMENT_CASE
