@@ -221,12 +221,20 @@ int CChangeNotifier::Subscribe(CShape* subject, CChangeObserver* observer, int m
     // As RegisterObject and AttachObserver would take each bit in turn: an
     // entry for every bit that has none, in the bits' order, and the
     // observer on every entry that shares a bit with the mask (each entry
-    // takes it once, so the order of the bits does not matter there).
+    // takes it once, so the order of the bits does not matter there). The
+    // bits that have an entry of their own are found in one pass (an entry
+    // of several bits, which RegisterObject may make, is none of theirs).
     mask &= 0xFF;
     CEntries& entries = RecordOf(subject).entries;
-    for (int bit = 1; bit <= 0x80; bit <<= 1) {
-        if ((mask & bit) != 0)
-            AddEntryOnce(entries, subject, bit);
+    int missing = mask;
+    for (CNotifyEntry* entry : entries) {
+        const int value = entry->GetValue();
+        if ((value & (value - 1)) == 0)
+            missing &= ~value;
+    }
+    for (; missing != 0; missing &= missing - 1) {
+        entries.push_back(new CNotifyEntry(subject, missing & -missing));
+        ++m_changes;
     }
     for (CNotifyEntry* entry : entries) {
         if ((entry->GetValue() & mask) != 0)
