@@ -498,6 +498,12 @@ CWallShape* CRoomShape::GetWallAt(int index)
     if (index < 0 || index >= GetWallCount())
         return nullptr;
     CLineShape* side = GetOutline()->GetSideAt(index);
+    // Asked for every wall many times over by each estimate: walls are made
+    // in their sides' order, so a side's wall is as a rule at the side's own
+    // index (and a side has one wall at most).
+    const auto at = static_cast<std::size_t>(index);
+    if (at < m_walls.size() && m_walls[at].first == side)
+        return m_walls[at].second;
     if (CWallShape* wall = GetWallOfSide(side))
         return wall;
     CWallShape* wall = CreateWall(side);

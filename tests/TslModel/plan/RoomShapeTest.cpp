@@ -274,6 +274,28 @@ TEST_F(RoomTest, ASideAddedToTheOutlineGetsTheOnlyNewWall)
         EXPECT_EQ(room->GetWatchedWallAt(i), before[static_cast<size_t>(i - 1)]);
 }
 
+TEST_F(RoomTest, EachSideGetsItsOwnWallOnceTheWallsAreOutOfOrder)
+{
+    // Sides inserted at the front and in the middle: the walls' list is then
+    // no longer in the sides' order, and a wall looked up by its index in
+    // that list would be another side's.
+    for (int insertAt : { 0, 2 }) {
+        CRoomShape* room = MakeRoom(0, 0, 4000, 3000);
+        for (int i = 0; i < room->GetWallCount(); ++i)
+            ASSERT_NE(room->GetWallAt(i), nullptr);
+        CRegionShape* outline = room->GetFloor()->GetFloorRegion();
+        ASSERT_NE(outline->InsertSideAt(insertAt, GetShapeFactory()->CreateLine(4000, 0, 4500, 1500, 0.0, room, outline)), 0);
+        room->UpdateWalls();
+        ASSERT_EQ(room->GetWallCount(), 5);
+        for (int i = 0; i < room->GetWallCount(); ++i) {
+            CWallShape* wall = room->GetWallAt(i);
+            ASSERT_NE(wall, nullptr) << insertAt << " " << i;
+            EXPECT_EQ(room->GetRoomSideOfWall(wall), outline->GetSideAt(i)) << insertAt << " " << i;
+            EXPECT_EQ(room->GetWatchedWallAt(i), wall) << insertAt << " " << i;
+        }
+    }
+}
+
 TEST_F(RoomTest, RemovingAWallThatIsNotTheRoomsDoesNothing)
 {
     CRoomShape* room = MakeRoom(0, 0, 4000, 3000);
