@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -24,8 +25,16 @@ bool IsArcHeight(double h)
     return std::fabs(h) >= kLengthTolerance;
 }
 
+// Two integer points apart are a unit or more apart, so a side is shorter
+// than the degenerate chord exactly when its ends are one point.
+static_assert(kDegenerateChord > kLengthTolerance && kDegenerateChord - kLengthTolerance <= 1.0);
+
 bool IsDegenerate(CLineShape* side)
 {
+    // Every wall's ring asks this of its sides: a plain line answers from
+    // its own ends, without the walk up its parents that finds them.
+    if (typeid(*side) == typeid(CLineShape))
+        return side->EndsCoincide();
     TslPoint head;
     TslPoint tail;
     side->GetEnds(head, tail);

@@ -70,6 +70,10 @@ public:
             return CLineShape::GetHead();
         return { parentAt.x + m_x + m_head.x, parentAt.y + m_y + m_head.y };
     }
+    // Whether a line's two ends are one point, read without finding where
+    // the line stands: both are offsets from its one position. (A kind that
+    // gives its ends otherwise answers by GetEnds.)
+    bool EndsCoincide() const { return m_head == m_tail; }
     virtual TslPoint GetMidPoint();
     virtual void SetHead(int x, int y);
     virtual void SetTail(int x, int y);

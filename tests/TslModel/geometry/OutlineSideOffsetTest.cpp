@@ -541,6 +541,55 @@ TEST(FindNonDegenerateSideTest, OneSideIsItsOwnNeighbourAndTwoSidesEachOthers)
     two->Destroy();
 }
 
+// The search by each side's ends, as the ring's sides were judged before a
+// plain line answered from its own.
+int FindNonDegenerateSideByEnds(CPolygonShape* outline, int start, int stop, bool forward)
+{
+    const int n = outline->GetSideCount();
+    int j = ((start % n) + n) % n;
+    for (;;) {
+        CLineShape* side = outline->GetSideAt(j);
+        if (!IsShorterThan(side->GetHead(), side->GetTail(), kDegenerateChord))
+            return j;
+        j = forward ? (j + 1) % n : (j + n - 1) % n;
+        if (j == stop)
+            return -1;
+    }
+}
+
+// Sides whose ends are one point are passed over, from every start either
+// way round, and the shortest that is not (one unit) is found, wherever the
+// outline stands; an outline of nothing else has none.
+TEST(FindNonDegenerateSideTest, PassesOverSidesWhoseEndsAreOnePoint)
+{
+    CTestShape room;
+    room.SetPosition(-70000, 2500);
+    const std::vector<std::vector<TslPoint>> outlines = {
+        { { 0, 0 }, { 0, 0 }, { 1000, 0 }, { 1000, 1 }, { 1000, 1 }, { 0, 1000 } },
+        { { 5, 5 }, { 5, 5 }, { 5, 5 }, { 6, 5 }, { 6, 5 } },
+        { { -1000000000, 9 }, { 1000000000, 9 }, { 1000000000, 9 }, { 0, -1000000000 } },
+        { { 40, 40 }, { 40, 40 }, { 40, 40 } },
+    };
+    for (size_t k = 0; k < outlines.size(); ++k) {
+        SCOPED_TRACE(k);
+        for (CShape* parent : { static_cast<CShape*>(nullptr), static_cast<CShape*>(&room) }) {
+            CPolygonShape* outline = MakePolygon(outlines[k], nullptr, parent);
+            const int n = outline->GetSideCount();
+            ASSERT_GT(n, 0);
+            for (int start = -1; start <= n; ++start) {
+                for (int stop = 0; stop < n; ++stop) {
+                    for (bool forward : { true, false }) {
+                        EXPECT_EQ(FindNonDegenerateSide(outline, start, stop, forward),
+                            FindNonDegenerateSideByEnds(outline, start, stop, forward))
+                            << start << " " << stop << " " << forward;
+                    }
+                }
+            }
+            outline->Destroy();
+        }
+    }
+}
+
 struct HalfCase {
     std::string name;
     double value;
