@@ -1,5 +1,7 @@
 #include "core/SlotPool.h"
 
+#include "core/HugePages.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <new>
@@ -97,10 +99,8 @@ bool CSlotPool::Grow() noexcept
     void* memory = MapAligned(bytes);
     if (memory == nullptr)
         return false;
-#ifdef MADV_HUGEPAGE
     if (isWhole)
-        ::madvise(memory, bytes, MADV_HUGEPAGE);
-#endif
+        AdviseHugePages(memory, bytes);
     auto* chunk = new (memory) CChunk { this, m_chunks, bytes };
     m_chunks = chunk;
     ++m_chunkCount;

@@ -1,10 +1,11 @@
 #include "TslModel/notify/NotifyEntry.h"
 
+#include "core/HugePages.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
-#include <sys/mman.h>
 #include <vector>
 
 namespace {
@@ -46,11 +47,10 @@ public:
     }
 
 private:
-    static constexpr std::size_t kHugePage = std::size_t { 2 } << 20;
     static constexpr std::size_t kSmallBlocks = 3;
 
     struct CHugeBlockDelete {
-        void operator()(void* memory) const noexcept { ::operator delete(memory, std::align_val_t { kHugePage }); }
+        void operator()(void* memory) const noexcept { DeleteHugePages(memory); }
     };
 
     void Grow()
@@ -67,12 +67,9 @@ private:
             m_blocks.push_back(std::unique_ptr<Cell[]>(new Cell[count]));
             block = m_blocks.back().get();
         } else {
-            count = kHugePage / sizeof(Cell);
-            void* memory = ::operator new(kHugePage, std::align_val_t { kHugePage });
+            count = kHugePageSize / sizeof(Cell);
+            void* memory = NewHugePages(kHugePageSize);
             m_hugeBlocks.push_back(std::unique_ptr<void, CHugeBlockDelete>(memory));
-#ifdef MADV_HUGEPAGE
-            ::madvise(memory, kHugePage, MADV_HUGEPAGE);
-#endif
             block = static_cast<Cell*>(memory);
             for (std::size_t i = 0; i < count; ++i)
                 new (&block[i]) Cell;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <sys/mman.h>
 
 namespace {
 
@@ -141,17 +140,12 @@ void CTagPool::FreeSlab(std::atomic<std::size_t>* live) noexcept
 
 void* CTagPool::NewHugePages(std::size_t size)
 {
-    const std::size_t room = (size + kHugePage - 1) / kHugePage * kHugePage;
-    void* memory = ::operator new(room, std::align_val_t(kHugePage));
-#ifdef MADV_HUGEPAGE
-    ::madvise(memory, room, MADV_HUGEPAGE);
-#endif
-    return memory;
+    return ::NewHugePages(size);
 }
 
 void CTagPool::DeleteHugePages(void* memory) noexcept
 {
-    ::operator delete(memory, std::align_val_t(kHugePage));
+    ::DeleteHugePages(memory);
 }
 
 CTagPool::LargeTree::LargeTree()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/HugePages.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -51,7 +53,7 @@ public:
     // Memory in whole huge pages (2 MiB each, the size rounded up), which
     // the system is asked to map as such, in a few steps instead of one per
     // 4 KiB page; only a hint: without huge pages it is mapped as usual.
-    static constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    static constexpr std::size_t kHugePage = kHugePageSize;
     static void* NewHugePages(std::size_t size);
     static void DeleteHugePages(void* memory) noexcept;
 
