@@ -28,6 +28,13 @@ public:
             return nullptr;
         return m_data[index];
     }
+    // A hint that the elements will be read soon: asks for the line their
+    // storage starts on. Changes nothing.
+    void FetchStorage() const
+    {
+        if (m_data != nullptr)
+            __builtin_prefetch(m_data);
+    }
     void* RemoveAt(int index) override;
     int Remove(void* element) override;
     void InsertAt(void* element, int index) override;

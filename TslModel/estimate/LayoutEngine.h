@@ -38,6 +38,12 @@ public:
     virtual void DropGatheredRegions() { }
 
     virtual CMaterial* GetRegionMaterial(CShape* region) = 0;
+    // A hint that the region will be measured soon: asks for one link of
+    // the chain a measure reads (0: the region; 1: what the region points
+    // to, its list of sides, its parent and its owner; 2: its sides), each
+    // link read from what the one before it asked for. Null is allowed. It
+    // reads and changes nothing a measure would see.
+    virtual void FetchRegionLink(CShape*, int) { }
     // The layout direction code of a plan region or of a surface (floor,
     // ceiling, wall layer); 1 when the shape has none.
     virtual int GetDirectionCode(CShape* shape) = 0;

@@ -167,11 +167,21 @@ int32_t SeamLengthOf(CShape* region)
 // rooms (tiles, goods by area): the rooms, the seams and what measure(region)
 // takes of each region, in one pass. The record's room area, perimeter and
 // seam length are set.
+constexpr int kFetchedLinks = 3;
+
 template <typename Measure> void MeasureInOnePass(CObjectList* regions, CEstimateRecord* record, Measure measure)
 {
     CRoomTotals rooms;
     int32_t seams = 0;
+    CLayoutModelLink* link = Link();
     for (int i = 0; regions != nullptr && i < regions->GetCount(); ++i) {
+        // At thousands of rooms a region has left the cache long before its
+        // material is estimated, and what a measure reads of it is a chain:
+        // the region, what it points to, its sides. The regions ahead are
+        // asked for one link each as each region is measured, so that a
+        // link's wait passes while the regions before it are measured.
+        for (int fetched = 0; link != nullptr && fetched < kFetchedLinks; ++fetched)
+            link->FetchRegionLink(ShapeAt(regions, i + kFetchedLinks - fetched), fetched);
         CShape* region = ShapeAt(regions, i);
         rooms.Add(region);
         if (region == nullptr)

@@ -19,6 +19,8 @@
 #include "TslModel/shapes/ShapeTypes.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 #include <typeinfo>
@@ -30,6 +32,23 @@ CPlanRegionShape* AsPlanRegion(CShape* shape)
 {
     return ShapeCast<CPlanRegionShape>(shape);
 }
+// Of a region's parent and owner a measure reads the kind, the position and
+// the links of the shape's own head; of a side, its first line.
+constexpr std::size_t kFetchedHead = 192;
+constexpr int kFetchedSides = 16;
+
+// Asks for every cache line that an object of `size` bytes at `object`
+// lies on.
+void FetchLines(const void* object, std::size_t size)
+{
+    if (object == nullptr)
+        return;
+    constexpr std::uintptr_t kLine = 64;
+    const auto start = reinterpret_cast<std::uintptr_t>(object);
+    for (std::uintptr_t line = start - start % kLine; line < start + size; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
 CPlanRegionCutShape* AsCut(CShape* shape)
 {
     return ShapeCast<CPlanRegionCutShape>(shape);
@@ -283,6 +302,29 @@ CMaterial* CModelLayoutLink::GetRegionMaterial(CShape* region)
 {
     CPlanRegionShape* plan = AsPlanRegion(region);
     return plan != nullptr ? plan->GetMaterial() : nullptr;
+}
+
+void CModelLayoutLink::FetchRegionLink(CShape* region, int link)
+{
+    if (region == nullptr)
+        return;
+    // The first link's kind is not known until its line is in: the lines a
+    // plan region would take are asked for.
+    if (link == 0) {
+        FetchLines(region, sizeof(CPlanRegionShape));
+        return;
+    }
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    if (plan == nullptr)
+        return;
+    if (link == 1) {
+        plan->FetchSideList();
+        FetchLines(region->GetParent(), kFetchedHead);
+        FetchLines(region->GetOwner(), kFetchedHead);
+        return;
+    }
+    for (int s = 0, count = std::min(plan->GetSideCount(), kFetchedSides); s < count; ++s)
+        __builtin_prefetch(plan->GetSideAt(s));
 }
 
 int CModelLayoutLink::GetDirectionCode(CShape* shape)

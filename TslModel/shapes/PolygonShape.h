@@ -82,6 +82,8 @@ public:
     // The corner records of a polygon made from points (relative to the
     // polygon's position); empty for other polygons.
     const std::vector<TslPoint>& GetCornerRecords() const { return m_corners; }
+    // A hint that the sides will be read soon (see CObjectList::FetchStorage).
+    void FetchSideList() const { m_sides.FetchStorage(); }
 
 protected:
     void AppendSide(CLineShape* side);

@@ -136,6 +136,32 @@ TEST(ModelLayoutLinkTest, RoomAreaLosesOnlyTheWallFootprintInsideTheRoom)
     room->Destroy();
 }
 
+// A fetch ahead of a measure is a hint: whatever it is handed (nothing, a
+// shape that is no plan region, a region with no parent, owner or sides, a
+// room's floor region), at any link, it answers nothing and leaves the
+// shapes as they were.
+TEST(ModelLayoutLinkTest, FetchingARegionAheadOfItsMeasureChangesNothing)
+{
+    CornerList corners = CornerList::Rect(40000, 30000);
+    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
+    CPlanRegionShape* floorRegion = room->GetFloor()->GetPlanRegion();
+    CPlanRegionShape* bare = MakePlanRect(0, 0, 1000, 1000);
+    CPlanRegionShape empty(0, 0, nullptr, 0, nullptr, nullptr);
+    const std::vector<CShape*> shapes { nullptr, room, bare, &empty, floorRegion };
+    const TslRect before = floorRegion->GetBoundingRect();
+    for (int link = 0; link < 4; ++link) {
+        for (CShape* shape : shapes)
+            GetModelLayoutLink()->FetchRegionLink(shape, link);
+    }
+    EXPECT_EQ(floorRegion->GetBoundingRect(), before);
+    EXPECT_EQ(floorRegion->GetSideCount(), 4);
+    EXPECT_EQ(bare->GetSideCount(), 4);
+    EXPECT_EQ(empty.GetSideCount(), 0);
+    EXPECT_EQ(room->GetFloor()->GetPlanRegion(), floorRegion);
+    bare->Destroy();
+    room->Destroy();
+}
+
 TEST(ModelLayoutLinkTest, ABordersKindIsItsCutStyle)
 {
     CBorderShape ringRoomOnly(1, 0, 1, 3048, nullptr, nullptr);
