@@ -38,12 +38,13 @@ public:
     virtual void DropGatheredRegions() { }
 
     virtual CMaterial* GetRegionMaterial(CShape* region) = 0;
-    // A hint that the region will be measured soon: asks for one link of
-    // the chain a measure reads (0: the region; 1: what the region points
-    // to, its list of sides, its parent and its owner; 2: its sides), each
-    // link read from what the one before it asked for. Null is allowed. It
+    // A hint that the list's regions from `next` on are measured next, one
+    // after the other: asks for one link more of the chain a measure reads
+    // of each of the next three (the third itself, the second's list of
+    // sides, parent and owner, the first's sides), each read from what the
+    // call before asked for. Places outside the list are passed over. It
     // reads and changes nothing a measure would see.
-    virtual void FetchRegionLink(CShape*, int) { }
+    virtual void FetchRegionsAhead(CObjectList*, int) { }
     // The layout direction code of a plan region or of a surface (floor,
     // ceiling, wall layer); 1 when the shape has none.
     virtual int GetDirectionCode(CShape* shape) = 0;

@@ -167,8 +167,6 @@ int32_t SeamLengthOf(CShape* region)
 // rooms (tiles, goods by area): the rooms, the seams and what measure(region)
 // takes of each region, in one pass. The record's room area, perimeter and
 // seam length are set.
-constexpr int kFetchedLinks = 3;
-
 template <typename Measure> void MeasureInOnePass(CObjectList* regions, CEstimateRecord* record, Measure measure)
 {
     CRoomTotals rooms;
@@ -180,8 +178,8 @@ template <typename Measure> void MeasureInOnePass(CObjectList* regions, CEstimat
         // the region, what it points to, its sides. The regions ahead are
         // asked for one link each as each region is measured, so that a
         // link's wait passes while the regions before it are measured.
-        for (int fetched = 0; link != nullptr && fetched < kFetchedLinks; ++fetched)
-            link->FetchRegionLink(ShapeAt(regions, i + kFetchedLinks - fetched), fetched);
+        if (link != nullptr)
+            link->FetchRegionsAhead(regions, i + 1);
         CShape* region = ShapeAt(regions, i);
         rooms.Add(region);
         if (region == nullptr)

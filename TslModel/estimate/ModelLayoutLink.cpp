@@ -49,6 +49,15 @@ void FetchLines(const void* object, std::size_t size)
         __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
+// A region asked for ahead of its measure, by its exact kind (the lists
+// measured hold plan regions): cheaper than a cast, for a hint.
+CPlanRegionShape* FetchedPlanRegion(void* element)
+{
+    auto* shape = static_cast<CShape*>(element);
+    return shape != nullptr && typeid(*shape) == typeid(CPlanRegionShape) ? static_cast<CPlanRegionShape*>(shape)
+                                                                         : nullptr;
+}
+
 CPlanRegionCutShape* AsCut(CShape* shape)
 {
     return ShapeCast<CPlanRegionCutShape>(shape);
@@ -304,27 +313,20 @@ CMaterial* CModelLayoutLink::GetRegionMaterial(CShape* region)
     return plan != nullptr ? plan->GetMaterial() : nullptr;
 }
 
-void CModelLayoutLink::FetchRegionLink(CShape* region, int link)
+void CModelLayoutLink::FetchRegionsAhead(CObjectList* regions, int next)
 {
-    if (region == nullptr)
+    if (regions == nullptr)
         return;
-    // The first link's kind is not known until its line is in: the lines a
-    // plan region would take are asked for.
-    if (link == 0) {
-        FetchLines(region, sizeof(CPlanRegionShape));
-        return;
+    // The third's kind is not known until its line is in: the lines a plan
+    // region takes are asked for.
+    FetchLines(regions->GetAt(next + 2), sizeof(CPlanRegionShape));
+    if (CPlanRegionShape* second = FetchedPlanRegion(regions->GetAt(next + 1))) {
+        second->FetchSideList();
+        FetchLines(second->GetParent(), kFetchedHead);
+        FetchLines(second->GetOwner(), kFetchedHead);
     }
-    CPlanRegionShape* plan = AsPlanRegion(region);
-    if (plan == nullptr)
-        return;
-    if (link == 1) {
-        plan->FetchSideList();
-        FetchLines(region->GetParent(), kFetchedHead);
-        FetchLines(region->GetOwner(), kFetchedHead);
-        return;
-    }
-    for (int s = 0, count = std::min(plan->GetSideCount(), kFetchedSides); s < count; ++s)
-        __builtin_prefetch(plan->GetSideAt(s));
+    if (CPlanRegionShape* first = FetchedPlanRegion(regions->GetAt(next)))
+        first->FetchSides(kFetchedSides);
 }
 
 int CModelLayoutLink::GetDirectionCode(CShape* shape)

@@ -29,7 +29,7 @@ public:
     CObjectList* TakeGatheredRegions(int index, CMaterial* material) override;
     void DropGatheredRegions() override;
     CMaterial* GetRegionMaterial(CShape* region) override;
-    void FetchRegionLink(CShape* region, int link) override;
+    void FetchRegionsAhead(CObjectList* regions, int next) override;
     int GetDirectionCode(CShape* shape) override;
     TslPoint GetPatternStart(CShape* region) override;
     double GetLayoutAngle(CShape* region) override;
