@@ -17,10 +17,10 @@
 #include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeKinds.h"
 #include "TslModel/shapes/ShapeTypes.h"
+#include "core/FetchLines.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <cmath>
 #include <memory>
 #include <typeinfo>
@@ -36,18 +36,6 @@ CPlanRegionShape* AsPlanRegion(CShape* shape)
 // the links of the shape's own head; of a side, its first line.
 constexpr std::size_t kFetchedHead = 192;
 constexpr int kFetchedSides = 16;
-
-// Asks for every cache line that an object of `size` bytes at `object`
-// lies on.
-void FetchLines(const void* object, std::size_t size)
-{
-    if (object == nullptr)
-        return;
-    constexpr std::uintptr_t kLine = 64;
-    const auto start = reinterpret_cast<std::uintptr_t>(object);
-    for (std::uintptr_t line = start - start % kLine; line < start + size; line += kLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
 
 // A region asked for ahead of its measure, by its exact kind (the lists
 // measured hold plan regions): cheaper than a cast, for a hint.

@@ -23,6 +23,7 @@
 #include "TslModel/plan/walls/WallSectionShape.h"
 #include "TslModel/plan/walls/WallShape.h"
 #include "TslModel/plan/walls/WindowShape.h"
+#include "core/FetchLines.h"
 #include "core/SystemSetting.h"
 
 #include <algorithm>
@@ -89,18 +90,6 @@ void InstallMaterialCollectors()
         return true;
     }();
     (void)installed;
-}
-
-// Asks for every cache line that an object of `size` bytes at `object`
-// lies on, the object's start on a line or not.
-void FetchLines(const void* object, std::size_t size)
-{
-    if (object == nullptr)
-        return;
-    constexpr std::uintptr_t kLine = 64;
-    const auto start = reinterpret_cast<std::uintptr_t>(object);
-    for (std::uintptr_t line = start - start % kLine; line < start + size; line += kLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 // Asks for the lines of a plan region that tell its material: its kind
