@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/HugePages.h"
+
 #include <atomic>
 #include <cstddef>
 
@@ -32,7 +34,7 @@
 class CSlotPool {
 public:
     static constexpr bool kSlotsOnHeap = TSL_SLOTS_ON_HEAP != 0;
-    static constexpr std::size_t kChunkSize = std::size_t { 2 } << 20;
+    static constexpr std::size_t kChunkSize = kHugePageSize;
 
     // Slots of `size` bytes (at least a pointer's, at most what a chunk
     // holds), aligned as the heap's blocks are; every chunk's first slot

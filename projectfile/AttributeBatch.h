@@ -149,7 +149,6 @@ private:
     };
     Places m_attributes;
     int m_count = 0;
-    // Every name gathered is strict.
     // What every name gathered is.
     std::uint8_t m_kinds = kStrict | kLiteral;
     // Bit i: the i-th value is a number's digits (and sign or comma), which

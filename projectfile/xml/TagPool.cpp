@@ -1,5 +1,7 @@
 #include "projectfile/xml/TagPool.h"
 
+#include "core/HugePages.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +23,7 @@ constexpr std::size_t kReserved = CTagPool::kSlabSize / kAlignment + 1;
 // faulting in fresh memory was most of the time of reading a large file.
 // A region is counted like a slab: it starts with a reference for each of
 // its slabs and goes when the last of them has.
-constexpr std::size_t kRegionSize = CTagPool::kHugePage;
+constexpr std::size_t kRegionSize = kHugePageSize;
 constexpr std::size_t kSlabsPerRegion = kRegionSize / CTagPool::kSlabSize;
 
 struct Region {
@@ -43,7 +45,7 @@ constexpr std::size_t kHeader = (sizeof(Slab) + kAlignment - 1) / kAlignment * k
 void DropRegion(Region* region, std::size_t references) noexcept
 {
     if (region->live.fetch_sub(references, std::memory_order_acq_rel) == references) {
-        CTagPool::DeleteHugePages(region->base);
+        DeleteHugePages(region->base);
         delete region;
     }
 }
@@ -91,7 +93,7 @@ struct CTagPool::Current {
             return ::operator new(CTagPool::kSlabSize, std::align_val_t(CTagPool::kSlabSize));
         if (!region || slabsTaken == kSlabsPerRegion) {
             auto fresh = std::make_unique<Region>();
-            fresh->base = static_cast<char*>(CTagPool::NewHugePages(kRegionSize));
+            fresh->base = static_cast<char*>(NewHugePages(kRegionSize));
             LeaveRegion();
             region = fresh.release();
             slabsTaken = 0;
@@ -136,16 +138,6 @@ void CTagPool::FreeSlab(std::atomic<std::size_t>* live) noexcept
 {
     static_assert(offsetof(Slab, live) == 0);
     Free(reinterpret_cast<Slab*>(live));
-}
-
-void* CTagPool::NewHugePages(std::size_t size)
-{
-    return ::NewHugePages(size);
-}
-
-void CTagPool::DeleteHugePages(void* memory) noexcept
-{
-    ::DeleteHugePages(memory);
 }
 
 CTagPool::LargeTree::LargeTree()

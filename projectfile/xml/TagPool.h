@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/HugePages.h"
-
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -49,13 +47,6 @@ public:
         else
             ::operator delete(object);
     }
-
-    // Memory in whole huge pages (2 MiB each, the size rounded up), which
-    // the system is asked to map as such, in a few steps instead of one per
-    // 4 KiB page; only a hint: without huge pages it is mapped as usual.
-    static constexpr std::size_t kHugePage = kHugePageSize;
-    static void* NewHugePages(std::size_t size);
-    static void DeleteHugePages(void* memory) noexcept;
 
     // While one lives, the thread's slabs come from regions of one huge
     // page (2 MiB) each: for a tree that is known to be large, whose memory

@@ -1,6 +1,6 @@
 #include "projectfile/xml/WrittenTexts.h"
 
-#include "projectfile/xml/TagPool.h"
+#include "core/HugePages.h"
 
 #include <atomic>
 #include <cstring>
@@ -42,7 +42,7 @@ CWrittenTexts::Kept CWrittenTexts::Keep(std::string_view text)
         return {};
     if (!current.region || text.size() > current.room) {
         current.Leave();
-        char* const memory = static_cast<char*>(CTagPool::NewHugePages(kRegionSize));
+        char* const memory = static_cast<char*>(NewHugePages(kRegionSize));
         current.region = new (memory) Region;
         current.next = memory + kRegionHeader;
         current.room = kLongestText;
@@ -60,7 +60,7 @@ void CWrittenTexts::Release(Region* region) noexcept
 {
     if (region && region->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         region->~Region();
-        CTagPool::DeleteHugePages(region);
+        DeleteHugePages(region);
     }
 }
 

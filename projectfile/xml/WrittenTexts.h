@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/HugePages.h"
+
 #include <cstddef>
 #include <string_view>
 
 // Where the texts of elements written ahead (CWrittenTag) are kept while a
 // large plan is saved: its rooms bring a megabyte and more of them, each
 // copied once and dropped with the tree. Kept one behind another in regions
-// of huge pages (CTagPool::NewHugePages), they are mapped in a step or two,
+// of huge pages (core/HugePages.h), they are mapped in a step or two,
 // where the heap's fresh memory takes a fault for every 4 KiB page. A text
 // holds its region, and a region goes when the last text in it does, on
 // whichever thread releases it.
@@ -35,7 +37,7 @@ public:
     };
 
     // One huge page; a region's first bytes hold its count of texts.
-    static constexpr std::size_t kRegionSize = std::size_t(2) << 20;
+    static constexpr std::size_t kRegionSize = kHugePageSize;
     static constexpr std::size_t kRegionHeader = 64;
     static constexpr std::size_t kLongestText = kRegionSize - kRegionHeader;
 };

@@ -9,6 +9,7 @@
 #include "projectfile/xml/TextEncoding.h"
 #include "projectfile/xml/TextException.h"
 #include "projectfile/xml/XMLFormatList.h"
+#include "core/HugePages.h"
 
 #include <algorithm>
 #include <array>
@@ -243,14 +244,14 @@ void DeleteBytes(char* bytes)
 
 void DeleteLargeBytes(char* bytes)
 {
-    CTagPool::DeleteHugePages(bytes);
+    DeleteHugePages(bytes);
 }
 
 std::unique_ptr<char[], void (*)(char*)> NewFileBytes(std::size_t size)
 {
     if (size < kLargeFile)
         return { static_cast<char*>(::operator new[](size)), &DeleteBytes };
-    return { static_cast<char*>(CTagPool::NewHugePages(size)), &DeleteLargeBytes };
+    return { static_cast<char*>(NewHugePages(size)), &DeleteLargeBytes };
 }
 
 class FileDescriptor {
