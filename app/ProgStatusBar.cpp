@@ -2,6 +2,7 @@
 
 #include "app/ProgressReporter.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
@@ -50,6 +51,16 @@ private:
 };
 
 namespace {
+
+// QProgressBar repaints at once inside setValue whenever the bar would look
+// different; posting the paint instead lets the reporter decide how often the
+// screen follows a long operation.
+void SetValueWithoutRepaint(QProgressBar* progress, int value)
+{
+    progress->setUpdatesEnabled(false);
+    progress->setValue(value);
+    progress->setUpdatesEnabled(true);
+}
 
 QLabel* MakePane(QWidget* parent, const QString& name, const QString& widthText)
 {
@@ -100,13 +111,25 @@ void CProgStatusBar::ShowProgress(int position)
         return;
     }
     progress->show();
-    progress->setValue(position);
+    SetValueWithoutRepaint(progress, position);
     if (position >= progress->maximum()) {
-        // Long enough for the full bar to be seen.
-        progress->repaint();
-        QThread::msleep(20);
-        progress->setValue(0);
+        // Long enough for the full bar to be seen, which only a bar on the
+        // screen can be.
+        if (progress->isVisible()) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            QThread::msleep(20);
+        }
+        SetValueWithoutRepaint(progress, 0);
     }
+}
+
+void CProgStatusBar::SetProgressRange(int low, int high)
+{
+    QProgressBar* progress = m_message->Progress();
+    progress->setUpdatesEnabled(false);
+    progress->setRange(low, high);
+    progress->setValue(0);
+    progress->setUpdatesEnabled(true);
 }
 
 QString CProgStatusBar::MessageText() const

@@ -27,8 +27,11 @@ public:
     // Below 1: hides the control and puts the idle prompt back into the
     // message pane. Otherwise shows the control at the position; at or past
     // the top of its range the full bar stays up for 20 ms, then the control
-    // shows empty.
+    // shows empty. The control is repainted through the event loop, never
+    // inside the call.
     void ShowProgress(int position);
+    // Sets the control's range and puts its position at the low end.
+    void SetProgressRange(int low, int high);
 
     // The text of the message pane (what the reporter writes, or the prompt).
     QString MessageText() const;
