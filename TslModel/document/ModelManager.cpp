@@ -1009,11 +1009,17 @@ int CModelManager::RemoveOwnerShape(CShape* owner, CShape* shape)
         if (removed != 0)
             ReportSelection();
     }
-    for (int i = std::min(m_regions.GetCount(), static_cast<int>(m_regionOwners.size())) - 1; i >= 0; --i) {
-        if (m_regions.GetAt(i) == shape && m_regionOwners[static_cast<size_t>(i)] == owner) {
-            m_regions.RemoveAt(i);
-            m_regionOwners.erase(m_regionOwners.begin() + i);
-            removed = 1;
+    // Floors drop their strips whenever they change: the list is only walked
+    // for a shape it holds.
+    if (m_listedRegions.count(shape) != 0) {
+        for (int i = std::min(m_regions.GetCount(), static_cast<int>(m_regionOwners.size())) - 1; i >= 0; --i) {
+            if (m_regions.GetAt(i) == shape && m_regionOwners[static_cast<size_t>(i)] == owner) {
+                m_regions.RemoveAt(i);
+                m_regionOwners.erase(m_regionOwners.begin() + i);
+                if (--m_listedRegions[shape] == 0)
+                    m_listedRegions.erase(shape);
+                removed = 1;
+            }
         }
     }
     // A part dropped while an estimate still has lists to take must not be
@@ -1157,6 +1163,7 @@ void CModelManager::ListRegion(CShape* region, CShape* owner, int flag, double a
 {
     m_regions.Add(region);
     m_regionOwners.push_back(owner);
+    ++m_listedRegions[region];
     PlaceCuts(region, flag, angle);
 }
 
@@ -1164,6 +1171,7 @@ CObjectList* CModelManager::GetRegionsOfMaterial(CMaterial* material)
 {
     m_regions.RemoveAll();
     m_regionOwners.clear();
+    m_listedRegions.clear();
     ForEachLaidRegion<true>([this, material](CShape* region, int flag, const auto& angleOf, bool listed) {
         if (listed && MaterialOf(region) == material)
             ListRegion(region, region->GetOwner(), flag, angleOf());
@@ -1211,6 +1219,7 @@ CObjectList* CModelManager::TakeGatheredRegions(int index, CMaterial* material)
         return GetRegionsOfMaterial(material);
     m_regions.RemoveAll();
     m_regionOwners.clear();
+    m_listedRegions.clear();
     CGatheredMaterial& gathered = m_gathered[static_cast<std::size_t>(index)];
     std::vector<CGatheredRegion> regions;
     regions.swap(gathered.regions);

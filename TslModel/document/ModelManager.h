@@ -325,6 +325,8 @@ private:
     CObjectList m_regions;
     // The owner each entry of m_regions had when it was listed.
     std::vector<CShape*> m_regionOwners;
+    // How many entries of m_regions each region has.
+    std::unordered_map<const CShape*, int> m_listedRegions;
     struct CGatheredRegion {
         CShape* region;
         CShape* owner;
