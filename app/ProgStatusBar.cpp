@@ -2,12 +2,11 @@
 
 #include "app/ProgressReporter.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
 #include <QResizeEvent>
-#include <QThread>
+#include <QTimer>
 
 // The stretching first pane: the message text, with the progress control
 // over its right fifth so that the text stays readable to its left.
@@ -92,6 +91,11 @@ CProgStatusBar::CProgStatusBar(QWidget* parent)
     m_scrollLock->setEnabled(false);
     addPermanentWidget(m_scrollLock);
 
+    m_emptyAfterTop = new QTimer(this);
+    m_emptyAfterTop->setSingleShot(true);
+    m_emptyAfterTop->setInterval(20);
+    connect(m_emptyAfterTop, &QTimer::timeout, this, [this] { SetValueWithoutRepaint(m_message->Progress(), 0); });
+
     GetProgressReporter()->AttachStatusBar(this);
 }
 
@@ -105,6 +109,7 @@ QString CProgStatusBar::IdlePrompt()
 void CProgStatusBar::ShowProgress(int position)
 {
     QProgressBar* progress = m_message->Progress();
+    m_emptyAfterTop->stop();
     if (position < 1) {
         progress->hide();
         SetMessageText(IdlePrompt());
@@ -112,15 +117,10 @@ void CProgStatusBar::ShowProgress(int position)
     }
     progress->show();
     SetValueWithoutRepaint(progress, position);
-    if (position >= progress->maximum()) {
-        // Long enough for the full bar to be seen, which only a bar on the
-        // screen can be.
-        if (progress->isVisible()) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-            QThread::msleep(20);
-        }
-        SetValueWithoutRepaint(progress, 0);
-    }
+    // Long enough for the full bar to be seen, without holding the thread:
+    // the estimator reaches the top once for every layout it solves.
+    if (position >= progress->maximum())
+        m_emptyAfterTop->start();
 }
 
 void CProgStatusBar::SetProgressRange(int low, int high)

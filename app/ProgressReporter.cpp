@@ -164,7 +164,7 @@ void CProgressReporter::Show(int position)
         return;
     m_visibilityChanged = m_visibilityChanged || (percent == kHidden) != (m_shownPercent == kHidden);
     m_bar->ShowProgress(position);
-    m_shownPercent = position >= high ? 0 : percent;
+    m_shownPercent = percent;
     m_paintWaiting = true;
 }
 
@@ -173,14 +173,19 @@ void CProgressReporter::PumpPaint()
     if (!m_paintWaiting || m_bar.isNull())
         return;
     const std::chrono::milliseconds now = m_clock();
-    if (!m_visibilityChanged && now - m_lastPump < kPumpInterval)
+    // The paints are those of the whole window: a large plan waiting to be
+    // painted is painted too, and the operation is given nine times as long
+    // as that took before the next.
+    const std::chrono::milliseconds interval = std::max(kPumpInterval, 9 * m_lastPumpTook);
+    if (!m_visibilityChanged && now - m_lastPump < interval)
         return;
-    m_lastPump = now;
     m_paintWaiting = false;
     m_visibilityChanged = false;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     // A window's paint may have set its own cursor.
     UpdateBusyCursor();
+    m_lastPump = m_clock();
+    m_lastPumpTook = m_lastPump - now;
 }
 
 CProgressReporter* GetProgressReporter()

@@ -24,8 +24,9 @@ class CProgStatusBar;
 // A file read reports after every tag, tens of thousands of times: the bar
 // only takes a position when its shown percentage changes (or it appears,
 // disappears or reaches the top), and the waiting paints are let through at
-// most about 30 times a second. Only paints: input stays queued, so no
-// command can start in the middle of the operation.
+// most about 30 times a second, and for at most a tenth of the operation's
+// time. Only paints: input stays queued, so no command can start in the
+// middle of the operation.
 class CProgressReporter : public CProgressPlatform {
 public:
     // Milliseconds of a steady clock; tests pass their own.
@@ -70,6 +71,7 @@ private:
     bool m_paintWaiting = false;
     bool m_visibilityChanged = false;
     std::chrono::milliseconds m_lastPump { -1000 };
+    std::chrono::milliseconds m_lastPumpTook { 0 };
     bool m_active = false;
     bool m_cursorShown = false;
 };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QProgressBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -99,12 +100,22 @@ TEST_F(ProgressReporter, PositionBelowOneHidesAndRestoresThePrompt)
     EXPECT_EQ(m_bar.MessageText(), QStringLiteral("For Help, press F1"));
 }
 
-TEST_F(ProgressReporter, TheTopPositionEndsInAnEmptyVisibleBar)
+TEST_F(ProgressReporter, TheTopPositionEndsInAnEmptyVisibleBarWithoutHoldingTheCaller)
 {
     m_reporter.Begin();
     m_reporter.SetRange(0, 10);
     m_reporter.SetPos(10);
+    EXPECT_EQ(Shown(m_bar), "10");
+    // Only the event loop empties it.
+    QTest::qWait(5);
+    EXPECT_EQ(Shown(m_bar), "10");
+    QTRY_COMPARE_WITH_TIMEOUT(m_bar.ProgressControl()->value(), 0, 2000);
     EXPECT_EQ(Shown(m_bar), "0");
+    // A position that comes first keeps its bar.
+    m_reporter.SetPos(10);
+    m_reporter.SetPos(4);
+    QTest::qWait(40);
+    EXPECT_EQ(Shown(m_bar), "4");
 }
 
 TEST_F(ProgressReporter, TextOnlyShowsWhileARunIsActiveAndNotEmpty)
@@ -209,7 +220,7 @@ TEST_F(ProgressThrottling, TheBarTakesOnlyChangedPercentagesAndPaintsAtMostThirt
     m_now += std::chrono::milliseconds(40);
     m_reporter.SetPos(100000);
     EXPECT_GT(counter.paints, paintsBefore);
-    EXPECT_EQ(Shown(m_bar), "0");
+    EXPECT_EQ(Shown(m_bar), "100000");
     m_reporter.End();
     EXPECT_EQ(Shown(m_bar), "hidden");
 }
