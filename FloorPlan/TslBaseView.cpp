@@ -29,7 +29,7 @@
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/shapes/ShapeKinds.h"
-#include "app/controls/HintLabel.h"
+#include "widgets/HintLabel.h"
 #include "core/SystemSetting.h"
 #include "core/TslException.h"
 #include "core/UnitService.h"
