@@ -1,4 +1,4 @@
-#include "FloorPlan/EstimateCommands.h"
+#include "FloorPlan/Actions/EstimateCommands.h"
 
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelMove.h"

@@ -1,4 +1,4 @@
-#include "FloorPlan/TakeoffImageCommands.h"
+#include "FloorPlan/Actions/TakeoffImageCommands.h"
 
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/ShapeSet.h"

@@ -1,4 +1,4 @@
-#include "FloorPlan/TakeoffImageCommands.h"
+#include "FloorPlan/Actions/TakeoffImageCommands.h"
 
 #include "FloorPlan/AddBackImageCommand.h"
 #include "FloorPlan/Command/CommandManager.h"
@@ -7,7 +7,7 @@
 #include "FloorPlan/Painter/TakeoffImageManager.h"
 #include "FloorPlan/PlanImageExport.h"
 #include "FloorPlan/PlanTestSupport.h"
-#include "FloorPlan/State/PopupCommands.h"
+#include "FloorPlan/Actions/PopupCommands.h"
 #include "FloorPlan/TslBaseView.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/plan/BackgroundImage.h"

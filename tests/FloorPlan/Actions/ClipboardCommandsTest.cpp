@@ -1,4 +1,4 @@
-#include "FloorPlan/ClipboardCommands.h"
+#include "FloorPlan/Actions/ClipboardCommands.h"
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/TslBaseView.h"
 #include "TslModel/document/ModelManager.h"

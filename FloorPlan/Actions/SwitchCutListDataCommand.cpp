@@ -1,4 +1,4 @@
-#include "FloorPlan/SwitchCutListDataCommand.h"
+#include "FloorPlan/Actions/SwitchCutListDataCommand.h"
 
 #include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/Painter/LabelManager.h"

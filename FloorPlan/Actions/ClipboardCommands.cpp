@@ -1,4 +1,4 @@
-#include "FloorPlan/ClipboardCommands.h"
+#include "FloorPlan/Actions/ClipboardCommands.h"
 
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/ShapeSet.h"

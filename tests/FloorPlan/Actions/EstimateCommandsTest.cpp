@@ -1,4 +1,4 @@
-#include "FloorPlan/EstimateCommands.h"
+#include "FloorPlan/Actions/EstimateCommands.h"
 #include "FloorPlan/TslBaseView.h"
 #include "TslModel/SurfaceTestSupport.h"
 #include "TslModel/document/ModelManager.h"

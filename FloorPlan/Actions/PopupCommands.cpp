@@ -1,4 +1,4 @@
-#include "FloorPlan/State/PopupCommands.h"
+#include "FloorPlan/Actions/PopupCommands.h"
 
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/SetWallLayersCommand.h"

@@ -1,4 +1,4 @@
-#include "FloorPlan/NewProjectCommand.h"
+#include "FloorPlan/Actions/NewProjectCommand.h"
 
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "TslModel/document/LayerNameList.h"

@@ -1,9 +1,9 @@
-#include "FloorPlan/SwitchCutListCommand.h"
+#include "FloorPlan/Actions/SwitchCutListCommand.h"
 
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Painter/LabelManager.h"
 #include "FloorPlan/State/StateFunctions.h"
-#include "FloorPlan/SwitchCutListDataCommand.h"
+#include "FloorPlan/Actions/SwitchCutListDataCommand.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEstimator.h"
