@@ -1,4 +1,4 @@
-#include "TslModel/geometry/SideBands.h"
+#include "TslModel/shapes/SideBands.h"
 
 #include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/geometry/GeometryBasics.h"

@@ -2,7 +2,7 @@
 
 #include "TslModel/shapes/LayoutDirected.h"
 #include "TslModel/shapes/LineShape.h"
-#include "TslModel/geometry/ShapeCrossings.h"
+#include "TslModel/shapes/ShapeCrossings.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/LineShape.h"
-#include "TslModel/geometry/OutlineOffset.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/OutlineOffset.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TslModel/geometry/OutlineSideOffset.h"
+#include "TslModel/shapes/OutlineSideOffset.h"
 
 #include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/geometry/GeometryBasics.h"

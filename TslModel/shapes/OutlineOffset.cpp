@@ -1,4 +1,4 @@
-#include "TslModel/geometry/OutlineOffset.h"
+#include "TslModel/shapes/OutlineOffset.h"
 
 #include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/geometry/GeometryBasics.h"

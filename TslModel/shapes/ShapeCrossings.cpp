@@ -1,4 +1,4 @@
-#include "TslModel/geometry/ShapeCrossings.h"
+#include "TslModel/shapes/ShapeCrossings.h"
 
 #include "TslModel/geometry/ArcGeometry.h"
 #include "TslModel/geometry/GeometryBasics.h"
@@ -7,7 +7,7 @@
 #include "TslModel/geometry/PolygonGeometry.h"
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/geometry/SegmentGeometry.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "core/ObjectList.h"
 

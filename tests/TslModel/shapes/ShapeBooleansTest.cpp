@@ -1,7 +1,7 @@
 #include "TslModel/RegionTestSupport.h"
 
 #include "TslModel/geometry/PolygonGeometry.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TslModel/RegionTestSupport.h"
 
 #include "TslModel/shapes/LineShape.h"
-#include "TslModel/geometry/SideBands.h"
+#include "TslModel/shapes/SideBands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TslModel/geometry/SideRangeCursor.h"
+#include "TslModel/shapes/SideRangeCursor.h"
 
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/shapes/PolygonShape.h"

@@ -3,7 +3,7 @@
 #include "TslModel/TestShapes.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/LineShape.h"
-#include "TslModel/geometry/OutlineSideOffset.h"
+#include "TslModel/shapes/OutlineSideOffset.h"
 #include "TslModel/shapes/ShapeHolder.h"
 
 #include <gtest/gtest.h>

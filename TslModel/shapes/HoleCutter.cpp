@@ -1,12 +1,12 @@
-#include "TslModel/geometry/HoleCutter.h"
+#include "TslModel/shapes/HoleCutter.h"
 
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/geometry/PolygonGeometry.h"
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/shapes/RegionShape.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/plan/ShapeFactory.h"
-#include "TslModel/geometry/SideRangeCursor.h"
+#include "TslModel/shapes/SideRangeCursor.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "TslModel/RegionTestSupport.h"
 
-#include "TslModel/geometry/HoleCutter.h"
+#include "TslModel/shapes/HoleCutter.h"
 #include "TslModel/shapes/LineShape.h"
-#include "TslModel/geometry/SideRangeCursor.h"
+#include "TslModel/shapes/SideRangeCursor.h"
 
 #include <gtest/gtest.h>
 
