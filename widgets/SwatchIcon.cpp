@@ -1,7 +1,7 @@
 #include "widgets/SwatchIcon.h"
 
 #include "core/UnitService.h"
-#include "platform/ImageCanvas.h"
+#include "core/ImageCanvas.h"
 
 #include <QImage>
 #include <QPixmap>
