@@ -181,7 +181,9 @@ void CProgressReporter::PumpPaint()
         return;
     m_paintWaiting = false;
     m_visibilityChanged = false;
+    m_pumping = true;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    m_pumping = false;
     // A window's paint may have set its own cursor.
     UpdateBusyCursor();
     m_lastPump = m_clock();

@@ -49,6 +49,7 @@ public:
     void End() override;
 
     bool IsActive() const { return m_active; }
+    bool IsPumpingPaints() const override { return m_pumping; }
 
 private:
     bool HasControl() const;
@@ -69,6 +70,7 @@ private:
     static constexpr int kUnknown = -2;
     int m_shownPercent = kUnknown;
     bool m_paintWaiting = false;
+    bool m_pumping = false;
     bool m_visibilityChanged = false;
     std::chrono::milliseconds m_lastPump { -1000 };
     std::chrono::milliseconds m_lastPumpTook { 0 };
