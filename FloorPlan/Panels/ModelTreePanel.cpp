@@ -174,8 +174,14 @@ void CModelTreePanel::ForgetBelow(QStandardItem* item)
 void CModelTreePanel::ShowCaption(QStandardItem* item, CShape* object)
 {
     CModelTreeSource* source = Shown();
-    item->setText(source->GetText(object));
-    item->setIcon(source->GetImageAt(source->GetImage(object)));
+    // Each change of an item costs the tree a walk of the rows above it, and
+    // an estimate refreshes every room: only what differs is set.
+    const QString text = source->GetText(object);
+    if (item->text() != text)
+        item->setText(text);
+    const QIcon icon = source->GetImageAt(source->GetImage(object));
+    if (item->icon().cacheKey() != icon.cacheKey())
+        item->setIcon(icon);
 }
 
 std::vector<QStandardItem*> CModelTreePanel::ItemsOf(CModelTreeSource* source, CShape* object) const
