@@ -112,40 +112,60 @@ void AddNetArea(double& net, CShape* region)
     }
 }
 
-// The area (its outline's less its walls inside it, each term truncated) and
-// the perimeter less openings of the rooms that own the regions, each room
-// once, taken region by region. A full estimate finds each room measured by
-// the walk that gathered the regions; an estimate of a selection measures
-// the room here.
+// The floor area a material covers and the perimeter less openings of the
+// rooms that own its regions, each room once, taken region by region. A
+// room counts its outline less its walls inside it, less what of the
+// outline the material's regions leave uncovered (borders of another
+// material, holes): a bordered carpet is bid on the carpet's floor, never
+// on the whole room, or its waste would come out negative. Each term is
+// truncated. A full estimate finds each room measured by the walk that
+// gathered the regions; an estimate of a selection measures the room here.
 class CRoomTotals {
 public:
     void Add(CShape* region)
     {
         CShape* room = RoomOwnerOf(region);
-        if (room == nullptr || !m_seen.insert(room).second)
+        if (room == nullptr)
             return;
-        CLayoutModelLink* link = Link();
-        double outlineArea = 0.0;
-        if (link == nullptr || !link->GetMeasuredOutlineArea(room, outlineArea))
-            outlineArea = GetOutlinePointsArea(room);
-        m_area += TruncateArea(outlineArea);
-        if (link != nullptr) {
-            m_walls.clear();
-            link->GetWallAreasInRoom(room, m_walls);
-            for (double wall : m_walls)
-                m_area -= TruncateArea(wall);
-            // A room with floor and border in the same material runs its
-            // base once.
-            m_perimeter += link->GetPerimeterLessOpenings(room);
+        Room& totals = m_rooms[room];
+        if (!totals.measured) {
+            totals.measured = true;
+            CLayoutModelLink* link = Link();
+            double outlineArea = 0.0;
+            if (link == nullptr || !link->GetMeasuredOutlineArea(room, outlineArea))
+                outlineArea = GetOutlinePointsArea(room);
+            totals.outline = TruncateArea(outlineArea);
+            totals.floor = totals.outline;
+            if (link != nullptr) {
+                m_walls.clear();
+                link->GetWallAreasInRoom(room, m_walls);
+                for (double wall : m_walls)
+                    totals.floor -= TruncateArea(wall);
+                // A room with floor and border in the same material runs its
+                // base once.
+                m_perimeter += link->GetPerimeterLessOpenings(room);
+            }
         }
+        totals.covered += TruncateArea(AbsoluteNetArea(region));
     }
-    int64_t GetArea() const { return m_area; }
+    int64_t GetArea() const
+    {
+        int64_t area = 0;
+        for (const auto& [room, totals] : m_rooms)
+            area += totals.floor - std::max<int64_t>(0, totals.outline - totals.covered);
+        return std::max<int64_t>(0, area);
+    }
     int32_t GetPerimeter() const { return m_perimeter; }
 
 private:
-    std::unordered_set<CShape*> m_seen;
+    struct Room {
+        bool measured = false;
+        int64_t outline = 0;
+        int64_t floor = 0;
+        int64_t covered = 0;
+    };
+    std::unordered_map<CShape*, Room> m_rooms;
     std::vector<double> m_walls;
-    int64_t m_area = 0;
     int32_t m_perimeter = 0;
 };
 

@@ -15,6 +15,8 @@
 #include "app/Profile.h"
 #include "app/TessalineApp.h"
 #include "core/ObjectList.h"
+#include "dialogs/room/RoomFloorPage.h"
+#include "app/controls/MaterialCombo.h"
 #include "materials/Material.h"
 #include "materials/MaterialDatabase.h"
 #include "projectfile/ProjectFile.h"
@@ -35,6 +37,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTabWidget>
+#include <QDialogButtonBox>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -204,6 +208,35 @@ protected:
                 return;
             }
         }
+    }
+
+    // Room Properties of the room under the point, its Border(s) page given
+    // one more border of the material and width, then OK.
+    void AddBorder(const TslPoint& inRoom, const std::string& material, const char* width)
+    {
+        Click(inRoom);
+        CMaterial* wanted = Material(material);
+        m_dialogs.Then([wanted, width](QDialog& sheet) {
+            auto* tabs = sheet.findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr);
+            auto* page = sheet.findChild<CRoomFloorPage*>();
+            ASSERT_NE(page, nullptr);
+            tabs->setCurrentWidget(page);
+            page->WidthEdit()->setText(QString::fromLatin1(width));
+            const int index = page->MaterialCombo()->FindItemData(wanted);
+            ASSERT_GE(index, 0);
+            page->MaterialCombo()->setCurrentIndex(index);
+            emit page->MaterialCombo()->activated(index);
+            QTest::mouseClick(page->AddButton(), Qt::LeftButton);
+            ClickButton(sheet, QDialogButtonBox::Ok);
+        });
+        Run(TslCmd::kCmdRoomProperties);
+    }
+    static void ClickButton(QDialog& dialog, QDialogButtonBox::StandardButton which)
+    {
+        auto* box = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box->button(which), Qt::LeftButton);
     }
 
     // The estimate record of a material, null when the estimate has none.

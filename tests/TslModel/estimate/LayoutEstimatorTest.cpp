@@ -108,7 +108,9 @@ TEST_F(LayoutEstimatorTest, RoomAreaTakesEveryPointOfALongOutline)
     m_rooms.push_back(new CFakeRoom(outline, "Stairs"));
     CMaterial laminate;
     laminate.SetType(CMaterial::kLaminate);
-    m_model.AddRegion({ 0, 0, 1000, 1000 }, &laminate, m_rooms.back());
+    // The region covers the whole floor (its box holds the steps), so the
+    // floor area is the outline's.
+    m_model.AddRegion({ 0, 0, kSteps * kStep, kSteps * kStep }, &laminate, m_rooms.back());
     m_estimator.EstimateAll(nullptr);
     ASSERT_NE(RecordOf(&laminate), nullptr);
     EXPECT_EQ(RecordOf(&laminate)->m_roomArea, int64_t { kStep } * kStep * kSteps * (kSteps + 1) / 2);
