@@ -464,31 +464,37 @@ int CLayoutEstimator::OnNotify(CShape*, int)
     return 1;
 }
 
-void CLayoutEstimator::SetLayoutStateFlag(int flag)
+void CLayoutEstimator::OnModelChanged(const std::vector<CMaterial*>& touched)
 {
-    GetCache()->SetStateFlag(flag);
-}
-
-void CLayoutEstimator::OnModelChanged(CMaterial* material, int)
-{
+    GetCache()->SetStateFlag(0);
     // The estimate's own edits of regions and cut pieces must not start
     // another estimate.
-    if (m_estimating)
+    if (m_estimating || touched.empty() || GetViewFlags()->GetEstimateState() == 0)
         return;
-    if (GetViewFlags()->GetEstimateState() == 0)
+    const bool wholePlan = std::find(touched.begin(), touched.end(), nullptr) != touched.end();
+    if (!wholePlan && GetSystemSetting()->GetAutomaticEstimate() == 0)
         return;
-    if (GetSystemSetting()->GetAutomaticEstimate() == 0 && GetProjectOpenedFlag() == 0)
-        return;
-    SetProjectOpenedFlag(0);
     CLayoutModelLink* link = Link();
     if (link == nullptr)
         return;
-    CObjectList* regions = material != nullptr ? link->GetRegionsOfMaterial(material) : nullptr;
-    if (regions != nullptr && regions->GetCount() > 0) {
-        EstimateAll(regions);
-    } else {
+    std::vector<CMaterial*> inUse;
+    if (!wholePlan) {
+        const int count = link->GetMaterialInUseCount();
+        for (int i = 0; i < count; ++i)
+            inUse.push_back(link->GetMaterialInUseAt(i));
+    }
+    if (wholePlan || inUse.empty()) {
         m_tileSummaries.clear();
         EstimateAll(nullptr);
+    } else {
+        for (CMaterial* material : touched) {
+            CObjectList* regions = link->GetRegionsOfMaterial(material);
+            if (regions != nullptr && regions->GetCount() > 0)
+                EstimateAll(regions);
+        }
+        // A border undone or a room given another material takes the last
+        // region of a material away.
+        DropLayoutsOutOfUse(inUse);
     }
     GetLayoutEditorLink()->RepaintActiveView();
 }
@@ -560,6 +566,15 @@ void CLayoutEstimator::DropLayoutsOutOfUse(const std::vector<CMaterial*>& inUse)
     }
     for (CMaterial* material : gone)
         cache->RemoveLayout(material);
+    if (gone.empty())
+        return;
+    // Freeing a layout resets the labels: the legend shows the current
+    // layout again, or one of those left when the current one went.
+    auto* first = cache->GetLayoutCount() > 0 ? static_cast<CEstimateRecord*>(cache->GetLayoutAt(0)->GetAt(0)) : nullptr;
+    if (cache->GetCurrentKey() == nullptr && first != nullptr)
+        cache->SelectLayout(first->m_material);
+    else
+        GetLayoutEditorLink()->ArrangeLabels();
 }
 
 CLayoutCache* CLayoutEstimator::EstimateMaterial(CObjectList* regions)

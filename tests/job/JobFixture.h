@@ -29,6 +29,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -47,8 +48,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Texts in failure messages as the user reads them.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // The program as a contractor meets it: the application started the way
 // main() starts it, on a throw-away home, with its main frame shown. A job is
@@ -231,6 +239,26 @@ protected:
             ClickButton(sheet, QDialogButtonBox::Ok);
         });
         Run(TslCmd::kCmdRoomProperties);
+    }
+    // File > System Settings..., "Reestimate automatically when changes are
+    // made" set or cleared, OK.
+    void SetAutomaticEstimating(bool on)
+    {
+        m_dialogs.Then([on](QDialog& dialog) {
+            auto* tabs = dialog.findChild<QTabWidget*>();
+            auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("autoEstimate"));
+            ASSERT_NE(tabs, nullptr);
+            ASSERT_NE(box, nullptr);
+            for (QWidget* page = box; page != nullptr; page = page->parentWidget()) {
+                if (tabs->indexOf(page) >= 0) {
+                    tabs->setCurrentWidget(page);
+                    break;
+                }
+            }
+            box->setChecked(on);
+            ClickButton(dialog, QDialogButtonBox::Ok);
+        });
+        Run(TslCmd::kCmdSystemSettings);
     }
     static void ClickButton(QDialog& dialog, QDialogButtonBox::StandardButton which)
     {
