@@ -439,6 +439,7 @@ std::vector<CShape*> ReadModelListXml(const CTagList* node)
             if (CShape* shape = kind->second.reader(model))
                 shapes.push_back(shape);
         }
+        ThrowIfPlanSectionRefused();
     } catch (...) {
         // Nothing half read is handed out.
         for (CShape* shape : shapes)
@@ -517,4 +518,5 @@ void ReadModelingXml(const CTagList* node, CModelingStore* store)
     }
     // Doors of one opening may stand in rooms of any layer.
     RelinkDoors(store, layers->GetCount());
+    ThrowIfPlanSectionRefused();
 }

@@ -42,6 +42,7 @@
 #include "projectfile/xml/TagTreeBuilder.h"
 #include "projectfile/xml/WrittenTag.h"
 #include "projectfile/xml/TagList.h"
+#include "projectfile/xml/TextException.h"
 
 #include <algorithm>
 #include <charconv>
@@ -206,6 +207,31 @@ CPolygonShape* ReadHoleXml(const CTagList* node, CShape* room, CShape* surface)
     return hole;
 }
 
+// Set by a value no plan can hold, which refuses the whole section once it
+// is read: the open reports the file as damaged and keeps the project it had.
+bool& PlanSectionRefused()
+{
+    static bool refused = false;
+    return refused;
+}
+
+void RefusePlanSection()
+{
+    PlanSectionRefused() = true;
+}
+
+// A border is a band along the floor's edge: one deeper than the floor is
+// wide covers nothing more, but its strips, laid out over the band's whole
+// depth, grow with the depth without bound (a few bytes of height made tens
+// of thousands of cut pieces).
+bool IsBorderHeightOfFloor(CFloorShape* floor, int height)
+{
+    const TslRect box = floor->GetBoundingRect();
+    const long long size = std::max<long long>(
+        std::llabs(static_cast<long long>(box.right) - box.left), std::llabs(static_cast<long long>(box.bottom) - box.top));
+    return std::llabs(height) <= size;
+}
+
 // A border of the element, added to the floor with its values; its strips
 // take their own materials once the floor has rebuilt them.
 void AddBorderXml(CFloorShape* floor, const CTagList* node)
@@ -213,6 +239,10 @@ void AddBorderXml(CFloorShape* floor, const CTagList* node)
     int height = 0;
     if (!ReadPlanLength(ChildText(node, "height").str(), &height))
         return;
+    if (!IsBorderHeightOfFloor(floor, height)) {
+        RefusePlanSection();
+        return;
+    }
     CBorderShape* border = floor->AddBorder(height, NameToBorderType(ChildText(node, "floorbordertype")),
         NameToCutStyle(ChildText(node, "cutstyle")));
     if (!border)
@@ -769,10 +799,17 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
 
 void BeginRoomModelSection()
 {
+    PlanSectionRefused() = false;
     WrittenDoorLinks().clear();
     ReadDoorLinks().clear();
     WrittenCutIds().clear();
     CollectLaidPieces();
+}
+
+void ThrowIfPlanSectionRefused()
+{
+    if (PlanSectionRefused())
+        ThrowTextException(41448u);
 }
 
 void RelinkDoors(CModelingStore* store, int layerCount)
@@ -1474,8 +1511,12 @@ CShape* ReadStairwayModel(const CTagList* model)
         for (std::size_t i = 0; i < 2 && i < borders.size(); ++i) {
             if (!sides[i])
                 continue;
-            if (ReadPlanLength(ChildText(borders[i], "height").str(), &value))
-                sides[i]->SetHeight(value);
+            if (ReadPlanLength(ChildText(borders[i], "height").str(), &value)) {
+                if (!IsBorderHeightOfFloor(floor, value))
+                    RefusePlanSection();
+                else
+                    sides[i]->SetHeight(value);
+            }
             // A side's direction counts once it has a height, even if it has
             // no strip now to carry it.
             sides[i]->SetDirection(NameToDirection(ChildText(borders[i], "direction")));
