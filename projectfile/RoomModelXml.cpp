@@ -138,13 +138,14 @@ bool ReadInt(std::string_view text, int* value)
     return true;
 }
 
-// A length (a size, a height, a thickness), held to the plan's reach like
-// its points: a damaged file's huge length would overflow the geometry built
-// from it. False, with the value unchanged, for any other text.
+// A length (a size, a height, a thickness), held to the drawing's extent
+// like its points: a damaged file's huge length would overflow the geometry
+// built from it, and what is laid out over it grows with it. False, with the
+// value unchanged, for any other text.
 bool ReadPlanLength(std::string_view text, int* value)
 {
     int read = 0;
-    if (!ReadInt(text, &read) || read < -kPlanLengthLimit || read > kPlanLengthLimit)
+    if (!ReadInt(text, &read) || read < -kDrawingExtent || read > kDrawingExtent)
         return false;
     *value = read;
     return true;
