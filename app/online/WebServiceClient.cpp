@@ -6,6 +6,7 @@
 #include "app/online/ServiceAddress.h"
 #include "core/StringTable.h"
 #include "core/TextCase.h"
+#include "core/Utf8Text.h"
 
 #include <curl/curl.h>
 
@@ -225,12 +226,15 @@ void CWebServiceClient::ParseReplyLine(const std::string& headers, const std::st
             value.resize(end);
         }
     }
-    value = TrimBlanks(value);
+    // Values are shown in dialogs and stored beside the user's own texts:
+    // a server's bytes that are not UTF-8, a bare carriage return or other
+    // controls go no further than here.
+    value = TrimBlanks(ToDialogText(value));
 }
 
 std::string CWebServiceClient::GetErrorText() const
 {
-    return m_errorText.empty() ? GetTslString(kUnknownErrorTextId) : m_errorText;
+    return m_errorText.empty() ? GetTslString(kUnknownErrorTextId) : ToDialogText(m_errorText);
 }
 
 void CWebServiceClient::Fail(std::int32_t state, std::string text)
