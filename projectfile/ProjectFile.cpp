@@ -32,6 +32,7 @@
 #include "projectfile/TileEditorXml.h"
 #include "projectfile/xml/TagList.h"
 #include "projectfile/xml/TagPool.h"
+#include "projectfile/xml/FileException.h"
 #include "projectfile/xml/TextException.h"
 #include "projectfile/xml/WrittenTexts.h"
 #include "projectfile/xml/XMLFormatList.h"
@@ -39,6 +40,7 @@
 #include "projectfile/xml/XMLWriter.h"
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -665,6 +667,25 @@ int SaveProjectOnce(const std::string& path, int saveAsMode, int extra)
 
 } // namespace
 
+namespace {
+
+// The place could not be written (the file is read-only, or its folder or
+// file system is): the user is told why, then asked for another name; a
+// cancel brings the old place back.
+int SaveElsewhere(const std::string& why, const ProjectPlace& previous, int saveAsMode, int extra)
+{
+    GetMessageHelper()->ShowText(why, kWarningCaptionId, MB_ICONEXCLAMATION);
+    ResetProjectPath();
+    const int again = SaveProject(std::string(), saveAsMode, extra);
+    if (again != kSaveDone) {
+        previous.Restore();
+        SetProjectModified(1);
+    }
+    return again;
+}
+
+} // namespace
+
 int SaveProject(const std::string& path, int saveAsMode, int extra)
 {
     const ProjectPlace previous = ProjectPlace::Current();
@@ -672,17 +693,14 @@ int SaveProject(const std::string& path, int saveAsMode, int extra)
         return SaveProjectOnce(path, saveAsMode, extra);
     } catch (const CTextException& error) {
         ProgressEnd();
-        if (error.GetId() == kReadOnlyFile) {
-            // Ask for another name; a cancel brings the old place back.
-            ResetProjectPath();
-            const int again = SaveProject(std::string(), saveAsMode, extra);
-            if (again != kSaveDone) {
-                previous.Restore();
-                SetProjectModified(1);
-            }
-            return again;
-        }
+        if (error.GetId() == kReadOnlyFile)
+            return SaveElsewhere(error.GetText(), previous, saveAsMode, extra);
         GetMessageHelper()->ShowText(error.GetText(), kWarningCaptionId, MB_ICONEXCLAMATION);
+    } catch (const CFileException& error) {
+        ProgressEnd();
+        if (error.GetError() == EROFS || error.GetError() == EACCES || error.GetError() == EPERM)
+            return SaveElsewhere(error.what(), previous, saveAsMode, extra);
+        GetMessageHelper()->ShowText(error.what(), kWarningCaptionId, MB_ICONEXCLAMATION);
     } catch (const std::exception& error) {
         ProgressEnd();
         GetMessageHelper()->ShowText(error.what(), kWarningCaptionId, MB_ICONEXCLAMATION);

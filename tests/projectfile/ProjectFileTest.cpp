@@ -413,7 +413,10 @@ TEST_F(ProjectFileTest, ReadOnlyTargetAsksForAnotherName)
     SetProjectModified(1);
 
     m_dialogs.QueuePath(std::string());
+    m_boxes.Clear();
     EXPECT_EQ(SaveProject(std::string()), kSaveCancelled);
+    ASSERT_EQ(m_boxes.GetShown().size(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "The file has attribute of \"Read Only\".");
     EXPECT_EQ(m_dialogs.GetAskedCount(), 1);
     EXPECT_EQ(GetProjectPath(), path);
     EXPECT_EQ(GetSavedProjectName(), "House");
@@ -424,6 +427,21 @@ TEST_F(ProjectFileTest, ReadOnlyTargetAsksForAnotherName)
     EXPECT_EQ(GetProjectPath(), m_folder.File("House copy.tsl"));
     EXPECT_EQ(GetProjectId(), id);
     EXPECT_EQ(IsProjectModified(), 0);
+}
+
+// A folder no one may write in (as a read-only file system): the save says
+// why before it asks for another place.
+TEST_F(ProjectFileTest, AFolderThatCannotBeWrittenSaysSoAndAsksForAnotherName)
+{
+    BuildFixtureProject();
+    m_boxes.Clear();
+    m_dialogs.QueuePath(m_folder.File("Here.tsl"));
+    EXPECT_EQ(SaveProject("/sys/House.tsl"), kSaveDone);
+    ASSERT_EQ(m_boxes.GetShown().size(), 1u);
+    EXPECT_NE(m_boxes.Last().text.find("/sys/House.tsl"), std::string::npos) << m_boxes.Last().text;
+    EXPECT_EQ(m_dialogs.GetAskedCount(), 1);
+    EXPECT_EQ(GetProjectPath(), m_folder.File("Here.tsl"));
+    EXPECT_TRUE(std::filesystem::exists(m_folder.File("Here.tsl")));
 }
 
 TEST_F(ProjectFileTest, SaveEmptiesOnlyItsOwnDiagramFolder)
