@@ -216,20 +216,15 @@ void CWebServiceClient::ParseReplyLine(const std::string& headers, const std::st
     const std::size_t at = key.empty() ? std::string::npos : headers.find(key);
     if (at != std::string::npos) {
         value = headers.substr(at + key.size());
-        // The line ends at its line feed; the carriage return before it goes
-        // too, but a line ended by a bare line feed keeps its last character.
-        const std::size_t lineFeed = value.find('\n');
-        if (lineFeed != std::string::npos) {
-            std::size_t end = lineFeed;
-            if (end > 0 && value[end - 1] == '\r')
-                --end;
+        // The line ends at its line feed, or at a carriage return: a bare
+        // one would start another line wherever the value is shown.
+        const std::size_t end = value.find_first_of("\r\n");
+        if (end != std::string::npos)
             value.resize(end);
-        }
     }
-    // Values are shown in dialogs and stored beside the user's own texts:
-    // a server's bytes that are not UTF-8, a bare carriage return or other
-    // controls go no further than here.
-    value = TrimBlanks(ToDialogText(value));
+    // Values are stored beside the user's own texts: a server's bytes that
+    // are not UTF-8 go no further than here.
+    value = TrimBlanks(ToValidUtf8(value));
 }
 
 std::string CWebServiceClient::GetErrorText() const

@@ -64,10 +64,10 @@ public:
         const std::string& localPath);
 
     // Finds the first occurrence of key anywhere in the header text (case
-    // matters) and sets value to the rest of its line; then trims value and
-    // makes it a dialog's text (core/Utf8Text.h: valid UTF-8, no control
-    // characters but tab and line feed). A key that does not occur leaves
-    // value as it was (trimmed).
+    // matters) and sets value to the rest of its line (up to a line feed or
+    // a carriage return); then trims value and makes it valid UTF-8
+    // (core/Utf8Text.h). A key that does not occur leaves value as it was
+    // (trimmed).
     static void ParseReplyLine(const std::string& headers, const std::string& key, std::string& value);
 
     // The error text as a dialog may show it, or the general "Unknown
