@@ -1478,9 +1478,9 @@ CShape* ReadStairwayModel(const CTagList* model)
         || !ReadInt(model->AttributeText("stairs"), &stairs) || length <= 0 || width <= 0 || stairs <= 0)
         return nullptr;
     // The covered run, treads and risers of every step, stays within the
-    // plan's reach as well, or laying it out would overflow.
+    // drawing as well: laid out, it makes pieces for every step.
     const long long run = (static_cast<long long>(length) + (height > 0 ? height : 0)) * stairs;
-    if (run > kPlanLengthLimit)
+    if (run > kDrawingExtent)
         return nullptr;
     CStairwayShape* stairway
         = GetShapeFactory()->CreateStairway(position.x, position.y, length, width, height, stairs);
