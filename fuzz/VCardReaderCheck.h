@@ -9,7 +9,7 @@
 // What must hold for any bytes read as a contact file: every field of every
 // contact taken is a dialog's text, and the same bytes read again give the
 // same contacts. False, with the reason, otherwise.
-inline bool CheckVCardInput(std::string_view bytes, std::string& problem)
+inline bool CheckVCardReader(std::string_view bytes, std::string& problem)
 {
     const TslVCardFile file = CVCardReader::Parse(std::string(bytes));
     for (const CWabContact& c : file.contacts) {

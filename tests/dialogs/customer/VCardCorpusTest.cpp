@@ -7,7 +7,7 @@ namespace {
 // dialog may show.
 TEST(VCardCorpus, EveryContactHoldsDialogText)
 {
-    ReplayCorpus(TSL_VCARD_DIR "/vcard-corpus", &CheckVCardInput);
+    ReplayCorpus(TSL_VCARD_DIR "/vcard-corpus", &CheckVCardReader);
 }
 
 } // namespace
