@@ -223,7 +223,9 @@ void CWebServiceClient::ParseReplyLine(const std::string& headers, const std::st
             value.resize(end);
     }
     // Values are stored beside the user's own texts: a server's bytes that
-    // are not UTF-8 go no further than here.
+    // are not UTF-8 go no further than here, nor zero bytes, which would end
+    // the value early wherever it is sent back.
+    std::erase(value, '\0');
     value = TrimBlanks(ToValidUtf8(value));
 }
 

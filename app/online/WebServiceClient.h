@@ -66,7 +66,7 @@ public:
     // Finds the first occurrence of key anywhere in the header text (case
     // matters) and sets value to the rest of its line (up to a line feed or
     // a carriage return); then trims value and makes it valid UTF-8
-    // (core/Utf8Text.h). A key that does not occur leaves value as it was
+    // (core/Utf8Text.h) without zero bytes. A key that does not occur leaves value as it was
     // (trimmed).
     static void ParseReplyLine(const std::string& headers, const std::string& key, std::string& value);
 
