@@ -44,6 +44,10 @@ public:
     // Told before a layer's elements are read how many there are, so that
     // the model can make room for them at once; nothing by default.
     virtual void ExpectShapes(std::size_t count) { (void)count; }
+    // The whole plan was read from a file: the model reports it through the
+    // change hub, which is how the estimate on display comes back. Nothing
+    // by default.
+    virtual void ReportPlanReplaced() { }
 
 protected:
     ~CModelingStore() = default;

@@ -206,9 +206,10 @@ int PrepareOpen(const std::string& kind, const std::string& givenPath, const Pro
 
 void ReadModelingLayersAndShapes(const CTagList* modeling)
 {
-    ReadModelingXml(modeling, GetModelingStore());
-    if (GetProjectFileHooks().wholeModelChanged)
-        GetProjectFileHooks().wholeModelChanged();
+    CModelingStore* store = GetModelingStore();
+    ReadModelingXml(modeling, store);
+    if (store != nullptr)
+        store->ReportPlanReplaced();
 }
 
 // The root of a parsed project file; throws 41448 when there is none or it
@@ -382,8 +383,6 @@ void ClearProject(int keepTilePatterns)
     GetProjectInfo()->Clear();
     GetProjectAttachments()->Clear();
     notifier->EnableNotifications(previous ? previous : 1);
-    if (hooks.wholeModelChanged)
-        hooks.wholeModelChanged();
     SetProjectModified(0);
 }
 
@@ -579,9 +578,6 @@ int ImportFlrFile(const std::string& path)
 
 int OpenProject(const std::string& path, void* source, void* sourceExtra)
 {
-    CProjectFileHooks& hooks = GetProjectFileHooks();
-    if (hooks.setOpening)
-        hooks.setOpening(1);
     ClearImportedProjectName();
     int result = 0;
     if (path.empty() || path == ".tsl") {
@@ -595,8 +591,6 @@ int OpenProject(const std::string& path, void* source, void* sourceExtra)
     }
     if (result && !EndsWith(path, ".flr"))
         SetFrameTitle(GetFileNameFromPath(GetProjectFileName()));
-    if (hooks.setOpening)
-        hooks.setOpening(0);
     return result;
 }
 
