@@ -16,10 +16,10 @@ build=${TSL_BUILD_DIR:-$top/build}
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libqt6svg6 qt6-image-formats-plugins xdg-utils
+  qt6-base-dev libgl-dev libqt6svg6 qt6-image-formats-plugins qt6-wayland xdg-utils
   libpolyclipping-dev libcurl4-openssl-dev libcpp-httplib-dev libsecret-1-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
-  fonts-dejavu-core locales
+  fonts-dejavu-core locales poppler-utils
 )
 
 missing=()
