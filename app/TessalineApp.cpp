@@ -4,6 +4,7 @@
 #include "FloorPlan/Command/HandleCommandHost.h"
 #include "FloorPlan/Dialogs/LayoutDirectionDlg.h"
 #include "FloorPlan/Dialogs/SetWallLayerDlg.h"
+#include "FloorPlan/Print/DefaultPaper.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEngine.h"
@@ -175,8 +176,12 @@ void SetHelpFilePath(const QString& path)
 
 QPrinter* GetAppPrinter()
 {
-    static QPrinter printer;
-    return &printer;
+    static QPrinter* printer = [] {
+        static QPrinter made;
+        CDefaultPaper::Apply(&made);
+        return &made;
+    }();
+    return printer;
 }
 
 void SetPrinterOrientation(int orientation)
