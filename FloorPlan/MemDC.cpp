@@ -5,6 +5,7 @@
 #include "platform/qt/QtDeviceContext.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QTransform>
 
@@ -97,8 +98,13 @@ CMemDC::CMemDC(QPainter* target, const QRect& rect)
     , m_bounds(rect)
 {
     // The image has the target's pixels, so that a high-resolution screen
-    // gets a sharp drawing; the canvas keeps the target's coordinates.
-    const qreal ratio = target != nullptr && target->device() != nullptr ? target->device()->devicePixelRatioF() : 1.0;
+    // gets a sharp drawing; the canvas keeps the target's coordinates. The
+    // engine's device is the one drawn on: a widget's painter draws into the
+    // window's backing store, or into an image the widget is rendered to.
+    qreal ratio = 1.0;
+    if (target != nullptr && target->paintEngine() != nullptr && target->paintEngine()->paintDevice() != nullptr) {
+        ratio = target->paintEngine()->paintDevice()->devicePixelRatioF();
+    }
     StartImage(rect, ratio, Qt::white);
     if (target != nullptr) {
         m_font = target->font();
