@@ -11,6 +11,7 @@
 #include "TslModel/estimate/LayoutEstimator.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "app/AccountSave.h"
+#include "app/CommandLine.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
@@ -20,6 +21,8 @@
 #include "core/ActivityLog.h"
 #include "dialogs/room/RoomWallPage.h"
 #include "materials/LineItemTypes.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageHelper.h"
 #include "platform/qt/QtPlatform.h"
 #include "projectfile/ModelManagerStore.h"
 #include "projectfile/ModelPlanSource.h"
@@ -36,19 +39,13 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include <cstdio>
 
 namespace {
 
-// The file the command line asks to open, made absolute so that a copy
-// started elsewhere hands over a path the running copy can find.
 QString CommandLineFile(const QStringList& arguments)
 {
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (!argument.startsWith(QLatin1Char('-')))
-            return QFileInfo(argument).absoluteFilePath();
-    }
-    return QString();
+    return CCommandLine(arguments).FirstFile();
 }
 
 } // namespace
@@ -134,8 +131,17 @@ bool CTessalineApp::InitInstance(const QStringList& arguments)
         m_updateCheck.Start(frame, [frame] { frame->Commands().Trigger(TslCmd::kCmdProductUpdate); });
     SetLandscapePrinting();
 
-    const QString file = CommandLineFile(arguments);
+    QString file = CommandLineFile(arguments);
     frame->ShowQuickStartGuide(!file.isEmpty());
+    if (!file.isEmpty() && !QFileInfo::exists(file)) {
+        // Said as it is, on the terminal and in the window, rather than
+        // as a file the program cannot read.
+        const QString text = QStringLiteral("The file \"%1\" does not exist.").arg(file);
+        std::fprintf(stderr, "tessaline: %s\n", text.toLocal8Bit().constData());
+        QTimer::singleShot(0, frame,
+            [text] { GetMessageHelper()->ShowText(text.toStdString(), kWarningCaptionId, MB_ICONEXCLAMATION); });
+        file.clear();
+    }
     if (!file.isEmpty()) {
         // Once the window has its size, so that the whole plan fits in it.
         QTimer::singleShot(0, frame, [frame, file] {

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -95,6 +96,84 @@ TEST_F(Start, TheProgramLogsItsRunAndOpensAFileALaterCopyHandsOver)
         }
         return 0;
     });
+}
+
+TEST_F(Start, AMissingFileIsSaidNotToExistAndTheProgramStartsEmpty)
+{
+    ExpectInFreshProcess([this] {
+        const std::filesystem::path file = ProjectPath("Gone job.tsl");
+        CTessalineApp app;
+        if (!app.InitInstance({ QStringLiteral("tessaline"), QString::fromStdString(file.string()) })) {
+            std::fprintf(stderr, "start-up refused\n");
+            return 1;
+        }
+        // Start-up installs the desktop's boxes; the test answers them.
+        InstallMessageBoxPlatform(&m_boxes);
+        for (int i = 0; i < 100 && m_boxes.GetShown().empty(); ++i)
+            QTest::qWait(10);
+        const std::string text = m_boxes.GetShown().empty() ? std::string() : m_boxes.GetShown().front().text;
+        app.MainFrame()->close();
+        app.ExitInstance();
+        if (text != "The file \"" + file.string() + "\" does not exist.") {
+            std::fprintf(stderr, "shown: '%s'\n", text.c_str());
+            return 2;
+        }
+        return 0;
+    });
+}
+
+struct TextCase {
+    const char* argument;
+    const char* begins;
+};
+
+class CommandLineText : public ::testing::TestWithParam<TextCase> { };
+
+// Asked on a terminal without a display: the toolkit would abort if the
+// program tried to open its window.
+TEST_P(CommandLineText, IsPrintedAndEndsWithoutADisplay)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TSL_PROGRAM_PATH), { QString::fromLatin1(GetParam().argument) });
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    EXPECT_TRUE(output.startsWith(QString::fromLatin1(GetParam().begins))) << output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, CommandLineText,
+    ::testing::Values(TextCase { "--help", "Usage: tessaline [options] [file...]" }, TextCase { "-h", "Usage: " },
+        TextCase { "--version", "Tessaline 5.0\n" }),
+    [](const auto& info) { return std::string(info.param.argument + (info.param.argument[1] == '-' ? 2 : 1)); });
+
+TEST(CommandLine, AMissingFileIsSaidOnStandardError)
+{
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    program.setProcessEnvironment(environment);
+    const QString file = home.filePath(QStringLiteral("Gone job.tsl"));
+    program.start(QStringLiteral(TSL_PROGRAM_PATH), { file });
+    QString error;
+    for (int i = 0; i < 100 && !error.contains(QLatin1Char('\n')); ++i) {
+        program.waitForReadyRead(100);
+        error += QString::fromLocal8Bit(program.readAllStandardError());
+    }
+    program.kill();
+    program.waitForFinished(5000);
+    EXPECT_TRUE(error.contains(QStringLiteral("tessaline: The file \"%1\" does not exist.\n").arg(file)))
+        << error.toStdString();
 }
 
 class SingleInstance : public FrameTest { };
