@@ -233,6 +233,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     auto* idle = new QTimer(this);
     idle->setInterval(kIdleUpdateMs);
     connect(idle, &QTimer::timeout, m_commands, &CCommandTable::UpdateActions);
+    // The engine's edits set the flag without telling the window.
+    connect(idle, &QTimer::timeout, this, [this] { setWindowModified(IsProjectModified() != 0); });
     idle->start();
     m_commands->UpdateActions();
 }
@@ -674,7 +676,9 @@ void CMainFrame::NoteProjectFile()
 void CMainFrame::UpdateTitle(const QString& fileTitle)
 {
     const QString app = Text(kAppTitleId);
-    setWindowTitle(fileTitle.isEmpty() ? app : app + QStringLiteral(" - ") + fileTitle);
+    // "[*]" is where the desktop marks unsaved changes.
+    setWindowTitle(fileTitle.isEmpty() ? app + QStringLiteral("[*]") : app + QStringLiteral(" - ") + fileTitle + QStringLiteral("[*]"));
+    setWindowModified(IsProjectModified() != 0);
 }
 
 void CMainFrame::SetFrameTitle(const std::string& title)

@@ -35,6 +35,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTimer>
@@ -119,6 +121,10 @@ bool CTessalineApp::InitInstance(const QStringList& arguments)
     QCoreApplication::setOrganizationName(ProfileOrganization());
     InstallQtPlatform();
     BindEngineLayers();
+    // The desktop matches the window to its menu entry by the desktop file's
+    // name and shows the theme's icon, installed beside the program.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessaline"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tessaline"), QIcon(QStringLiteral(":/icons/tessaline.svg"))));
 
     m_frame = std::make_unique<CMainFrame>();
     connect(m_instance.get(), &CSingleInstance::Activated, m_frame.get(),

@@ -56,7 +56,7 @@ TEST_F(MainFrame, ClosingTheWindowEndsTheEventLoopCleanly)
 {
     CMainFrame frame;
     frame.show();
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline[*]"));
     QTimer::singleShot(0, &frame, [&frame] { frame.close(); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(frame.isVisible());
@@ -99,7 +99,7 @@ TEST_F(MainFrame, RecentFilesFollowOpenAndSavesThatHappened)
     SaveAs(frame, ProjectPath("kitchen.tsl"));
     ASSERT_EQ(frame.RecentFiles().Count(), 1);
     EXPECT_EQ(frame.RecentFiles().At(0).toStdString(), Path(ProjectPath("kitchen.tsl")));
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline - kitchen.tsl"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline - kitchen.tsl[*]"));
 
     // A new project whose save is cancelled adds nothing and keeps the caption.
     ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdFileNew));
@@ -340,7 +340,7 @@ TEST_F(MainFrame, DroppingTwoFilesOpensNothingAndOneOpensIt)
     EXPECT_EQ(frame.RecentFiles().Count(), 0);
     drop({ den });
     EXPECT_EQ(frame.RecentFiles().Count(), 1);
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline - den.tsl"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline - den.tsl[*]"));
 }
 
 TEST_F(MainFrame, HidingWallSectionsHidesAndDisablesTheWalls)

@@ -10,6 +10,7 @@
 #include "tests/app/FrameTestSupport.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QTabBar>
 #include <QProcess>
@@ -117,6 +118,57 @@ TEST_F(Start, AMissingFileIsSaidNotToExistAndTheProgramStartsEmpty)
         if (text != "The file \"" + file.string() + "\" does not exist.") {
             std::fprintf(stderr, "shown: '%s'\n", text.c_str());
             return 2;
+        }
+        return 0;
+    });
+}
+
+TEST_F(Start, TheTitleShowsTheFileAsNamedAndMarksUnsavedChanges)
+{
+    ExpectInFreshProcess([this] {
+        const std::filesystem::path file = ProjectPath("LopezJob.tsl");
+        if (SaveProject(file.string()) != kSaveDone) {
+            std::fprintf(stderr, "no project to open\n");
+            return 1;
+        }
+        CTessalineApp app;
+        if (!app.InitInstance({ QStringLiteral("tessaline"), QString::fromStdString(file.string()) })) {
+            std::fprintf(stderr, "start-up refused\n");
+            return 2;
+        }
+        CMainFrame* frame = app.MainFrame();
+        QStringList titles { frame->windowTitle() };
+        for (int i = 0; i < 100 && frame->RecentFiles().Count() == 0; ++i) {
+            QTest::qWait(10);
+            if (titles.last() != frame->windowTitle())
+                titles.append(frame->windowTitle());
+        }
+        const bool clean = !frame->isWindowModified();
+        SetProjectModified(1);
+        for (int i = 0; i < 200 && !frame->isWindowModified(); ++i)
+            QTest::qWait(10);
+        const bool marked = frame->isWindowModified();
+        const bool icon = !QApplication::windowIcon().isNull() && QGuiApplication::desktopFileName() == "tessaline";
+        SetProjectModified(0);
+        frame->close();
+        app.ExitInstance();
+        if (titles.last() != QStringLiteral("Tessaline - LopezJob.tsl[*]")) {
+            std::fprintf(stderr, "titles: %s\n", titles.join(QStringLiteral(" | ")).toStdString().c_str());
+            return 3;
+        }
+        for (const QString& title : titles) {
+            if (title.contains(QStringLiteral(".tsl"), Qt::CaseInsensitive) && !title.contains(QStringLiteral("LopezJob.tsl"))) {
+                std::fprintf(stderr, "title on the way: %s\n", title.toStdString().c_str());
+                return 4;
+            }
+        }
+        if (!clean || !marked) {
+            std::fprintf(stderr, "unsaved mark: opened %d, edited %d\n", clean ? 0 : 1, marked ? 1 : 0);
+            return 5;
+        }
+        if (!icon) {
+            std::fprintf(stderr, "no window icon or desktop file name\n");
+            return 6;
         }
         return 0;
     });
