@@ -366,7 +366,7 @@ void CMainFrame::CreateMenus()
     QMenu* quote = bar->addMenu(tr("&Quote"));
     menu(quote, { TslCmd::kCmdProposalSheet, TslCmd::kCmdReport });
 
-    QMenu* online = bar->addMenu(tr("Plankhub"));
+    QMenu* online = bar->addMenu(tr("P&lankhub"));
     menu(online, { TslCmd::kCmdVisitServiceSite, TslCmd::kCmdUploadProject, TslCmd::kCmdAccountSetup });
 
     QMenu* help = bar->addMenu(tr("&Help"));
@@ -643,10 +643,11 @@ void CMainFrame::UpdateRecentFileActions()
         const QString file = m_recentFiles.At(i);
         if (file.isEmpty()) {
             // With no recent file at all, the first entry says so, greyed.
-            action->setText(i == 0 ? tr("Recent File") : QString());
+            action->setText(i == 0 ? tr("Recent &File") : QString());
             action->setVisible(i == 0);
         } else {
-            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(file));
+            // An ampersand in a file name is shown, not taken for the key.
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(file).replace(QLatin1Char('&'), QStringLiteral("&&"))));
             action->setVisible(true);
         }
     }
