@@ -15,6 +15,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
+#include "app/NetworkConsentDlg.h"
 #include "app/Profile.h"
 #include "app/SingleInstance.h"
 #include "app/TessalineDoc.h"
@@ -133,8 +134,12 @@ bool CTessalineApp::InitInstance(const QStringList& arguments)
     m_frame->show();
 
     CMainFrame* frame = m_frame.get();
-    if (IsUpdateCheckAtStartup())
-        m_updateCheck.Start(frame, [frame] { frame->Commands().Trigger(TslCmd::kCmdProductUpdate); });
+    // Over the shown window: the first start asks before anything connects
+    // out, and without a yes nothing does.
+    QTimer::singleShot(0, frame, [this, frame] {
+        if (CNetworkConsentDlg::AskOnce(frame) && IsUpdateCheckAtStartup())
+            m_updateCheck.Start(frame, [frame] { frame->Commands().Trigger(TslCmd::kCmdProductUpdate); });
+    });
     SetLandscapePrinting();
 
     QString file = CommandLineFile(arguments);

@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "app/NetworkConsentDlg.h"
 #include "app/TessalineApp.h"
 #include "projectfile/ProjectFile.h"
 #include "app/SingleInstance.h"
@@ -72,6 +73,7 @@ TEST_F(Start, TheProgramLogsItsRunAndOpensAFileALaterCopyHandsOver)
             return 1;
         }
         CTessalineApp app;
+        m_dialogs.ThenReject(); // no connection at start-up
         if (!app.InitInstance({ QStringLiteral("tessaline") })) {
             std::fprintf(stderr, "start-up refused\n");
             return 2;
@@ -104,6 +106,7 @@ TEST_F(Start, AMissingFileIsSaidNotToExistAndTheProgramStartsEmpty)
     ExpectInFreshProcess([this] {
         const std::filesystem::path file = ProjectPath("Gone job.tsl");
         CTessalineApp app;
+        m_dialogs.ThenReject(); // no connection at start-up
         if (!app.InitInstance({ QStringLiteral("tessaline"), QString::fromStdString(file.string()) })) {
             std::fprintf(stderr, "start-up refused\n");
             return 1;
@@ -132,6 +135,7 @@ TEST_F(Start, TheTitleShowsTheFileAsNamedAndMarksUnsavedChanges)
             return 1;
         }
         CTessalineApp app;
+        m_dialogs.ThenReject(); // no connection at start-up
         if (!app.InitInstance({ QStringLiteral("tessaline"), QString::fromStdString(file.string()) })) {
             std::fprintf(stderr, "start-up refused\n");
             return 2;
@@ -169,6 +173,55 @@ TEST_F(Start, TheTitleShowsTheFileAsNamedAndMarksUnsavedChanges)
         if (!icon) {
             std::fprintf(stderr, "no window icon or desktop file name\n");
             return 6;
+        }
+        return 0;
+    });
+}
+
+TEST_F(Start, TheFirstStartAsksBeforeConnectingAndKeepsTheAnswer)
+{
+    ExpectInFreshProcess([this] {
+        int checks = 0;
+        auto start = [&](bool answer) {
+            CTessalineApp app;
+            app.UpdateCheck().SetCheck([&checks](std::stop_token) {
+                ++checks;
+                return false;
+            });
+            if (!app.InitInstance({ QStringLiteral("tessaline") }))
+                return false;
+            for (int i = 0; i < 20; ++i)
+                QTest::qWait(5);
+            app.UpdateCheck().Stop();
+            app.MainFrame()->close();
+            app.ExitInstance();
+            return answer;
+        };
+        m_dialogs.ThenReject();
+        start(false);
+        if (m_dialogs.Seen().size() != 1 || checks != 0 || !CNetworkConsentDlg::WasAsked() || CNetworkConsentDlg::IsGiven()) {
+            std::fprintf(stderr, "no: asked %zu times, %d checks\n", m_dialogs.Seen().size(), checks);
+            return 1;
+        }
+        // Asked once: the next start goes by the answer without a dialog
+        // (an unscripted dialog would end the test).
+        start(false);
+        if (checks != 0) {
+            std::fprintf(stderr, "checked after a no\n");
+            return 2;
+        }
+        CNetworkConsentDlg::SetGiven(true);
+        start(true);
+        if (checks != 1 || m_dialogs.Seen().size() != 1) {
+            std::fprintf(stderr, "yes: %d checks, asked %zu times\n", checks, m_dialogs.Seen().size());
+            return 3;
+        }
+        // The update check's own setting still decides.
+        SetUpdateCheckAtStartup(false);
+        start(true);
+        if (checks != 1) {
+            std::fprintf(stderr, "checked although turned off\n");
+            return 4;
         }
         return 0;
     });
