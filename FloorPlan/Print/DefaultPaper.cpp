@@ -10,7 +10,7 @@ QPageSize CDefaultPaper::ForTerritory(QLocale::Territory territory)
     return QPageSize(QPageSize::A4);
 }
 
-QPageSize CDefaultPaper::Get()
+QPageSize CDefaultPaper::Get(const QLocale& locale)
 {
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (!printer.isNull()) {
@@ -18,7 +18,7 @@ QPageSize CDefaultPaper::Get()
         if (size.isValid())
             return size;
     }
-    return ForTerritory(QLocale().territory());
+    return ForTerritory(locale.territory());
 }
 
 void CDefaultPaper::Apply(QPrinter* printer)

@@ -10,7 +10,9 @@ class QPrinter;
 // changes the program's printer afterwards and so still decides.
 class CDefaultPaper {
 public:
-    static QPageSize Get();
+    // The user's locale is the system's: the program's default locale is C
+    // for its numbers.
+    static QPageSize Get(const QLocale& locale = QLocale::system());
     // Letter in the United States and Canada, A4 elsewhere.
     static QPageSize ForTerritory(QLocale::Territory territory);
     // Sets the printer's sheet to Get(), keeping its orientation.

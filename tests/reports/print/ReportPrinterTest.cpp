@@ -86,10 +86,7 @@ TEST_P(DefaultPaper, FollowsTheLocaleWithoutAPrinter)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "a default printer decides the paper";
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale)));
-    EXPECT_EQ(CDefaultPaper::Get().id(), GetParam().paper);
-    QLocale::setDefault(previous);
+    EXPECT_EQ(CDefaultPaper::Get(QLocale(QString::fromLatin1(GetParam().locale))).id(), GetParam().paper);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, DefaultPaper,
