@@ -344,4 +344,30 @@ TEST_F(TslBaseViewTest, RestingOverARoomShowsItsNameAndArea)
     EXPECT_TRUE(m_view.HoverHintText(outside).isEmpty());
 }
 
+// On a screen of two device pixels a pixel the plan is drawn at the
+// screen's pixels, not drawn at one and doubled: text and slanted edges
+// then have 2 x 2 blocks of mixed pixels.
+TEST_F(TslBaseViewTest, AtTwiceThePixelsThePlanIsDrawnAtTheScreensPixels)
+{
+    CRoomShape* room = AddRoom(kFoot, kFoot, 10 * kFoot, 8 * kFoot);
+    room->SetName("Den");
+    const QImage plain = Picture();
+    QImage sharp(m_view.viewport()->size() * 2, QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(2.0);
+    sharp.fill(Qt::white);
+    m_view.viewport()->render(&sharp);
+    int mixed = 0;
+    for (int y = 0; y + 1 < sharp.height(); y += 2) {
+        for (int x = 0; x + 1 < sharp.width(); x += 2) {
+            const QRgb corner = sharp.pixel(x, y);
+            if (sharp.pixel(x + 1, y) != corner || sharp.pixel(x, y + 1) != corner || sharp.pixel(x + 1, y + 1) != corner)
+                ++mixed;
+        }
+    }
+    EXPECT_GT(mixed, 20);
+    // The same places are drawn: a wall's pixel at 1x is a wall's at 2x.
+    const TslPoint corner = m_view.GetTransform()->WorldToDevice(kFoot, kFoot);
+    EXPECT_EQ(sharp.pixel(corner.x * 2, corner.y * 2), plain.pixel(corner.x, corner.y));
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "app/NetworkConsentDlg.h"
 #include "app/TessalineApp.h"
 #include "projectfile/ProjectFile.h"
 #include "app/SingleInstance.h"
@@ -10,12 +11,14 @@
 #include "tests/app/FrameTestSupport.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QTabBar>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -75,6 +78,7 @@ TEST_F(Start, TheProgramLogsItsRunAndOpensAFileALaterCopyHandsOver)
             return 1;
         }
         CTessalineApp app;
+        m_dialogs.ThenReject(); // no connection at start-up
         if (!app.InitInstance({ QStringLiteral("tessaline") })) {
             std::fprintf(stderr, "start-up refused\n");
             return 2;
@@ -100,6 +104,186 @@ TEST_F(Start, TheProgramLogsItsRunAndOpensAFileALaterCopyHandsOver)
         }
         return 0;
     });
+}
+
+TEST_F(Start, AMissingFileIsSaidNotToExistAndTheProgramStartsEmpty)
+{
+    ExpectInFreshProcess([this] {
+        const std::filesystem::path file = ProjectPath("Gone job.tsl");
+        CTessalineApp app;
+        m_dialogs.ThenReject(); // no connection at start-up
+        if (!app.InitInstance({ QStringLiteral("tessaline"), QString::fromStdString(file.string()) })) {
+            std::fprintf(stderr, "start-up refused\n");
+            return 1;
+        }
+        // Start-up installs the desktop's boxes; the test answers them.
+        InstallMessageBoxPlatform(&m_boxes);
+        for (int i = 0; i < 100 && m_boxes.GetShown().empty(); ++i)
+            QTest::qWait(10);
+        const std::string text = m_boxes.GetShown().empty() ? std::string() : m_boxes.GetShown().front().text;
+        app.MainFrame()->close();
+        app.ExitInstance();
+        if (text != "The file \"" + file.string() + "\" does not exist.") {
+            std::fprintf(stderr, "shown: '%s'\n", text.c_str());
+            return 2;
+        }
+        return 0;
+    });
+}
+
+TEST_F(Start, TheTitleShowsTheFileAsNamedAndMarksUnsavedChanges)
+{
+    ExpectInFreshProcess([this] {
+        const std::filesystem::path file = ProjectPath("LopezJob.tsl");
+        if (SaveProject(file.string()) != kSaveDone) {
+            std::fprintf(stderr, "no project to open\n");
+            return 1;
+        }
+        CTessalineApp app;
+        m_dialogs.ThenReject(); // no connection at start-up
+        if (!app.InitInstance({ QStringLiteral("tessaline"), QString::fromStdString(file.string()) })) {
+            std::fprintf(stderr, "start-up refused\n");
+            return 2;
+        }
+        CMainFrame* frame = app.MainFrame();
+        QStringList titles { frame->windowTitle() };
+        for (int i = 0; i < 100 && frame->RecentFiles().Count() == 0; ++i) {
+            QTest::qWait(10);
+            if (titles.last() != frame->windowTitle())
+                titles.append(frame->windowTitle());
+        }
+        const bool clean = !frame->isWindowModified();
+        SetProjectModified(1);
+        for (int i = 0; i < 200 && !frame->isWindowModified(); ++i)
+            QTest::qWait(10);
+        const bool marked = frame->isWindowModified();
+        const bool icon = !QApplication::windowIcon().isNull() && QGuiApplication::desktopFileName() == "tessaline";
+        SetProjectModified(0);
+        frame->close();
+        app.ExitInstance();
+        if (titles.last() != QStringLiteral("Tessaline - LopezJob.tsl[*]")) {
+            std::fprintf(stderr, "titles: %s\n", titles.join(QStringLiteral(" | ")).toStdString().c_str());
+            return 3;
+        }
+        for (const QString& title : titles) {
+            if (title.contains(QStringLiteral(".tsl"), Qt::CaseInsensitive) && !title.contains(QStringLiteral("LopezJob.tsl"))) {
+                std::fprintf(stderr, "title on the way: %s\n", title.toStdString().c_str());
+                return 4;
+            }
+        }
+        if (!clean || !marked) {
+            std::fprintf(stderr, "unsaved mark: opened %d, edited %d\n", clean ? 0 : 1, marked ? 1 : 0);
+            return 5;
+        }
+        if (!icon) {
+            std::fprintf(stderr, "no window icon or desktop file name\n");
+            return 6;
+        }
+        return 0;
+    });
+}
+
+TEST_F(Start, TheFirstStartAsksBeforeConnectingAndKeepsTheAnswer)
+{
+    ExpectInFreshProcess([this] {
+        int checks = 0;
+        auto start = [&](bool answer) {
+            CTessalineApp app;
+            app.UpdateCheck().SetCheck([&checks](std::stop_token) {
+                ++checks;
+                return false;
+            });
+            if (!app.InitInstance({ QStringLiteral("tessaline") }))
+                return false;
+            for (int i = 0; i < 20; ++i)
+                QTest::qWait(5);
+            app.UpdateCheck().Stop();
+            app.MainFrame()->close();
+            app.ExitInstance();
+            return answer;
+        };
+        m_dialogs.ThenReject();
+        start(false);
+        if (m_dialogs.Seen().size() != 1 || checks != 0 || !CNetworkConsentDlg::WasAsked() || CNetworkConsentDlg::IsGiven()) {
+            std::fprintf(stderr, "no: asked %zu times, %d checks\n", m_dialogs.Seen().size(), checks);
+            return 1;
+        }
+        // Asked once: the next start goes by the answer without a dialog
+        // (an unscripted dialog would end the test).
+        start(false);
+        if (checks != 0) {
+            std::fprintf(stderr, "checked after a no\n");
+            return 2;
+        }
+        CNetworkConsentDlg::SetGiven(true);
+        start(true);
+        if (checks != 1 || m_dialogs.Seen().size() != 1) {
+            std::fprintf(stderr, "yes: %d checks, asked %zu times\n", checks, m_dialogs.Seen().size());
+            return 3;
+        }
+        // The update check's own setting still decides.
+        SetUpdateCheckAtStartup(false);
+        start(true);
+        if (checks != 1) {
+            std::fprintf(stderr, "checked although turned off\n");
+            return 4;
+        }
+        return 0;
+    });
+}
+
+struct TextCase {
+    const char* argument;
+    const char* begins;
+};
+
+class CommandLineText : public ::testing::TestWithParam<TextCase> { };
+
+// Asked on a terminal without a display: the toolkit would abort if the
+// program tried to open its window.
+TEST_P(CommandLineText, IsPrintedAndEndsWithoutADisplay)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TSL_PROGRAM_PATH), { QString::fromLatin1(GetParam().argument) });
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    EXPECT_TRUE(output.startsWith(QString::fromLatin1(GetParam().begins))) << output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, CommandLineText,
+    ::testing::Values(TextCase { "--help", "Usage: tessaline [options] [file...]" }, TextCase { "-h", "Usage: " },
+        TextCase { "--version", "Tessaline 5.0\n" }),
+    [](const auto& info) { return std::string(info.param.argument + (info.param.argument[1] == '-' ? 2 : 1)); });
+
+TEST(CommandLine, AMissingFileIsSaidOnStandardError)
+{
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    program.setProcessEnvironment(environment);
+    const QString file = home.filePath(QStringLiteral("Gone job.tsl"));
+    program.start(QStringLiteral(TSL_PROGRAM_PATH), { file });
+    QString error;
+    for (int i = 0; i < 100 && !error.contains(QLatin1Char('\n')); ++i) {
+        program.waitForReadyRead(100);
+        error += QString::fromLocal8Bit(program.readAllStandardError());
+    }
+    program.kill();
+    program.waitForFinished(5000);
+    EXPECT_TRUE(error.contains(QStringLiteral("tessaline: The file \"%1\" does not exist.\n").arg(file)))
+        << error.toStdString();
 }
 
 class SingleInstance : public FrameTest { };
