@@ -1,5 +1,7 @@
 #include "FloorPlan/TslBaseView.h"
 
+#include "platform/ProgressReporter.h"
+
 #include "FloorPlan/AddBackImageCommand.h"
 #include "FloorPlan/Actions/ClipboardCommands.h"
 #include "FloorPlan/Command/CommandManager.h"
@@ -35,12 +37,14 @@
 #include "core/UnitService.h"
 #include "platform/ActiveViewSource.h"
 #include "platform/MainFrameRefresh.h"
+#include "platform/ProgressReporter.h"
 #include "projectfile/AppUtil.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -767,6 +771,22 @@ void CTslBaseView::ShowCursorPosition(const QPoint& pixel)
 
 void CTslBaseView::paintEvent(QPaintEvent*)
 {
+    // In the middle of a long operation only the progress bar is meant to
+    // paint: the plan may be half read or half estimated, and a large one
+    // costs the operation far more than the bar. The viewport paints
+    // opaquely, so what it showed stays, and the plan is painted once the
+    // operation is back in the event loop.
+    if (const CProgressPlatform* progress = ProgressPlatformSlot::Get();
+        progress != nullptr && progress->IsPumpingPaints()) {
+        if (!m_paintDeferred) {
+            m_paintDeferred = true;
+            QTimer::singleShot(0, viewport(), [this] {
+                m_paintDeferred = false;
+                viewport()->update();
+            });
+        }
+        return;
+    }
     QPainter painter(viewport());
     CMemDC dc(&painter, viewport()->rect());
     PaintPlan(dc);

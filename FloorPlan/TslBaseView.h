@@ -159,6 +159,8 @@ private:
     int m_pendingDeltaY = 0;
     int m_gridSpacing = 10000;
     int m_minZoomPercent = 10;
+    // A paint skipped while an operation held the thread is waiting.
+    bool m_paintDeferred = false;
     bool m_inLayout = false;
     QPoint m_lastPointer;
     bool m_pointerInside = false;

@@ -46,6 +46,9 @@ public:
     // the same, so does every answer of Holds. Drawn from one count for the
     // process, so that no two lists, nor one list at two times, share one.
     uint64_t GetMembershipChanges() const { return m_membershipChanges; }
+    // Changes with every change of the list or of a layer's part of it,
+    // order included, and never takes a value twice.
+    uint64_t GetChanges() const { return m_changes; }
 
     virtual int GetCountInLayer(CModelingLayer* layer);
     virtual CShape* GetAtInLayer(int index, CModelingLayer* layer);
@@ -78,4 +81,5 @@ private:
     // How many times the main list holds each element (nulls not counted).
     std::unordered_map<const void*, int> m_members;
     uint64_t m_membershipChanges = 0;
+    uint64_t m_changes = 0;
 };

@@ -12,6 +12,7 @@
 #include "projectfile/AppUtil.h"
 #include "projectfile/ModelPlanSource.h"
 #include "support/ActivityLogCount.h"
+#include "support/FakeProgress.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -194,6 +195,30 @@ TEST_F(TslBaseViewTest, AnEditOfThePlanRepaintsTheView)
     QCoreApplication::processEvents();
     EXPECT_GE(counter.paints, 1);
     m_view.viewport()->removeEventFilter(&counter);
+}
+
+TEST_F(TslBaseViewTest, PaintsLetThroughForTheProgressBarLeaveThePlanForLater)
+{
+    struct CCountingTool : CRecordingState {
+        void Draw(CMemDC*) override { ++draws; }
+        int draws = 0;
+    } tool;
+    CActiveStateScope active(&tool);
+    QCoreApplication::processEvents();
+    CFakeProgress progress;
+    progress.pumping = true;
+    const int before = tool.draws;
+    m_view.viewport()->repaint();
+    EXPECT_EQ(tool.draws, before);
+    progress.pumping = false;
+    m_view.viewport()->repaint();
+    EXPECT_EQ(tool.draws, before + 1) << "outside the pump the view paints as ever";
+    progress.pumping = true;
+    m_view.viewport()->repaint();
+    progress.pumping = false;
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(tool.draws, before + 2) << "the skipped paint comes once the event loop runs";
 }
 
 TEST_F(TslBaseViewTest, DrawingAtADeviceOffsetPutsTheScrollPositionBack)
