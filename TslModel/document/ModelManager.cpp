@@ -1011,15 +1011,6 @@ int CModelManager::RemoveOwnerShape(CShape* owner, CShape* shape)
             removed = 1;
         }
     }
-    // A part dropped while an estimate still has lists to take must not be
-    // listed by them either.
-    for (CGatheredMaterial& gathered : m_gathered) {
-        const std::size_t before = gathered.regions.size();
-        std::erase_if(gathered.regions,
-            [&](const CGatheredRegion& entry) { return entry.region == shape && entry.owner == owner; });
-        if (gathered.regions.size() != before)
-            removed = 1;
-    }
     return removed;
 }
 
@@ -1072,10 +1063,9 @@ template <typename Visit> void CModelManager::ForEachActiveRoom(Visit visit)
     }
 }
 
-template <bool Placed, typename Visit, typename RoomDone>
-void CModelManager::ForEachLaidRegion(Visit visit, RoomDone roomDone)
+template <bool Placed, typename Visit> void CModelManager::ForEachLaidRegion(Visit visit)
 {
-    ForEachActiveRoom([&visit, &roomDone](CShape* shape, CModelRoomParts* room) {
+    ForEachActiveRoom([&visit](CShape* shape, CModelRoomParts* room) {
         // The angle is asked for only by a visit that places the region's
         // cuts: most walls' regions carry no material, and their walls'
         // lines and layers' directions need not be read.
@@ -1084,7 +1074,6 @@ void CModelManager::ForEachLaidRegion(Visit visit, RoomDone roomDone)
                 visit(region, flag, angleOf, listed);
         };
         auto fixed = [](double angle) { return [angle] { return angle; }; };
-        room->FetchRoomParts();
         double floorAngle = 0.0;
         if (auto* floor = ShapeCast<CModelFloorParts>(room->GetRoomFloor())) {
             if (Placed && (shape->GetType() == TSL_SHAPE_STAIRWAY || floor->GetFloorLayoutDirection() == 8))
@@ -1131,7 +1120,6 @@ void CModelManager::ForEachLaidRegion(Visit visit, RoomDone roomDone)
                 : floorAngle;
             ForEachSurfaceRegion(ceiling, [&](CShape* region) { offer(region, 1, fixed(angle), true); });
         }
-        roomDone(shape);
     });
 }
 
@@ -1164,60 +1152,6 @@ CObjectList* CModelManager::GetRegionsOfMaterial(CMaterial* material)
             ListRegion(region, region->GetOwner(), flag, angleOf());
     });
     return &m_regions;
-}
-
-int CModelManager::GatherRegionsOfMaterialsInUse(const std::function<void(CShape*)>& eachRoom)
-{
-    m_materials.RemoveAll();
-    m_gathered.clear();
-    std::size_t last = 0;
-    bool roomListed = false;
-    const auto roomDone = [&eachRoom, &roomListed](CShape* room) {
-        if (roomListed && eachRoom)
-            eachRoom(room);
-        roomListed = false;
-    };
-    ForEachLaidRegion<true>([this, &last, &roomListed](CShape* region, int flag, const auto& angleOf, bool listed) {
-        CMaterial* material = MaterialOf(region);
-        if (material == nullptr)
-            return;
-        // Neighbouring regions mostly carry one material.
-        if (last >= m_gathered.size() || m_gathered[last].material != material) {
-            last = 0;
-            while (last < m_gathered.size() && m_gathered[last].material != material)
-                ++last;
-            if (last == m_gathered.size()) {
-                m_materials.Add(material);
-                m_gathered.push_back({ material, {} });
-            }
-        }
-        if (listed) {
-            m_gathered[last].regions.push_back({ region, region->GetOwner(), flag, angleOf() });
-            roomListed = true;
-        }
-    }, roomDone);
-    return m_materials.GetCount();
-}
-
-CObjectList* CModelManager::TakeGatheredRegions(int index, CMaterial* material)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= m_gathered.size()
-        || m_gathered[static_cast<std::size_t>(index)].material != material)
-        return GetRegionsOfMaterial(material);
-    m_regions.RemoveAll();
-    m_regionOwners.clear();
-    CGatheredMaterial& gathered = m_gathered[static_cast<std::size_t>(index)];
-    std::vector<CGatheredRegion> regions;
-    regions.swap(gathered.regions);
-    gathered.material = nullptr;
-    for (const CGatheredRegion& entry : regions)
-        ListRegion(entry.region, entry.owner, entry.flag, entry.angle);
-    return &m_regions;
-}
-
-void CModelManager::DropGatheredRegions()
-{
-    m_gathered.clear();
 }
 
 int CModelManager::CollectProjectLineItems()
@@ -1405,7 +1339,6 @@ void CModelManager::DestroyLayerShapes(CModelingLayer* layer)
 
 void CModelManager::ClearModel()
 {
-    m_gathered.clear();
     ClearSelection();
     const int count = GetLayerCount();
     for (int i = 0; i < count; ++i)
@@ -1467,7 +1400,6 @@ void CModelManager::ExpectShapes(std::size_t count)
 
 void CModelManager::ClearShapes()
 {
-    m_gathered.clear();
     ClearSelection();
     const int count = GetLayerCount();
     for (int i = 0; i < count; ++i)

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -144,18 +143,6 @@ public:
     // The plan regions that carry the material, each handed its cut
     // placement; the list belongs to the model.
     virtual CObjectList* GetRegionsOfMaterial(CMaterial* material);
-    // An estimate of every material in one walk of the model: the materials
-    // in use as CollectMaterialsInUse lists them (the count), and for each
-    // the regions that GetRegionsOfMaterial would list, kept until taken.
-    // TakeGatheredRegions makes material i's regions the model's shared list
-    // and hands them their cut placement, as GetRegionsOfMaterial does at
-    // that moment (a material not gathered at i is walked for afresh); each
-    // list is taken once. Drop forgets what is left. eachRoom, when given,
-    // is called for every room with a listed region of a material in use,
-    // right after the walk over that room, while its objects are fresh.
-    int GatherRegionsOfMaterialsInUse(const std::function<void(CShape*)>& eachRoom = {});
-    CObjectList* TakeGatheredRegions(int index, CMaterial* material);
-    void DropGatheredRegions();
     virtual int CollectProjectLineItems();
     virtual CLineItem* GetProjectLineItemAt(int index);
     virtual double GetLineItemQuantity(CLineItem* item);
@@ -298,13 +285,7 @@ private:
     // angleOf(), the angle its cuts are placed with (computed only when
     // Placed, and only when asked for); listed is false for a
     // region that counts as in use but that no list of a material holds.
-    // roomDone(room) follows each room's regions.
-    template <bool Placed, typename Visit, typename RoomDone>
-    void ForEachLaidRegion(Visit visit, RoomDone roomDone);
-    template <bool Placed, typename Visit> void ForEachLaidRegion(Visit visit)
-    {
-        ForEachLaidRegion<Placed>(visit, [](CShape*) {});
-    }
+    template <bool Placed, typename Visit> void ForEachLaidRegion(Visit visit);
     // Appends to the shared region list and places the region's cuts.
     void ListRegion(CShape* region, CShape* owner, int flag, double angle);
 
@@ -316,18 +297,6 @@ private:
     CObjectList m_regions;
     // The owner each entry of m_regions had when it was listed.
     std::vector<CShape*> m_regionOwners;
-    struct CGatheredRegion {
-        CShape* region;
-        CShape* owner;
-        int flag;
-        double angle;
-    };
-    struct CGatheredMaterial {
-        CMaterial* material;
-        std::vector<CGatheredRegion> regions;
-    };
-    // Per material in use, the regions an estimate has yet to take.
-    std::vector<CGatheredMaterial> m_gathered;
     // The owner each selected shape had when it was selected.
     std::unordered_map<CShape*, CShape*> m_selectedOwners;
     CObjectList m_listeners;

@@ -114,9 +114,7 @@ void AddNetArea(double& net, CShape* region)
 
 // The area (its outline's less its walls inside it, each term truncated) and
 // the perimeter less openings of the rooms that own the regions, each room
-// once, taken region by region. A full estimate finds each room measured by
-// the walk that gathered the regions; an estimate of a selection measures
-// the room here.
+// once, taken region by region.
 class CRoomTotals {
 public:
     void Add(CShape* region)
@@ -125,10 +123,7 @@ public:
         if (room == nullptr || !m_seen.insert(room).second)
             return;
         CLayoutModelLink* link = Link();
-        double outlineArea = 0.0;
-        if (link == nullptr || !link->GetMeasuredOutlineArea(room, outlineArea))
-            outlineArea = GetOutlinePointsArea(room);
-        m_area += TruncateArea(outlineArea);
+        m_area += TruncateArea(GetOutlinePointsArea(room));
         if (link != nullptr) {
             m_walls.clear();
             link->GetWallAreasInRoom(room, m_walls);
@@ -171,15 +166,7 @@ template <typename Measure> void MeasureInOnePass(CObjectList* regions, CEstimat
 {
     CRoomTotals rooms;
     int32_t seams = 0;
-    CLayoutModelLink* link = Link();
     for (int i = 0; regions != nullptr && i < regions->GetCount(); ++i) {
-        // At thousands of rooms a region has left the cache long before its
-        // material is estimated, and what a measure reads of it is a chain:
-        // the region, what it points to, its sides. The regions ahead are
-        // asked for one link each as each region is measured, so that a
-        // link's wait passes while the regions before it are measured.
-        if (link != nullptr)
-            link->FetchRegionsAhead(regions, i + 1);
         CShape* region = ShapeAt(regions, i);
         rooms.Add(region);
         if (region == nullptr)
@@ -481,20 +468,7 @@ void CLayoutEstimator::EstimateAll(CObjectList* regions, int)
             return;
         }
         CLayoutModelLink* link = Link();
-        // What the walk gathers and measures holds for this estimate alone,
-        // however it ends: an estimate of a selection after the plan changed
-        // must not read it.
-        struct CDropGathered {
-            CLayoutModelLink* link;
-            ~CDropGathered()
-            {
-                if (link != nullptr)
-                    link->DropGatheredRegions();
-            }
-        } dropGathered { link };
-        // Every material's regions in one walk of the model: at thousands of
-        // rooms a walk per material finds none of the rooms in the cache.
-        const int count = link != nullptr ? link->GatherRegionsOfMaterialsInUse() : 0;
+        const int count = link != nullptr ? link->GetMaterialInUseCount() : 0;
         if (count == 0) {
             GetViewFlags()->SetEstimateState(0);
             GetCache()->RemoveAll();
@@ -504,7 +478,7 @@ void CLayoutEstimator::EstimateAll(CObjectList* regions, int)
         for (int i = 0; i < count; ++i)
             materials.push_back(link->GetMaterialInUseAt(i));
         for (int i = 0; i < count; ++i) {
-            CObjectList* list = link->TakeGatheredRegions(i, materials[static_cast<std::size_t>(i)]);
+            CObjectList* list = link->GetRegionsOfMaterial(materials[static_cast<std::size_t>(i)]);
             if (list != nullptr && list->GetCount() > 0)
                 EstimateMaterial(list);
         }

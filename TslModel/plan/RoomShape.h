@@ -149,7 +149,6 @@ public:
     CShape* GetRoomWallAt(int index) override;
     CLineShape* GetRoomSideOfWall(CShape* wall) override;
     double GetRoomLayoutAngle() override { return m_estimateDirection; }
-    void FetchRoomParts() override;
 
     // CWallRoom: what the walls read of their room.
     CPolygonShape* GetWallOutline() override;
