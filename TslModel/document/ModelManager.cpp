@@ -1011,6 +1011,15 @@ int CModelManager::RemoveOwnerShape(CShape* owner, CShape* shape)
             removed = 1;
         }
     }
+    // A part dropped while an estimate still has lists to take must not be
+    // listed by them either.
+    for (CGatheredMaterial& gathered : m_gathered) {
+        const std::size_t before = gathered.regions.size();
+        std::erase_if(gathered.regions,
+            [&](const CGatheredRegion& entry) { return entry.region == shape && entry.owner == owner; });
+        if (gathered.regions.size() != before)
+            removed = 1;
+    }
     return removed;
 }
 
@@ -1152,6 +1161,52 @@ CObjectList* CModelManager::GetRegionsOfMaterial(CMaterial* material)
             ListRegion(region, region->GetOwner(), flag, angleOf());
     });
     return &m_regions;
+}
+
+int CModelManager::GatherRegionsOfMaterialsInUse()
+{
+    m_materials.RemoveAll();
+    m_gathered.clear();
+    std::size_t last = 0;
+    ForEachLaidRegion<true>([this, &last](CShape* region, int flag, const auto& angleOf, bool listed) {
+        CMaterial* material = MaterialOf(region);
+        if (material == nullptr)
+            return;
+        // Neighbouring regions mostly carry one material.
+        if (last >= m_gathered.size() || m_gathered[last].material != material) {
+            last = 0;
+            while (last < m_gathered.size() && m_gathered[last].material != material)
+                ++last;
+            if (last == m_gathered.size()) {
+                m_materials.Add(material);
+                m_gathered.push_back({ material, {} });
+            }
+        }
+        if (listed)
+            m_gathered[last].regions.push_back({ region, region->GetOwner(), flag, angleOf() });
+    });
+    return m_materials.GetCount();
+}
+
+CObjectList* CModelManager::TakeGatheredRegions(int index, CMaterial* material)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_gathered.size()
+        || m_gathered[static_cast<std::size_t>(index)].material != material)
+        return GetRegionsOfMaterial(material);
+    m_regions.RemoveAll();
+    m_regionOwners.clear();
+    CGatheredMaterial& gathered = m_gathered[static_cast<std::size_t>(index)];
+    std::vector<CGatheredRegion> regions;
+    regions.swap(gathered.regions);
+    gathered.material = nullptr;
+    for (const CGatheredRegion& entry : regions)
+        ListRegion(entry.region, entry.owner, entry.flag, entry.angle);
+    return &m_regions;
+}
+
+void CModelManager::DropGatheredRegions()
+{
+    m_gathered.clear();
 }
 
 int CModelManager::CollectProjectLineItems()
@@ -1339,6 +1394,7 @@ void CModelManager::DestroyLayerShapes(CModelingLayer* layer)
 
 void CModelManager::ClearModel()
 {
+    m_gathered.clear();
     ClearSelection();
     const int count = GetLayerCount();
     for (int i = 0; i < count; ++i)
@@ -1400,6 +1456,7 @@ void CModelManager::ExpectShapes(std::size_t count)
 
 void CModelManager::ClearShapes()
 {
+    m_gathered.clear();
     ClearSelection();
     const int count = GetLayerCount();
     for (int i = 0; i < count; ++i)

@@ -143,6 +143,16 @@ public:
     // The plan regions that carry the material, each handed its cut
     // placement; the list belongs to the model.
     virtual CObjectList* GetRegionsOfMaterial(CMaterial* material);
+    // An estimate of every material in one walk of the model: the materials
+    // in use as CollectMaterialsInUse lists them (the count), and for each
+    // the regions that GetRegionsOfMaterial would list, kept until taken.
+    // TakeGatheredRegions makes material i's regions the model's shared list
+    // and hands them their cut placement, as GetRegionsOfMaterial does at
+    // that moment (a material not gathered at i is walked for afresh); each
+    // list is taken once. Drop forgets what is left.
+    int GatherRegionsOfMaterialsInUse();
+    CObjectList* TakeGatheredRegions(int index, CMaterial* material);
+    void DropGatheredRegions();
     virtual int CollectProjectLineItems();
     virtual CLineItem* GetProjectLineItemAt(int index);
     virtual double GetLineItemQuantity(CLineItem* item);
@@ -297,6 +307,18 @@ private:
     CObjectList m_regions;
     // The owner each entry of m_regions had when it was listed.
     std::vector<CShape*> m_regionOwners;
+    struct CGatheredRegion {
+        CShape* region;
+        CShape* owner;
+        int flag;
+        double angle;
+    };
+    struct CGatheredMaterial {
+        CMaterial* material;
+        std::vector<CGatheredRegion> regions;
+    };
+    // Per material in use, the regions an estimate has yet to take.
+    std::vector<CGatheredMaterial> m_gathered;
     // The owner each selected shape had when it was selected.
     std::unordered_map<CShape*, CShape*> m_selectedOwners;
     CObjectList m_listeners;

@@ -29,6 +29,13 @@ public:
     // The model's one shared list of the plan regions that carry the
     // material; every call replaces its content.
     virtual CObjectList* GetRegionsOfMaterial(CMaterial* material) = 0;
+    // An estimate of every material: the count of materials in use, each
+    // material's regions gathered in one walk where the model can; then
+    // material i's regions in the shared list, as GetRegionsOfMaterial gives
+    // them at that moment; then the rest forgotten.
+    virtual int GatherRegionsOfMaterialsInUse() { return GetMaterialInUseCount(); }
+    virtual CObjectList* TakeGatheredRegions(int, CMaterial* material) { return GetRegionsOfMaterial(material); }
+    virtual void DropGatheredRegions() { }
 
     virtual CMaterial* GetRegionMaterial(CShape* region) = 0;
     // The layout direction code of a plan region or of a surface (floor,

@@ -468,7 +468,20 @@ void CLayoutEstimator::EstimateAll(CObjectList* regions, int)
             return;
         }
         CLayoutModelLink* link = Link();
-        const int count = link != nullptr ? link->GetMaterialInUseCount() : 0;
+        // What the walk gathers holds for this estimate alone, however it
+        // ends: an estimate of a selection after the plan changed must not
+        // read it.
+        struct CDropGathered {
+            CLayoutModelLink* link;
+            ~CDropGathered()
+            {
+                if (link != nullptr)
+                    link->DropGatheredRegions();
+            }
+        } dropGathered { link };
+        // Every material's regions in one walk of the model: a walk per
+        // material made the estimate of a mixed plan several times slower.
+        const int count = link != nullptr ? link->GatherRegionsOfMaterialsInUse() : 0;
         if (count == 0) {
             GetViewFlags()->SetEstimateState(0);
             GetCache()->RemoveAll();
@@ -478,7 +491,7 @@ void CLayoutEstimator::EstimateAll(CObjectList* regions, int)
         for (int i = 0; i < count; ++i)
             materials.push_back(link->GetMaterialInUseAt(i));
         for (int i = 0; i < count; ++i) {
-            CObjectList* list = link->GetRegionsOfMaterial(materials[static_cast<std::size_t>(i)]);
+            CObjectList* list = link->TakeGatheredRegions(i, materials[static_cast<std::size_t>(i)]);
             if (list != nullptr && list->GetCount() > 0)
                 EstimateMaterial(list);
         }

@@ -199,6 +199,21 @@ CObjectList* CModelLayoutLink::GetRegionsOfMaterial(CMaterial* material)
     return Model()->GetRegionsOfMaterial(material);
 }
 
+int CModelLayoutLink::GatherRegionsOfMaterialsInUse()
+{
+    return Model()->GatherRegionsOfMaterialsInUse();
+}
+
+CObjectList* CModelLayoutLink::TakeGatheredRegions(int index, CMaterial* material)
+{
+    return Model()->TakeGatheredRegions(index, material);
+}
+
+void CModelLayoutLink::DropGatheredRegions()
+{
+    Model()->DropGatheredRegions();
+}
+
 CMaterial* CModelLayoutLink::GetRegionMaterial(CShape* region)
 {
     CPlanRegionShape* plan = AsPlanRegion(region);

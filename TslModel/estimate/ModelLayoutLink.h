@@ -25,6 +25,9 @@ public:
     int GetMaterialInUseCount() override;
     CMaterial* GetMaterialInUseAt(int index) override;
     CObjectList* GetRegionsOfMaterial(CMaterial* material) override;
+    int GatherRegionsOfMaterialsInUse() override;
+    CObjectList* TakeGatheredRegions(int index, CMaterial* material) override;
+    void DropGatheredRegions() override;
     CMaterial* GetRegionMaterial(CShape* region) override;
     int GetDirectionCode(CShape* shape) override;
     TslPoint GetPatternStart(CShape* region) override;

@@ -25,6 +25,13 @@ public:
             m_list.Add(region);
         return &m_list;
     }
+    // The list above, not the program's model, answers the whole estimate.
+    int GatherRegionsOfMaterialsInUse() override { return CLayoutModelLink::GatherRegionsOfMaterialsInUse(); }
+    CObjectList* TakeGatheredRegions(int index, CMaterial* material) override
+    {
+        return CLayoutModelLink::TakeGatheredRegions(index, material);
+    }
+    void DropGatheredRegions() override { CLayoutModelLink::DropGatheredRegions(); }
 
     std::vector<CShape*> m_regions;
     CObjectList m_list;

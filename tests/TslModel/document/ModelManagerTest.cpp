@@ -574,6 +574,36 @@ TEST_F(MaterialsInUseTest, LineItemsOfOpeningsAndTheirPerimeterQuantity)
     EXPECT_EQ(m_model.GetLineItemQuantity(nullptr), 0.0);
 }
 
+// An estimate of every material walks the model once: the same materials and
+// lists as a walk per material, each list placed when it is taken, and a part
+// its owner drops meanwhile left out.
+TEST_F(MaterialsInUseTest, OneWalkGathersTheRegionsOfEveryMaterial)
+{
+    auto* closetFloor = static_cast<CMaterialRegion*>(m_closet->m_floor->m_planRegion);
+    CShape* groupedFloor = m_grouped->m_floor->m_planRegion;
+    groupedFloor->SetOwner(m_grouped);
+    ASSERT_EQ(m_model.GatherRegionsOfMaterialsInUse(), 3);
+    EXPECT_EQ(m_model.GetMaterialInUseAt(0), Material(0));
+    EXPECT_EQ(m_model.GetMaterialInUseAt(1), Material(1));
+    EXPECT_EQ(m_model.GetMaterialInUseAt(2), Material(4));
+    EXPECT_TRUE(closetFloor->m_placements.empty());
+
+    CObjectList* regions = m_model.TakeGatheredRegions(0, Material(0));
+    ASSERT_EQ(regions->GetCount(), 1);
+    EXPECT_EQ(regions->GetAt(0), closetFloor);
+    EXPECT_EQ(closetFloor->m_placements.size(), 1u);
+    // The wall layer's wall has no section line: in use, but laid by no list.
+    EXPECT_EQ(m_model.TakeGatheredRegions(1, Material(1))->GetCount(), 0);
+    EXPECT_EQ(m_model.RemoveOwnerShape(m_grouped, groupedFloor), 1);
+    EXPECT_EQ(m_model.TakeGatheredRegions(2, Material(4))->GetCount(), 0);
+    // A list is taken once; asked again, or for another material, the model
+    // walks afresh.
+    EXPECT_EQ(m_model.TakeGatheredRegions(0, Material(0))->GetCount(), 1);
+    EXPECT_EQ(m_model.TakeGatheredRegions(2, Material(0))->GetCount(), 1);
+    EXPECT_EQ(closetFloor->m_placements.size(), 3u);
+    m_model.DropGatheredRegions();
+}
+
 // A grouped room that its floor lists as a room too, as a project file read
 // back holds it, is laid out and priced once.
 TEST_F(MaterialsInUseTest, AGroupedRoomListedOnItsFloorCountsOnce)

@@ -156,6 +156,12 @@ public:
     {
         return m_model.GetRegionsOfMaterial(material);
     }
+    int GatherRegionsOfMaterialsInUse() override { return m_model.GatherRegionsOfMaterialsInUse(); }
+    CObjectList* TakeGatheredRegions(int index, CMaterial* material) override
+    {
+        return m_model.TakeGatheredRegions(index, material);
+    }
+    void DropGatheredRegions() override { m_model.DropGatheredRegions(); }
 
 private:
     CModelManager& m_model;
