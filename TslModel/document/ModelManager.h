@@ -237,7 +237,6 @@ public:
     // Hub membership: whether the model holds the top-level shape.
     int ContainsShape(int type, CShape* shape) override;
     // Its answers follow the list of every shape alone.
-    uint64_t GetMembershipChanges() override { return m_allShapes.GetMembershipChanges(); }
 
     // The floor-layer name list's view of the layers. Removing a name takes
     // its layer with it even when it is the current one (the list has already

@@ -3,20 +3,9 @@
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelingLayer.h"
 
-namespace {
-
-uint64_t NextMembershipStamp()
-{
-    static uint64_t last = 0;
-    return ++last;
-}
-
-} // namespace
-
 CShapeList::CShapeList(CModelManager* model, int kind)
     : m_kind(kind)
     , m_model(model)
-    , m_membershipChanges(NextMembershipStamp())
 {
 }
 
@@ -26,7 +15,6 @@ void CShapeList::Counted(void* element, int change)
 {
     if (element == nullptr)
         return;
-    m_membershipChanges = NextMembershipStamp();
     const auto it = m_members.try_emplace(element, 0).first;
     it->second += change;
     if (it->second <= 0)
@@ -106,7 +94,6 @@ void CShapeList::RemoveAll()
 {
     CObjectList::RemoveAll();
     m_members.clear();
-    m_membershipChanges = NextMembershipStamp();
     m_tags.RemoveAll();
     if (m_model == nullptr)
         return;
