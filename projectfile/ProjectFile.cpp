@@ -31,10 +31,8 @@
 #include "projectfile/RoomModelXml.h"
 #include "projectfile/TileEditorXml.h"
 #include "projectfile/xml/TagList.h"
-#include "projectfile/xml/TagPool.h"
 #include "projectfile/xml/FileException.h"
 #include "projectfile/xml/TextException.h"
-#include "projectfile/xml/WrittenTexts.h"
 #include "projectfile/xml/XMLFormatList.h"
 #include "projectfile/xml/XMLReader.h"
 #include "projectfile/xml/XMLWriter.h"
@@ -43,7 +41,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 
 namespace {
 
@@ -596,20 +593,6 @@ int OpenProject(const std::string& path, void* source, void* sourceExtra)
 
 namespace {
 
-// From this many shapes on, a plan's tree takes megabytes: made in memory
-// mapped a region at a time (see CTagPool::LargeTree), it saves a sixth
-// faster at a hundred rooms; a few rooms' tree gains nothing. The texts of
-// its rooms written ahead are kept alike (see CWrittenTexts).
-constexpr int kLargePlanShapes = 100;
-
-bool IsLargePlan(CModelingStore* store)
-{
-    int shapes = 0;
-    for (int layer = 0; store && layer < GetLayerNameList()->GetCount(); ++layer)
-        shapes += store->GetShapeCount(layer);
-    return shapes >= kLargePlanShapes;
-}
-
 int SaveProjectOnce(const std::string& path, int saveAsMode, int extra)
 {
     (void)extra;
@@ -643,12 +626,6 @@ int SaveProjectOnce(const std::string& path, int saveAsMode, int extra)
     GetSavedDiagramList()->SetProjectId(id);
     SaveTakeoffImageFiles(GetModelingStore(), GetLayerNameList()->GetCount(), GetProjectTakeoffFolder());
 
-    std::optional<CTagPool::LargeTree> large;
-    std::optional<CWrittenTexts::LargeSave> largeTexts;
-    if (IsLargePlan(GetModelingStore())) {
-        large.emplace();
-        largeTexts.emplace();
-    }
     CXMLFormatList document;
     WriteProjectSections(&document);
     CXMLWriter writer(GetProjectFileName());

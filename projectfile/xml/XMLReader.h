@@ -76,7 +76,7 @@ private:
     // The text being read, with a byte 0 behind its last byte: a file's
     // bytes as read (m_file), or a text given or converted (m_owned).
     std::string_view m_text;
-    std::unique_ptr<char[], void (*)(char*)> m_file { nullptr, nullptr };
+    std::unique_ptr<char[]> m_file;
     std::string m_owned;
     bool m_asIs = false;
     // The decoded values of the tag being read.
