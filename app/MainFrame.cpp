@@ -22,6 +22,7 @@
 #include "app/QuickStartGuideDlg.h"
 #include "app/SearchProjectDlg.h"
 #include "app/TabbedControlBar.h"
+#include "platform/qt/WindowTitleFit.h"
 #include "app/TaskPanelCtrl.h"
 #include "app/TessalineApp.h"
 #include "app/TessalineDoc.h"
@@ -171,6 +172,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     setObjectName(QStringLiteral("mainFrame"));
     SetCommandTable(m_commands);
     InitAppFolders();
+    InstallWindowTitleFit();
     resize(1280, 800);
 
     m_statusBar = new CProgStatusBar(this);
