@@ -21,6 +21,7 @@
 #include "app/PromptEULACommand.h"
 #include "app/QuickStartGuideDlg.h"
 #include "app/SearchProjectDlg.h"
+#include "app/FileZoomWatch.h"
 #include "app/TabbedControlBar.h"
 #include "platform/qt/WindowTitleFit.h"
 #include "app/TaskPanelCtrl.h"
@@ -425,10 +426,11 @@ void CMainFrame::CreateDockingPanels()
 
 int CMainFrame::OpenProjectFile(const std::string& path)
 {
+    CFileZoomWatch zoom;
     const int opened = OpenProject(path);
     if (opened != 0) {
         ApplyLocalProject();
-        m_view->ZoomToFit();
+        m_view->ShowOpenedPlan(zoom.ZoomWasSet());
         // The estimate commands follow the plan just read, not the one before.
         m_commands->UpdateActions();
     }

@@ -5,6 +5,7 @@
 #include "materials/MaterialDatabase.h"
 #include "TslModel/shapes/Shape.h"
 #include "TslModel/shapes/ShapeTypes.h"
+#include "FloorPlan/Paint/ViewTransform.h"
 #include "FloorPlan/TslBaseView.h"
 #include "app/AboutDlg.h"
 #include "app/BackgroundWorker.h"
@@ -16,6 +17,7 @@
 #include "app/TabbedControlBar.h"
 #include "app/controls/ZoomComboBox.h"
 #include "platform/MessageBox.h"
+#include "projectfile/AppUtil.h"
 #include "projectfile/ProjectState.h"
 #include "support/ScopedEnvironment.h"
 #include "tests/app/FrameTestSupport.h"
@@ -479,3 +481,63 @@ TEST_F(MainFrame, AWorkersProgressReachesTheStatusBar)
 }
 
 } // namespace
+
+// The sample with its saved zoom replaced, or without one.
+static std::string SampleWithScale(const char* scale)
+{
+    std::string text = CTempHome::ReadFile(TSL_EXAMPLES_DIR "/SampleHouse.tsl");
+    const std::string saved = "<scale>1.000000</scale>";
+    const size_t at = text.find(saved);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos)
+        text.replace(at, saved.size(), scale ? "<scale>" + std::string(scale) + "</scale>" : std::string());
+    return text;
+}
+
+TEST_F(MainFrame, ReopenedPlanShowsItsSavedZoomFromItsCorner)
+{
+    const auto path = ProjectPath("Zoomed.tsl");
+    CTempHome::WriteFile(path, SampleWithScale("2.500000"));
+    CMainFrame frame;
+    frame.show();
+    QApplication::processEvents();
+    ASSERT_NE(frame.OpenProjectFile(Path(path)), 0);
+    CTslBaseView& view = *frame.GetPlanView();
+    EXPECT_DOUBLE_EQ(view.GetZoom(), 2.5);
+    TslRect extent;
+    ASSERT_NE(GetAppUtil()->GetPlanExtent(extent), 0);
+    EXPECT_EQ(view.GetTransform()->GetOrigin().x, extent.left);
+    EXPECT_EQ(view.GetTransform()->GetOrigin().y, extent.top);
+    EXPECT_EQ(frame.ZoomCombo()->currentText(), QStringLiteral("250%"));
+    // The window manager's size keeps the saved zoom.
+    frame.resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view.GetZoom(), 2.5);
+}
+
+TEST_F(MainFrame, PlanWithoutSavedZoomFitsTheWindowItGetsUntilUsed)
+{
+    const auto path = ProjectPath("Unzoomed.tsl");
+    CTempHome::WriteFile(path, SampleWithScale(nullptr));
+    CMainFrame frame;
+    frame.resize(700, 500);
+    frame.show();
+    QApplication::processEvents();
+    ASSERT_NE(frame.OpenProjectFile(Path(path)), 0);
+    CTslBaseView& view = *frame.GetPlanView();
+    const double small = view.GetZoom();
+
+    // As a window manager sizes the window after the open.
+    frame.resize(1400, 1000);
+    QApplication::processEvents();
+    const double large = view.GetZoom();
+    EXPECT_GT(large, small);
+    view.ZoomToFit();
+    EXPECT_DOUBLE_EQ(view.GetZoom(), large);
+
+    // Once the user has zoomed, a new size keeps the zoom.
+    view.SetZoom(0.5f);
+    frame.resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view.GetZoom(), 0.5);
+}
