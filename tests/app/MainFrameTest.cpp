@@ -541,3 +541,32 @@ TEST_F(MainFrame, PlanWithoutSavedZoomFitsTheWindowItGetsUntilUsed)
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(view.GetZoom(), 0.5);
 }
+
+TEST_F(MainFrame, EscapeInFreeDrawingGivesTheSizePaneBackToTheMessage)
+{
+    CMainFrame frame;
+    frame.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdInsertFreeDrawing));
+    QApplication::processEvents();
+    CProgStatusBar* bar = frame.ProgressStatusBar();
+    // The panes where the message goes; the position panes at the right
+    // are blank until the pointer moves.
+    auto leftPanes = [bar] {
+        QStringList shown;
+        for (QWidget* child : bar->findChildren<QWidget*>()) {
+            if (!child->isVisible() || child->mapTo(bar, QPoint()).x() > bar->width() / 3)
+                continue;
+            auto* label = qobject_cast<QLabel*>(child);
+            shown << (label ? label->text().trimmed() : QString::fromLatin1(child->metaObject()->className()));
+        }
+        return shown;
+    };
+    EXPECT_TRUE(leftPanes().contains(QStringLiteral("Enter Size:")));
+
+    QTest::keyClick(frame.GetPlanView(), Qt::Key_Escape);
+    QApplication::processEvents();
+    const QStringList panes = leftPanes();
+    EXPECT_FALSE(panes.contains(QString())) << "a blank pane stays before the message";
+    EXPECT_FALSE(panes.contains(QStringLiteral("CSizeEntryEdit")));
+}
