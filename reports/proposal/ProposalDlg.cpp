@@ -268,10 +268,10 @@ void CProposalDlg::BuildWindow()
     for (int i = 0; i < m_grid->columnCount(); ++i)
         columns += m_grid->columnWidth(i);
     const QMargins margins = layout->contentsMargins();
-    int width = std::max(900, columns + margins.left() + margins.right());
+    int width = columns + margins.left() + margins.right();
     if (const QScreen* screen = this->screen())
         width = std::min(width, screen->availableGeometry().width());
-    resize(width, std::max(700, sizeHint().height()));
+    resize(std::max(900, width), std::max(700, sizeHint().height()));
 }
 
 QMenu* CProposalDlg::MakeMenu(QPushButton* button, std::initializer_list<std::pair<const char*, int>> rows)
