@@ -1,6 +1,7 @@
 #include "FloorPlan/Print/PlanPrinter.h"
 
 #include "FloorPlan/MemDC.h"
+#include "FloorPlan/Print/FreshOutputFile.h"
 #include "FloorPlan/Print/PrintPageLayout.h"
 #include "FloorPlan/TslBaseView.h"
 #include "FloorPlan/Paint/ViewTransform.h"
@@ -212,6 +213,8 @@ int CPlanPrinter::PrintPages(QPrinter* printer, int from, int to)
 bool CPlanPrinter::OnFilePrint(QPrinter* printer)
 {
     const int pages = PreparePrinting(printer, false);
+    // The last print to a file is kept: the dialog offers a new name.
+    OfferFreshOutputFile(*printer);
     QPrintDialog dialog(printer, m_view);
     dialog.setMinMax(1, pages);
     dialog.setFromTo(1, pages);

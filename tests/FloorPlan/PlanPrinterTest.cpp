@@ -1,3 +1,4 @@
+#include "FloorPlan/Print/FreshOutputFile.h"
 #include "FloorPlan/Print/PlanPrinter.h"
 #include "FloorPlan/Print/PrintPageLayout.h"
 #include "FloorPlan/Paint/ViewTransform.h"
@@ -12,11 +13,15 @@
 #include "support/ScriptedDialogRunner.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -109,6 +114,59 @@ TEST_F(PlanPrinterTest, APrintJobWritesEveryPageAndPutsTheViewBack)
     EXPECT_EQ(view.verticalScrollBar()->value(), 30);
     EXPECT_EQ(GetAppUtil()->IsPrinting(), 0);
 }
+
+TEST_F(PlanPrinterTest, TheNextPrintOffersANewFileName)
+{
+    CScriptedDialogRunner runner;
+    QStringList offered;
+    for (int i = 0; i < 2; ++i) {
+        runner.Then([&offered, this](QDialog& dialog) {
+            offered << printer.outputFileName();
+            dialog.QDialog::accept();
+        });
+    }
+    ASSERT_TRUE(CPlanPrinter(&view).OnFilePrint(&printer));
+    ASSERT_TRUE(CPlanPrinter(&view).OnFilePrint(&printer));
+    const QDir where(QString::fromStdString(folder.Path().string()));
+    EXPECT_EQ(offered, QStringList({ where.filePath(QStringLiteral("plan.pdf")), where.filePath(QStringLiteral("plan-2.pdf")) }));
+    EXPECT_GT(CountPdfPages(where.filePath(QStringLiteral("plan.pdf"))), 0);
+    EXPECT_GT(CountPdfPages(where.filePath(QStringLiteral("plan-2.pdf"))), 0);
+}
+
+struct FreshNameCase {
+    const char* name;
+    std::vector<const char*> existing;
+    const char* previous;
+    const char* offered;
+};
+
+class FreshName : public ::testing::TestWithParam<FreshNameCase> {};
+
+TEST_P(FreshName, NeverTheNameOfAFileThatIsThere)
+{
+    const FreshNameCase& c = GetParam();
+    CTempFolder folder { "fresh-name" };
+    const QDir where(QString::fromStdString(folder.Path().string()));
+    for (const char* name : c.existing) {
+        QFile file(where.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString previous = *c.previous ? where.filePath(QString::fromLatin1(c.previous)) : QString();
+    const QString offered = *c.offered ? where.filePath(QString::fromLatin1(c.offered)) : QString();
+    EXPECT_EQ(FreshOutputFileName(previous), offered);
+}
+
+const FreshNameCase kFreshNames[] = {
+    { "NotWrittenYet", {}, "plan.pdf", "plan.pdf" },
+    { "Written", { "plan.pdf" }, "plan.pdf", "plan-2.pdf" },
+    { "SecondWrittenToo", { "plan.pdf", "plan-2.pdf" }, "plan.pdf", "plan-3.pdf" },
+    { "NumberCountsOn", { "plan-7.pdf" }, "plan-7.pdf", "plan-8.pdf" },
+    { "WithoutExtension", { "plan" }, "plan", "plan-2" },
+    { "DotInTheName", { "job 12.5.pdf" }, "job 12.5.pdf", "job 12.5-2.pdf" },
+    { "NoName", {}, "", "" },
+};
+INSTANTIATE_TEST_SUITE_P(Names, FreshName, ::testing::ValuesIn(kFreshNames),
+    [](const ::testing::TestParamInfo<FreshNameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlanPrinterTest, CancellingThePrintDialogRestoresTheScrollPosition)
 {
