@@ -150,7 +150,9 @@ void CPlanTextLayout::Finish(CMemDC* dc)
 
 void CPlanTextLayout::Flush(CMemDC* dc)
 {
-    m_taken.clear();
+    // The texts of a floor drawn before still show where the next floor
+    // leaves them uncovered: they stay taken. Only a floor's own lengths
+    // repeat each other.
     m_lengths.clear();
     if (dc == nullptr || dc->GetTransform() == nullptr) {
         m_held.clear();

@@ -44,8 +44,8 @@ public:
         const std::vector<QRect>& places);
 
     // Draws what is held so far, so that what is drawn next covers it (an
-    // other floor's texts under the current floor); later texts do not keep
-    // clear of these.
+    // other floor's texts under the current floor); later lengths still keep
+    // clear of these texts.
     void Flush(CMemDC* dc);
     // Flushes and stops holding.
     void Finish(CMemDC* dc);

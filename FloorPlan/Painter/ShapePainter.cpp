@@ -797,7 +797,7 @@ void CShapePainter::DrawCutLabels(CMemDC* dc, CPlanRegionShape* planRegion, CPai
         if (hideOverflow && !TextFitsShape(cut, rect)) {
             continue;
         }
-        dc->DrawWorldTextRect(label, rect, DT_NOPREFIX);
+        DrawLabelText(dc, label, rect, style->GetColour());
     }
 }
 

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QTest>
@@ -569,4 +570,83 @@ TEST_F(MainFrame, EscapeInFreeDrawingGivesTheSizePaneBackToTheMessage)
     const QStringList panes = leftPanes();
     EXPECT_FALSE(panes.contains(QString())) << "a blank pane stays before the message";
     EXPECT_FALSE(panes.contains(QStringLiteral("CSizeEntryEdit")));
+}
+
+// Counts the paint events a widget gets.
+class CPaintCounter final : public QObject {
+public:
+    explicit CPaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
+// While a dialog is open over the main window, the window under it keeps
+// painting what is asked of it, rather than showing black or stale pixels.
+TEST_F(MainFrame, WindowUnderAModalDialogKeepsPainting)
+{
+    CMainFrame frame;
+    frame.show();
+    QApplication::processEvents();
+    InstallDialogRunner(nullptr);
+    QWidget* plan = frame.GetPlanView()->viewport();
+    CPaintCounter framePaints(&frame);
+    CPaintCounter planPaints(plan);
+    int duringFrame = -1;
+    int duringPlan = -1;
+    QString dialogTitle;
+    QTimer::singleShot(0, &frame, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        dialogTitle = dialog ? dialog->windowTitle() : QString();
+        const int frameBefore = framePaints.Count();
+        const int planBefore = planPaints.Count();
+        frame.update();
+        plan->update();
+        QTimer::singleShot(50, &frame, [&, dialog, frameBefore, planBefore] {
+            duringFrame = framePaints.Count() - frameBefore;
+            duringPlan = planPaints.Count() - planBefore;
+            if (auto* modal = qobject_cast<QDialog*>(dialog))
+                modal->reject();
+        });
+    });
+    frame.Commands().Trigger(TslCmd::kCmdAbout);
+    EXPECT_EQ(dialogTitle, QStringLiteral("About Tessaline"));
+    EXPECT_GT(duringFrame, 0);
+    EXPECT_GT(duringPlan, 0);
+}
+
+// Every toolbar picture keeps enough light pixels to be seen on a dark
+// toolbar, as it has dark ones for a light toolbar.
+TEST_F(MainFrame, EveryToolbarIconShowsOnADarkToolbar)
+{
+    CMainFrame frame;
+    const QColor dark(53, 53, 53);
+    QStringList faint;
+    for (QAction* action : frame.ToolBar()->actions()) {
+        if (action->icon().isNull())
+            continue;
+        QImage picture(24, 24, QImage::Format_RGB32);
+        picture.fill(dark);
+        {
+            QPainter painter(&picture);
+            action->icon().paint(&painter, picture.rect(), Qt::AlignCenter, QIcon::Normal);
+        }
+        int seen = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                seen += QColor(picture.pixel(x, y)).lightness() - dark.lightness() >= 60 ? 1 : 0;
+        }
+        if (seen < 24)
+            faint << QStringLiteral("%1 (%2 px)").arg(action->text()).arg(seen);
+    }
+    EXPECT_TRUE(faint.isEmpty()) << qPrintable(faint.join(QStringLiteral(", ")));
 }
