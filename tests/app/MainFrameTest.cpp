@@ -15,7 +15,7 @@
 #include "app/Profile.h"
 #include "app/ProgStatusBar.h"
 #include "app/TabbedControlBar.h"
-#include "app/controls/ZoomComboBox.h"
+#include "widgets/ZoomComboBox.h"
 #include "platform/MessageBox.h"
 #include "projectfile/AppUtil.h"
 #include "projectfile/ProjectState.h"

@@ -28,7 +28,6 @@
 #include "app/QuickStartGuideDlg.h"
 #include "app/SaveAsDlg.h"
 #include "app/TabbedControlBar.h"
-#include "app/controls/CalendarPopupDlg.h"
 #include "dialogs/customer/CustomerInfoDlg.h"
 #include "dialogs/materials/LineItemEditDlg.h"
 #include "dialogs/materials/MaterialEditDlg.h"
@@ -39,6 +38,7 @@
 #include "projectfile/CustomerDatabase.h"
 #include "reports/print/PrintOptionsDlg.h"
 #include "reports/proposal/ProposalPrintSettingsDlg.h"
+#include "widgets/CalendarPopupDlg.h"
 
 #include <QApplication>
 #include <QDialog>
