@@ -168,6 +168,30 @@ const FreshNameCase kFreshNames[] = {
 INSTANTIATE_TEST_SUITE_P(Names, FreshName, ::testing::ValuesIn(kFreshNames),
     [](const ::testing::TestParamInfo<FreshNameCase>& info) { return std::string(info.param.name); });
 
+// Under the print dialog the plan stays as the user left it: scrolled where
+// it was and drawn as on screen, not at the page layout's origin.
+TEST_F(PlanPrinterTest, ThePlanUnderThePrintDialogStaysAsItWas)
+{
+    view.horizontalScrollBar()->setValue(40);
+    view.verticalScrollBar()->setValue(30);
+    CScriptedDialogRunner runner;
+    int scrollX = -1;
+    int scrollY = -1;
+    int printing = -1;
+    runner.Then([&](QDialog& dialog) {
+        scrollX = view.horizontalScrollBar()->value();
+        scrollY = view.verticalScrollBar()->value();
+        printing = GetAppUtil()->IsPrinting();
+        dialog.QDialog::accept();
+    });
+    CPlanPrinter planPrinter(&view);
+    ASSERT_TRUE(planPrinter.OnFilePrint(&printer));
+    EXPECT_EQ(scrollX, 40);
+    EXPECT_EQ(scrollY, 30);
+    EXPECT_EQ(printing, 0);
+    EXPECT_EQ(CountPdfPages(printer.outputFileName()), planPrinter.GetPageCount());
+}
+
 TEST_F(PlanPrinterTest, CancellingThePrintDialogRestoresTheScrollPosition)
 {
     view.horizontalScrollBar()->setValue(40);
