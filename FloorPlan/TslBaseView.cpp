@@ -279,6 +279,7 @@ CTslBaseView::~CTslBaseView()
 
 void CTslBaseView::SetZoom(float zoom)
 {
+    m_fitUntilUsed = false;
     if (GetViewMapper()->SetZoom(zoom)) {
         UpdateScrollSizes();
     }
@@ -328,6 +329,7 @@ void CTslBaseView::scrollContentsBy(int, int)
     if (m_inLayout) {
         return;
     }
+    m_fitUntilUsed = false;
     // The bars hold the scroll position in pixels; the transform follows.
     const TslPoint origin = m_transform->GetDeviceOrigin();
     m_pendingDeltaX = horizontalScrollBar()->value() - origin.x;
@@ -356,11 +358,15 @@ void CTslBaseView::ScrollBarTo(QScrollBar* bar, int position, bool horizontal)
 void CTslBaseView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (m_fitUntilUsed) {
+        ZoomToFit();
+    }
     UpdateScrollLayout();
 }
 
 void CTslBaseView::AfterZoom(int percent)
 {
+    m_fitUntilUsed = false;
     m_transform->SetZoom(percent * 0.01);
     if (CMainFrameRefresh* frame = MainFrameRefreshSlot::Get()) {
         frame->UpdateZoomCombo();
@@ -468,6 +474,26 @@ void CTslBaseView::ZoomToFit()
     if (PositivePlanExtent(rect)) {
         ZoomToRect(rect);
     }
+}
+
+void CTslBaseView::ShowOpenedPlan(bool zoomFromFile)
+{
+    m_fitUntilUsed = !zoomFromFile;
+    if (!zoomFromFile) {
+        ZoomToFit();
+        return;
+    }
+    TslRect rect;
+    if (PositivePlanExtent(rect)) {
+        m_transform->SetOrigin(rect.left, rect.top);
+    }
+    const int percent = TruncateToInt(m_transform->GetZoom() * 100.0 + 0.5);
+    if (CMainFrameRefresh* frame = MainFrameRefreshSlot::Get()) {
+        frame->UpdateZoomCombo();
+    }
+    emit ZoomChanged(percent);
+    UpdateScrollSizes();
+    RefreshScaledLabels();
 }
 
 void CTslBaseView::ZoomToVertical()
@@ -590,6 +616,7 @@ TslPoint CTslBaseView::ToWorld(const QPoint& pixel) const
 
 void CTslBaseView::mousePressEvent(QMouseEvent* event)
 {
+    m_fitUntilUsed = false;
     const TslPoint world = ToWorld(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
         GetStateDrawMgr()->OnLButtonDown(MouseFlags(event), world.x, world.y);
@@ -647,6 +674,7 @@ void CTslBaseView::mouseMoveEvent(QMouseEvent* event)
 
 void CTslBaseView::keyPressEvent(QKeyEvent* event)
 {
+    m_fitUntilUsed = false;
     GetStateDrawMgr()->OnKeyDown(KeyCode(event), 1, event->isAutoRepeat() ? kKeyWasDown : 0u);
     viewport()->update();
 }
@@ -662,6 +690,7 @@ void CTslBaseView::keyReleaseEvent(QKeyEvent* event)
 
 void CTslBaseView::wheelEvent(QWheelEvent* event)
 {
+    m_fitUntilUsed = false;
     const int notches = event->angleDelta().y() / 120;
     const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
     const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;

@@ -21,7 +21,9 @@
 #include "app/PromptEULACommand.h"
 #include "app/QuickStartGuideDlg.h"
 #include "app/SearchProjectDlg.h"
+#include "app/FileZoomWatch.h"
 #include "app/TabbedControlBar.h"
+#include "platform/qt/WindowTitleFit.h"
 #include "app/TaskPanelCtrl.h"
 #include "app/TessalineApp.h"
 #include "app/TessalineDoc.h"
@@ -171,6 +173,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     setObjectName(QStringLiteral("mainFrame"));
     SetCommandTable(m_commands);
     InitAppFolders();
+    InstallWindowTitleFit();
     resize(1280, 800);
 
     m_statusBar = new CProgStatusBar(this);
@@ -425,10 +428,11 @@ void CMainFrame::CreateDockingPanels()
 
 int CMainFrame::OpenProjectFile(const std::string& path)
 {
+    CFileZoomWatch zoom;
     const int opened = OpenProject(path);
     if (opened != 0) {
         ApplyLocalProject();
-        m_view->ZoomToFit();
+        m_view->ShowOpenedPlan(zoom.ZoomWasSet());
         // The estimate commands follow the plan just read, not the one before.
         m_commands->UpdateActions();
     }

@@ -91,7 +91,10 @@ void CentreTextAt(CMemDC* dc, const std::string& text, const TslPoint& centre, i
     rect.right = rect.left + width;
     rect.bottom = rect.top + height;
     if (TextFitsShape(piece, rect)) {
-        dc->DrawWorldTextRect(text, rect, DT_NOPREFIX);
+        // Over the plan with its other texts, in the colour the legend chose.
+        const TslColorRef colour = dc->SetTextColor(0);
+        dc->SetTextColor(colour);
+        DrawLabelText(dc, text, rect, colour);
     }
 }
 
