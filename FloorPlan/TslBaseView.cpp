@@ -40,6 +40,7 @@
 #include "platform/ProgressReporter.h"
 #include "projectfile/AppUtil.h"
 
+#include <functional>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -201,19 +202,29 @@ private:
 // loop comes back; Qt folds the requests of one edit into one paint.
 class CTslBaseView::CPlanWatcher final : public CPlanChangeListener {
 public:
-    explicit CPlanWatcher(QWidget* viewport)
+    CPlanWatcher(QWidget* viewport, std::function<void()> planReplaced)
         : m_viewport(viewport)
+        , m_planReplaced(std::move(planReplaced))
     {
     }
     void OnShapeAdded(CShape*) override { m_viewport->update(); }
-    void OnShapeRemoving(CShape*) override { m_viewport->update(); }
+    void OnShapeRemoving(CShape*) override
+    {
+        m_planReplaced();
+        m_viewport->update();
+    }
     void OnShapeChanged(CShape*) override { m_viewport->update(); }
-    void OnLayersChanged() override { m_viewport->update(); }
+    void OnLayersChanged() override
+    {
+        m_planReplaced();
+        m_viewport->update();
+    }
     void OnSelectionChanged() override { m_viewport->update(); }
     void OnUndoHistoryChanged() override { m_viewport->update(); }
 
 private:
     QWidget* m_viewport;
+    std::function<void()> m_planReplaced;
 };
 
 CTslBaseView::CTslBaseView(QWidget* parent)
@@ -259,7 +270,7 @@ CTslBaseView::CTslBaseView(QWidget* parent)
     InstallViewMapper(GetViewMapper());
     SetLayoutEditorLink(GetLabelEditorLink());
     ActiveViewSourceSlot::Install(m_viewSource.get());
-    m_planWatcher = std::make_unique<CPlanWatcher>(viewport());
+    m_planWatcher = std::make_unique<CPlanWatcher>(viewport(), [this] { HideHoverHint(); });
     GetChangeNotifier()->GetPlanChannel()->AddListener(m_planWatcher.get());
 }
 
@@ -617,6 +628,7 @@ TslPoint CTslBaseView::ToWorld(const QPoint& pixel) const
 void CTslBaseView::mousePressEvent(QMouseEvent* event)
 {
     m_fitUntilUsed = false;
+    HideHoverHint();
     const TslPoint world = ToWorld(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
         GetStateDrawMgr()->OnLButtonDown(MouseFlags(event), world.x, world.y);
@@ -675,6 +687,7 @@ void CTslBaseView::mouseMoveEvent(QMouseEvent* event)
 void CTslBaseView::keyPressEvent(QKeyEvent* event)
 {
     m_fitUntilUsed = false;
+    HideHoverHint();
     GetStateDrawMgr()->OnKeyDown(KeyCode(event), 1, event->isAutoRepeat() ? kKeyWasDown : 0u);
     viewport()->update();
 }
@@ -708,10 +721,31 @@ bool CTslBaseView::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Leave) {
         m_pointerInside = false;
-        m_hoverTimer.stop();
+        HideHoverHint();
         viewport()->unsetCursor();
     }
     return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CTslBaseView::changeEvent(QEvent* event)
+{
+    // A dialog or the file chooser over the window.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        HideHoverHint();
+    QAbstractScrollArea::changeEvent(event);
+}
+
+void CTslBaseView::focusOutEvent(QFocusEvent* event)
+{
+    HideHoverHint();
+    QAbstractScrollArea::focusOutEvent(event);
+}
+
+void CTslBaseView::HideHoverHint()
+{
+    m_hoverTimer.stop();
+    if (m_hint != nullptr)
+        m_hint->Hide();
 }
 
 QString CTslBaseView::HoverHintText(const QPoint& pixel) const
@@ -721,21 +755,22 @@ QString CTslBaseView::HoverHintText(const QPoint& pixel) const
     if (layer == nullptr)
         return QString();
     const TslPoint world = ToWorld(pixel);
-    QStringList blocks;
+    // Every shape hit in turn takes the hint: the last one, drawn on top of
+    // the others, is the one the user sees under the pointer.
+    QString text;
     auto add = [&](CShape* shape) {
         CRoomShape* room = AsRoom(shape);
         if (room == nullptr || model->HitTest(shape, world.x, world.y) == nullptr)
             return;
         std::string area;
         GetUnitService()->FormatArea(area, GetAreaCalculator()->GetFloorArea(room->GetFloor()));
-        blocks << QString::fromStdString(room->GetName()) + QStringLiteral("\r\nArea: ")
-                + QString::fromStdString(area);
+        text = QString::fromStdString(room->GetName()) + QStringLiteral("\r\nArea: ") + QString::fromStdString(area);
     };
     for (int i = 0; i < model->GetRoomCount(layer); ++i)
         add(model->GetRoomAt(i, layer));
     for (int i = 0; i < model->GetStairwayCount(layer); ++i)
         add(model->GetStairwayAt(i, layer));
-    return blocks.join(QStringLiteral("\r\n"));
+    return text;
 }
 
 void CTslBaseView::OnMouseHover()

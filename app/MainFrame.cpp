@@ -16,6 +16,7 @@
 #include "app/HtmlHelp.h"
 #include "app/PopupCommands.h"
 #include "app/ProgStatusBar.h"
+#include "app/ProjectMailer.h"
 #include "app/ProgressReporter.h"
 #include "app/Profile.h"
 #include "app/PromptEULACommand.h"
@@ -93,7 +94,6 @@
 #include <QPageSetupDialog>
 #include <QPixmap>
 #include <QResizeEvent>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
 #include <QTabBar>
@@ -939,11 +939,7 @@ void CMainFrame::OnMailProject()
         GetMessageHelper()->Warning(kMailSaveFirstId, 0, ToTslWindow(this));
         return;
     }
-    // An argument list, never a shell line: the path may hold anything.
-    if (!QProcess::startDetached(mailer, { QStringLiteral("--attach"), QString::fromStdString(path) })) {
-        GetMessageHelper()->ShowText(
-            "The mail could not be sent.", kWarningCaptionId, MB_ICONEXCLAMATION, ToTslWindow(this));
-    }
+    CProjectMailer::Send(mailer, CProjectMailer::Arguments(path, GetProjectDiagramFolder()), this);
 }
 
 void CMainFrame::WinHelp(unsigned int data, unsigned int command)

@@ -343,7 +343,9 @@ void ShowOpenProjectError(const std::string& fileName)
 
 void SetImportedProjectPath(const std::string& path)
 {
-    if (HasSavedProjectName())
+    // A name the project got from an earlier import is its name too: a second
+    // takeoff image must not rename it.
+    if (HasSavedProjectName() || HasImportedProjectName())
         return;
     const std::string name = GetFileNameFromPath(path);
     const std::string title = name.substr(0, name.find('.'));

@@ -445,10 +445,37 @@ TEST_F(MainFrame, MailingAttachesTheSavedProjectAndRefusesAnUnsavedOne)
     EXPECT_FALSE(std::filesystem::exists(given));
 
     SaveAs(frame, ProjectPath("O'Brien; rm -rf.tsl"));
+    // The takeoff images travel with the project.
+    const std::filesystem::path diagram = GetProjectDiagramFolder();
+    std::filesystem::create_directories(diagram / "takeoff");
+    CTempHome::WriteFile(diagram / "takeoff" / "main.png", "png");
+    CTempHome::WriteFile(diagram / "takeoff" / "upper.jpg", "jpg");
     ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdMailProject));
     for (int i = 0; i < 300 && !std::filesystem::exists(given); ++i)
         QTest::qWait(10);
-    EXPECT_EQ(CTempHome::ReadFile(given), "--attach\n" + Path(ProjectPath("O'Brien; rm -rf.tsl")) + "\n");
+    EXPECT_EQ(CTempHome::ReadFile(given),
+        "--attach\n" + Path(ProjectPath("O'Brien; rm -rf.tsl")) + "\n--attach\n" + (diagram / "takeoff" / "main.png").string()
+            + "\n--attach\n" + (diagram / "takeoff" / "upper.jpg").string() + "\n");
+}
+
+// A mail program that is there but answers with a failure (no mail client
+// set up) is reported, not only written to the log.
+TEST_F(MainFrame, AFailingMailProgramIsReported)
+{
+    const std::filesystem::path bin = m_home.Root() / "bin";
+    std::filesystem::create_directories(bin);
+    CTempHome::WriteFile(bin / "xdg-email", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(bin / "xdg-email", std::filesystem::perms::owner_all);
+    CScopedEnvironment environment;
+    environment.Set("PATH", bin.string().c_str());
+    CMainFrame frame;
+    SaveAs(frame, ProjectPath("kitchen.tsl"));
+    const std::size_t shown = m_boxes.GetShown().size();
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdMailProject));
+    for (int i = 0; i < 300 && m_boxes.GetShown().size() == shown; ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(m_boxes.GetShown().size(), shown + 1);
+    EXPECT_EQ(m_boxes.Last().text, "The mail could not be sent.");
 }
 
 TEST_F(MainFrame, MailingWithoutAMailProgramSaysSo)
