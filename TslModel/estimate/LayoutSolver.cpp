@@ -1,5 +1,6 @@
 #include "TslModel/estimate/LayoutSolver.h"
 
+#include "TslModel/estimate/DropPairing.h"
 #include "TslModel/estimate/LayoutEngine.h"
 #include "TslModel/estimate/OutlinePacker.h"
 #include "TslModel/estimate/RollExactPacker.h"
@@ -25,7 +26,8 @@ constexpr int64_t kPackSteps = 2000000;
 constexpr std::size_t kExactDrops = 8;
 constexpr int64_t kExactNodes = 40000;
 // The same for pieces with notches, packed by their outlines.
-constexpr int64_t kOutlineSteps = 3000000;
+constexpr int64_t kOutlineSteps = 400000;
+constexpr int64_t kPairSteps = 4000000;
 constexpr std::size_t kExactOutlines = 6;
 constexpr int64_t kExactOutlineNodes = 60000;
 
@@ -117,6 +119,26 @@ std::vector<std::size_t> CanonicalOrder(const std::vector<CRollOutline>& outline
     return order;
 }
 
+bool OnOneLane(const std::vector<CLanePlacement>& placements)
+{
+    return std::all_of(
+        placements.begin(), placements.end(), [](const CLanePlacement& p) { return p.lane == 1; });
+}
+
+// The rectangles packed, and for a few in one lane above the bound searched
+// outright.
+std::vector<CLanePlacement> PackRectangles(const std::vector<TslSize>& sizes, const CRollStrip& strip)
+{
+    std::vector<CLanePlacement> packed;
+    CRollPacker packer(sizes, strip);
+    const CPackScore score = packer.Pack(kPackSteps, packed);
+    if (sizes.size() <= kExactDrops && OnOneLane(packed) && score.used > RollLengthLowerBound(sizes, strip.width)) {
+        CRollExactPacker exact(sizes, strip);
+        exact.Improve(score.used, kExactNodes, packed);
+    }
+    return packed;
+}
+
 // Packs the pieces that fit the roll as tightly as the packers find; a piece
 // with no length or no width takes no roll and lies at the start of the
 // first lane; a piece that fits no lane gets one of its own after the rest.
@@ -148,28 +170,37 @@ void PlaceTightly(
 
     // The rectangles first: where no piece has a notch, or where the notches
     // hold nothing, they pack as tightly as outlines do.
-    std::vector<CLanePlacement> packed;
-    CRollPacker packer(packSizes, strip);
-    packer.Pack(kPackSteps, packed);
-    const auto oneLane = [](const std::vector<CLanePlacement>& p) {
-        return std::all_of(p.begin(), p.end(), [](const CLanePlacement& q) { return q.lane == 1; });
-    };
+    std::vector<CLanePlacement> packed = PackRectangles(packSizes, strip);
     int64_t used = UsedRollLength(packSizes, packed);
-    if (packSizes.size() <= kExactDrops && oneLane(packed) && used > RollLengthLowerBound(packSizes, strip.width)) {
-        CRollExactPacker exact(packSizes, strip);
-        exact.Improve(used, kExactNodes, packed);
-        used = UsedRollLength(packSizes, packed);
-    }
     if (nested) {
-        COutlinePacker outlinePacker(packOutlines, strip);
-        std::vector<CLanePlacement> byOutline;
-        if (outlinePacker.Pack(kOutlineSteps, byOutline).used < used) {
-            packed.swap(byOutline);
-            used = UsedRollLength(packSizes, packed);
+        auto consider = [&](std::vector<CLanePlacement>& trial) {
+            const int64_t length = UsedRollLength(packSizes, trial);
+            if (length < used) {
+                used = length;
+                packed.swap(trial);
+            }
+        };
+        // Drops whose notches hold each other, joined, pack as rectangles
+        // and by their outlines.
+        const std::vector<CDropGroup> groups = PairDrops(packOutlines, strip, kPairSteps);
+        std::vector<CRollOutline> groupOutlines;
+        std::vector<TslSize> groupSizes;
+        for (const CDropGroup& g : groups) {
+            groupOutlines.push_back(g.outline);
+            groupSizes.push_back(g.outline.size);
         }
-        if (packOutlines.size() <= kExactOutlines && oneLane(packed)
+        std::vector<CLanePlacement> trial(packSizes.size());
+        if (groups.size() < packOutlines.size()) {
+            PlaceGroupMembers(groups, PackRectangles(groupSizes, strip), trial);
+            consider(trial);
+        }
+        std::vector<CLanePlacement> groupPlaces;
+        COutlinePacker(groupOutlines, strip).Pack(kOutlineSteps, groupPlaces);
+        PlaceGroupMembers(groups, groupPlaces, trial);
+        consider(trial);
+        if (packOutlines.size() <= kExactOutlines && OnOneLane(packed)
             && used > OutlineLengthLowerBound(packOutlines, strip.width))
-            outlinePacker.Improve(used, kExactOutlineNodes, packed);
+            COutlinePacker(packOutlines, strip).Improve(used, kExactOutlineNodes, packed);
     }
 
     int lanes = flat ? 1 : 0;

@@ -506,4 +506,95 @@ TEST(NestingTest, GeneratedRoomsLieAsShortAsTheyCan)
     }
 }
 
+// Forty rooms of a house in whole feet on a roll of 12 feet, drawn in three
+// orders: one length, every outline inside the roll and clear of the rest.
+TEST(NestingTest, TheDrawingOrderDoesNotChangeTheLength)
+{
+    uint32_t seed = 2011;
+    auto next = [&seed](int below) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(below));
+    };
+    std::vector<std::vector<TslPoint>> rings;
+    for (int r = 0; r < 40; ++r) {
+        const int along = 6 + next(20);
+        const int across = 4 + next(9);
+        const TslSize cut { 2 + next(along / 2), 1 + next(across / 2) };
+        switch (r % 3) {
+        case 0:
+            rings.push_back(RoomRing(along, across, {}));
+            break;
+        case 1:
+            rings.push_back(RoomRing(along, across, { {}, cut }));
+            break;
+        default:
+            rings.push_back(RoomRing(along, across, { {}, {}, { along / 3, cut.cy }, { along / 3, cut.cy } }));
+            break;
+        }
+    }
+    const CRollSettings settings = Roll(12 * kWorldUnitsPerFoot, 1524000);
+    int64_t first = 0;
+    for (int order = 0; order < 3; ++order) {
+        if (order == 1)
+            std::reverse(rings.begin(), rings.end());
+        if (order == 2)
+            std::rotate(rings.begin(), rings.begin() + 17, rings.end());
+        const std::vector<CRollOutline> outlines = OutlinesInWorldUnits(rings);
+        std::vector<CLanePlacement> placements;
+        ASSERT_EQ(SolveRollLanes(outlines, settings, placements), 1);
+        EXPECT_TRUE(IsValidNesting(rings, 12, 1524000 / kWorldUnitsPerFoot, placements)) << "order " << order;
+        std::vector<TslSize> sizes;
+        for (const CRollOutline& o : outlines)
+            sizes.push_back(o.size);
+        const int64_t used = UsedRollLength(sizes, placements);
+        if (order == 0)
+            first = used;
+        EXPECT_EQ(used, first) << "order " << order;
+        std::vector<CLanePlacement> boxes;
+        SolveRollLanes(sizes, settings, boxes);
+        EXPECT_LT(used, UsedRollLength(sizes, boxes)) << "the notches hold drops";
+    }
+}
+
+struct OutlineCase {
+    std::string name;
+    std::vector<TslPoint> ring;
+    TslSize size;
+    std::vector<CRollBand> bands;
+    int64_t area;
+};
+
+class RingOutlineTest : public ::testing::TestWithParam<OutlineCase> { };
+
+TEST_P(RingOutlineTest, CoversTheRingWithBands)
+{
+    const OutlineCase& c = GetParam();
+    const CRollOutline o = RingOutline(c.ring);
+    EXPECT_EQ(o.size.cx, c.size.cx);
+    EXPECT_EQ(o.size.cy, c.size.cy);
+    EXPECT_EQ(o.bands, c.bands);
+    EXPECT_EQ(o.area, c.area);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rings, RingOutlineTest,
+    ::testing::Values(
+        OutlineCase { "Rectangle", { { 100, 100 }, { 900, 100 }, { 900, 500 }, { 100, 500 } }, { 800, 400 },
+            { { 0, 400, 0, 800 } }, 320000 },
+        // A quarter turn in floating point leaves corners a unit off.
+        OutlineCase { "TurnedRectangleAUnitOff", { { 0, 1 }, { 800, 0 }, { 801, 400 }, { 1, 401 } }, { 801, 401 },
+            { { 0, 401, 0, 801 } }, 320001 },
+        OutlineCase { "LTurningEitherWay", { { 0, 0 }, { 0, 600 }, { 800, 600 }, { 800, 300 }, { 400, 300 }, { 400, 0 } },
+            { 800, 600 }, { { 0, 300, 0, 400 }, { 300, 600, 0, 800 } }, 360000 },
+        OutlineCase { "TOnItsHead",
+            { { 0, 0 }, { 900, 0 }, { 900, 300 }, { 600, 300 }, { 600, 700 }, { 300, 700 }, { 300, 300 }, { 0, 300 } },
+            { 900, 700 }, { { 0, 300, 0, 900 }, { 300, 700, 300, 600 } }, 390000 },
+        // The arms of a U are one stretch: what lies between is not offered.
+        OutlineCase { "UCoveredWhole",
+            { { 0, 0 }, { 300, 0 }, { 300, 400 }, { 600, 400 }, { 600, 0 }, { 900, 0 }, { 900, 600 }, { 0, 600 } },
+            { 900, 600 }, { { 0, 600, 0, 900 } }, 420000 },
+        // A slanted side: each band reaches as far as the side does within it.
+        OutlineCase { "SlantedSide", { { 0, 0 }, { 400, 0 }, { 800, 400 }, { 0, 400 } }, { 800, 400 },
+            { { 0, 400, 0, 800 } }, 240000 }),
+    [](const auto& info) { return info.param.name; });
+
 } // namespace
