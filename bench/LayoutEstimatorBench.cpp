@@ -369,6 +369,7 @@ BENCHMARK_TEMPLATE(BM_SolveOutlines, HouseOutlines, 36576)
     ->Name("SolveHouseOutlines")
     ->Arg(30)
     ->Arg(1000)
+    ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_SolveOutlines, LsCutFromAFullRoll, 36576)
     ->Name("SolveLsCutFromAFullRoll")

@@ -155,10 +155,10 @@ public:
         for (const TslSize& s : sizes)
             m_pieces.push_back(RectangleCells(s));
     }
-    CGridPacking(const std::vector<Cells>& pieces, int width)
+    CGridPacking(const std::vector<Cells>& pieces, int width, int step)
         : m_pieces(pieces)
         , m_width(width)
-        , m_step(1)
+        , m_step(step)
     {
     }
 
@@ -410,15 +410,18 @@ struct NestingCase {
     std::vector<std::vector<TslPoint>> rings;
     // The shortest length worked out by hand, where it was; 0 otherwise.
     int shortestFeet = 0;
+    int repeatFeet = 0;
     friend void PrintTo(const NestingCase& c, std::ostream* out) { *out << c.name; }
 };
 
 constexpr int kNestWidthFeet = 6;
 
-int64_t SolvedFeet(const std::vector<std::vector<TslPoint>>& rings, std::vector<CLanePlacement>& placements)
+int64_t SolvedFeet(
+    const std::vector<std::vector<TslPoint>>& rings, std::vector<CLanePlacement>& placements, int repeatFeet = 0)
 {
     const std::vector<CRollOutline> outlines = OutlinesInWorldUnits(rings);
-    const CRollSettings settings = Roll(kNestWidthFeet * kWorldUnitsPerFoot, 1524000);
+    const CRollSettings settings
+        = Roll(kNestWidthFeet * kWorldUnitsPerFoot, 1524000, repeatFeet * kWorldUnitsPerFoot);
     EXPECT_EQ(SolveRollLanes(outlines, settings, placements), 1);
     std::vector<TslSize> sizes;
     for (const CRollOutline& o : outlines)
@@ -426,12 +429,12 @@ int64_t SolvedFeet(const std::vector<std::vector<TslPoint>>& rings, std::vector<
     return UsedRollLength(sizes, placements) / kWorldUnitsPerFoot;
 }
 
-int ShortestFeet(const std::vector<std::vector<TslPoint>>& rings)
+int ShortestFeet(const std::vector<std::vector<TslPoint>>& rings, int repeatFeet = 0)
 {
     std::vector<Cells> pieces;
     for (const auto& ring : rings)
         pieces.push_back(RingCells(ring));
-    return CGridPacking(pieces, kNestWidthFeet).ShortestLength();
+    return CGridPacking(pieces, kNestWidthFeet, std::max(1, repeatFeet)).ShortestLength();
 }
 
 class NestingTest : public ::testing::TestWithParam<NestingCase> { };
@@ -440,9 +443,11 @@ TEST_P(NestingTest, MatchesTheExhaustiveSearch)
 {
     const NestingCase& c = GetParam();
     std::vector<CLanePlacement> placements;
-    const int64_t used = SolvedFeet(c.rings, placements);
+    const int64_t used = SolvedFeet(c.rings, placements, c.repeatFeet);
     EXPECT_TRUE(IsValidNesting(c.rings, kNestWidthFeet, 500, placements));
-    const int shortest = ShortestFeet(c.rings);
+    for (const CLanePlacement& p : placements)
+        EXPECT_EQ(p.x % (std::max(1, c.repeatFeet) * kWorldUnitsPerFoot), 0) << "off the repeat at " << p.x;
+    const int shortest = ShortestFeet(c.rings, c.repeatFeet);
     if (c.shortestFeet != 0) {
         EXPECT_EQ(shortest, c.shortestFeet) << "the case itself";
     }
@@ -465,7 +470,11 @@ INSTANTIATE_TEST_SUITE_P(LAndTPieces, NestingTest,
                 RoomRing(3, 2, {}) } },
         NestingCase { "LAndTAndRectangles",
             { RoomRing(6, 5, { {}, { 3, 3 } }), RoomRing(5, 6, { { 2, 2 }, {}, {}, { 2, 2 } }), RoomRing(3, 3, {}),
-                RoomRing(4, 1, {}) } }),
+                RoomRing(4, 1, {}) } },
+        // On a repeat of 3 feet the notch starting at 4 feet cannot hold
+        // the small piece whole.
+        NestingCase { "PatternedPieceStartsOnTheRepeat",
+            { RoomRing(8, 6, { {}, { 4, 3 } }), RoomRing(3, 3, {}), RoomRing(2, 3, {}) }, 0, 3 }),
     [](const auto& info) { return info.param.name; });
 
 // Generated rooms, each a rectangle, an L or a T of up to six feet either
