@@ -158,42 +158,6 @@ std::vector<TslSize> CutFromAFullRoll(int count, int32_t width)
     return drops;
 }
 
-template <std::vector<TslSize> (*Drops)(int, int32_t), int32_t Width>
-void BM_SolveRollLanes(benchmark::State& state)
-{
-    const std::vector<TslSize> drops = Drops(static_cast<int>(state.range(0)), Width);
-    CRollSettings settings;
-    settings.rollWidth = Width;
-    settings.rollLength = 100000000;
-    std::vector<CLanePlacement> placements;
-    for (auto _ : state) {
-        SolveRollLanes(drops, settings, placements);
-        benchmark::DoNotOptimize(placements.data());
-    }
-    const int64_t used = UsedRollLength(drops, placements);
-    const int64_t bound = RollLengthLowerBound(drops, Width);
-    state.counters["drops"] = static_cast<double>(drops.size());
-    state.counters["used"] = static_cast<double>(used);
-    state.counters["bound"] = static_cast<double>(bound);
-    state.counters["used_over_bound"] = static_cast<double>(used) / static_cast<double>(bound);
-}
-
-BENCHMARK_TEMPLATE(BM_SolveRollLanes, RoomDrops, 36576)
-    ->Name("SolveRoomDrops")
-    ->Arg(30)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_SolveRollLanes, RoomRectangles, 31500)
-    ->Name("SolveRoomRectangles")
-    ->Arg(30)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_SolveRollLanes, CutFromAFullRoll, 31500)
-    ->Name("SolveCutFromAFullRoll")
-    ->Arg(30)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond);
-
 // A room of along x across with a corner (along, across) cut off at the
 // corners given, top-left, top-right, bottom-right, bottom-left, as bands.
 std::vector<CRollBand> RoomBands(int32_t along, int32_t across, const TslSize (&corners)[4])
@@ -340,6 +304,15 @@ std::vector<CRollOutline> LsCutFromAFullRoll(int count, int32_t width)
     return drops;
 }
 
+template <std::vector<TslSize> (*Sizes)(int, int32_t)>
+std::vector<CRollOutline> Rectangles(int count, int32_t width)
+{
+    std::vector<CRollOutline> outlines;
+    for (const TslSize& size : Sizes(count, width))
+        outlines.push_back(RectangleOutline(size));
+    return outlines;
+}
+
 template <std::vector<CRollOutline> (*Drops)(int, int32_t), int32_t Width>
 void BM_SolveOutlines(benchmark::State& state)
 {
@@ -364,6 +337,22 @@ void BM_SolveOutlines(benchmark::State& state)
     state.counters["boxes_over_bound"]
         = static_cast<double>(RollLengthLowerBound(sizes, Width)) / static_cast<double>(bound);
 }
+
+BENCHMARK_TEMPLATE(BM_SolveOutlines, Rectangles<RoomDrops>, 36576)
+    ->Name("SolveRoomDrops")
+    ->Arg(30)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SolveOutlines, Rectangles<RoomRectangles>, 31500)
+    ->Name("SolveRoomRectangles")
+    ->Arg(30)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SolveOutlines, Rectangles<CutFromAFullRoll>, 31500)
+    ->Name("SolveCutFromAFullRoll")
+    ->Arg(30)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_TEMPLATE(BM_SolveOutlines, HouseOutlines, 36576)
     ->Name("SolveHouseOutlines")

@@ -1,5 +1,7 @@
 #include "TslModel/estimate/OutlinePacker.h"
 
+#include "TslModel/estimate/SequenceSearch.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -16,27 +18,6 @@ constexpr std::size_t kWindow = 48;
 constexpr int kStall = 1500;
 // Places across the roll of the complete search: more, and it gives up.
 constexpr std::size_t kMaxAcross = 160;
-
-// splitmix64 from a fixed seed: the same moves on every machine.
-class CMoveSource {
-public:
-    explicit CMoveSource(uint64_t seed)
-        : m_state(seed)
-    {
-    }
-    std::size_t Below(std::size_t n)
-    {
-        m_state += 0x9E3779B97F4A7C15ull;
-        uint64_t z = m_state;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        z ^= z >> 31;
-        return static_cast<std::size_t>(z % n);
-    }
-
-private:
-    uint64_t m_state;
-};
 
 } // namespace
 
@@ -232,53 +213,13 @@ CPackScore COutlinePacker::Pack(int64_t budget, std::vector<CLanePlacement>& pla
         }
     }
 
-    // As the rectangle packer: swap two drops or move the one reaching
-    // farthest earlier; a sequence no worse than the current is taken, and
-    // early on one a little longer too, the slack falling to nothing as the
-    // steps run out. Whole numbers, so that every machine takes the same.
-    if (count > 1) {
-        CMoveSource moves(0x72u + count);
-        std::vector<int> current = best;
-        CPackScore currentScore = PackSequence(current, nullptr);
-        int currentFarthest = m_farthest;
-        std::vector<int> trial;
-        int sinceBest = 0;
-        const int64_t start = m_steps;
-        const int64_t span = std::max<int64_t>(1, budget - start);
-        while (m_steps < budget && bestScore.used > m_lowerBound && sinceBest < kStall) {
-            ++sinceBest;
-            trial = current;
-            if (moves.Below(2) == 0) {
-                const std::size_t i = moves.Below(count);
-                std::size_t j = moves.Below(count - 1);
-                if (j >= i)
-                    ++j;
-                std::swap(trial[i], trial[j]);
-            } else {
-                const auto at = std::find(trial.begin(), trial.end(), currentFarthest);
-                const std::size_t from = static_cast<std::size_t>(at - trial.begin());
-                if (from == 0)
-                    continue;
-                const std::size_t to = moves.Below(from);
-                trial.erase(at);
-                trial.insert(trial.begin() + static_cast<std::ptrdiff_t>(to), currentFarthest);
-            }
-            const CPackScore score = PackSequence(trial, nullptr);
-            const int farthest = m_farthest;
-            const int64_t left = budget - std::min(m_steps, budget);
-            const int64_t slack = bestScore.used / 50 * std::min(left, span) / span;
-            if (score.used < currentScore.used + slack || score <= currentScore) {
-                current.swap(trial);
-                currentScore = score;
-                currentFarthest = farthest;
-                if (score < bestScore) {
-                    best = current;
-                    bestScore = score;
-                    sinceBest = 0;
-                }
-            }
-        }
-    }
+    best = ImproveSequence(best, bestScore, budget, m_lowerBound, kStall, 0x72u + count,
+        [this](const std::vector<int>& sequence, int& farthest) {
+            const CPackScore score = PackSequence(sequence, nullptr);
+            farthest = m_farthest;
+            return score;
+        },
+        [this] { return m_steps; });
     return PackSequence(best, &placements);
 }
 
