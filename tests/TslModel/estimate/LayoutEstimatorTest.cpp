@@ -277,6 +277,32 @@ TEST_F(LayoutEstimatorTest, TheNotchOfAnLShapedDropHoldsAnotherDrop)
     EXPECT_EQ(box.top, 600);
 }
 
+// The same rooms drawn a quarter turn round and laid vertically: turned to
+// the roll, the drops' corners land a unit or so off, and the closet still
+// lies in the notch.
+TEST_F(LayoutEstimatorTest, TheNotchHoldsADropOfAVerticallyLaidRoom)
+{
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    const int32_t width = carpet.GetWidth();
+    const std::vector<TslPoint> living { { 0, 0 }, { width, 0 }, { width, 80000 }, { width / 2, 80000 },
+        { width / 2, 40000 }, { 0, 40000 } };
+    CFakePlanRegion* l = m_model.AddRegion({ 0, 0, width, 80000 }, &carpet, Room({ 0, 0, width, 80000 }, "Living"));
+    l->SetCutOutlines({ living });
+    l->m_direction = 0;
+    CFakePlanRegion* c = m_model.AddRegion(
+        { 50000, 0, 50000 + width / 2, 40000 }, &carpet, Room({ 50000, 0, 50000 + width / 2, 40000 }, "Closet"));
+    c->SetCuts({ { 50000, 0, 50000 + width / 2, 40000 } });
+    c->m_direction = 0;
+    m_estimator.EstimateAll(nullptr);
+    CEstimateRecord* record = RecordOf(&carpet);
+    ASSERT_NE(record, nullptr);
+    EXPECT_LE(record->m_usedRollLength, 80000 + 4);
+    CLayoutCache* cache = m_estimator.GetCache();
+    ASSERT_EQ(cache->GetCount(), 3);
+    EXPECT_EQ(ShapesOverlap(static_cast<CShape*>(cache->GetAt(1)), static_cast<CShape*>(cache->GetAt(2))), 0);
+}
+
 // Two regions of one room number their drops on from each other; a
 // material without a length of its own runs on the default roll.
 TEST_F(LayoutEstimatorTest, DropsOfOneRoomNumberOnAcrossItsRegions)
