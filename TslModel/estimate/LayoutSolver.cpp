@@ -10,11 +10,9 @@
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/shapes/Shape.h"
-#include "TslModel/shapes/ShapeCast.h"
 #include "core/ObjectList.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -339,15 +337,6 @@ std::vector<CRollOutline> RollPieceOutlines(CObjectList* pieces)
             && corners.bottom == box.bottom;
         CRollOutline o = curved || !spans ? RectangleOutline({ box.right - box.left, box.bottom - box.top })
                                           : RingOutline(ring);
-        // A hole is no roll saved across the roll, but its area is not laid.
-        double net = std::abs(outline->GetArea());
-        if (auto* region = ShapeCast<CRegionShape>(piece)) {
-            for (int h = 0; h < region->GetHoleCount(); ++h) {
-                if (CPolygonShape* hole = GetShapeOutline(region->GetHoleAt(h)))
-                    net -= std::abs(hole->GetArea());
-            }
-        }
-        o.area = std::clamp<int64_t>(static_cast<int64_t>(std::floor(net)), 0, o.area);
         outlines.push_back(std::move(o));
     }
     return outlines;

@@ -56,9 +56,9 @@ int64_t OutlineLengthLowerBound(const std::vector<CRollOutline>& outlines, int32
 std::vector<TslSize> RollPieceSizes(CObjectList* pieces);
 // The same of the pieces' bounding rectangles, one per piece.
 std::vector<TslSize> RollPieceSizes(const std::vector<TslRect>& boxes);
-// The pieces' outlines (CShape*) as they lie now, one per entry, each with
-// its area less its holes'; a null entry has none. A piece with a curved
-// side is its bounding rectangle.
+// The pieces' outlines (CShape*) as they lie now, one per entry; a null
+// entry has none. A hole is part of its piece: nothing is laid in it. A
+// piece with a curved side is its bounding rectangle.
 std::vector<CRollOutline> RollPieceOutlines(CObjectList* pieces);
 
 // Places the pieces (CShape*, already turned to the roll) of the list by
