@@ -2,7 +2,8 @@
 // with carpet, twelve-inch tile and laminate, so that the growth of the cost
 // with the size of the plan shows in the time per room. The model is the
 // tests' fake layout model: rooms are rectangles of 2 m to 6 m by 1.5 m to
-// 5.5 m, carpet rooms cut into roll-width drops.
+// 5.5 m, carpet rooms cut into roll-width drops, every other one's first
+// drop an L.
 //
 // The layout solver alone, on 30 and 1,000 drops (the budget is 20 ms and
 // 1 s on one core), reporting the used roll length over the lower bound:
@@ -56,10 +57,21 @@ struct GeneratedPlan {
             CMaterial* material = materials[i % 3];
             CFakePlanRegion* region = model->AddRegion(r, material, rooms.back());
             if (material == &carpet) {
-                std::vector<TslRect> drops;
-                for (int32_t top = r.top; top < r.bottom; top += carpet.GetWidth())
-                    drops.push_back({ r.left, top, r.right, std::min(r.bottom, top + carpet.GetWidth()) });
-                region->SetCuts(drops);
+                // Every other carpet room is an L: its first drop lacks a
+                // corner of a third of its length and half its width.
+                std::vector<std::vector<TslPoint>> drops;
+                for (int32_t top = r.top; top < r.bottom; top += carpet.GetWidth()) {
+                    const int32_t bottom = std::min(r.bottom, top + carpet.GetWidth());
+                    if (top == r.top && i % 2 == 0) {
+                        const int32_t notchX = r.right - w / 3;
+                        const int32_t notchY = top + (bottom - top) / 2;
+                        drops.push_back({ { r.left, top }, { notchX, top }, { notchX, notchY }, { r.right, notchY },
+                            { r.right, bottom }, { r.left, bottom } });
+                    } else {
+                        drops.push_back({ { r.left, top }, { r.right, top }, { r.right, bottom }, { r.left, bottom } });
+                    }
+                }
+                region->SetCutOutlines(drops);
             }
         }
     }
