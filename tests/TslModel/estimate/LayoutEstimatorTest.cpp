@@ -5,7 +5,7 @@
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEngine.h"
 #include "TslModel/estimate/LayoutSolver.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/document/ViewFlags.h"
 #include "core/SystemSetting.h"
 #include "materials/LineItem.h"
