@@ -1083,10 +1083,9 @@ template <typename Visit> void CModelManager::ForEachActiveRoom(Visit visit)
     }
 }
 
-template <bool Placed, typename Visit, typename RoomDone>
-void CModelManager::ForEachLaidRegion(Visit visit, RoomDone roomDone)
+template <bool Placed, typename Visit> void CModelManager::ForEachLaidRegion(Visit visit)
 {
-    ForEachActiveRoom([&visit, &roomDone](CShape* shape, CModelRoomParts* room) {
+    ForEachActiveRoom([&visit](CShape* shape, CModelRoomParts* room) {
         // The angle is asked for only by a visit that places the region's
         // cuts: most walls' regions carry no material, and their walls'
         // lines and layers' directions need not be read.
@@ -1095,7 +1094,6 @@ void CModelManager::ForEachLaidRegion(Visit visit, RoomDone roomDone)
                 visit(region, flag, angleOf, listed);
         };
         auto fixed = [](double angle) { return [angle] { return angle; }; };
-        room->FetchRoomParts();
         double floorAngle = 0.0;
         if (auto* floor = ShapeCast<CModelFloorParts>(room->GetRoomFloor())) {
             if (Placed && (shape->GetType() == TSL_SHAPE_STAIRWAY || floor->GetFloorLayoutDirection() == 8))
@@ -1142,7 +1140,6 @@ void CModelManager::ForEachLaidRegion(Visit visit, RoomDone roomDone)
                 : floorAngle;
             ForEachSurfaceRegion(ceiling, [&](CShape* region) { offer(region, 1, fixed(angle), true); });
         }
-        roomDone(shape);
     });
 }
 
@@ -1179,18 +1176,12 @@ CObjectList* CModelManager::GetRegionsOfMaterial(CMaterial* material)
     return &m_regions;
 }
 
-int CModelManager::GatherRegionsOfMaterialsInUse(const std::function<void(CShape*)>& eachRoom)
+int CModelManager::GatherRegionsOfMaterialsInUse()
 {
     m_materials.RemoveAll();
     m_gathered.clear();
     std::size_t last = 0;
-    bool roomListed = false;
-    const auto roomDone = [&eachRoom, &roomListed](CShape* room) {
-        if (roomListed && eachRoom)
-            eachRoom(room);
-        roomListed = false;
-    };
-    ForEachLaidRegion<true>([this, &last, &roomListed](CShape* region, int flag, const auto& angleOf, bool listed) {
+    ForEachLaidRegion<true>([this, &last](CShape* region, int flag, const auto& angleOf, bool listed) {
         CMaterial* material = MaterialOf(region);
         if (material == nullptr)
             return;
@@ -1204,11 +1195,9 @@ int CModelManager::GatherRegionsOfMaterialsInUse(const std::function<void(CShape
                 m_gathered.push_back({ material, {} });
             }
         }
-        if (listed) {
+        if (listed)
             m_gathered[last].regions.push_back({ region, region->GetOwner(), flag, angleOf() });
-            roomListed = true;
-        }
-    }, roomDone);
+    });
     return m_materials.GetCount();
 }
 

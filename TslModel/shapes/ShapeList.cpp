@@ -16,7 +16,6 @@ uint64_t NextStamp()
 CShapeList::CShapeList(CModelManager* model, int kind)
     : m_kind(kind)
     , m_model(model)
-    , m_membershipChanges(NextStamp())
     , m_changes(NextStamp())
 {
 }
@@ -27,7 +26,6 @@ void CShapeList::Counted(void* element, int change)
 {
     if (element == nullptr)
         return;
-    m_membershipChanges = NextStamp();
     const auto it = m_members.try_emplace(element, 0).first;
     it->second += change;
     if (it->second <= 0)
@@ -114,7 +112,6 @@ void CShapeList::RemoveAll()
     m_changes = NextStamp();
     CObjectList::RemoveAll();
     m_members.clear();
-    m_membershipChanges = NextStamp();
     m_tags.RemoveAll();
     if (m_model == nullptr)
         return;
