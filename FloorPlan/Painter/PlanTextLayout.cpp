@@ -54,6 +54,28 @@ long long CellKey(int x, int y)
     return (static_cast<long long>(x) << 32) ^ static_cast<unsigned int>(y);
 }
 
+using CellMap = std::unordered_map<long long, std::vector<int>>;
+
+void Register(CellMap& cells, const QRect& box, int index)
+{
+    for (int y = CellOf(box.top()); y <= CellOf(box.bottom()) && !box.isEmpty(); ++y)
+        for (int x = CellOf(box.left()); x <= CellOf(box.right()); ++x)
+            cells[CellKey(x, y)].push_back(index);
+}
+
+// The indexes registered in the cells the box lies in, each once, in order.
+std::vector<int> IndexesIn(const CellMap& cells, const QRect& box)
+{
+    std::vector<int> indexes;
+    for (int y = CellOf(box.top()); y <= CellOf(box.bottom()) && !box.isEmpty(); ++y)
+        for (int x = CellOf(box.left()); x <= CellOf(box.right()); ++x)
+            if (const auto cell = cells.find(CellKey(x, y)); cell != cells.end())
+                indexes.insert(indexes.end(), cell->second.begin(), cell->second.end());
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
+}
+
 } // namespace
 
 void CPlanTextLayout::Begin()
@@ -69,27 +91,15 @@ void CPlanTextLayout::Begin()
 
 void CPlanTextLayout::Take(const QRect& box)
 {
-    const int index = static_cast<int>(m_taken.size());
+    Register(m_cells, box, static_cast<int>(m_taken.size()));
     m_taken.push_back(box);
-    for (int y = CellOf(box.top()); y <= CellOf(box.bottom()) && !box.isEmpty(); ++y)
-        for (int x = CellOf(box.left()); x <= CellOf(box.right()); ++x)
-            m_cells[CellKey(x, y)].push_back(index);
 }
 
 long long CPlanTextLayout::CoveredArea(const QRect& box) const
 {
-    if (box.isEmpty())
-        return 0;
-    // Each taken box once, however many of the box's cells it lies in.
-    std::vector<int> candidates;
-    for (int y = CellOf(box.top()); y <= CellOf(box.bottom()); ++y)
-        for (int x = CellOf(box.left()); x <= CellOf(box.right()); ++x)
-            if (const auto cell = m_cells.find(CellKey(x, y)); cell != m_cells.end())
-                candidates.insert(candidates.end(), cell->second.begin(), cell->second.end());
-    std::sort(candidates.begin(), candidates.end());
-    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     long long area = 0;
-    for (int index : candidates) {
+    // Each taken box once, however many of the box's cells it lies in.
+    for (int index : IndexesIn(m_cells, box)) {
         const QRect common = box.intersected(m_taken[static_cast<std::size_t>(index)]);
         if (!common.isEmpty())
             area += static_cast<long long>(common.width()) * common.height();
@@ -135,15 +145,8 @@ bool CPlanTextLayout::IsRepeat(const Held& length, int height) const
     // side (the two sides parallel to a twentieth of their length): only
     // the lengths registered in the cells around the side can be.
     const QRect around = Around(length.side, 3.0 * height + 0.05 * length.side.length());
-    std::vector<int> candidates;
-    for (int y = CellOf(around.top()); y <= CellOf(around.bottom()); ++y)
-        for (int x = CellOf(around.left()); x <= CellOf(around.right()); ++x)
-            if (const auto cell = m_lengthCells.find(CellKey(x, y)); cell != m_lengthCells.end())
-                candidates.insert(candidates.end(), cell->second.begin(), cell->second.end());
-    std::sort(candidates.begin(), candidates.end());
-    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     const QPointF u = Direction(length.side);
-    for (int index : candidates) {
+    for (int index : IndexesIn(m_lengthCells, around)) {
         const Placed& placed = m_lengths[static_cast<std::size_t>(index)];
         if (placed.text != length.text)
             continue;
@@ -233,10 +236,7 @@ void CPlanTextLayout::Flush(CMemDC* dc)
             continue;
         Draw(dc, held, *box);
         Take(*box);
-        const QRect around = Around(held.side, 3.0 * preferred.height());
-        for (int y = CellOf(around.top()); y <= CellOf(around.bottom()); ++y)
-            for (int x = CellOf(around.left()); x <= CellOf(around.right()); ++x)
-                m_lengthCells[CellKey(x, y)].push_back(static_cast<int>(m_lengths.size()));
+        Register(m_lengthCells, Around(held.side, 3.0 * preferred.height()), static_cast<int>(m_lengths.size()));
         m_lengths.push_back({ held.text, held.side, preferred.height() });
     }
     m_held.clear();
