@@ -41,6 +41,7 @@
 #include "widgets/CalendarPopupDlg.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -191,6 +192,13 @@ QStringList CWindowCatalog::VisitAll(const Visit& visit)
     visit(QStringLiteral("main-window-plan"), m_frame);
     commands.Trigger(TslCmd::kCmdSwitchMode);
     Settle();
+
+    // A contractor keeps a few rooms as templates.
+    commands.Trigger(TslCmd::kCmdSelectAll);
+    commands.Trigger(TslCmd::kCmdSaveToTemplate);
+    GetModelManager()->ClearSelection();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
 
     CTabbedControlBar* panels = m_frame.TaskPanelBar();
     for (int i = 0; i < panels->TabCount(); ++i) {
