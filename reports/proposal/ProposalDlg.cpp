@@ -89,6 +89,7 @@ constexpr int kAddressLines = 5;
 constexpr int kNoteLines = 4;
 // The grid opens showing this many items.
 constexpr int kShownGridRows = 8;
+constexpr int kWidestGrownColumn = 260;
 
 } // namespace
 
@@ -405,6 +406,13 @@ void CProposalDlg::FillRows(CProposal* proposal)
             m_grid->SetCellText(i, c.grossMargin, Fixed(margin, 2) + QLatin1Char('%'));
         if (c.profit >= 0)
             m_grid->SetCellText(i, c.profit, Fixed(line->GetLineProfit(), 2));
+    }
+    // A column grows to show its names and figures whole, up to a limit
+    // that keeps a long name from pushing the others out of sight.
+    for (int column = 0; column < m_grid->columnCount(); ++column) {
+        const int set = m_grid->columnWidth(column);
+        m_grid->resizeColumnToContents(column);
+        m_grid->setColumnWidth(column, std::max(set, std::min(m_grid->columnWidth(column), kWidestGrownColumn)));
     }
 }
 
