@@ -141,11 +141,17 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class CViewSource;
     class CPlanWatcher;
 
+    // The hover hint speaks of the plan as it was when the pointer came to
+    // rest: anything else the user does (a click, a key, another window, a
+    // new project or floor) takes it away.
+    void HideHoverHint();
     void DrawNorthArrow(CMemDC& dc);
     void LogPaintFailure(const std::exception* error);
     void AfterZoom(int percent);
@@ -165,6 +171,8 @@ private:
     int m_pendingDeltaY = 0;
     int m_gridSpacing = 10000;
     int m_minZoomPercent = 10;
+    // A paint skipped while an operation held the thread is waiting.
+    bool m_paintDeferred = false;
     bool m_inLayout = false;
     bool m_fitUntilUsed = false;
     QPoint m_lastPointer;

@@ -150,10 +150,12 @@ void CPlanPrinter::PrintPage(QPainter* painter, int dpi, const QRect& pageRect, 
     // The plan is drawn at the scale the page grid was cut for.
     transform->SetZoom(layout->GetPrintZoom());
 
-    QImage picture(pageWidth, pageHeight, QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    // Drawn straight onto the page at the device's resolution, in 96-dpi
+    // canvas pixels, so that the printout keeps its lines and text.
+    painter->save();
+    painter->translate(target.topLeft());
     {
-        CMemDC dc(&picture);
+        CMemDC dc(painter, QRect(0, 0, pageWidth, pageHeight), target.width() / static_cast<double>(pageWidth));
         dc.SetTransform(transform);
         const int columns = grid.planColumns;
         auto planSquare = [&](int p) {
@@ -181,7 +183,7 @@ void CPlanPrinter::PrintPage(QPainter* painter, int dpi, const QRect& pageRect, 
         }
         dc.SetTransform(nullptr);
     }
-    painter->drawImage(target, picture);
+    painter->restore();
     transform->SetZoom(zoom);
 }
 

@@ -3,10 +3,12 @@
 #include "FloorPlan/Print/PrintPageLayout.h"
 #include "FloorPlan/Paint/ViewTransform.h"
 #include "FloorPlan/TslBaseView.h"
+#include "FloorPlan/PlanTestSupport.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ViewFlags.h"
 #include "core/SystemSetting.h"
 #include "projectfile/AppUtil.h"
+#include "projectfile/ModelPlanSource.h"
 #include "support/FakePlanSource.h"
 #include "support/PlanViewState.h"
 #include "support/PdfPages.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QPrinter>
 #include <QScrollBar>
 
@@ -244,5 +247,57 @@ INSTANTIATE_TEST_SUITE_P(Units, PageSetupMargins,
     ::testing::Values(MarginCase { "InchQuarter", 254, false, 1000 }, MarginCase { "MetricQuarter", 254, true, 2540 },
         MarginCase { "InchRounded", 100, false, 394 }, MarginCase { "InchDefault", 127, false, 500 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The plan on paper is a drawing, not a picture of one: its texts can be
+// found and its lines are not an image.
+class PlanPrinterPdfTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstallModelPlanSource();
+        ResetPlanViewState();
+        GetAppUtil()->SetPrintOption(0);
+        GetPrintPageLayout()->Reset();
+        constexpr int kFoot = 3048;
+        AddRectangleRoom(0, 0, 14 * kFoot, 12 * kFoot)->SetName("Kitchen");
+        AddRectangleRoom(14 * kFoot, 0, 10 * kFoot, 12 * kFoot)->SetName("Pantry");
+        view.resize(400, 300);
+        view.show();
+        view.UpdateScrollSizes();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString((folder.Path() / "plan.pdf").string()));
+    }
+    void TearDown() override
+    {
+        GetModelManager()->ClearModel();
+        GetPrintPageLayout()->Reset();
+    }
+
+    static QString Run(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            return QStringLiteral("<%1 failed>").arg(program);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    CTempFolder folder { "plan-pdf" };
+    CTslBaseView view;
+    QPrinter printer { QPrinter::HighResolution };
+};
+
+TEST_F(PlanPrinterPdfTest, ThePrintedPlanKeepsItsTextsAndLinesAsDrawing)
+{
+    CScriptedDialogRunner runner;
+    runner.Then([](QDialog& dialog) { dialog.QDialog::accept(); });
+    ASSERT_TRUE(CPlanPrinter(&view).OnFilePrint(&printer));
+    const QString text = Run(QStringLiteral("pdftotext"), { printer.outputFileName(), QStringLiteral("-") });
+    EXPECT_TRUE(text.contains(QStringLiteral("Kitchen"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pantry"))) << text.toStdString();
+    // The list's two heading lines and no image under them.
+    const QString images = Run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), printer.outputFileName() });
+    EXPECT_EQ(images.trimmed().split(QLatin1Char('\n')).size(), 2) << images.toStdString();
+}
 
 } // namespace

@@ -28,6 +28,9 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
@@ -59,7 +62,7 @@ TEST_F(MainFrame, ClosingTheWindowEndsTheEventLoopCleanly)
 {
     CMainFrame frame;
     frame.show();
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline[*]"));
     QTimer::singleShot(0, &frame, [&frame] { frame.close(); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(frame.isVisible());
@@ -102,7 +105,7 @@ TEST_F(MainFrame, RecentFilesFollowOpenAndSavesThatHappened)
     SaveAs(frame, ProjectPath("kitchen.tsl"));
     ASSERT_EQ(frame.RecentFiles().Count(), 1);
     EXPECT_EQ(frame.RecentFiles().At(0).toStdString(), Path(ProjectPath("kitchen.tsl")));
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline - kitchen.tsl"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline - kitchen.tsl[*]"));
 
     // A new project whose save is cancelled adds nothing and keeps the caption.
     ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdFileNew));
@@ -343,7 +346,7 @@ TEST_F(MainFrame, DroppingTwoFilesOpensNothingAndOneOpensIt)
     EXPECT_EQ(frame.RecentFiles().Count(), 0);
     drop({ den });
     EXPECT_EQ(frame.RecentFiles().Count(), 1);
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline - den.tsl"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline - den.tsl[*]"));
 }
 
 TEST_F(MainFrame, HidingWallSectionsHidesAndDisablesTheWalls)
@@ -442,10 +445,37 @@ TEST_F(MainFrame, MailingAttachesTheSavedProjectAndRefusesAnUnsavedOne)
     EXPECT_FALSE(std::filesystem::exists(given));
 
     SaveAs(frame, ProjectPath("O'Brien; rm -rf.tsl"));
+    // The takeoff images travel with the project.
+    const std::filesystem::path diagram = GetProjectDiagramFolder();
+    std::filesystem::create_directories(diagram / "takeoff");
+    CTempHome::WriteFile(diagram / "takeoff" / "main.png", "png");
+    CTempHome::WriteFile(diagram / "takeoff" / "upper.jpg", "jpg");
     ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdMailProject));
     for (int i = 0; i < 300 && !std::filesystem::exists(given); ++i)
         QTest::qWait(10);
-    EXPECT_EQ(CTempHome::ReadFile(given), "--attach\n" + Path(ProjectPath("O'Brien; rm -rf.tsl")) + "\n");
+    EXPECT_EQ(CTempHome::ReadFile(given),
+        "--attach\n" + Path(ProjectPath("O'Brien; rm -rf.tsl")) + "\n--attach\n" + (diagram / "takeoff" / "main.png").string()
+            + "\n--attach\n" + (diagram / "takeoff" / "upper.jpg").string() + "\n");
+}
+
+// A mail program that is there but answers with a failure (no mail client
+// set up) is reported, not only written to the log.
+TEST_F(MainFrame, AFailingMailProgramIsReported)
+{
+    const std::filesystem::path bin = m_home.Root() / "bin";
+    std::filesystem::create_directories(bin);
+    CTempHome::WriteFile(bin / "xdg-email", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(bin / "xdg-email", std::filesystem::perms::owner_all);
+    CScopedEnvironment environment;
+    environment.Set("PATH", bin.string().c_str());
+    CMainFrame frame;
+    SaveAs(frame, ProjectPath("kitchen.tsl"));
+    const std::size_t shown = m_boxes.GetShown().size();
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdMailProject));
+    for (int i = 0; i < 300 && m_boxes.GetShown().size() == shown; ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(m_boxes.GetShown().size(), shown + 1);
+    EXPECT_EQ(m_boxes.Last().text, "The mail could not be sent.");
 }
 
 TEST_F(MainFrame, MailingWithoutAMailProgramSaysSo)
@@ -480,6 +510,77 @@ TEST_F(MainFrame, AWorkersProgressReachesTheStatusBar)
     EXPECT_TRUE(frame.ProgressStatusBar()->ProgressControl()->isVisible());
     EXPECT_EQ(frame.ProgressStatusBar()->ProgressControl()->value(), 30);
 }
+
+// The key after the ampersand of a menu text; a null character for none
+// ("&&" is an ampersand shown, not a key).
+QChar Mnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) != QLatin1Char('&'))
+            return text.at(i + 1).toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+// Every title and item of the menu bar, walked into every submenu, can be
+// reached from the keyboard, and no two in one menu share their key.
+void ExpectMnemonics(const QString& where, const QList<QAction*>& actions, QStringList& faults)
+{
+    QMap<QChar, QString> used;
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString text = action->text();
+        const QChar key = Mnemonic(text);
+        if (key.isNull())
+            faults.append(where + QStringLiteral(": no key in \"") + text + QLatin1Char('"'));
+        else if (used.contains(key))
+            faults.append(where + QStringLiteral(": \"") + text + QStringLiteral("\" shares its key with \"") + used[key] + QLatin1Char('"'));
+        else
+            used.insert(key, text);
+        if (QMenu* sub = action->menu())
+            ExpectMnemonics(where + QStringLiteral(" > ") + text, sub->actions(), faults);
+    }
+}
+
+TEST_F(MainFrame, EveryMenuTitleAndItemHasItsOwnKey)
+{
+    CMainFrame frame;
+    QStringList faults;
+    ExpectMnemonics(QStringLiteral("menu bar"), frame.menuBar()->actions(), faults);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+struct KeyCase {
+    const char* keys;
+    int command;
+};
+
+class DesktopKeys : public MainFrame, public ::testing::WithParamInterface<KeyCase> { };
+
+// The desktop's standard keys reach the commands beside the program's own.
+TEST_P(DesktopKeys, ReachTheirCommand)
+{
+    CMainFrame frame;
+    const QKeySequence keys(QString::fromLatin1(GetParam().keys));
+    EXPECT_TRUE(frame.Commands().Action(GetParam().command)->shortcuts().contains(keys));
+    int owners = 0;
+    for (QAction* action : frame.findChildren<QAction*>())
+        owners += action->shortcuts().contains(keys) ? 1 : 0;
+    EXPECT_EQ(owners, 1) << GetParam().keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DesktopKeys,
+    ::testing::Values(KeyCase { "Ctrl+Q", TslCmd::kCmdAppExit }, KeyCase { "Ctrl+Y", TslCmd::kCmdRedo },
+        KeyCase { "Ctrl+Shift+Z", TslCmd::kCmdRedo }, KeyCase { "Ctrl+Shift+S", TslCmd::kCmdFileSaveAs },
+        KeyCase { "Ctrl+P", TslCmd::kCmdPrintPreview }),
+    [](const auto& info) {
+        QString name = QString::fromLatin1(info.param.keys);
+        return name.remove(QLatin1Char('+')).toStdString();
+    });
 
 } // namespace
 
