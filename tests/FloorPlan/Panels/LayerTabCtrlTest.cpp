@@ -103,8 +103,9 @@ TEST_F(LayerTabTest, ARightClickOnATabOpensTheMenuForThatTabAndBesideThemNothing
     ASSERT_NE(m_tabs.GetPopupMenu(), nullptr);
     EXPECT_TRUE(m_tabs.GetPopupMenu()->isVisible());
     std::vector<QString> texts;
+    // The texts as read, without their access-key marks.
     for (QAction* action : m_tabs.GetPopupMenu()->actions())
-        texts.push_back(action->text());
+        texts.push_back(action->text().remove(QLatin1Char('&')));
     EXPECT_EQ(texts, (std::vector<QString> { "Add Layer", "Edit Layer", "Delete Layer" }));
     m_tabs.GetPopupMenu()->hide();
 
