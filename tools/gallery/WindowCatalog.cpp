@@ -109,26 +109,31 @@ public:
     }
     ~CVisitingRunner() override { InstallDialogRunner(nullptr); }
 
-    void Expect(const QString& name)
+    // The dialog the command opens first gets the name; with a second name
+    // it is accepted, and the dialog it leads to is pictured under that.
+    void Expect(const QString& name, const QString& next = QString())
     {
         m_name = name;
+        m_next = next;
         m_opened = 0;
     }
     int Opened() const { return m_opened; }
 
     int Run(QDialog& dialog) override
     {
-        const QString name = m_opened == 0 && !m_name.isEmpty()
-            ? m_name
-            : m_name + QLatin1Char('-') + Slug(QString::fromLatin1(dialog.metaObject()->className()).mid(1));
+        const bool first = m_opened == 0;
+        QString name = first ? m_name : m_next;
+        if (name.isEmpty())
+            name = m_name + QLatin1Char('-') + Slug(QString::fromLatin1(dialog.metaObject()->className()).mid(1));
         ++m_opened;
         VisitDialog(name, dialog, m_visit);
-        return QDialog::Rejected;
+        return first && !m_next.isEmpty() ? QDialog::Accepted : QDialog::Rejected;
     }
 
 private:
     const CWindowCatalog::Visit& m_visit;
     QString m_name;
+    QString m_next;
     int m_opened = 0;
 };
 
@@ -244,6 +249,7 @@ QStringList CWindowCatalog::VisitAll(const Visit& visit)
         const char* name;
         int command;
         CShape* selected;
+        const char* next = nullptr;
     };
     const Opened opened[] = {
         { "project-information", TslCmd::kCmdProjectInformation, nullptr },
@@ -256,7 +262,7 @@ QStringList CWindowCatalog::VisitAll(const Visit& visit)
         { "find-projects", TslCmd::kCmdSearchProject, nullptr },
         { "report-printing", TslCmd::kCmdReport, nullptr },
         { "print", TslCmd::kCmdFilePrint, nullptr },
-        { "print-preview", TslCmd::kCmdPrintPreview, nullptr },
+        { "print-preview", TslCmd::kCmdPrintPreview, nullptr, "print-preview-pages" },
         { "about", TslCmd::kCmdAbout, nullptr },
         { "software-agreement", TslCmd::kCmdSoftwareAgreement, nullptr },
         { "room-properties", TslCmd::kCmdRoomProperties, room },
@@ -268,7 +274,7 @@ QStringList CWindowCatalog::VisitAll(const Visit& visit)
     for (const Opened& entry : opened) {
         SelectOnly(entry.selected);
         commands.UpdateActions();
-        runner.Expect(QString::fromLatin1(entry.name));
+        runner.Expect(QString::fromLatin1(entry.name), QString::fromLatin1(entry.next));
         commands.Trigger(entry.command);
         Settle();
         if (runner.Opened() == 0)
