@@ -1,5 +1,7 @@
 #include "FloorPlan/TslBaseView.h"
 
+#include "platform/ProgressReporter.h"
+
 #include "FloorPlan/AddBackImageCommand.h"
 #include "FloorPlan/Actions/ClipboardCommands.h"
 #include "FloorPlan/Command/CommandManager.h"
@@ -35,6 +37,7 @@
 #include "core/UnitService.h"
 #include "platform/ActiveViewSource.h"
 #include "platform/MainFrameRefresh.h"
+#include "platform/ProgressReporter.h"
 #include "projectfile/AppUtil.h"
 
 #include <functional>
@@ -42,6 +45,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -286,6 +290,7 @@ CTslBaseView::~CTslBaseView()
 
 void CTslBaseView::SetZoom(float zoom)
 {
+    m_fitUntilUsed = false;
     if (GetViewMapper()->SetZoom(zoom)) {
         UpdateScrollSizes();
     }
@@ -335,6 +340,7 @@ void CTslBaseView::scrollContentsBy(int, int)
     if (m_inLayout) {
         return;
     }
+    m_fitUntilUsed = false;
     // The bars hold the scroll position in pixels; the transform follows.
     const TslPoint origin = m_transform->GetDeviceOrigin();
     m_pendingDeltaX = horizontalScrollBar()->value() - origin.x;
@@ -363,11 +369,15 @@ void CTslBaseView::ScrollBarTo(QScrollBar* bar, int position, bool horizontal)
 void CTslBaseView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (m_fitUntilUsed) {
+        ZoomToFit();
+    }
     UpdateScrollLayout();
 }
 
 void CTslBaseView::AfterZoom(int percent)
 {
+    m_fitUntilUsed = false;
     m_transform->SetZoom(percent * 0.01);
     if (CMainFrameRefresh* frame = MainFrameRefreshSlot::Get()) {
         frame->UpdateZoomCombo();
@@ -475,6 +485,26 @@ void CTslBaseView::ZoomToFit()
     if (PositivePlanExtent(rect)) {
         ZoomToRect(rect);
     }
+}
+
+void CTslBaseView::ShowOpenedPlan(bool zoomFromFile)
+{
+    m_fitUntilUsed = !zoomFromFile;
+    if (!zoomFromFile) {
+        ZoomToFit();
+        return;
+    }
+    TslRect rect;
+    if (PositivePlanExtent(rect)) {
+        m_transform->SetOrigin(rect.left, rect.top);
+    }
+    const int percent = TruncateToInt(m_transform->GetZoom() * 100.0 + 0.5);
+    if (CMainFrameRefresh* frame = MainFrameRefreshSlot::Get()) {
+        frame->UpdateZoomCombo();
+    }
+    emit ZoomChanged(percent);
+    UpdateScrollSizes();
+    RefreshScaledLabels();
 }
 
 void CTslBaseView::ZoomToVertical()
@@ -597,6 +627,7 @@ TslPoint CTslBaseView::ToWorld(const QPoint& pixel) const
 
 void CTslBaseView::mousePressEvent(QMouseEvent* event)
 {
+    m_fitUntilUsed = false;
     HideHoverHint();
     const TslPoint world = ToWorld(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
@@ -655,6 +686,7 @@ void CTslBaseView::mouseMoveEvent(QMouseEvent* event)
 
 void CTslBaseView::keyPressEvent(QKeyEvent* event)
 {
+    m_fitUntilUsed = false;
     HideHoverHint();
     GetStateDrawMgr()->OnKeyDown(KeyCode(event), 1, event->isAutoRepeat() ? kKeyWasDown : 0u);
     viewport()->update();
@@ -671,6 +703,7 @@ void CTslBaseView::keyReleaseEvent(QKeyEvent* event)
 
 void CTslBaseView::wheelEvent(QWheelEvent* event)
 {
+    m_fitUntilUsed = false;
     const int notches = event->angleDelta().y() / 120;
     const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
     const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
@@ -802,6 +835,22 @@ void CTslBaseView::ShowCursorPosition(const QPoint& pixel)
 
 void CTslBaseView::paintEvent(QPaintEvent*)
 {
+    // In the middle of a long operation only the progress bar is meant to
+    // paint: the plan may be half read or half estimated, and a large one
+    // costs the operation far more than the bar. The viewport paints
+    // opaquely, so what it showed stays, and the plan is painted once the
+    // operation is back in the event loop.
+    if (const CProgressPlatform* progress = ProgressPlatformSlot::Get();
+        progress != nullptr && progress->IsPumpingPaints()) {
+        if (!m_paintDeferred) {
+            m_paintDeferred = true;
+            QTimer::singleShot(0, viewport(), [this] {
+                m_paintDeferred = false;
+                viewport()->update();
+            });
+        }
+        return;
+    }
     QPainter painter(viewport());
     CMemDC dc(&painter, viewport()->rect());
     PaintPlan(dc);

@@ -126,7 +126,10 @@ void CentreTextAt(CMemDC* dc, const std::string& text, const TslPoint& centre, i
     rect.right = rect.left + width;
     rect.bottom = rect.top + height;
     if (TextFitsShape(piece, rect)) {
-        dc->DrawWorldTextRect(text, rect, DT_NOPREFIX);
+        // Over the plan with its other texts, in the colour the legend chose.
+        const TslColorRef colour = dc->SetTextColor(0);
+        dc->SetTextColor(colour);
+        DrawLabelText(dc, text, rect, colour);
     }
 }
 
@@ -381,7 +384,9 @@ std::string CLegendPainter::BuildFigures(CMaterial* material)
         if (m_usage < m_floorArea) {
             ratio -= 0.00005;
         }
-        m_wasteRatio = 100.0 - ratio * 100.0;
+        // The floor area is what the material covers, never more than what
+        // is bought: a negative waste only comes of a rounding.
+        m_wasteRatio = std::max(0.0, 100.0 - ratio * 100.0);
         lines.push_back("Linear Length = " + FormatStoreLength(record->m_usedRollLength) + " x "
             + FormatStoreLength(material->GetWidth()));
         lines.push_back(AreaText("Material Usage = ", m_usage));
@@ -400,10 +405,7 @@ std::string CLegendPainter::BuildFigures(CMaterial* material)
                 ++containers;
             }
         }
-        m_wasteRatio = m_usage > 0.0 ? (1.0 - m_floorArea / m_usage) * 100.0 : 0.0;
-        if (type == CMaterial::kTile && m_wasteRatio < 0.0) {
-            m_wasteRatio = 0.0;
-        }
+        m_wasteRatio = std::max(0.0, m_usage > 0.0 ? (1.0 - m_floorArea / m_usage) * 100.0 : 0.0);
         lines.push_back(AreaText("Material Usage = ", m_usage));
         lines.push_back(AreaText("Floor Area = ", m_floorArea));
         lines.push_back("Perimeter (Less Openings) = " + FormatStoreLength(record->m_perimeterLessOpenings));

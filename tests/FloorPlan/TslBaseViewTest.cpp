@@ -13,6 +13,7 @@
 #include "projectfile/AppUtil.h"
 #include "projectfile/ModelPlanSource.h"
 #include "support/ActivityLogCount.h"
+#include "support/FakeProgress.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -198,6 +199,30 @@ TEST_F(TslBaseViewTest, AnEditOfThePlanRepaintsTheView)
     m_view.viewport()->removeEventFilter(&counter);
 }
 
+TEST_F(TslBaseViewTest, PaintsLetThroughForTheProgressBarLeaveThePlanForLater)
+{
+    struct CCountingTool : CRecordingState {
+        void Draw(CMemDC*) override { ++draws; }
+        int draws = 0;
+    } tool;
+    CActiveStateScope active(&tool);
+    QCoreApplication::processEvents();
+    CFakeProgress progress;
+    progress.pumping = true;
+    const int before = tool.draws;
+    m_view.viewport()->repaint();
+    EXPECT_EQ(tool.draws, before);
+    progress.pumping = false;
+    m_view.viewport()->repaint();
+    EXPECT_EQ(tool.draws, before + 1) << "outside the pump the view paints as ever";
+    progress.pumping = true;
+    m_view.viewport()->repaint();
+    progress.pumping = false;
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(tool.draws, before + 2) << "the skipped paint comes once the event loop runs";
+}
+
 TEST_F(TslBaseViewTest, DrawingAtADeviceOffsetPutsTheScrollPositionBack)
 {
     AddRoom(0, 0, 10 * kFoot, 10 * kFoot);
@@ -344,6 +369,32 @@ TEST_F(TslBaseViewTest, RestingOverARoomShowsItsNameAndArea)
     const TslPoint far = m_view.GetTransform()->WorldToDevice(20 * kFoot, 20 * kFoot);
     const QPoint outside(far.x, far.y);
     EXPECT_TRUE(m_view.HoverHintText(outside).isEmpty());
+}
+
+// On a screen of two device pixels a pixel the plan is drawn at the
+// screen's pixels, not drawn at one and doubled: text and slanted edges
+// then have 2 x 2 blocks of mixed pixels.
+TEST_F(TslBaseViewTest, AtTwiceThePixelsThePlanIsDrawnAtTheScreensPixels)
+{
+    CRoomShape* room = AddRoom(kFoot, kFoot, 10 * kFoot, 8 * kFoot);
+    room->SetName("Den");
+    const QImage plain = Picture();
+    QImage sharp(m_view.viewport()->size() * 2, QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(2.0);
+    sharp.fill(Qt::white);
+    m_view.viewport()->render(&sharp);
+    int mixed = 0;
+    for (int y = 0; y + 1 < sharp.height(); y += 2) {
+        for (int x = 0; x + 1 < sharp.width(); x += 2) {
+            const QRgb corner = sharp.pixel(x, y);
+            if (sharp.pixel(x + 1, y) != corner || sharp.pixel(x, y + 1) != corner || sharp.pixel(x + 1, y + 1) != corner)
+                ++mixed;
+        }
+    }
+    EXPECT_GT(mixed, 20);
+    // The same places are drawn: a wall's pixel at 1x is a wall's at 2x.
+    const TslPoint corner = m_view.GetTransform()->WorldToDevice(kFoot, kFoot);
+    EXPECT_EQ(sharp.pixel(corner.x * 2, corner.y * 2), plain.pixel(corner.x, corner.y));
 }
 
 // The hint names the one room under the pointer, of a plan of several and
