@@ -74,6 +74,8 @@ protected:
             QString::fromStdString((m_home.Root() / "config").string()));
         // A job never waits on the network.
         CProfile().setValue(QStringLiteral("Update/CheckAtStartup"), false);
+        // Asked before: the start-up asks nothing and connects nowhere.
+        CProfile().setValue(QStringLiteral("Network/AllowAtStartup"), false);
         ClearProject(0);
         ResetProjectPath();
         SetProjectModified(0);
