@@ -88,6 +88,11 @@ void CClickDispatch::Prepare(int x, int y)
     m_clipboard->Update(x, y);
 }
 
+bool CClickDispatch::InSeveralSelected() const
+{
+    return GetModelManager()->GetSelectionCount() > 1 && m_clipboard->GetHitSelected() != 0;
+}
+
 int CClickDispatch::TryLayoutPiece(int x, int y)
 {
     if (!EstimateShown()) {
@@ -162,10 +167,9 @@ int CClickDispatch::Select(unsigned flags, int x, int y)
         model->ClearSelection();
     }
     if (model->GetSelectionCount() > 0) {
-        // A drag from within a selection of several shapes (select all, say)
-        // moves them all: a label, door or window under the pointer goes
-        // with its room instead of leaving on its own.
-        const bool several = model->GetSelectionCount() > 1 && m_clipboard->GetHitSelected() != 0;
+        // A label, door or window under the pointer goes with its room
+        // instead of leaving the selection on its own.
+        const bool several = InSeveralSelected();
         for (int i = 0; !several && i < model->GetSelectionCount(); ++i) {
             CShape* p = model->HitTest(model->GetSelectedAt(i), x, y);
             if (p != nullptr && DragAlone(p) != 0) {
