@@ -4,7 +4,9 @@
 #include "TslModel/document/ModelingLayer.h"
 #include "TslModel/plan/BackgroundImage.h"
 #include "TslModel/plan/RoomShape.h"
+#include "widgets/HintLabel.h"
 
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
 
@@ -81,8 +83,13 @@ TEST_F(TakeoffJob, EachFloorKeepsItsScanThroughSaveAndOpen)
     DrawBothFloors();
     ASSERT_EQ(ImagesOn(0), 1);
     ASSERT_EQ(ImagesOn(1), 1);
+    // The first scan named the new project; the second did not rename it.
+    EXPECT_EQ(GetImportedProjectName(), "main");
     SaveAs(ProjectPath("takeoff.tsl"));
     ASSERT_FALSE(IsProjectModified());
+    // Once saved, the chooser of the next scan opens beside the project.
+    Run(TslCmd::kCmdImportImage);
+    EXPECT_EQ(m_files->Last().initialFolder, m_home.Home().string() + "/");
 
     Run(TslCmd::kCmdFileNew);
     Open(ProjectPath("takeoff.tsl"));
@@ -135,6 +142,39 @@ TEST_F(TakeoffJob, TheUpperFloorsEstimateStaysOffTheMainFloor)
         }
     }
     EXPECT_LT(near, 20);
+}
+
+// The floor tabs' own menu is the only one a right click opens; the hover
+// hint names the room under the pointer and goes when a dialog comes over.
+TEST_F(TakeoffJob, TheFloorMenuAndTheHoverHintStayInTheirPlace)
+{
+    DrawBothFloors();
+    const QPoint tab = Tabs().tabRect(0).center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, tab, Tabs().mapToGlobal(tab));
+    QCoreApplication::sendEvent(&Tabs(), &menu);
+    EXPECT_TRUE(menu.isAccepted()) << "the main window would open its toolbar menu over the floor menu";
+
+    ShowFloor(0);
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    QTest::mouseMove(View().viewport(), Pixel({ 110000, 70000 }));
+    CHintLabel* hint = View().HoverHint();
+    for (int i = 0; i < 100 && !hint->isVisible(); ++i)
+        QTest::qWait(10);
+    ASSERT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->GetLines().size(), 2) << hint->GetLines().join('|').toStdString();
+    EXPECT_EQ(hint->GetLines().value(0), QStringLiteral("Kitchen"));
+
+    bool shownOverDialog = true;
+    m_dialogs.Then([&](QDialog& dialog) {
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        shownOverDialog = hint->isVisible();
+        dialog.reject();
+    });
+    Run(TslCmd::kCmdSystemSettings);
+    EXPECT_FALSE(shownOverDialog);
 }
 
 // The room/material report printed from its preview; the plan then takes
