@@ -1,5 +1,6 @@
 #include "tests/job/JobFixture.h"
 
+#include "TslModel/plan/CommentShape.h"
 #include "TslModel/plan/RoomShape.h"
 #include "reports/print/ReportPrintingDlg.h"
 
@@ -75,6 +76,26 @@ TEST_F(TileJob, SelectAllAndADragMoveThePlan)
     EXPECT_GT(dy, 2000);
     EXPECT_EQ(bathAfter.left - bathBefore.left, dx);
     EXPECT_EQ(bathAfter.top - bathBefore.top, dy);
+}
+
+// With Material Layout on the room's label is not drawn: a drag from the
+// middle of the one selected room moves the room, not a label out of sight.
+TEST_F(TileJob, ADragFromTheMiddleOfARoomMovesTheRoom)
+{
+    PickMaterial("Oak Plank");
+    auto* den = dynamic_cast<CRoomShape*>(InsertRoom("12'", "10'", QStringLiteral("Den"), { 100000, 40000 }));
+    ASSERT_NE(den, nullptr);
+    Run(TslCmd::kCmdEstimateAutomatic);
+    CCommentShape* label = den->GetLabel();
+    ASSERT_NE(label, nullptr);
+    const TslRect labelBox = label->GetBoundingRect();
+    const TslPoint middle { (labelBox.left + labelBox.right) / 2, (labelBox.top + labelBox.bottom) / 2 };
+    ASSERT_EQ(label->HitTest(middle.x, middle.y), label) << "the label lies under the pointer";
+    const TslRect before = den->GetBoundingRect();
+    Click(middle);
+    Drag(middle, { middle.x + 3048, middle.y });
+    EXPECT_GT(den->GetBoundingRect().left - before.left, 2000);
+    EXPECT_EQ(den->GetBoundingRect().left - before.left, label->GetBoundingRect().left - labelBox.left);
 }
 
 // The room/material report names each material's colour as the proposal
