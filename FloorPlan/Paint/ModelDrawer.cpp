@@ -78,6 +78,17 @@ void Grow(TslRect& box, CShape* part)
         std::max(box.bottom, more.bottom) };
 }
 
+// Whether the box, in world units, lies a margin away from the area being
+// painted.
+bool MissesPaintedArea(CMemDC* dc, CViewTransform* transform, const TslRect& box)
+{
+    const TslPoint a = transform->WorldToDevice(box.left, box.top);
+    const TslPoint b = transform->WorldToDevice(box.right, box.bottom);
+    const TslRect clip = dc->GetClipBox();
+    return std::max(a.x, b.x) < clip.left - kPaintMargin || std::min(a.x, b.x) > clip.right + kPaintMargin
+        || std::max(a.y, b.y) < clip.top - kPaintMargin || std::min(a.y, b.y) > clip.bottom + kPaintMargin;
+}
+
 // Whether nothing of the room, its walls or its label can reach the area being
 // painted on the screen. A large plan zoomed in paints a few rooms of many;
 // printing and images always paint them all.
@@ -90,14 +101,15 @@ bool OutsidePaintedArea(CMemDC* dc, CShape* shape)
     }
     TslRect box = shape->GetBoundingRect();
     Grow(box, parts->GetRoomLabel());
+    // Measuring the walls costs more than the rest: only a room that seems
+    // outside is asked for them.
+    if (!MissesPaintedArea(dc, transform, box)) {
+        return false;
+    }
     for (int i = 0; i < parts->GetRoomWallCount(); ++i) {
         Grow(box, parts->GetRoomWallAt(i));
     }
-    const TslPoint a = transform->WorldToDevice(box.left, box.top);
-    const TslPoint b = transform->WorldToDevice(box.right, box.bottom);
-    const TslRect clip = dc->GetClipBox();
-    return std::max(a.x, b.x) < clip.left - kPaintMargin || std::min(a.x, b.x) > clip.right + kPaintMargin
-        || std::max(a.y, b.y) < clip.top - kPaintMargin || std::min(a.y, b.y) > clip.bottom + kPaintMargin;
+    return MissesPaintedArea(dc, transform, box);
 }
 
 void PaintRoom(CMemDC* dc, CShape* shape, CPaintStyle* style)
