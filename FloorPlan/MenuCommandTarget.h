@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PlatformRegistry.h"
+#include "core/PlatformSlot.h"
 
 // Where the popup menus send a chosen row that has no action of its own: the
 // main window's commands (Undo, Cut, Paste, the dimension tool, and the

@@ -1,6 +1,6 @@
 #include "app/AboutDlg.h"
 
-#include "app/controls/HyperlinkStatic.h"
+#include "widgets/HyperlinkStatic.h"
 #include "core/StringTable.h"
 
 #include <QDialogButtonBox>

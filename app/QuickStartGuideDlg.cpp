@@ -1,6 +1,6 @@
 #include "app/QuickStartGuideDlg.h"
 
-#include "app/controls/HoverBitmapButton.h"
+#include "widgets/HoverBitmapButton.h"
 #include "app/online/WebServiceUrls.h"
 #include "core/SystemSetting.h"
 #include "dialogs/materials/MaterialPropertySheet.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PlatformRegistry.h"
+#include "core/PlatformSlot.h"
 
 #include <string>
 #include <vector>

@@ -26,7 +26,7 @@
 #include "platform/ActiveViewSource.h"
 #include "platform/DeviceContext.h"
 #include "platform/GraphicsPlatform.h"
-#include "platform/ImageCanvas.h"
+#include "core/ImageCanvas.h"
 #include "projectfile/Customer.h"
 #include "projectfile/PlanSource.h"
 #include "projectfile/ProjectInfo.h"

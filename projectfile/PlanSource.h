@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/WorldTypes.h"
-#include "platform/PlatformRegistry.h"
+#include "core/PlatformSlot.h"
 
 #include <string>
 #include <vector>

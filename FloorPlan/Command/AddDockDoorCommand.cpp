@@ -11,7 +11,7 @@
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/geometry/SegmentGeometry.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "TslModel/plan/walls/WallSectionShape.h"

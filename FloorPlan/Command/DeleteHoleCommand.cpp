@@ -2,7 +2,7 @@
 
 #include "FloorPlan/Command/HoleOwners.h"
 #include "FloorPlan/Command/ShapeSet.h"
-#include "TslModel/geometry/HoleCutter.h"
+#include "TslModel/shapes/HoleCutter.h"
 #include "TslModel/shapes/Shape.h"
 
 #include <new>

@@ -1,8 +1,8 @@
 #include "FloorPlan/Dialogs/CommentSettingsDlg.h"
 
 #include "FloorPlan/Dialogs/DialogFields.h"
-#include "app/controls/ColorNameCombo.h"
-#include "app/controls/FontNameCombo.h"
+#include "widgets/ColorNameCombo.h"
+#include "widgets/FontNameCombo.h"
 #include "core/FontDesc.h"
 #include "core/SystemSetting.h"
 

@@ -1,6 +1,6 @@
 #include "FloorPlan/Dialogs/DialogFields.h"
 
-#include "app/controls/SystemMeasureEdit.h"
+#include "widgets/SystemMeasureEdit.h"
 #include "core/DefaultLists.h"
 #include "core/ObjectList.h"
 #include "core/SystemSetting.h"

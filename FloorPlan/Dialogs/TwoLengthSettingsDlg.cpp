@@ -1,7 +1,7 @@
 #include "FloorPlan/Dialogs/TwoLengthSettingsDlg.h"
 
 #include "FloorPlan/Dialogs/DialogFields.h"
-#include "app/controls/SystemMeasureEdit.h"
+#include "widgets/SystemMeasureEdit.h"
 #include "core/SystemSetting.h"
 #include "platform/qt/QtMessageBox.h"
 #include "projectfile/FieldValidators.h"

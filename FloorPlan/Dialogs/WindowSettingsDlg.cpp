@@ -2,8 +2,8 @@
 
 #include "FloorPlan/Dialogs/DialogFields.h"
 #include "FloorPlan/Dialogs/OpeningFields.h"
-#include "app/controls/LineItemCombo.h"
-#include "app/controls/SystemMeasureEdit.h"
+#include "widgets/LineItemCombo.h"
+#include "widgets/SystemMeasureEdit.h"
 #include "core/SystemSetting.h"
 #include "core/UnitService.h"
 #include "platform/qt/QtMessageBox.h"

@@ -3,7 +3,7 @@
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/MenuMgr.h"
 #include "FloorPlan/MenuRowTable.h"
-#include "FloorPlan/State/PopupCommands.h"
+#include "FloorPlan/Actions/PopupCommands.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelParts.h"
 #include "TslModel/document/ViewFlags.h"

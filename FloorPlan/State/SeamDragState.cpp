@@ -7,7 +7,7 @@
 #include "FloorPlan/State/VirtualKeys.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/geometry/PolygonGeometry.h"
-#include "TslModel/geometry/ShapeCrossings.h"
+#include "TslModel/shapes/ShapeCrossings.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/plan/SeamShape.h"
 #include "TslModel/plan/ShapeFactory.h"

@@ -9,7 +9,7 @@
 #include "TslModel/geometry/PolygonGeometry.h"
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/shapes/RegionShape.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeKinds.h"
 #include "TslModel/estimate/TileCounting.h"

@@ -13,7 +13,7 @@
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/plan/SeamShape.h"
 #include "TslModel/plan/walls/WallSectionShape.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeKinds.h"
 #include "TslModel/shapes/ShapeTypes.h"

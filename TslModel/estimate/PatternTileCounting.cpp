@@ -3,7 +3,7 @@
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/geometry/PolygonClipper.h"
 #include "TslModel/shapes/Shape.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "materials/TilePattern.h"
 
 #include <algorithm>

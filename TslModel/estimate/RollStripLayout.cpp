@@ -4,7 +4,7 @@
 #include "TslModel/plan/PlanRegionCutShape.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/plan/SeamShape.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/shapes/ShapeKinds.h"
 #include "TslModel/shapes/ShapeTypes.h"

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-class CLineShape;
-
 // Arc sides of the geometry kernel. Every outline side has a head A, a tail B
 // and a signed arc height h: the apex lies at the chord's midpoint plus
 // h * (-sine, cosine) of A->B, so a positive height bulges to the +y side of
@@ -104,13 +102,3 @@ TslPoint FindNearestSide(const TslSide* sides, int count, const TslPoint& p, int
 bool CutSideBetweenPoints(const TslSide& side, const TslPoint& p1, const TslPoint& p2, TslSide& out);
 // Distance from head to tail, truncated.
 int32_t GetChordLength(const TslSide& side);
-
-// The same on LINE shapes. A null side has no distance to offer: it answers
-// the largest distance, a null out side refuses the cut.
-TslSide GetSideOf(CLineShape& line);
-int32_t DistanceToSide(CLineShape* side, const TslPoint& p, TslPoint& nearest);
-TslPoint FindNearestSide(CLineShape* const* sides, int count, const TslPoint& p, int& index);
-// Sets the out side's head, tail and arc height to the part between P1 and
-// P2; false, out untouched, when that part is empty.
-bool CutSideBetweenPoints(CLineShape* side, const TslPoint& p1, const TslPoint& p2, CLineShape* out);
-int32_t GetChordLength(CLineShape* side);

@@ -1,6 +1,6 @@
 #include "TslModel/handles/DoorSwingHandle.h"
 
-#include "TslModel/geometry/ArcGeometry.h"
+#include "TslModel/shapes/LineSides.h"
 #include "TslModel/handles/DoorHandleTarget.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/LineShape.h"

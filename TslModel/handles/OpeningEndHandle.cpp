@@ -1,6 +1,6 @@
 #include "TslModel/handles/OpeningEndHandle.h"
 
-#include "TslModel/geometry/ArcGeometry.h"
+#include "TslModel/shapes/LineSides.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/handles/OpeningHandleTarget.h"
 #include "TslModel/shapes/PolygonShape.h"

@@ -4,7 +4,7 @@
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/shapes/LineShape.h"
-#include "TslModel/geometry/OutlineOffset.h"
+#include "TslModel/shapes/OutlineOffset.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/shapes/ShapeBounds.h"
 #include "TslModel/plan/ShapeFactory.h"

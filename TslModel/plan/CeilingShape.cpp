@@ -8,7 +8,7 @@
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/plan/RoomShape.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeTypes.h"

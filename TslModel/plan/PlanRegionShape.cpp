@@ -11,7 +11,7 @@
 #include "TslModel/plan/SeamGeometry.h"
 #include "TslModel/plan/SeamShape.h"
 #include "TslModel/geometry/SegmentGeometry.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/shapes/ShapeBounds.h"
 #include "TslModel/shapes/ShapeCast.h"

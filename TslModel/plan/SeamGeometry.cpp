@@ -4,7 +4,7 @@
 #include "TslModel/geometry/PolygonGeometry.h"
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/geometry/SegmentGeometry.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 
 #include <algorithm>
 #include <cstdlib>

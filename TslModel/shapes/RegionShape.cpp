@@ -6,7 +6,7 @@
 #include "TslModel/handles/HandleSet.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/geometry/PolygonGeometry.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/shapes/ShapeBounds.h"
 #include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/plan/ShapeFactory.h"

@@ -1,6 +1,6 @@
 #include "TslModel/shapes/ShapeHolder.h"
 
-#include "TslModel/geometry/OutlineSideOffset.h"
+#include "TslModel/shapes/OutlineSideOffset.h"
 #include "TslModel/shapes/PolygonShape.h"
 
 CShapeHolder::~CShapeHolder()

@@ -1,6 +1,6 @@
 #include "dialogs/materials/DatabaseListPage.h"
 
-#include "app/controls/SortListCtrl.h"
+#include "widgets/SortListCtrl.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageHelper.h"

@@ -2,7 +2,7 @@
 
 #include "core/ObjectList.h"
 #include "core/SystemSetting.h"
-#include "app/controls/DateEdit.h"
+#include "widgets/DateEdit.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -2,7 +2,7 @@
 
 #include "dialogs/customer/CustomerCombos.h"
 #include "dialogs/project/CustomInfoPage.h"
-#include "app/controls/DateEdit.h"
+#include "widgets/DateEdit.h"
 #include "dialogs/project/JobSiteInfoPage.h"
 #include "dialogs/project/ProjectInfoPage.h"
 #include "platform/qt/DialogRunner.h"

@@ -7,7 +7,7 @@
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/shapes/ShapeKinds.h"
-#include "app/controls/MaterialCombo.h"
+#include "widgets/MaterialCombo.h"
 #include "core/DefaultLists.h"
 #include "core/ObjectList.h"
 #include "core/SystemSetting.h"

@@ -2,7 +2,7 @@
 
 #include "TslModel/plan/CeilingShape.h"
 #include "TslModel/plan/RoomShape.h"
-#include "app/controls/MaterialCombo.h"
+#include "widgets/MaterialCombo.h"
 #include "materials/Material.h"
 #include "platform/MessageHelper.h"
 

@@ -3,7 +3,7 @@
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/ShapeSet.h"
 #include "FloorPlan/SizeEntryEdit.h"
-#include "app/controls/MaterialCombo.h"
+#include "widgets/MaterialCombo.h"
 #include "core/SystemSetting.h"
 #include "core/UnitService.h"
 #include "materials/Material.h"

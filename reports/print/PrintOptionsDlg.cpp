@@ -6,7 +6,7 @@
 #include "TslModel/estimate/EstimateRecord.h"
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEstimator.h"
-#include "app/controls/SwatchIcon.h"
+#include "widgets/SwatchIcon.h"
 #include "materials/Material.h"
 #include "materials/MaterialDatabase.h"
 #include "projectfile/AppUtil.h"

@@ -1,6 +1,6 @@
 #include "reports/print/ReportPrintingDlg.h"
 
-#include "app/controls/SwatchIcon.h"
+#include "widgets/SwatchIcon.h"
 #include "core/UnitService.h"
 #include "materials/Material.h"
 #include "reports/print/ReportPrinter.h"

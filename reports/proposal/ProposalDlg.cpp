@@ -1,7 +1,7 @@
 #include "reports/proposal/ProposalDlg.h"
 
 #include "FloorPlan/PlanImageExport.h"
-#include "app/controls/DateEdit.h"
+#include "widgets/DateEdit.h"
 #include "core/SystemSetting.h"
 #include "core/StringTable.h"
 #include "materials/Material.h"

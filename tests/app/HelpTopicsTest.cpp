@@ -4,7 +4,7 @@
 #include "app/CommandTable.h"
 #include "app/HelpTopics.h"
 #include "app/MainFrame.h"
-#include "app/controls/HyperlinkStatic.h"
+#include "widgets/HyperlinkStatic.h"
 #include "app/online/WebServiceUrls.h"
 #include "dialogs/settings/MeasurePage.h"
 #include "dialogs/settings/SysSettingDlg.h"

@@ -14,7 +14,7 @@
 #include "app/Profile.h"
 #include "app/ProgStatusBar.h"
 #include "app/TabbedControlBar.h"
-#include "app/controls/ZoomComboBox.h"
+#include "widgets/ZoomComboBox.h"
 #include "platform/MessageBox.h"
 #include "projectfile/ProjectState.h"
 #include "support/ScopedEnvironment.h"

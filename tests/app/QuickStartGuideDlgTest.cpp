@@ -2,7 +2,7 @@
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "app/QuickStartGuideDlg.h"
-#include "app/controls/HoverBitmapButton.h"
+#include "widgets/HoverBitmapButton.h"
 #include "core/SystemSetting.h"
 #include "dialogs/settings/MeasurePage.h"
 #include "dialogs/settings/SysSettingDlg.h"

@@ -16,7 +16,7 @@
 #include "app/TessalineApp.h"
 #include "core/ObjectList.h"
 #include "dialogs/room/RoomFloorPage.h"
-#include "app/controls/MaterialCombo.h"
+#include "widgets/MaterialCombo.h"
 #include "materials/Material.h"
 #include "materials/MaterialDatabase.h"
 #include "projectfile/ProjectFile.h"

@@ -2,7 +2,7 @@
 
 #include "platform/DeviceContext.h"
 #include "platform/GraphicsPlatform.h"
-#include "platform/ImageCanvas.h"
+#include "core/ImageCanvas.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FontMaker.h"
+#include "core/FontMaker.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ImageCanvas.h"
+#include "core/ImageCanvas.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/plan/RoomShape.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/plan/walls/WallShape.h"
 #include "core/ObjectList.h"

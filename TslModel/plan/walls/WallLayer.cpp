@@ -6,7 +6,7 @@
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/shapes/RegionShape.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/plan/ShapeFactory.h"
 
 #include <algorithm>

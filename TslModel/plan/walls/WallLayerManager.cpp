@@ -6,7 +6,7 @@
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/shapes/PolygonShape.h"
 #include "TslModel/plan/ShapeFactory.h"
-#include "TslModel/geometry/SideBands.h"
+#include "TslModel/shapes/SideBands.h"
 #include "TslModel/plan/walls/WallLayer.h"
 #include "TslModel/plan/walls/WallShapeBase.h"
 

@@ -5,7 +5,7 @@
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/plan/walls/OpeningFrame.h"
 #include "TslModel/shapes/PolygonShape.h"
-#include "TslModel/geometry/ShapeCrossings.h"
+#include "TslModel/shapes/ShapeCrossings.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/plan/walls/WallSectionShape.h"
 #include "TslModel/plan/walls/WallShapeBase.h"

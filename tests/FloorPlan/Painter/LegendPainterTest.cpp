@@ -5,7 +5,7 @@
 #include "FloorPlan/Painter/LabelManager.h"
 #include "FloorPlan/Painter/PainterTestSupport.h"
 #include "FloorPlan/Painter/RecordingPaintDevice.h"
-#include "FloorPlan/SwitchCutListCommand.h"
+#include "FloorPlan/Actions/SwitchCutListCommand.h"
 #include "TslModel/estimate/EstimateRecord.h"
 
 #include <algorithm>

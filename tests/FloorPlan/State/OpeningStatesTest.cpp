@@ -14,7 +14,7 @@
 #include "TslModel/plan/walls/WindowShape.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/shapes/ShapeTypes.h"
-#include "app/controls/LineItemCombo.h"
+#include "widgets/LineItemCombo.h"
 #include "core/SystemSetting.h"
 #include "materials/LineItem.h"
 #include "materials/LineItemDatabase.h"

@@ -1,4 +1,4 @@
-#include "FloorPlan/ClipboardCommands.h"
+#include "FloorPlan/Actions/ClipboardCommands.h"
 #include "FloorPlan/State/PasteMirroredState.h"
 #include "FloorPlan/State/PasteState.h"
 #include "FloorPlan/State/PlanSimulation.h"

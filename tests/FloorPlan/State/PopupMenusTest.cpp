@@ -8,7 +8,7 @@
 #include "FloorPlan/State/PlanSimulation.h"
 #include "FloorPlan/State/RectHoleState.h"
 #include "FloorPlan/State/StateDrawMgr.h"
-#include "FloorPlan/State/PopupCommands.h"
+#include "FloorPlan/Actions/PopupCommands.h"
 #include "TslModel/document/LayerNameList.h"
 #include "TslModel/document/ModelParts.h"
 #include "TslModel/plan/FloorShape.h"

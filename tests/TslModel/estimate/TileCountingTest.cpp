@@ -2,7 +2,7 @@
 #include "TslModel/RegionTestSupport.h"
 #include "TslModel/geometry/GeometryBasics.h"
 #include "TslModel/geometry/PolygonClipper.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 
 #include <gtest/gtest.h>
 

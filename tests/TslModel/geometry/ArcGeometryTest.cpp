@@ -1,7 +1,6 @@
 #include "TslModel/geometry/ArcGeometry.h"
 
 #include "TslModel/geometry/GeometryBasics.h"
-#include "TslModel/shapes/LineShape.h"
 
 #include <gtest/gtest.h>
 
@@ -428,34 +427,6 @@ TEST(CutSideTest, PartBetweenTwoPoints)
     EXPECT_EQ(out.head, (TslPoint { 100, -100 }));
     EXPECT_EQ(out.tail, kB);
     EXPECT_NEAR(out.arcHeight, -29.29, 0.01);
-}
-
-TEST(LineSideTest, SideOperationsReadAndWriteLineShapes)
-{
-    CLineShape half(0, 0, 200, 0, nullptr, nullptr, kHalf, 1);
-    CLineShape top(0, -50, 200, -50, nullptr, nullptr, 0.0, 1);
-    CLineShape out(5, 5, 6, 6, nullptr, nullptr, 0.0, 1);
-
-    ASSERT_TRUE(CutSideBetweenPoints(&half, { 0, 0 }, { 100, 100 }, &out));
-    EXPECT_EQ(out.GetHead(), kA);
-    EXPECT_EQ(out.GetTail(), (TslPoint { 100, 100 }));
-    EXPECT_NEAR(out.GetArcHeight(), 29.29, 0.01);
-    EXPECT_EQ(half.GetTail(), kB) << "the cut side stays as it was";
-
-    EXPECT_FALSE(CutSideBetweenPoints(&half, { 40, 0 }, { 40, 0 }, &out));
-    EXPECT_FALSE(CutSideBetweenPoints(&half, { 0, 0 }, { 100, 100 }, nullptr));
-    EXPECT_EQ(out.GetTail(), (TslPoint { 100, 100 }));
-
-    CLineShape* sides[3] = { &top, nullptr, &half };
-    int index = 9;
-    ExpectNear(FindNearestSide(sides, 3, { 100, 130 }, index), { 100, 100 }, 1);
-    EXPECT_EQ(index, 2);
-    EXPECT_EQ(FindNearestSide(sides, 3, { 100, -40 }, index), (TslPoint { 100, -50 }));
-    EXPECT_EQ(index, 0);
-    TslPoint nearest;
-    EXPECT_EQ(DistanceToSide(&top, { 100, -40 }, nearest), 10);
-    EXPECT_EQ(GetChordLength(&half), 200);
-    EXPECT_EQ(GetChordLength(static_cast<CLineShape*>(nullptr)), 0);
 }
 
 TEST(CutSideTest, ChordLengthTruncates)

@@ -3,7 +3,7 @@
 #include "TslModel/plan/BorderShape.h"
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/shapes/LineShape.h"
-#include "TslModel/geometry/OutlineOffset.h"
+#include "TslModel/shapes/OutlineOffset.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/shapes/RegionShape.h"
 #include "TslModel/plan/RoomShape.h"

@@ -7,7 +7,7 @@
 #include "TslModel/plan/HoleShape.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/geometry/PolygonGeometry.h"
-#include "TslModel/geometry/ShapeBooleans.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/shapes/ShapeTypes.h"
 
 #include <gtest/gtest.h>

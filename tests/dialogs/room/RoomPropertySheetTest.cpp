@@ -16,7 +16,7 @@
 #include "TslModel/plan/walls/WallLayerManager.h"
 #include "TslModel/plan/walls/WallShape.h"
 #include "TslModel/shapes/LineShape.h"
-#include "app/controls/MaterialCombo.h"
+#include "widgets/MaterialCombo.h"
 #include "core/StringTable.h"
 #include "core/SystemSetting.h"
 #include "dialogs/room/RoomBasicPage.h"

@@ -4,7 +4,7 @@
 
 #include "TslModel/OpeningTestSupport.h"
 #include "TslModel/plan/walls/OpeningFrame.h"
-#include "TslModel/geometry/ShapeCrossings.h"
+#include "TslModel/shapes/ShapeCrossings.h"
 #include "support/FakeEditHandleHost.h"
 
 #include <gtest/gtest.h>

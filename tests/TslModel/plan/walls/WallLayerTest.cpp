@@ -1,6 +1,6 @@
 #include "TslModel/plan/walls/WallLayer.h"
 #include "TslModel/geometry/ArcGeometry.h"
-#include "TslModel/geometry/SideBands.h"
+#include "TslModel/shapes/SideBands.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/plan/walls/WallLayerManager.h"
 

@@ -1,5 +1,0 @@
-#pragma once
-
-// The image canvas is declared with the core services, which draw their icons
-// on it.
-#include "core/ImageCanvas.h"
