@@ -117,7 +117,7 @@ void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node);
 
 // A point as the text "x,y" (decimal world units) and back; false, with the
 // point unchanged, for any other text and for a coordinate beyond
-// kPlanLengthLimit (core/WorldTypes.h) on reading.
+// the drawing extent (kDrawingExtent, core/WorldTypes.h) on reading.
 CAttrString PointToText(TslPoint point);
 bool TextToPoint(std::string_view text, TslPoint* point);
 inline bool TextToPoint(const CAttrString& text, TslPoint* point)

@@ -118,8 +118,7 @@ void AddNetArea(double& net, CShape* region)
 // outline the material's regions leave uncovered (borders of another
 // material, holes): a bordered carpet is bid on the carpet's floor, never
 // on the whole room, or its waste would come out negative. Each term is
-// truncated. A full estimate finds each room measured by the walk that
-// gathered the regions; an estimate of a selection measures the room here.
+// truncated.
 class CRoomTotals {
 public:
     void Add(CShape* region)
@@ -131,10 +130,7 @@ public:
         if (!totals.measured) {
             totals.measured = true;
             CLayoutModelLink* link = Link();
-            double outlineArea = 0.0;
-            if (link == nullptr || !link->GetMeasuredOutlineArea(room, outlineArea))
-                outlineArea = GetOutlinePointsArea(room);
-            totals.outline = TruncateArea(outlineArea);
+            totals.outline = TruncateArea(GetOutlinePointsArea(room));
             totals.floor = totals.outline;
             if (link != nullptr) {
                 m_walls.clear();
@@ -191,15 +187,7 @@ template <typename Measure> void MeasureInOnePass(CObjectList* regions, CEstimat
 {
     CRoomTotals rooms;
     int32_t seams = 0;
-    CLayoutModelLink* link = Link();
     for (int i = 0; regions != nullptr && i < regions->GetCount(); ++i) {
-        // At thousands of rooms a region has left the cache long before its
-        // material is estimated, and what a measure reads of it is a chain:
-        // the region, what it points to, its sides. The regions ahead are
-        // asked for one link each as each region is measured, so that a
-        // link's wait passes while the regions before it are measured.
-        if (link != nullptr)
-            link->FetchRegionsAhead(regions, i + 1);
         CShape* region = ShapeAt(regions, i);
         rooms.Add(region);
         if (region == nullptr)
@@ -507,9 +495,9 @@ void CLayoutEstimator::EstimateAll(CObjectList* regions, int)
             return;
         }
         CLayoutModelLink* link = Link();
-        // What the walk gathers and measures holds for this estimate alone,
-        // however it ends: an estimate of a selection after the plan changed
-        // must not read it.
+        // What the walk gathers holds for this estimate alone, however it
+        // ends: an estimate of a selection after the plan changed must not
+        // read it.
         struct CDropGathered {
             CLayoutModelLink* link;
             ~CDropGathered()
@@ -518,8 +506,8 @@ void CLayoutEstimator::EstimateAll(CObjectList* regions, int)
                     link->DropGatheredRegions();
             }
         } dropGathered { link };
-        // Every material's regions in one walk of the model: at thousands of
-        // rooms a walk per material finds none of the rooms in the cache.
+        // Every material's regions in one walk of the model: a walk per
+        // material made the estimate of a mixed plan several times slower.
         const int count = link != nullptr ? link->GatherRegionsOfMaterialsInUse() : 0;
         if (count == 0) {
             GetViewFlags()->SetEstimateState(0);
@@ -1121,8 +1109,9 @@ void CLayoutEstimator::EstimateRollGoods(CObjectList* regions, CEstimateRecord* 
         if (CShape* owner = ShapeAt(regions, r) != nullptr ? ShapeAt(regions, r)->GetOwner() : nullptr)
             link->SetPieceCounter(owner, 0);
     }
-    const int64_t bound = RollLengthLowerBound(RollPieceSizes(boxes), TruncateToInt(settings.rollWidth));
-    RunLayoutSolver(pieces, boxes, &settings, &ShowEstimatingProgress);
+    const std::vector<CRollOutline> outlines = RollPieceOutlines(pieces);
+    const int64_t bound = OutlineLengthLowerBound(outlines, TruncateToInt(settings.rollWidth));
+    RunLayoutSolver(pieces, boxes, outlines, &settings, &ShowEstimatingProgress);
     LabelRollPieces(regions, pieces);
     PlaceRollPiecesInLanes(pieces, record, settings);
 
