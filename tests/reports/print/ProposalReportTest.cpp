@@ -84,6 +84,8 @@ TEST_F(ProposalReportTest, CostVariantPrintsCostsUnderItsOwnHeadings)
     }
     EXPECT_EQ(recorded.Find(1, "10.0000"), nullptr);
     EXPECT_EQ(recorded.Find(1, "  Sales Price"), nullptr);
+    EXPECT_NE(recorded.Find(1, "Cost Sheet"), nullptr);
+    EXPECT_EQ(recorded.Find(1, "Proposal Sheet"), nullptr);
 }
 
 TEST_F(ProposalReportTest, TaxMarkNeedsMoreThanAMillionth)
