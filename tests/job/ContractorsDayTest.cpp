@@ -178,6 +178,13 @@ TEST_F(ContractorsDay, FromAnEmptyPlanToThePrintedBid)
     EXPECT_TRUE(printed.contains(shownTotal)) << shownTotal.toStdString() << "\n" << printed.toStdString();
     EXPECT_TRUE(printed.contains(shownSales)) << shownSales.toStdString();
 
+    // After the proposal's print the other print commands still run.
+    const size_t seen = m_dialogs.Seen().size();
+    m_dialogs.ThenReject();
+    Run(TslCmd::kCmdPrintPreview);
+    EXPECT_EQ(m_dialogs.Seen().size(), seen + 1);
+    EXPECT_EQ(m_dialogs.Pending(), 0u);
+
     // The plan on paper and as a picture.
     const QStringList pages = PrintToPdf(TslCmd::kCmdFilePrint);
     EXPECT_FALSE(pages.isEmpty());
