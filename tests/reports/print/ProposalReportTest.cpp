@@ -201,4 +201,26 @@ TEST_F(ProposalReportTest, LongCellTextContinuesOnTheNextPageInItsColumn)
     EXPECT_EQ(printedStyle.size(), style.size());
 }
 
+TEST_F(ProposalReportTest, ANameLongerThanItsColumnBreaksBetweenWords)
+{
+    const std::string name = "Berber Loop kitchen and living room";
+    AddLine(proposal, name, 1.0f, 2.0f, 1.0f);
+    RecordedReport recorded(report, kPortraitWidth, kPortraitHeight);
+    std::string joined;
+    int pieces = 0;
+    for (const TslDrawCall& call : recorded.Texts(1)) {
+        const std::string piece = call.text.trimmed().toStdString();
+        if (piece.size() < 3 || name.find(piece) == std::string::npos)
+            continue;
+        // Every piece starts and ends on a word's edge.
+        const std::size_t at = name.find(piece);
+        EXPECT_TRUE(at == 0 || name[at - 1] == ' ') << piece;
+        EXPECT_TRUE(at + piece.size() == name.size() || name[at + piece.size()] == ' ') << piece;
+        joined += (joined.empty() ? "" : " ") + piece;
+        ++pieces;
+    }
+    EXPECT_GE(pieces, 2);
+    EXPECT_EQ(joined, name);
+}
+
 } // namespace
