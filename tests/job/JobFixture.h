@@ -82,6 +82,9 @@ protected:
         ClearProject(0);
         ResetProjectPath();
         SetProjectModified(0);
+        // The plan's zoom and scroll position outlive a frame in one
+        // process; a started program has the defaults.
+        *GetViewTransform() = CViewTransform();
         if (!m_app.InitInstance({ QStringLiteral("tessaline") }))
             throw std::runtime_error("the program did not start");
         // The start-up installs the real message boxes and file choosers;
