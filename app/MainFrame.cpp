@@ -16,12 +16,15 @@
 #include "app/HtmlHelp.h"
 #include "app/PopupCommands.h"
 #include "app/ProgStatusBar.h"
+#include "app/ProjectMailer.h"
 #include "app/ProgressReporter.h"
 #include "app/Profile.h"
 #include "app/PromptEULACommand.h"
 #include "app/QuickStartGuideDlg.h"
 #include "app/SearchProjectDlg.h"
+#include "app/FileZoomWatch.h"
 #include "app/TabbedControlBar.h"
+#include "platform/qt/WindowTitleFit.h"
 #include "app/TaskPanelCtrl.h"
 #include "app/TessalineApp.h"
 #include "app/TessalineDoc.h"
@@ -91,7 +94,6 @@
 #include <QPageSetupDialog>
 #include <QPixmap>
 #include <QResizeEvent>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
 #include <QTabBar>
@@ -171,6 +173,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     setObjectName(QStringLiteral("mainFrame"));
     SetCommandTable(m_commands);
     InitAppFolders();
+    InstallWindowTitleFit();
     resize(1280, 800);
 
     m_statusBar = new CProgStatusBar(this);
@@ -425,10 +428,11 @@ void CMainFrame::CreateDockingPanels()
 
 int CMainFrame::OpenProjectFile(const std::string& path)
 {
+    CFileZoomWatch zoom;
     const int opened = OpenProject(path);
     if (opened != 0) {
         ApplyLocalProject();
-        m_view->ZoomToFit();
+        m_view->ShowOpenedPlan(zoom.ZoomWasSet());
         // The estimate commands follow the plan just read, not the one before.
         m_commands->UpdateActions();
     }
@@ -935,11 +939,7 @@ void CMainFrame::OnMailProject()
         GetMessageHelper()->Warning(kMailSaveFirstId, 0, ToTslWindow(this));
         return;
     }
-    // An argument list, never a shell line: the path may hold anything.
-    if (!QProcess::startDetached(mailer, { QStringLiteral("--attach"), QString::fromStdString(path) })) {
-        GetMessageHelper()->ShowText(
-            "The mail could not be sent.", kWarningCaptionId, MB_ICONEXCLAMATION, ToTslWindow(this));
-    }
+    CProjectMailer::Send(mailer, CProjectMailer::Arguments(path, GetProjectDiagramFolder()), this);
 }
 
 void CMainFrame::WinHelp(unsigned int data, unsigned int command)

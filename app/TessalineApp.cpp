@@ -73,19 +73,12 @@ void BindEngineLayers()
     CProjectFileHooks& hooks = GetProjectFileHooks();
     hooks.clearUndo = [] { GetCommandManager()->Clear(); };
     hooks.clearLayoutCache = [] { GetLayoutCache()->RemoveAll(); };
-    // The first change after a project was opened re-estimates it even while
-    // automatic estimating is off; the estimator clears the flag itself, so
-    // the end of the open (which arrives before the first change) leaves it.
     // A loaded proposal with lines is kept; a save rebuilds one that is not.
     hooks.setProposalPresent = [](int present) { SetKeepProposalFlag(present); };
     hooks.refreshProposal = [] { RefreshCurrentProposal(); };
     // A project from the online account is saved back into it, and the
     // question waits for the outcome: a failed save keeps the project open.
     hooks.saveForPrompt = [] { return SaveOrUploadProject(true); };
-    hooks.setOpening = [](int flag) {
-        if (flag != 0)
-            SetProjectOpenedFlag(1);
-    };
     InstallModelManagerStore();
     RegisterLayoutDirectionCommand();
     CRoomWallPage::SetWallLayerDialog([](CWallShape** walls, int count) {

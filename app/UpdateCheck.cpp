@@ -38,7 +38,6 @@ TslUpdateSettings ReadUpdateSettings()
 {
     TslUpdateSettings settings;
     CProfile profile;
-    settings.publicKeyPem = profile.value("Update/PublicKey", QString::fromLatin1(DefaultUpdatePublicKey())).toString().toStdString();
     // A random identifier of this installation, not of the computer.
     QString machineId = profile.value("Update/MachineID").toString();
     if (machineId.isEmpty()) {

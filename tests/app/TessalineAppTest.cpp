@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QTabBar>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
@@ -27,6 +28,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 #include <thread>
 
 namespace {
@@ -370,6 +375,89 @@ TEST_F(SingleInstance, ASocketLeftByACopyThatDiedIsTakenOver)
     EXPECT_FALSE(CSingleInstance::HandOver(QStringLiteral("/x.tsl"), 200));
     CSingleInstance first;
     EXPECT_TRUE(first.Listen());
+}
+
+// The socket and the temporary folder are different paths, both in the
+// runtime folder.
+TEST_F(SingleInstance, TheSocketStandsBesideTheTemporaryFolder)
+{
+    const std::filesystem::path socket = CSingleInstance::ServerPath().toStdString();
+    EXPECT_EQ(socket.parent_path(), m_home.RuntimeDir());
+    EXPECT_NE(socket, std::filesystem::path(GetAppTempFolder()));
+    CSingleInstance first;
+    ASSERT_TRUE(first.Listen());
+    EXPECT_TRUE(std::filesystem::is_directory(GetAppTempFolder()));
+}
+
+// Without a runtime folder the socket goes in a folder of the user's own,
+// never a shared one; where someone else holds that folder, or it is a link,
+// or others may enter it, the copy runs on its own.
+TEST_F(SingleInstance, WithoutARuntimeFolderOnlyAPrivateFolderOfOurOwnIsUsed)
+{
+    const std::filesystem::path temp = m_home.Root() / "tmp";
+    std::filesystem::create_directories(temp);
+    CTempHome::SetVariable("TMPDIR", temp.c_str());
+    CTempHome::SetVariable("XDG_RUNTIME_DIR", nullptr);
+    const std::filesystem::path own = temp / ("TSL-" + std::to_string(::getuid()));
+    const std::filesystem::path socket = CSingleInstance::ServerPath().toStdString();
+    EXPECT_EQ(socket.parent_path(), own);
+    struct stat info { };
+    ASSERT_EQ(::lstat(own.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    {
+        CSingleInstance first;
+        ASSERT_TRUE(first.Listen());
+        EXPECT_TRUE(CSingleInstance::HandOver(QString(), 1000));
+    }
+
+    std::filesystem::remove_all(own);
+    const std::filesystem::path elsewhere = m_home.Root() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::permissions(elsewhere, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    std::filesystem::create_directory_symlink(elsewhere, own);
+    EXPECT_TRUE(CSingleInstance::ServerPath().isEmpty());
+    std::filesystem::remove(own);
+    std::filesystem::create_directory(own);
+    std::filesystem::permissions(own, std::filesystem::perms::all, std::filesystem::perm_options::replace);
+    EXPECT_TRUE(CSingleInstance::ServerPath().isEmpty());
+    CSingleInstance alone;
+    EXPECT_TRUE(alone.Listen());
+    EXPECT_FALSE(CSingleInstance::HandOver(QString(), 200));
+    CTempHome::SetVariable("TMPDIR", nullptr);
+}
+
+bool WaitUntilClosed(QLocalSocket& socket, int timeoutMs)
+{
+    for (int waited = 0; waited < timeoutMs && socket.state() != QLocalSocket::UnconnectedState; waited += 20)
+        QTest::qWait(20);
+    return socket.state() == QLocalSocket::UnconnectedState;
+}
+
+// Connections that send nothing are dropped after a few seconds, those past
+// the limit at once, and a message that is not UTF-8 opens nothing.
+TEST_F(SingleInstance, IdleConnectionsAndBrokenMessagesAreDropped)
+{
+    CSingleInstance first;
+    ASSERT_TRUE(first.Listen());
+    QSignalSpy handed(&first, &CSingleInstance::Activated);
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i <= CSingleInstance::kMaxConnections; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(CSingleInstance::ServerPath());
+        ASSERT_TRUE(idle.back()->waitForConnected(1000));
+        QTest::qWait(5);
+    }
+    EXPECT_TRUE(WaitUntilClosed(*idle.back(), 1000));
+    EXPECT_EQ(idle.front()->state(), QLocalSocket::ConnectedState);
+    EXPECT_TRUE(WaitUntilClosed(*idle.front(), CSingleInstance::kMessageTimeoutMs + 3000));
+
+    QLocalSocket broken;
+    broken.connectToServer(CSingleInstance::ServerPath());
+    ASSERT_TRUE(broken.waitForConnected(1000));
+    broken.write(QByteArray("\0\0\0\x04/\xED\xA0\x80", 8));
+    broken.flush();
+    EXPECT_TRUE(WaitUntilClosed(broken, 2000));
+    EXPECT_EQ(handed.count(), 0);
 }
 
 TEST(UpdateCheck, AFoundUpdateIsPostedToTheInterfaceThread)
