@@ -72,8 +72,10 @@ protected:
             std::filesystem::perm_options::replace);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
             QString::fromStdString((m_home.Root() / "config").string()));
-        // A job never waits on the network.
+        // A job never waits on the network: the first start's question was
+        // answered no.
         CProfile().setValue(QStringLiteral("Update/CheckAtStartup"), false);
+        CProfile().setValue(QStringLiteral("Network/AllowAtStartup"), false);
         ClearProject(0);
         ResetProjectPath();
         SetProjectModified(0);

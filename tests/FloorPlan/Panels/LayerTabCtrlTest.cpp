@@ -105,7 +105,7 @@ TEST_F(LayerTabTest, ARightClickOnATabOpensTheMenuForThatTabAndBesideThemNothing
     std::vector<QString> texts;
     for (QAction* action : m_tabs.GetPopupMenu()->actions())
         texts.push_back(action->text());
-    EXPECT_EQ(texts, (std::vector<QString> { "Add Layer", "Edit Layer", "Delete Layer" }));
+    EXPECT_EQ(texts, (std::vector<QString> { "&Add Layer", "&Edit Layer", "&Delete Layer" }));
     m_tabs.GetPopupMenu()->hide();
 
     QTest::mousePress(&m_tabs, Qt::RightButton, Qt::NoModifier, QPoint(395, 15));
