@@ -948,10 +948,7 @@ void CMainFrame::WinHelp(unsigned int data, unsigned int command)
     m_contextHelp->LeaveHelpMode();
     // Open menus close and a drag in progress lets the mouse go before the
     // browser comes up.
-    for (int i = 0; i < 16 && QApplication::activePopupWidget(); ++i)
-        QApplication::activePopupWidget()->close();
-    if (QWidget* grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
+    ReleaseInputGrabs();
 
     int viewerCommand = static_cast<int>(command);
     if (command == kWinHelpContext)

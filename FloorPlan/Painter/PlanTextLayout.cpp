@@ -63,23 +63,21 @@ void CPlanTextLayout::Begin()
     m_chosen.clear();
 }
 
-void CPlanTextLayout::AddLabel(
-    const std::string& text, const QFont& font, TslColorRef colour, const TslRect& world, const QRect& device)
+void CPlanTextLayout::AddLabel(const std::string& text, const QFont& font, TslColorRef colour, const QRect& device)
 {
-    m_held.push_back({ Kind::Label, text, font, colour, world, { device }, {} });
+    m_held.push_back({ Kind::Label, text, font, colour, { device }, {} });
 }
 
-void CPlanTextLayout::AddTextAt(
-    const std::string& text, const QFont& font, TslColorRef colour, const TslPoint& world, const QRect& device)
+void CPlanTextLayout::AddTextAt(const std::string& text, const QFont& font, TslColorRef colour, const QRect& device)
 {
-    m_held.push_back({ Kind::TextAt, text, font, colour, { world.x, world.y, world.x, world.y }, { device }, {} });
+    m_held.push_back({ Kind::TextAt, text, font, colour, { device }, {} });
 }
 
 void CPlanTextLayout::AddLength(const std::string& text, const QFont& font, TslColorRef colour, const QLineF& side,
     const std::vector<QRect>& places)
 {
     if (!places.empty())
-        m_held.push_back({ Kind::Length, text, font, colour, {}, places, side });
+        m_held.push_back({ Kind::Length, text, font, colour, places, side });
 }
 
 CPlanTextLayout::Key CPlanTextLayout::KeyOf(const std::string& text, const QRect& box)
@@ -124,21 +122,17 @@ std::optional<QRect> CPlanTextLayout::Choose(const Held& length) const
 
 void CPlanTextLayout::Draw(CMemDC* dc, const Held& held, const QRect& box) const
 {
+    // Placed by its pixels: a printed layout moves the world under a floor
+    // while it draws (beside its legend) and back before the texts go down.
+    CViewTransform* transform = dc->GetTransform();
+    const TslPoint topLeft = transform->DeviceToWorld(box.left(), box.top());
     CTextStyleScope style(dc, held.font, held.colour, TRANSPARENT);
-    switch (held.kind) {
-    case Kind::Label: {
-        TslRect world = held.world;
+    if (held.kind == Kind::Label) {
+        const TslPoint bottomRight = transform->DeviceToWorld(box.right() + 1, box.bottom() + 1);
+        TslRect world { topLeft.x, topLeft.y, bottomRight.x, bottomRight.y };
         dc->DrawWorldTextRect(held.text, world, DT_NOPREFIX);
-        break;
-    }
-    case Kind::TextAt:
-        dc->TextOut(held.world.left, held.world.top, held.text);
-        break;
-    case Kind::Length: {
-        const TslPoint world = dc->GetTransform()->DeviceToWorld(box.left(), box.top());
-        dc->TextOut(world.x, world.y, held.text);
-        break;
-    }
+    } else {
+        dc->TextOut(topLeft.x, topLeft.y, held.text);
     }
 }
 

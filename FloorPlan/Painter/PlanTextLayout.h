@@ -32,12 +32,10 @@ public:
     void Begin();
     bool IsHolding() const { return m_holding; }
 
-    // A text in a world rectangle (as the canvas's DT_NOPREFIX drawing).
-    void AddLabel(const std::string& text, const QFont& font, TslColorRef colour, const TslRect& world,
-        const QRect& device);
-    // A text with its top-left corner at a world point.
-    void AddTextAt(const std::string& text, const QFont& font, TslColorRef colour, const TslPoint& world,
-        const QRect& device);
+    // A text in a device rectangle (as the canvas's DT_NOPREFIX drawing),
+    // and one with its top-left corner at the device box's.
+    void AddLabel(const std::string& text, const QFont& font, TslColorRef colour, const QRect& device);
+    void AddTextAt(const std::string& text, const QFont& font, TslColorRef colour, const QRect& device);
     // A length of the side (device points); `places` are the device boxes it
     // may take, best first.
     void AddLength(const std::string& text, const QFont& font, TslColorRef colour, const QLineF& side,
@@ -61,7 +59,6 @@ private:
         std::string text;
         QFont font;
         TslColorRef colour;
-        TslRect world;
         std::vector<QRect> places;
         QLineF side;
     };

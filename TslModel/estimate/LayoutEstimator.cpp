@@ -1109,8 +1109,9 @@ void CLayoutEstimator::EstimateRollGoods(CObjectList* regions, CEstimateRecord* 
         if (CShape* owner = ShapeAt(regions, r) != nullptr ? ShapeAt(regions, r)->GetOwner() : nullptr)
             link->SetPieceCounter(owner, 0);
     }
-    const int64_t bound = RollLengthLowerBound(RollPieceSizes(boxes), TruncateToInt(settings.rollWidth));
-    RunLayoutSolver(pieces, boxes, &settings, &ShowEstimatingProgress);
+    const std::vector<CRollOutline> outlines = RollPieceOutlines(pieces);
+    const int64_t bound = OutlineLengthLowerBound(outlines, TruncateToInt(settings.rollWidth));
+    RunLayoutSolver(pieces, boxes, outlines, &settings, &ShowEstimatingProgress);
     LabelRollPieces(regions, pieces);
     PlaceRollPiecesInLanes(pieces, record, settings);
 

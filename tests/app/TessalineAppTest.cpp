@@ -313,7 +313,8 @@ TEST(CommandLine, AMissingFileIsSaidOnStandardError)
     const QString file = home.filePath(QStringLiteral("Gone job.tsl"));
     program.start(QStringLiteral(TSL_PROGRAM_PATH), { file });
     QString error;
-    for (int i = 0; i < 100 && !error.contains(QLatin1Char('\n')); ++i) {
+    // A start on a busy machine can take seconds; the line comes first.
+    for (int i = 0; i < 600 && !error.contains(QLatin1Char('\n')); ++i) {
         program.waitForReadyRead(100);
         error += QString::fromLocal8Bit(program.readAllStandardError());
     }

@@ -13,6 +13,7 @@
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "app/Profile.h"
+#include "app/NetworkConsentDlg.h"
 #include "app/TessalineApp.h"
 #include "core/ObjectList.h"
 #include "dialogs/room/RoomFloorPage.h"
@@ -72,10 +73,10 @@ protected:
             std::filesystem::perm_options::replace);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
             QString::fromStdString((m_home.Root() / "config").string()));
-        // A job never waits on the network: the first start's question was
-        // answered no.
+        // A job never waits on the network, and the first start's question
+        // about connecting was answered before.
         CProfile().setValue(QStringLiteral("Update/CheckAtStartup"), false);
-        CProfile().setValue(QStringLiteral("Network/AllowAtStartup"), false);
+        CNetworkConsentDlg::SetGiven(false);
         ClearProject(0);
         ResetProjectPath();
         SetProjectModified(0);

@@ -102,10 +102,12 @@ TEST_F(LayerTabTest, ARightClickOnATabOpensTheMenuForThatTabAndBesideThemNothing
     EXPECT_EQ(m_tabs.GetRightClickedIndex(), 2);
     ASSERT_NE(m_tabs.GetPopupMenu(), nullptr);
     EXPECT_TRUE(m_tabs.GetPopupMenu()->isVisible());
+    // The words of the rows; their access keys are the menu manager's.
     std::vector<QString> texts;
+    // The texts as read, without their access-key marks.
     for (QAction* action : m_tabs.GetPopupMenu()->actions())
-        texts.push_back(action->text());
-    EXPECT_EQ(texts, (std::vector<QString> { "&Add Layer", "&Edit Layer", "&Delete Layer" }));
+        texts.push_back(action->text().remove(QLatin1Char('&')));
+    EXPECT_EQ(texts, (std::vector<QString> { "Add Layer", "Edit Layer", "Delete Layer" }));
     m_tabs.GetPopupMenu()->hide();
 
     QTest::mousePress(&m_tabs, Qt::RightButton, Qt::NoModifier, QPoint(395, 15));

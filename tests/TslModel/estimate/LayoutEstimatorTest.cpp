@@ -5,6 +5,7 @@
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEngine.h"
 #include "TslModel/estimate/LayoutSolver.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/document/ViewFlags.h"
 #include "core/SystemSetting.h"
 #include "materials/LineItem.h"
@@ -241,6 +242,66 @@ TEST_F(LayoutEstimatorTest, ShortDropsLieBesideALongOneAndTheBoundIsKept)
     record = RecordOf(&carpet);
     EXPECT_EQ(record->m_usedRollLength, 60000 + 100);
     EXPECT_EQ(record->m_rollLengthBound, 60000) << "the bound is the drops' own";
+}
+
+// An L-shaped living room on one drop, its notch as long as the closet:
+// the closet's drop lies in the notch, where as rectangles the two took the
+// closet's length of roll more.
+TEST_F(LayoutEstimatorTest, TheNotchOfAnLShapedDropHoldsAnotherDrop)
+{
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    const int32_t width = carpet.GetWidth();
+    const std::vector<TslPoint> living { { 0, 0 }, { 40000, 0 }, { 40000, width / 2 }, { 80000, width / 2 },
+        { 80000, width }, { 0, width } };
+    m_model.AddRegion({ 0, 0, 80000, width }, &carpet, Room({ 0, 0, 80000, width }, "Living"))
+        ->SetCutOutlines({ living });
+    m_model.AddRegion({ 0, 50000, 40000, 50000 + width / 2 }, &carpet, Room({ 0, 50000, 40000, 68288 }, "Closet"))
+        ->SetCuts({ { 0, 50000, 40000, 50000 + width / 2 } });
+    m_estimator.EstimateAll(nullptr);
+    CEstimateRecord* record = RecordOf(&carpet);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_usedRollLength, 80000);
+    EXPECT_EQ(record->m_rollLengthBound, 80000) << "the outlines' area over the width";
+    EXPECT_EQ(record->m_laneCount, 1);
+    ASSERT_EQ(record->GetLaneRecordCount(), 1);
+    EXPECT_EQ(record->GetLaneAt(0)->positions, (std::vector<int32_t> { 600, 80600 })) << "one cut across the roll";
+    CLayoutCache* cache = m_estimator.GetCache();
+    ASSERT_EQ(cache->GetCount(), 3);
+    auto* lShaped = static_cast<CFakeCut*>(cache->GetAt(1));
+    auto* closet = static_cast<CFakeCut*>(cache->GetAt(2));
+    EXPECT_EQ(lShaped->m_label, "Living-1");
+    EXPECT_EQ(closet->m_label, "Closet-1");
+    EXPECT_EQ(ShapesOverlap(lShaped, closet), 0);
+    const TslRect box = closet->GetBoundingRect();
+    EXPECT_EQ(box.left, 600 + 40000) << "in the notch";
+    EXPECT_EQ(box.top, 600);
+}
+
+// The same rooms drawn a quarter turn round and laid vertically: turned to
+// the roll, the drops' corners land a unit or so off, and the closet still
+// lies in the notch.
+TEST_F(LayoutEstimatorTest, TheNotchHoldsADropOfAVerticallyLaidRoom)
+{
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    const int32_t width = carpet.GetWidth();
+    const std::vector<TslPoint> living { { 0, 0 }, { width, 0 }, { width, 80000 }, { width / 2, 80000 },
+        { width / 2, 40000 }, { 0, 40000 } };
+    CFakePlanRegion* l = m_model.AddRegion({ 0, 0, width, 80000 }, &carpet, Room({ 0, 0, width, 80000 }, "Living"));
+    l->SetCutOutlines({ living });
+    l->m_direction = 0;
+    CFakePlanRegion* c = m_model.AddRegion(
+        { 50000, 0, 50000 + width / 2, 40000 }, &carpet, Room({ 50000, 0, 50000 + width / 2, 40000 }, "Closet"));
+    c->SetCuts({ { 50000, 0, 50000 + width / 2, 40000 } });
+    c->m_direction = 0;
+    m_estimator.EstimateAll(nullptr);
+    CEstimateRecord* record = RecordOf(&carpet);
+    ASSERT_NE(record, nullptr);
+    EXPECT_LE(record->m_usedRollLength, 80000 + 4);
+    CLayoutCache* cache = m_estimator.GetCache();
+    ASSERT_EQ(cache->GetCount(), 3);
+    EXPECT_EQ(ShapesOverlap(static_cast<CShape*>(cache->GetAt(1)), static_cast<CShape*>(cache->GetAt(2))), 0);
 }
 
 // Two regions of one room number their drops on from each other; a

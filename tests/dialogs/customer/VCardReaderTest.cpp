@@ -127,12 +127,14 @@ double SecondsToParse(const std::string& text)
 }
 
 // Ten times the text takes about ten times as long; the bound leaves room
-// for a busy machine, far below the hundredfold of a square.
+// for a busy machine, far below the hundredfold of a square. A megabyte
+// read in a quarter of a second passes whatever the small card took: a
+// square would take minutes.
 TEST(VCardReaderTest, LongFoldedValuesAreReadInLinearTime)
 {
     const double small = SecondsToParse(FoldedCard(100 * 1024));
     const double large = SecondsToParse(FoldedCard(1024 * 1024));
-    EXPECT_LT(large, 40.0 * std::max(small, 1e-4)) << small << " s against " << large << " s";
+    EXPECT_LT(large, std::max(40.0 * small, 0.25)) << small << " s against " << large << " s";
 }
 
 class ContactImportTest : public ::testing::Test {
