@@ -399,6 +399,8 @@ void CPlanRegionShape::SetDirection(int direction)
             container->SetLayoutDirection(direction);
             return;
         }
+        if (held != CPlanRegionContainer::kOwnDirection)
+            container->FixLayoutDirection();
     }
     m_direction = direction;
     if (IsRollLayout() == 0) {
