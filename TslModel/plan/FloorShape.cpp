@@ -94,8 +94,10 @@ CFloorShape::CFloorShape(CFloorShape& source, CShape* parent, CShape* owner)
     // out in the direction of its source.
     if (m_planRegion != nullptr)
         m_planRegion->SetDirection(m_direction);
-    // Laid as its source, the copy is as free to turn as the source was.
+    // Laid as its source, the copy is as free to turn, and as turned, as
+    // the source was.
     m_directionFixed = source.m_directionFixed;
+    m_directionTurned = source.m_directionTurned;
     CFloorShape::RebuildHandles();
     for (int i = 0; i < source.GetBorderCount(); ++i) {
         CBorderShape* border = source.GetBorderAt(i);

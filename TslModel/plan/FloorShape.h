@@ -123,7 +123,11 @@ public:
     // A free angle (8) stays until the direction is set here.
     void SetLayoutDirection(int direction) override { SetDirection(m_direction == 8 ? 8 : direction); }
     int GetLayoutAngle(CPlanRegionShape* region, double& angle) override;
-    void FixLayoutDirection() override { m_directionFixed = true; }
+    void FixLayoutDirection() override
+    {
+        m_directionFixed = true;
+        m_directionTurned = false;
+    }
 
 protected:
     // The stair floor's start: no floor region, no rebuild.
