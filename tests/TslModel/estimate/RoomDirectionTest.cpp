@@ -129,6 +129,21 @@ TEST_F(RoomDirectionTest, AFreeRoomThatWouldTakeMoreRollStaysAsDrawn)
     EXPECT_EQ(record->m_usedRollLength, 50000);
 }
 
+// A seam the user laid would be lost to a turn: the room lies as laid.
+TEST_F(RoomDirectionTest, ARoomWithTheUsersSeamsIsNotTurned)
+{
+    CRoomShape* room = AddRoom("Den", 0, 30000, 50000, false);
+    CPlanRegionShape* region = room->GetFloor()->GetPlanRegion();
+    const int seams = region->GetSeamCount();
+    region->AddLengthSeam(15000, 20000);
+    ASSERT_EQ(region->GetSeamCount(), seams + 1);
+    const CEstimateRecord* record = Estimate();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(room->GetFloor()->GetDirection(), 1);
+    EXPECT_EQ(region->GetSeamCount(), seams + 1);
+    EXPECT_TRUE(record->m_turnedRooms.empty());
+}
+
 // The user's choice after a turn fixes the room again, and a copy of a free
 // room is free.
 TEST_F(RoomDirectionTest, SettingTheDirectionFixesTheRoom)
