@@ -234,37 +234,9 @@ CRollOutline DropOf(const std::vector<CRollBand>& bands, int32_t top, int32_t bo
 }
 
 // Rooms of 2 m to 8 m along by 1.5 m to 9 m across, a third rectangles, a
-// third L and a third T, cut into drops of the roll's width.
-std::vector<CRollOutline> HouseOutlines(int count, int32_t width)
-{
-    CDrawSource draw(72);
-    std::vector<CRollOutline> drops;
-    while (static_cast<int>(drops.size()) < count) {
-        const int32_t along = 20000 + draw.Below(60000);
-        const int32_t across = 15000 + draw.Below(75000);
-        const TslSize cut { along / 4 + draw.Below(static_cast<uint32_t>(along / 3)),
-            across / 4 + draw.Below(static_cast<uint32_t>(across / 3)) };
-        TslSize corners[4] {};
-        switch (draw.Below(3)) {
-        case 1:
-            corners[1 + draw.Below(2)] = cut;
-            break;
-        case 2:
-            corners[2] = { along / 3, cut.cy };
-            corners[3] = { along / 3, cut.cy };
-            break;
-        default:
-            break;
-        }
-        const std::vector<CRollBand> bands = RoomBands(along, across, corners);
-        for (int32_t top = 0; top < across && static_cast<int>(drops.size()) < count; top += width)
-            drops.push_back(DropOf(bands, top, std::min(across, top + width)));
-    }
-    return drops;
-}
-
-// The rooms of HouseOutlines, each with its drops laid along the roll both
-// ways (turned: the room mirrored on its diagonal), as drawn along.
+// third L and a third T, until they give `count` drops of the roll's width
+// as drawn; each with its drops laid along the roll both ways (turned: the
+// room mirrored on its diagonal), drawn along (code 1).
 std::vector<CRoomDirectionOptions> HouseRooms(int count, int32_t width)
 {
     CDrawSource draw(72);
@@ -303,6 +275,16 @@ std::vector<CRoomDirectionOptions> HouseRooms(int count, int32_t width)
         rooms.push_back(std::move(room));
     }
     return rooms;
+}
+
+// The drops of those rooms as drawn, `count` of them.
+std::vector<CRollOutline> HouseOutlines(int count, int32_t width)
+{
+    std::vector<CRollOutline> drops;
+    for (const CRoomDirectionOptions& room : HouseRooms(count, width))
+        drops.insert(drops.end(), room.drops[1].begin(), room.drops[1].end());
+    drops.resize(static_cast<std::size_t>(count));
+    return drops;
 }
 
 void BM_ChooseHouseDirections(benchmark::State& state)
