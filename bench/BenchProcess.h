@@ -145,8 +145,8 @@ struct NoReset {
 // (untimed); between iterations, untimed, the heap's free memory goes back to
 // the system, so that the next one starts in fresh memory. With reuseMemory,
 // three untimed runs first and nothing given back, so that each reuses what
-// the last freed: the heap grows over the first two runs of a large case (its
-// huge pages are placed anew), and from the third on stays as it is.
+// the last freed: the heap grows over the first two runs of a large case,
+// and from the third on stays as it is.
 template <typename Work, typename Reset = NoReset>
 void TimedLoop(benchmark::State& state, bool reuseMemory, Work work, Reset reset = {})
 {

@@ -17,8 +17,9 @@
 //
 // Estimate/<kind>/<rooms>: the layout estimator over the opened plan.
 // Open/<rooms>: opening the project file (mixed plan).
-// Whole/1000: open, estimate and save of the mixed 1,000-room plan, against
-// Pugixml/1000, pugixml's parse of the same file.
+// Whole/<50, 1000, 5000>: open, estimate and save of the mixed plan, with the
+// process's peak resident memory; Whole/1000 against Pugixml/1000, pugixml's
+// parse of the same file.
 // The ratios at the end compare the time per room of a large plan with a
 // small one (linear growth gives 1) and the whole process with pugixml.
 
@@ -49,6 +50,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -92,6 +94,8 @@ std::string PlanFile(Kind kind, int rooms)
 
 const int kRoomCounts[] = { 10, 100, 1000, 5000 };
 const int kOpenRoomCounts[] = { 100, 1000, 5000 };
+// A house, a large plan and the largest one the program is measured at.
+const int kWholeRoomCounts[] = { 50, 1000, 5000 };
 
 void MakePlanFile(Kind kind, int rooms)
 {
@@ -130,6 +134,7 @@ void MakePlanFiles()
         for (int rooms : kRoomCounts)
             MakePlanFile(kind, rooms);
     }
+    MakePlanFile(kMixedRooms, 50);
 }
 
 bool g_reuseMemory = false;
@@ -196,6 +201,12 @@ void BM_Whole(benchmark::State& state, int rooms)
     if (failed)
         state.SkipWithError(failed);
     PerRoom(state, rooms);
+    // Each case runs in a process of its own, so this is the most that
+    // opening, estimating and saving this plan held at once, heap and pages
+    // mapped outside it alike.
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["max_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     EmptyProject();
 }
 
@@ -228,7 +239,8 @@ std::vector<std::string> Register()
     }
     for (int rooms : kOpenRoomCounts)
         add("Open/" + std::to_string(rooms), BM_Open, rooms);
-    add("Whole/1000", BM_Whole, 1000);
+    for (int rooms : kWholeRoomCounts)
+        add("Whole/" + std::to_string(rooms), BM_Whole, rooms);
     add("Pugixml/1000", BM_Pugixml, 1000);
     return names;
 }
@@ -283,6 +295,7 @@ int main(int argc, char** argv)
     reporter.AddRatio("open, per room 1,000 over 100", "Open/1000", "Open/100", 1000, 100);
     reporter.AddRatio("open, per room 5,000 over 100", "Open/5000", "Open/100", 5000, 100);
     reporter.AddRatio("open+estimate+save 1,000 over pugixml's parse", "Whole/1000", "Pugixml/1000");
+    reporter.AddRatio("open+estimate+save, per room 5,000 over 50", "Whole/5000", "Whole/50", 5000, 50);
     std::printf("%s memory\n", g_reuseMemory ? "reused" : "fresh");
     std::fflush(stdout);
     std::vector<std::string> arguments { "--folder=" + Folder().string() };

@@ -31,17 +31,16 @@
 #include "projectfile/RoomModelXml.h"
 #include "projectfile/TileEditorXml.h"
 #include "projectfile/xml/TagList.h"
-#include "projectfile/xml/TagPool.h"
+#include "projectfile/xml/FileException.h"
 #include "projectfile/xml/TextException.h"
-#include "projectfile/xml/WrittenTexts.h"
 #include "projectfile/xml/XMLFormatList.h"
 #include "projectfile/xml/XMLReader.h"
 #include "projectfile/xml/XMLWriter.h"
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 
 namespace {
 
@@ -204,9 +203,10 @@ int PrepareOpen(const std::string& kind, const std::string& givenPath, const Pro
 
 void ReadModelingLayersAndShapes(const CTagList* modeling)
 {
-    ReadModelingXml(modeling, GetModelingStore());
-    if (GetProjectFileHooks().wholeModelChanged)
-        GetProjectFileHooks().wholeModelChanged();
+    CModelingStore* store = GetModelingStore();
+    ReadModelingXml(modeling, store);
+    if (store != nullptr)
+        store->ReportPlanReplaced();
 }
 
 // The root of a parsed project file; throws 41448 when there is none or it
@@ -343,7 +343,9 @@ void ShowOpenProjectError(const std::string& fileName)
 
 void SetImportedProjectPath(const std::string& path)
 {
-    if (HasSavedProjectName())
+    // A name the project got from an earlier import is its name too: a second
+    // takeoff image must not rename it.
+    if (HasSavedProjectName() || HasImportedProjectName())
         return;
     const std::string name = GetFileNameFromPath(path);
     const std::string title = name.substr(0, name.find('.'));
@@ -380,8 +382,6 @@ void ClearProject(int keepTilePatterns)
     GetProjectInfo()->Clear();
     GetProjectAttachments()->Clear();
     notifier->EnableNotifications(previous ? previous : 1);
-    if (hooks.wholeModelChanged)
-        hooks.wholeModelChanged();
     SetProjectModified(0);
 }
 
@@ -577,9 +577,6 @@ int ImportFlrFile(const std::string& path)
 
 int OpenProject(const std::string& path, void* source, void* sourceExtra)
 {
-    CProjectFileHooks& hooks = GetProjectFileHooks();
-    if (hooks.setOpening)
-        hooks.setOpening(1);
     ClearImportedProjectName();
     int result = 0;
     if (path.empty() || path == ".tsl") {
@@ -593,26 +590,10 @@ int OpenProject(const std::string& path, void* source, void* sourceExtra)
     }
     if (result && !EndsWith(path, ".flr"))
         SetFrameTitle(GetFileNameFromPath(GetProjectFileName()));
-    if (hooks.setOpening)
-        hooks.setOpening(0);
     return result;
 }
 
 namespace {
-
-// From this many shapes on, a plan's tree takes megabytes: made in memory
-// mapped a region at a time (see CTagPool::LargeTree), it saves a sixth
-// faster at a hundred rooms; a few rooms' tree gains nothing. The texts of
-// its rooms written ahead are kept alike (see CWrittenTexts).
-constexpr int kLargePlanShapes = 100;
-
-bool IsLargePlan(CModelingStore* store)
-{
-    int shapes = 0;
-    for (int layer = 0; store && layer < GetLayerNameList()->GetCount(); ++layer)
-        shapes += store->GetShapeCount(layer);
-    return shapes >= kLargePlanShapes;
-}
 
 int SaveProjectOnce(const std::string& path, int saveAsMode, int extra)
 {
@@ -647,12 +628,6 @@ int SaveProjectOnce(const std::string& path, int saveAsMode, int extra)
     GetSavedDiagramList()->SetProjectId(id);
     SaveTakeoffImageFiles(GetModelingStore(), GetLayerNameList()->GetCount(), GetProjectTakeoffFolder());
 
-    std::optional<CTagPool::LargeTree> large;
-    std::optional<CWrittenTexts::LargeSave> largeTexts;
-    if (IsLargePlan(GetModelingStore())) {
-        large.emplace();
-        largeTexts.emplace();
-    }
     CXMLFormatList document;
     WriteProjectSections(&document);
     CXMLWriter writer(GetProjectFileName());
@@ -665,6 +640,25 @@ int SaveProjectOnce(const std::string& path, int saveAsMode, int extra)
 
 } // namespace
 
+namespace {
+
+// The place could not be written (the file is read-only, or its folder or
+// file system is): the user is told why, then asked for another name; a
+// cancel brings the old place back.
+int SaveElsewhere(const std::string& why, const ProjectPlace& previous, int saveAsMode, int extra)
+{
+    GetMessageHelper()->ShowText(why, kWarningCaptionId, MB_ICONEXCLAMATION);
+    ResetProjectPath();
+    const int again = SaveProject(std::string(), saveAsMode, extra);
+    if (again != kSaveDone) {
+        previous.Restore();
+        SetProjectModified(1);
+    }
+    return again;
+}
+
+} // namespace
+
 int SaveProject(const std::string& path, int saveAsMode, int extra)
 {
     const ProjectPlace previous = ProjectPlace::Current();
@@ -672,17 +666,14 @@ int SaveProject(const std::string& path, int saveAsMode, int extra)
         return SaveProjectOnce(path, saveAsMode, extra);
     } catch (const CTextException& error) {
         ProgressEnd();
-        if (error.GetId() == kReadOnlyFile) {
-            // Ask for another name; a cancel brings the old place back.
-            ResetProjectPath();
-            const int again = SaveProject(std::string(), saveAsMode, extra);
-            if (again != kSaveDone) {
-                previous.Restore();
-                SetProjectModified(1);
-            }
-            return again;
-        }
+        if (error.GetId() == kReadOnlyFile)
+            return SaveElsewhere(error.GetText(), previous, saveAsMode, extra);
         GetMessageHelper()->ShowText(error.GetText(), kWarningCaptionId, MB_ICONEXCLAMATION);
+    } catch (const CFileException& error) {
+        ProgressEnd();
+        if (error.GetError() == EROFS || error.GetError() == EACCES || error.GetError() == EPERM)
+            return SaveElsewhere(error.what(), previous, saveAsMode, extra);
+        GetMessageHelper()->ShowText(error.what(), kWarningCaptionId, MB_ICONEXCLAMATION);
     } catch (const std::exception& error) {
         ProgressEnd();
         GetMessageHelper()->ShowText(error.what(), kWarningCaptionId, MB_ICONEXCLAMATION);

@@ -380,39 +380,44 @@ CObjectList* CModelManager::CopyList(CObjectList* list)
 
 // ---- shapes by type --------------------------------------------------------
 
+const std::vector<CShape*>& CModelManager::ShapesOfType(int type, CModelingLayer* layer)
+{
+    static const std::vector<CShape*> none;
+    if (m_typeIndexChanges != m_allShapes.GetChanges()) {
+        m_typeIndex.clear();
+        m_typeIndexChanges = m_allShapes.GetChanges();
+    }
+    CModelingLayer* resolved = layer == TSL_CURRENT_LAYER ? GetCurrentLayer() : layer;
+    if (layer != nullptr && resolved == nullptr)
+        return none;
+    auto [entry, added] = m_typeIndex.try_emplace(resolved);
+    if (added) {
+        const int count = m_allShapes.GetCountInLayer(resolved);
+        for (int i = 0; i < count; ++i) {
+            CShape* shape = m_allShapes.GetAtInLayer(i, resolved);
+            if (shape == nullptr)
+                continue;
+            const int shapeType = shape->GetType();
+            entry->second[shapeType].push_back(shape);
+            if (shapeType != TSL_SHAPE_ROOM && IsRoomOfAnyKind(shapeType))
+                entry->second[TSL_SHAPE_ROOM].push_back(shape);
+        }
+    }
+    const auto found = entry->second.find(type);
+    return found != entry->second.end() ? found->second : none;
+}
+
 int CModelManager::GetShapeCountOfType(int type, CModelingLayer* layer)
 {
-    int found = 0;
-    const int count = m_allShapes.GetCountInLayer(layer);
-    for (int i = 0; i < count; ++i) {
-        CShape* shape = m_allShapes.GetAtInLayer(i, layer);
-        if (shape == nullptr)
-            continue;
-        const int shapeType = shape->GetType();
-        if (shapeType == type || (type == TSL_SHAPE_ROOM && IsRoomOfAnyKind(shapeType)))
-            ++found;
-    }
-    return found;
+    return static_cast<int>(ShapesOfType(type, layer).size());
 }
 
 CShape* CModelManager::GetShapeOfType(int type, int index, CModelingLayer* layer)
 {
-    if (index < 0)
+    const std::vector<CShape*>& shapes = ShapesOfType(type, layer);
+    if (index < 0 || static_cast<std::size_t>(index) >= shapes.size())
         return nullptr;
-    int seen = 0;
-    const int count = m_allShapes.GetCountInLayer(layer);
-    for (int i = 0; i < count; ++i) {
-        CShape* shape = m_allShapes.GetAtInLayer(i, layer);
-        if (shape == nullptr)
-            continue;
-        const int shapeType = shape->GetType();
-        if (shapeType != type && !(type == TSL_SHAPE_ROOM && IsRoomOfAnyKind(shapeType)))
-            continue;
-        if (seen == index)
-            return shape;
-        ++seen;
-    }
-    return nullptr;
+    return shapes[static_cast<std::size_t>(index)];
 }
 
 void CModelManager::AddToCurrent(CShape* shape)
@@ -1004,11 +1009,17 @@ int CModelManager::RemoveOwnerShape(CShape* owner, CShape* shape)
         if (removed != 0)
             ReportSelection();
     }
-    for (int i = std::min(m_regions.GetCount(), static_cast<int>(m_regionOwners.size())) - 1; i >= 0; --i) {
-        if (m_regions.GetAt(i) == shape && m_regionOwners[static_cast<size_t>(i)] == owner) {
-            m_regions.RemoveAt(i);
-            m_regionOwners.erase(m_regionOwners.begin() + i);
-            removed = 1;
+    // Floors drop their strips whenever they change: the list is only walked
+    // for a shape it holds.
+    if (m_listedRegions.count(shape) != 0) {
+        for (int i = std::min(m_regions.GetCount(), static_cast<int>(m_regionOwners.size())) - 1; i >= 0; --i) {
+            if (m_regions.GetAt(i) == shape && m_regionOwners[static_cast<size_t>(i)] == owner) {
+                m_regions.RemoveAt(i);
+                m_regionOwners.erase(m_regionOwners.begin() + i);
+                if (--m_listedRegions[shape] == 0)
+                    m_listedRegions.erase(shape);
+                removed = 1;
+            }
         }
     }
     // A part dropped while an estimate still has lists to take must not be
@@ -1072,10 +1083,9 @@ template <typename Visit> void CModelManager::ForEachActiveRoom(Visit visit)
     }
 }
 
-template <bool Placed, typename Visit, typename RoomDone>
-void CModelManager::ForEachLaidRegion(Visit visit, RoomDone roomDone)
+template <bool Placed, typename Visit> void CModelManager::ForEachLaidRegion(Visit visit)
 {
-    ForEachActiveRoom([&visit, &roomDone](CShape* shape, CModelRoomParts* room) {
+    ForEachActiveRoom([&visit](CShape* shape, CModelRoomParts* room) {
         // The angle is asked for only by a visit that places the region's
         // cuts: most walls' regions carry no material, and their walls'
         // lines and layers' directions need not be read.
@@ -1084,7 +1094,6 @@ void CModelManager::ForEachLaidRegion(Visit visit, RoomDone roomDone)
                 visit(region, flag, angleOf, listed);
         };
         auto fixed = [](double angle) { return [angle] { return angle; }; };
-        room->FetchRoomParts();
         double floorAngle = 0.0;
         if (auto* floor = ShapeCast<CModelFloorParts>(room->GetRoomFloor())) {
             if (Placed && (shape->GetType() == TSL_SHAPE_STAIRWAY || floor->GetFloorLayoutDirection() == 8))
@@ -1131,7 +1140,6 @@ void CModelManager::ForEachLaidRegion(Visit visit, RoomDone roomDone)
                 : floorAngle;
             ForEachSurfaceRegion(ceiling, [&](CShape* region) { offer(region, 1, fixed(angle), true); });
         }
-        roomDone(shape);
     });
 }
 
@@ -1152,6 +1160,7 @@ void CModelManager::ListRegion(CShape* region, CShape* owner, int flag, double a
 {
     m_regions.Add(region);
     m_regionOwners.push_back(owner);
+    ++m_listedRegions[region];
     PlaceCuts(region, flag, angle);
 }
 
@@ -1159,6 +1168,7 @@ CObjectList* CModelManager::GetRegionsOfMaterial(CMaterial* material)
 {
     m_regions.RemoveAll();
     m_regionOwners.clear();
+    m_listedRegions.clear();
     ForEachLaidRegion<true>([this, material](CShape* region, int flag, const auto& angleOf, bool listed) {
         if (listed && MaterialOf(region) == material)
             ListRegion(region, region->GetOwner(), flag, angleOf());
@@ -1166,18 +1176,12 @@ CObjectList* CModelManager::GetRegionsOfMaterial(CMaterial* material)
     return &m_regions;
 }
 
-int CModelManager::GatherRegionsOfMaterialsInUse(const std::function<void(CShape*)>& eachRoom)
+int CModelManager::GatherRegionsOfMaterialsInUse()
 {
     m_materials.RemoveAll();
     m_gathered.clear();
     std::size_t last = 0;
-    bool roomListed = false;
-    const auto roomDone = [&eachRoom, &roomListed](CShape* room) {
-        if (roomListed && eachRoom)
-            eachRoom(room);
-        roomListed = false;
-    };
-    ForEachLaidRegion<true>([this, &last, &roomListed](CShape* region, int flag, const auto& angleOf, bool listed) {
+    ForEachLaidRegion<true>([this, &last](CShape* region, int flag, const auto& angleOf, bool listed) {
         CMaterial* material = MaterialOf(region);
         if (material == nullptr)
             return;
@@ -1191,11 +1195,9 @@ int CModelManager::GatherRegionsOfMaterialsInUse(const std::function<void(CShape
                 m_gathered.push_back({ material, {} });
             }
         }
-        if (listed) {
+        if (listed)
             m_gathered[last].regions.push_back({ region, region->GetOwner(), flag, angleOf() });
-            roomListed = true;
-        }
-    }, roomDone);
+    });
     return m_materials.GetCount();
 }
 
@@ -1206,6 +1208,7 @@ CObjectList* CModelManager::TakeGatheredRegions(int index, CMaterial* material)
         return GetRegionsOfMaterial(material);
     m_regions.RemoveAll();
     m_regionOwners.clear();
+    m_listedRegions.clear();
     CGatheredMaterial& gathered = m_gathered[static_cast<std::size_t>(index)];
     std::vector<CGatheredRegion> regions;
     regions.swap(gathered.regions);
@@ -1370,11 +1373,12 @@ void CModelManager::GetExtent(TslRect* extent)
 void CModelManager::DestroyLayerShapes(CModelingLayer* layer)
 {
     auto destroyAll = [this, layer](int type, int listenerOperation) {
-        const int passes = GetShapeCountOfType(type, layer);
-        for (int pass = 0; pass < passes; ++pass) {
-            CShape* shape = GetShapeOfType(type, 0, layer);
-            if (shape == nullptr)
-                break;
+        // A copy: every removal changes the list the type's shapes are
+        // found in, and a listener may take other shapes with it.
+        const std::vector<CShape*> shapes = ShapesOfType(type, layer);
+        for (CShape* shape : shapes) {
+            if (!m_allShapes.Holds(shape))
+                continue;
             const int listeners = GetListenerCount();
             for (int l = 0; l < listeners && listenerOperation != 0; ++l) {
                 CModelListener* listener = GetListenerAt(l);

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -150,10 +149,8 @@ public:
     // TakeGatheredRegions makes material i's regions the model's shared list
     // and hands them their cut placement, as GetRegionsOfMaterial does at
     // that moment (a material not gathered at i is walked for afresh); each
-    // list is taken once. Drop forgets what is left. eachRoom, when given,
-    // is called for every room with a listed region of a material in use,
-    // right after the walk over that room, while its objects are fresh.
-    int GatherRegionsOfMaterialsInUse(const std::function<void(CShape*)>& eachRoom = {});
+    // list is taken once. Drop forgets what is left.
+    int GatherRegionsOfMaterialsInUse();
     CObjectList* TakeGatheredRegions(int index, CMaterial* material);
     void DropGatheredRegions();
     virtual int CollectProjectLineItems();
@@ -240,7 +237,6 @@ public:
     // Hub membership: whether the model holds the top-level shape.
     int ContainsShape(int type, CShape* shape) override;
     // Its answers follow the list of every shape alone.
-    uint64_t GetMembershipChanges() override { return m_allShapes.GetMembershipChanges(); }
 
     // The floor-layer name list's view of the layers. Removing a name takes
     // its layer with it even when it is the current one (the list has already
@@ -298,17 +294,20 @@ private:
     // angleOf(), the angle its cuts are placed with (computed only when
     // Placed, and only when asked for); listed is false for a
     // region that counts as in use but that no list of a material holds.
-    // roomDone(room) follows each room's regions.
-    template <bool Placed, typename Visit, typename RoomDone>
-    void ForEachLaidRegion(Visit visit, RoomDone roomDone);
-    template <bool Placed, typename Visit> void ForEachLaidRegion(Visit visit)
-    {
-        ForEachLaidRegion<Placed>(visit, [](CShape*) {});
-    }
+    template <bool Placed, typename Visit> void ForEachLaidRegion(Visit visit);
     // Appends to the shared region list and places the region's cuts.
     void ListRegion(CShape* region, CShape* owner, int flag, double angle);
+    // The layer's top-level shapes of the type (rooms of every kind for the
+    // room type) in drawing order. Callers walk rooms by index all over the
+    // editor: the shapes are sorted by type in one walk of the layer the first
+    // time one is asked for after the list changed, and answered from there.
+    const std::vector<CShape*>& ShapesOfType(int type, CModelingLayer* layer);
 
     CShapeList m_allShapes { this, 0 };
+    // Per layer (null: all layers), the shapes of each type; valid while the
+    // list's change count is the one recorded.
+    std::unordered_map<CModelingLayer*, std::unordered_map<int, std::vector<CShape*>>> m_typeIndex;
+    uint64_t m_typeIndexChanges = 0;
     CShapeList m_selection { this, 1 };
     CObjectList m_scratch;
     CObjectList m_clipboard;
@@ -316,6 +315,8 @@ private:
     CObjectList m_regions;
     // The owner each entry of m_regions had when it was listed.
     std::vector<CShape*> m_regionOwners;
+    // How many entries of m_regions each region has.
+    std::unordered_map<const CShape*, int> m_listedRegions;
     struct CGatheredRegion {
         CShape* region;
         CShape* owner;

@@ -38,10 +38,6 @@ public:
     // The free layout angle of the floor (radians): a room's estimate
     // direction, a stairway's own angle.
     virtual double GetRoomLayoutAngle() = 0;
-    // Brings what a walk over the room's regions reads of its floor,
-    // ceiling and walls towards the cache, ahead of the walk. It reads and
-    // changes nothing a walk would see, and makes no wall that is missing.
-    virtual void FetchRoomParts() {}
 
 protected:
     ~CModelRoomParts() = default;

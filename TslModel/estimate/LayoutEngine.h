@@ -30,21 +30,14 @@ public:
     // material; every call replaces its content.
     virtual CObjectList* GetRegionsOfMaterial(CMaterial* material) = 0;
     // An estimate of every material: the count of materials in use, each
-    // material's regions gathered at once where the model can; then material
-    // i's regions in the shared list, as GetRegionsOfMaterial gives them at
-    // that moment; then the rest forgotten.
+    // material's regions gathered in one walk where the model can; then
+    // material i's regions in the shared list, as GetRegionsOfMaterial gives
+    // them at that moment; then the rest forgotten.
     virtual int GatherRegionsOfMaterialsInUse() { return GetMaterialInUseCount(); }
     virtual CObjectList* TakeGatheredRegions(int, CMaterial* material) { return GetRegionsOfMaterial(material); }
     virtual void DropGatheredRegions() { }
 
     virtual CMaterial* GetRegionMaterial(CShape* region) = 0;
-    // A hint that the list's regions from `next` on are measured next, one
-    // after the other: asks for one link more of the chain a measure reads
-    // of each of the next three (the third itself, the second's list of
-    // sides, parent and owner, the first's sides), each read from what the
-    // call before asked for. Places outside the list are passed over. It
-    // reads and changes nothing a measure would see.
-    virtual void FetchRegionsAhead(CObjectList*, int) { }
     // The layout direction code of a plan region or of a surface (floor,
     // ceiling, wall layer); 1 when the shape has none.
     virtual int GetDirectionCode(CShape* shape) = 0;
@@ -101,10 +94,6 @@ public:
     // The areas of the room's walls that lie inside the room, one value per
     // area to subtract.
     virtual void GetWallAreasInRoom(CShape* room, std::vector<double>& areas) = 0;
-    // The signed area of the room's outline as the walk that gathered the
-    // regions measured it; false for a room it did not measure, whose
-    // outline the estimator measures itself.
-    virtual bool GetMeasuredOutlineArea(CShape*, double&) { return false; }
     // The perimeter less openings of a room's or stairway's floor: its
     // outline less doors, French windows and the sides whose walls are out
     // of use. 0 for any other shape.
@@ -150,8 +139,3 @@ CModelManager* GetLayoutEngineModel();
 // The factory given at start-up, else the program's one factory.
 CShapeFactory* GetLayoutEngineFactory();
 
-// The project-opened flag: the project open function sets it to 1; the
-// estimator re-estimates after the first notification that follows even
-// when automatic estimating is off, and clears it.
-void SetProjectOpenedFlag(int flag);
-int GetProjectOpenedFlag();

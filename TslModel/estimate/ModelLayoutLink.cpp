@@ -18,7 +18,6 @@
 #include "TslModel/shapes/ShapeCast.h"
 #include "TslModel/shapes/ShapeKinds.h"
 #include "TslModel/shapes/ShapeTypes.h"
-#include "core/FetchLines.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -33,20 +32,6 @@ CPlanRegionShape* AsPlanRegion(CShape* shape)
 {
     return ShapeCast<CPlanRegionShape>(shape);
 }
-// Of a region's parent and owner a measure reads the kind, the position and
-// the links of the shape's own head; of a side, its first line.
-constexpr std::size_t kFetchedHead = 192;
-constexpr int kFetchedSides = 16;
-
-// A region asked for ahead of its measure, by its exact kind (the lists
-// measured hold plan regions): cheaper than a cast, for a hint.
-CPlanRegionShape* FetchedPlanRegion(void* element)
-{
-    auto* shape = static_cast<CShape*>(element);
-    return shape != nullptr && typeid(*shape) == typeid(CPlanRegionShape) ? static_cast<CPlanRegionShape*>(shape)
-                                                                         : nullptr;
-}
-
 CPlanRegionCutShape* AsCut(CShape* shape)
 {
     return ShapeCast<CPlanRegionCutShape>(shape);
@@ -135,28 +120,8 @@ ClipperBox FootprintBoundsOf(CShape* footprint)
     return bounds;
 }
 
-// The outline's area (GetOutlinePointsArea's) and its box from one read of
-// its points, where each would read them afresh.
-double MeasureOutline(CShape* shape, ClipperBox& bounds)
-{
-    thread_local std::vector<TslPoint> points(kMaxClipContourPoints);
-    int count = 0;
-    shape->GetOutlinePoints(points.data(), static_cast<int>(points.size()), &count);
-    if (count > static_cast<int>(points.size())) {
-        points.resize(static_cast<std::size_t>(count));
-        shape->GetOutlinePoints(points.data(), count, &count);
-    }
-    count = std::clamp(count, 0, static_cast<int>(points.size()));
-    bounds = BoundsOfOutlinePoints(points.data(), count);
-    return GetPolygonArea(points.data(), count);
-}
-
-// The areas of the room's wall footprints inside its outline; the box of a
-// plain outline may be given, read with its area. `built`: every wall of
-// the room has been asked for already (the gathering walk asks for each),
-// so that asking again makes none and the walls' footprints may all be
-// fetched before the first is measured.
-void MeasureWallAreasIn(CShape* room, const ClipperBox* plainBounds, std::vector<double>& areas, bool built)
+// The areas of the room's wall footprints inside its outline.
+void MeasureWallAreasIn(CShape* room, std::vector<double>& areas)
 {
     auto* parts = ShapeCast<CModelRoomParts>(room);
     // The outline becomes a clip polygon only for a footprint that may
@@ -168,7 +133,7 @@ void MeasureWallAreasIn(CShape* room, const ClipperBox* plainBounds, std::vector
     const auto measure = [&](CShape* section) {
         if (!haveBounds) {
             if (ShapeCast<CRegionShape>(room) == nullptr) {
-                outlineBounds = plainBounds != nullptr ? *plainBounds : OutlineBoundsOf(room);
+                outlineBounds = OutlineBoundsOf(room);
             } else {
                 ShapeToClipperPolygon(room, outline);
                 outlineBounds = BoundsOf(outline);
@@ -204,43 +169,9 @@ void MeasureWallAreasIn(CShape* room, const ClipperBox* plainBounds, std::vector
         auto* wall = ShapeCast<CModelWallParts>(parts->GetRoomWallAt(i));
         return wall != nullptr && wall->IsWallUsed() != 0 ? wall->GetWallSectionShape() : nullptr;
     };
-    if (!built) {
-        // A wall asked for the first time is made then, which may change
-        // the room's other walls: each is measured before the next is
-        // asked for.
-        for (int i = 0; parts != nullptr && i < parts->GetRoomWallCount(); ++i) {
-            if (CShape* section = sectionAt(i))
-                measure(section);
-        }
-        return;
-    }
-    // A large plan's footprints are far from the cache by now, and one
-    // wall's measure takes too long for the next wall's reads to start
-    // while it runs: the sections, then their sides, are fetched for all
-    // the room's walls at once, so that their waits overlap.
-    constexpr int kFetchedWalls = 16;
-    CShape* sections[kFetchedWalls];
-    int fetched = 0;
-    const int walls = parts != nullptr ? parts->GetRoomWallCount() : 0;
-    const int ahead = std::min(walls, kFetchedWalls);
-    for (int i = 0; i < ahead; ++i) {
-        if (CShape* section = sectionAt(i)) {
-            sections[fetched++] = section;
-            // The kind and the side list (at 64 onward) lie on two lines.
-            __builtin_prefetch(section);
-            __builtin_prefetch(reinterpret_cast<const char*>(section) + 64);
-        }
-    }
-    for (int k = 0; k < fetched; ++k) {
-        if (typeid(*sections[k]) != typeid(CWallSectionShape))
-            continue;
-        auto* footprint = static_cast<CWallSectionShape*>(sections[k]);
-        for (int j = 0, n = footprint->GetSideCount(); j < n; ++j)
-            __builtin_prefetch(footprint->GetSide(j));
-    }
-    for (int k = 0; k < fetched; ++k)
-        measure(sections[k]);
-    for (int i = ahead; i < walls; ++i) {
+    // A wall asked for the first time is made then, which may change the
+    // room's other walls: each is measured before the next is asked for.
+    for (int i = 0; parts != nullptr && i < parts->GetRoomWallCount(); ++i) {
         if (CShape* section = sectionAt(i))
             measure(section);
     }
@@ -271,18 +202,7 @@ CObjectList* CModelLayoutLink::GetRegionsOfMaterial(CMaterial* material)
 
 int CModelLayoutLink::GatherRegionsOfMaterialsInUse()
 {
-    // Each room's walls and floor are measured right after the walk has
-    // read them: by the time its material's estimate asks, at thousands of
-    // rooms, none of them would still be in the cache.
-    m_roomMeasures.clear();
-    return Model()->GatherRegionsOfMaterialsInUse([this](CShape* room) {
-        CRoomMeasures& measures = m_roomMeasures[room];
-        ClipperBox bounds;
-        measures.outlineArea = MeasureOutline(room, bounds);
-        measures.wallAreas.clear();
-        MeasureWallAreasIn(room, &bounds, measures.wallAreas, true);
-        measures.perimeter = MeasurePerimeter(room);
-    });
+    return Model()->GatherRegionsOfMaterialsInUse();
 }
 
 CObjectList* CModelLayoutLink::TakeGatheredRegions(int index, CMaterial* material)
@@ -293,29 +213,12 @@ CObjectList* CModelLayoutLink::TakeGatheredRegions(int index, CMaterial* materia
 void CModelLayoutLink::DropGatheredRegions()
 {
     Model()->DropGatheredRegions();
-    m_roomMeasures.clear();
 }
 
 CMaterial* CModelLayoutLink::GetRegionMaterial(CShape* region)
 {
     CPlanRegionShape* plan = AsPlanRegion(region);
     return plan != nullptr ? plan->GetMaterial() : nullptr;
-}
-
-void CModelLayoutLink::FetchRegionsAhead(CObjectList* regions, int next)
-{
-    if (regions == nullptr)
-        return;
-    // The third's kind is not known until its line is in: the lines a plan
-    // region takes are asked for.
-    FetchLines(regions->GetAt(next + 2), sizeof(CPlanRegionShape));
-    if (CPlanRegionShape* second = FetchedPlanRegion(regions->GetAt(next + 1))) {
-        second->FetchSideList();
-        FetchLines(second->GetParent(), kFetchedHead);
-        FetchLines(second->GetOwner(), kFetchedHead);
-    }
-    if (CPlanRegionShape* first = FetchedPlanRegion(regions->GetAt(next)))
-        first->FetchSides(kFetchedSides);
 }
 
 int CModelLayoutLink::GetDirectionCode(CShape* shape)
@@ -528,35 +431,10 @@ void CModelLayoutLink::SetPieceCounter(CShape* owner, int counter)
 
 void CModelLayoutLink::GetWallAreasInRoom(CShape* room, std::vector<double>& areas)
 {
-    const auto measured = m_roomMeasures.find(room);
-    if (measured != m_roomMeasures.end()) {
-        areas.insert(areas.end(), measured->second.wallAreas.begin(), measured->second.wallAreas.end());
-        return;
-    }
-    MeasureWallAreas(room, areas);
-}
-
-bool CModelLayoutLink::GetMeasuredOutlineArea(CShape* room, double& area)
-{
-    const auto measured = m_roomMeasures.find(room);
-    if (measured == m_roomMeasures.end())
-        return false;
-    area = measured->second.outlineArea;
-    return true;
-}
-
-void CModelLayoutLink::MeasureWallAreas(CShape* room, std::vector<double>& areas)
-{
-    MeasureWallAreasIn(room, nullptr, areas, false);
+    MeasureWallAreasIn(room, areas);
 }
 
 int CModelLayoutLink::GetPerimeterLessOpenings(CShape* room)
-{
-    const auto measured = m_roomMeasures.find(room);
-    return measured != m_roomMeasures.end() ? measured->second.perimeter : MeasurePerimeter(room);
-}
-
-int CModelLayoutLink::MeasurePerimeter(CShape* room)
 {
     auto* parts = ShapeCast<CModelRoomParts>(room);
     CShape* floor = parts != nullptr ? parts->GetRoomFloor() : nullptr;

@@ -29,7 +29,6 @@ public:
     CObjectList* TakeGatheredRegions(int index, CMaterial* material) override;
     void DropGatheredRegions() override;
     CMaterial* GetRegionMaterial(CShape* region) override;
-    void FetchRegionsAhead(CObjectList* regions, int next) override;
     int GetDirectionCode(CShape* shape) override;
     TslPoint GetPatternStart(CShape* region) override;
     double GetLayoutAngle(CShape* region) override;
@@ -57,28 +56,13 @@ public:
     // The part of each wall-in-use's footprint (its wall section) that lies
     // inside the room's outline.
     void GetWallAreasInRoom(CShape* room, std::vector<double>& areas) override;
-    bool GetMeasuredOutlineArea(CShape* room, double& area) override;
     // The area calculator's perimeter of the room's floor.
     int GetPerimeterLessOpenings(CShape* room) override;
 
 private:
-    // A room's outline, its walls inside it and its perimeter, measured while
-    // the gathering walk has just passed the room.
-    struct CRoomMeasures {
-        double outlineArea = 0.0;
-        std::vector<double> wallAreas;
-        int perimeter = 0;
-    };
-
     CModelManager* Model();
-    void MeasureWallAreas(CShape* room, std::vector<double>& areas);
-    int MeasurePerimeter(CShape* room);
 
     std::unordered_map<CShape*, int> m_pieceCounters;
-    // Filled by the gathering walk, read by the estimate that follows it and
-    // dropped with the gathered regions: an estimate changes no wall and no
-    // floor outline.
-    std::unordered_map<CShape*, CRoomMeasures> m_roomMeasures;
 };
 
 CModelLayoutLink* GetModelLayoutLink();

@@ -8,46 +8,10 @@
 #include "TslModel/shapes/ShapeTypes.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
 CChangeNotifier* g_aliveHub = nullptr;
-
-const void* Key(const CChangeObserver* object)
-{
-    return static_cast<const void*>(object);
-}
-
-// Closes a group of parts in the watch's record (a border's, a wall's).
-CShape* const kEndOfGroup = reinterpret_cast<CShape*>(&g_aliveHub);
-
-// The parts a room's watch visits, in its order, a marker closing each group:
-// what a second watch compares to know whether it would visit the same.
-void ListWatchedParts(CWatchedRoomParts* parts, std::vector<CShape*>& out)
-{
-    out.push_back(parts->GetWatchedFloor());
-    out.push_back(parts->GetWatchedFloorPlanRegion());
-    out.push_back(parts->GetWatchedFloorRegion());
-    for (int b = 0, borders = parts->GetWatchedBorderCount(); b < borders; ++b) {
-        out.push_back(parts->GetWatchedBorderAt(b));
-        for (int i = 0, regions = parts->GetWatchedBorderPlanRegionCount(b); i < regions; ++i)
-            out.push_back(parts->GetWatchedBorderPlanRegionAt(b, i));
-        out.push_back(kEndOfGroup);
-    }
-    out.push_back(kEndOfGroup);
-    if (CShape* ceiling = parts->GetWatchedCeiling()) {
-        out.push_back(ceiling);
-        for (int i = 0, regions = parts->GetWatchedCeilingPlanRegionCount(); i < regions; ++i)
-            out.push_back(parts->GetWatchedCeilingPlanRegionAt(i));
-    }
-    out.push_back(kEndOfGroup);
-    for (int w = 0, walls = parts->GetWatchedWallCount(); w < walls; ++w) {
-        out.push_back(parts->GetWatchedWallAt(w));
-        parts->ListWatchedWallPlanRegions(w, out);
-        out.push_back(kEndOfGroup);
-    }
-}
 
 } // namespace
 
@@ -63,33 +27,12 @@ void CChangeNotifier::AddEntryOnce(CEntries& entries, CShape* subject, int value
     if (std::any_of(entries.begin(), entries.end(), [value](CNotifyEntry* entry) { return entry->GetValue() == value; }))
         return;
     entries.push_back(new CNotifyEntry(subject, value));
-    ++m_changes;
 }
 
 uint32_t CChangeNotifier::RegisteredObserverId(CChangeObserver* observer)
 {
-    // The flag first: another object may live where a forgotten one did.
-    if (!observer->m_mayHaveHubId)
-        return 0;
-    for (const CKnownObserver& known : m_knownObservers) {
-        if (known.observer == observer && known.forgets == m_forgets)
-            return known.id;
-    }
-    uint32_t id = 0;
-    const CRecord* record = FindLivingRecord(observer, &id);
-    if (record == nullptr || !record->observer)
-        return 0;
-    m_knownObservers[m_nextKnown] = { observer, id, m_forgets };
-    m_nextKnown = (m_nextKnown + 1) % std::size(m_knownObservers);
-    return id;
-}
-
-bool CChangeNotifier::AttachCounted(CNotifyEntry* entry, CChangeObserver* observer, uint32_t observerId)
-{
-    if (!entry->Attach(observer, observerId))
-        return false;
-    ++m_changes;
-    return true;
+    const CRecord* record = FindLivingRecord(observer);
+    return record != nullptr && record->observer ? record->id : 0;
 }
 
 CChangeNotifier* GetChangeNotifier()
@@ -123,7 +66,7 @@ CChangeNotifier::~CChangeNotifier()
 {
     if (g_aliveHub == this)
         g_aliveHub = nullptr;
-    for (CRecord& record : m_records) {
+    for (auto& [object, record] : m_records) {
         for (CNotifyEntry* entry : record.entries)
             delete entry;
     }
@@ -133,43 +76,35 @@ CChangeNotifier::~CChangeNotifier()
 
 uint32_t CChangeNotifier::LivingId(CChangeObserver* object) const
 {
-    return object != nullptr && object->m_mayHaveHubId ? m_ids.Lookup(Key(object)) : 0;
+    if (object == nullptr || !object->m_mayHaveHubId)
+        return 0;
+    const auto found = m_records.find(object);
+    return found != m_records.end() ? found->second.id : 0;
 }
 
-CChangeNotifier::CRecord* CChangeNotifier::FindLivingRecord(CChangeObserver* object, uint32_t* id)
+CChangeNotifier::CRecord* CChangeNotifier::FindLivingRecord(CChangeObserver* object)
 {
     if (object == nullptr || !object->m_mayHaveHubId)
         return nullptr;
-    uint32_t place = 0;
-    const uint32_t found = m_ids.Lookup(Key(object), place);
-    if (id != nullptr)
-        *id = found;
-    return found != 0 ? &m_records[place] : nullptr;
+    const auto found = m_records.find(object);
+    return found != m_records.end() ? &found->second : nullptr;
 }
 
 CChangeNotifier::CRecord& CChangeNotifier::RecordOf(CChangeObserver* object)
 {
     // Most objects come here new, every part of a plan being read: one that
     // never had an id has nothing to look up.
-    uint32_t place = 0;
-    if (object->m_mayHaveHubId && m_ids.Lookup(Key(object), place) != 0)
-        return m_records[place];
+    if (CRecord* record = FindLivingRecord(object))
+        return *record;
     object->m_mayHaveHubId = true;
-    ++m_changes;
-    if (m_freeRecords.empty()) {
-        place = static_cast<uint32_t>(m_records.size());
-        m_records.emplace_back();
-    } else {
-        place = m_freeRecords.back();
-        m_freeRecords.pop_back();
-    }
-    m_ids.AssignNew(Key(object), place);
-    return m_records[place];
+    CRecord& record = m_records[object];
+    record.id = m_nextId++;
+    return record;
 }
 
 CChangeObserver* CChangeNotifier::IsRegistered(CChangeObserver* object)
 {
-    return object != nullptr && m_ids.Lookup(Key(object)) != 0 ? object : nullptr;
+    return object != nullptr && m_records.count(object) != 0 ? object : nullptr;
 }
 
 int CChangeNotifier::RegisterObject(CShape* subject, int value)
@@ -192,7 +127,7 @@ int CChangeNotifier::AttachObserver(CChangeObserver* observer, CShape* subject, 
     int took = 0;
     for (CNotifyEntry* entry : record->entries) {
         if ((entry->GetValue() & value) != 0) {
-            AttachCounted(entry, observer, observerId);
+            entry->Attach(observer, observerId);
             took = 1;
         }
     }
@@ -204,8 +139,6 @@ int CChangeNotifier::RegisterObserver(CChangeObserver* observer, int mask)
     if (m_registrationGate == 0 || observer == nullptr || (mask & 0xFF) == 0)
         return 0;
     CRecord& record = RecordOf(observer);
-    if (!record.observer || record.observerMask != (mask & 0xFF))
-        ++m_changes;
     record.observer = true;
     record.observerMask = static_cast<uint8_t>(mask & 0xFF);
     return 1;
@@ -215,8 +148,12 @@ int CChangeNotifier::Subscribe(CShape* subject, CChangeObserver* observer, int m
 {
     if (m_registrationGate == 0 || subject == nullptr || observer == nullptr || (mask & 0xFF) == 0)
         return 0;
-    const uint32_t observerId = RegisteredObserverId(observer);
-    if (observerId == 0)
+    return SubscribeAs(subject, observer, RegisteredObserverId(observer), mask);
+}
+
+int CChangeNotifier::SubscribeAs(CShape* subject, CChangeObserver* observer, uint32_t observerId, int mask)
+{
+    if (m_registrationGate == 0 || subject == nullptr || observerId == 0 || (mask & 0xFF) == 0)
         return 0;
     // As RegisterObject and AttachObserver would take each bit in turn: an
     // entry for every bit that has none, in the bits' order, and the
@@ -232,13 +169,11 @@ int CChangeNotifier::Subscribe(CShape* subject, CChangeObserver* observer, int m
         if ((value & (value - 1)) == 0)
             missing &= ~value;
     }
-    for (; missing != 0; missing &= missing - 1) {
+    for (; missing != 0; missing &= missing - 1)
         entries.push_back(new CNotifyEntry(subject, missing & -missing));
-        ++m_changes;
-    }
     for (CNotifyEntry* entry : entries) {
         if ((entry->GetValue() & mask) != 0)
-            AttachCounted(entry, observer, observerId);
+            entry->Attach(observer, observerId);
     }
     return 1;
 }
@@ -247,11 +182,11 @@ int CChangeNotifier::Unsubscribe(CShape* subject, CChangeObserver* observer, int
 {
     if (subject == nullptr || observer == nullptr)
         return 0;
-    uint32_t place = 0;
-    if (m_ids.Lookup(Key(subject), place) == 0)
+    const auto found = m_records.find(subject);
+    if (found == m_records.end())
         return 0;
     int removed = 0;
-    for (CNotifyEntry* entry : m_records[place].entries) {
+    for (CNotifyEntry* entry : found->second.entries) {
         if ((entry->GetValue() & mask) == 0)
             continue;
         CNotifyEntry::CObservers& observers = entry->GetObservers();
@@ -259,7 +194,6 @@ int CChangeNotifier::Unsubscribe(CShape* subject, CChangeObserver* observer, int
             if (observers[i].observer == observer) {
                 observers.erase(i);
                 removed = 1;
-                ++m_changes;
                 break;
             }
         }
@@ -274,15 +208,11 @@ int CChangeNotifier::UnregisterLiving(CChangeObserver* object)
 
 int CChangeNotifier::UnregisterObject(CChangeObserver* object)
 {
-    uint32_t place = 0;
-    if (m_ids.Lookup(Key(object), place) == 0)
+    const auto found = m_records.find(object);
+    if (found == m_records.end())
         return 1;
-    ++m_changes;
-    ++m_forgets;
-    const CEntries entries = std::move(m_records[place].entries);
-    m_records[place] = CRecord {};
-    m_freeRecords.push_back(place);
-    m_ids.Remove(Key(object));
+    const CEntries entries = std::move(found->second.entries);
+    m_records.erase(found);
     for (CNotifyEntry* entry : entries)
         delete entry;
     return 1;
@@ -309,14 +239,7 @@ inline bool CChangeNotifier::IsInModel(CShape* subject)
     default:
         return false;
     }
-    const uint64_t changes = m_model->GetMembershipChanges();
-    CMembershipAnswer& last = m_lastMembership;
-    if (changes != 0 && changes == last.changes && top == last.top && type == last.type)
-        return last.inModel;
-    const bool inModel = m_model->ContainsShape(type, top) != 0;
-    if (changes != 0)
-        last = { top, type, changes, inModel };
-    return inModel;
+    return m_model->ContainsShape(type, top) != 0;
 }
 
 std::unique_ptr<CChangeRecord> CChangeNotifier::MakeRecord(CShape* subject)
@@ -429,12 +352,12 @@ void CChangeNotifier::Deliver(CNotifyEntry* entry, uint32_t entryId, CChangeReco
     size_t i = 0;
     while (CNotifyEntry::IsAlive(entry, entryId) && i < entry->GetObservers().size()) {
         CNotifyEntry::CObserverRef& ref = entry->GetObservers()[i];
-        const uint32_t current = m_ids.Lookup(Key(ref.observer));
+        const auto found = m_records.find(ref.observer);
+        const uint32_t current = found != m_records.end() ? found->second.id : 0;
         // An id that changed means the observer was unregistered and another
         // object now lives at its address.
         if (current == 0 || (ref.id != 0 && ref.id != current)) {
             entry->GetObservers().erase(i);
-            ++m_changes;
             continue;
         }
         ref.id = current;
@@ -457,16 +380,16 @@ void CChangeNotifier::HandBatchToEstimator(const std::vector<std::pair<CMaterial
 {
     if (m_estimatorLink == nullptr)
         return;
+    std::vector<CMaterial*> materials;
+    materials.reserve(touched.size());
     for (const auto& item : touched)
-        m_estimatorLink->OnModelChanged(item.first, 255);
-    m_estimatorLink->SetLayoutStateFlag(0);
+        materials.push_back(item.first);
+    m_estimatorLink->OnModelChanged(materials);
 }
 
 int CChangeNotifier::EnableRegistration(int flag)
 {
     const int previous = m_registrationGate;
-    if (flag != previous)
-        ++m_changes;
     m_registrationGate = flag;
     return previous;
 }
@@ -498,87 +421,46 @@ int CChangeNotifier::GetPendingCount() const
 
 void CChangeNotifier::Reserve(std::size_t objects)
 {
-    const std::size_t living = m_records.size() - m_freeRecords.size();
-    m_ids.Reserve(living + objects);
-    // Forgotten objects' places are taken first.
-    if (objects > m_freeRecords.size())
-        m_records.reserve(m_records.size() + (objects - m_freeRecords.size()));
-}
-
-// The same parts in the same order mean the same calls.
-bool CChangeNotifier::IsWatchedAsBefore(CShape* room, CWatchedRoomParts* parts)
-{
-    if (!m_watchMemoValid || room != m_watchedRoom || m_changes != m_watchedChanges || LivingId(room) == 0)
-        return false;
-    m_partsNow.clear();
-    ListWatchedParts(parts, m_partsNow);
-    return m_partsNow == m_watchedParts;
+    m_records.reserve(m_records.size() + objects);
 }
 
 // A room is watched when it is made and again when the model takes it; in
-// between the reader sets what the file says, which mostly subscribes
-// nothing new. When nothing the hub holds has changed since the room's last
-// full watch, and its parts are the very objects that watch visited (alive
-// still: each had an id, and losing one is a change), every subscription
-// below would find itself made already, so only the reports are made again.
+// between the reader sets what the file says. Every subscription below that
+// was made before finds itself made already.
 void CChangeNotifier::WatchRoom(CShape* room)
 {
     if (room == nullptr)
         return;
+    // The two observers are asked for their ids once: a room's watch
+    // subscribes them to every part.
     CChangeObserver* estimator = m_watchEstimator;
     CChangeObserver* tree = m_watchTreeListener;
+    const uint32_t estimatorId = estimator != nullptr ? RegisteredObserverId(estimator) : 0;
+    const uint32_t treeId = tree != nullptr ? RegisteredObserverId(tree) : 0;
     auto* parts = ShapeCast<CWatchedRoomParts>(room);
-    if (parts != nullptr && IsWatchedAsBefore(room, parts)) {
-        if (CShape* ceiling = parts->GetWatchedCeiling()) {
-            if (parts->IsWatchedCeilingInUse() != 0)
-                Notify(ceiling, 1, 1);
-        }
-        for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
-            CShape* wall = parts->GetWatchedWallAt(w);
-            if (wall != nullptr && parts->IsWatchedWallInUse(wall) != 0)
-                Notify(wall, 1, 1);
-        }
-        return;
-    }
-    m_watchMemoValid = false;
-    m_watchedParts.clear();
-    Subscribe(room, estimator, 7);
-    Subscribe(room, tree, 7);
+    SubscribeAs(room, estimator, estimatorId, 7);
+    SubscribeAs(room, tree, treeId, 7);
     if (parts == nullptr)
         return;
-    // The parts are recorded as they are visited, in the order of
-    // ListWatchedParts. A part without an id could be destroyed, and another
-    // made in its place, without the hub knowing: the memo holds only when
-    // every part visited was given one (a call below that answers 1 made its
-    // record) and nothing was forgotten since.
-    const uint64_t forgetsBefore = m_forgets;
-    bool allHaveIds = true;
-    auto visited = [this, &allHaveIds](CShape* part, bool hasId) {
-        m_watchedParts.push_back(part);
-        if (part != nullptr && !hasId)
-            allHaveIds = false;
-    };
     CShape* floor = parts->GetWatchedFloor();
     CShape* floorPlanRegion = parts->GetWatchedFloorPlanRegion();
-    visited(floor, RegisterObserver(floor, 3) != 0);
-    const bool floorPlanRegionHasId = RegisterObserver(floorPlanRegion, 7) != 0;
-    visited(floorPlanRegion, floorPlanRegionHasId);
-    Subscribe(floorPlanRegion, estimator, 0x60);
-    Subscribe(floorPlanRegion, tree, 0x40);
+    RegisterObserver(floor, 3);
+    RegisterObserver(floorPlanRegion, 7);
+    SubscribeAs(floorPlanRegion, estimator, estimatorId, 0x60);
+    SubscribeAs(floorPlanRegion, tree, treeId, 0x40);
 
     CShape* floorRegion = parts->GetWatchedFloorRegion();
-    const bool floorRegionHasId = RegisterObject(floorRegion, 4) != 0;
+    RegisterObject(floorRegion, 4);
     RegisterObject(floorRegion, 0x0C);
     Subscribe(floorRegion, floorPlanRegion, 4);
-    visited(floorRegion, floorRegionHasId);
 
-    // Both subscriptions made, in this order; whether either gave the
-    // subject an id.
-    auto subscribeBoth = [this](CShape* subject, CChangeObserver* first, int firstMask, CChangeObserver* second,
+    const auto idOf = [&](CChangeObserver* observer) {
+        return observer == estimator ? estimatorId : observer == tree ? treeId : RegisteredObserverId(observer);
+    };
+    auto subscribeBoth = [&](CShape* subject, CChangeObserver* first, int firstMask, CChangeObserver* second,
                              int secondMask) {
-        const bool firstTook = Subscribe(subject, first, firstMask) != 0;
-        const bool secondTook = Subscribe(subject, second, secondMask) != 0;
-        return firstTook || secondTook;
+        SubscribeAs(subject, first, idOf(first), firstMask);
+        SubscribeAs(subject, second, idOf(second), secondMask);
     };
 
     // Counts are asked once per loop: what the loops call subscribes and
@@ -586,53 +468,37 @@ void CChangeNotifier::WatchRoom(CShape* room)
     // goes to the plan's windows at once, so the walls are counted as before).
     for (int b = 0, borders = parts->GetWatchedBorderCount(); b < borders; ++b) {
         CShape* border = parts->GetWatchedBorderAt(b);
-        visited(border, subscribeBoth(border, floorPlanRegion, 4, tree, 3));
+        subscribeBoth(border, floorPlanRegion, 4, tree, 3);
         AttachObserver(border, floorPlanRegion, 4);
         AttachObserver(border, floorPlanRegion, 4);
-        for (int i = 0, regions = parts->GetWatchedBorderPlanRegionCount(b); i < regions; ++i) {
-            CShape* region = parts->GetWatchedBorderPlanRegionAt(b, i);
-            visited(region, subscribeBoth(region, estimator, 0x60, tree, 0x40));
-        }
-        m_watchedParts.push_back(kEndOfGroup);
+        for (int i = 0, regions = parts->GetWatchedBorderPlanRegionCount(b); i < regions; ++i)
+            subscribeBoth(parts->GetWatchedBorderPlanRegionAt(b, i), estimator, 0x60, tree, 0x40);
     }
-    m_watchedParts.push_back(kEndOfGroup);
 
     if (CShape* ceiling = parts->GetWatchedCeiling()) {
-        visited(ceiling, subscribeBoth(ceiling, tree, 7, estimator, 7));
+        subscribeBoth(ceiling, tree, 7, estimator, 7);
         if (parts->IsWatchedCeilingInUse() != 0)
             Notify(ceiling, 1, 1);
         for (int i = 0, regions = parts->GetWatchedCeilingPlanRegionCount(); i < regions; ++i) {
             CShape* region = parts->GetWatchedCeilingPlanRegionAt(i);
             AttachObserver(region, floorRegion, 4);
-            visited(region, subscribeBoth(region, estimator, 0x60, tree, 0x40));
+            subscribeBoth(region, estimator, 0x60, tree, 0x40);
         }
     }
-    m_watchedParts.push_back(kEndOfGroup);
 
+    std::vector<CShape*> wallRegions;
     for (int w = 0; w < parts->GetWatchedWallCount(); ++w) {
         CShape* wall = parts->GetWatchedWallAt(w);
-        const bool wallHasId = subscribeBoth(wall, tree, 7, estimator, 7);
+        subscribeBoth(wall, tree, 7, estimator, 7);
         if (wall != nullptr && parts->IsWatchedWallInUse(wall) != 0)
             Notify(wall, 1, 1);
-        visited(wall, wallHasId);
         // Listed after the report, which may have changed the walls, and
         // all at once: subscribing reports nothing.
-        const std::size_t first = m_watchedParts.size();
-        parts->ListWatchedWallPlanRegions(w, m_watchedParts);
-        for (std::size_t i = first; i < m_watchedParts.size(); ++i) {
-            CShape* region = m_watchedParts[i];
-            if (!subscribeBoth(region, estimator, 0x60, tree, 0x40) && region != nullptr)
-                allHaveIds = false;
-        }
-        m_watchedParts.push_back(kEndOfGroup);
+        wallRegions.clear();
+        parts->ListWatchedWallPlanRegions(w, wallRegions);
+        for (CShape* region : wallRegions)
+            subscribeBoth(region, estimator, 0x60, tree, 0x40);
     }
-    // A report above may have changed the room's parts (they reach the
-    // plan's windows at once): a second watch compares the parts it finds
-    // with those visited here, so the memo stays true to what was
-    // subscribed.
-    m_watchMemoValid = allHaveIds && m_forgets == forgetsBefore;
-    m_watchedRoom = room;
-    m_watchedChanges = m_changes;
 }
 
 void CChangeNotifier::UnwatchRoom(CShape* room)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "TslModel/document/ObjectIdMap.h"
 #include "TslModel/notify/InlineList.h"
 #include "TslModel/notify/PlanChangeChannel.h"
 
@@ -27,23 +26,20 @@ public:
     // 32 comments),
     // compared by identity.
     virtual int ContainsShape(int type, CShape* shape) = 0;
-    // A number that changes whenever an answer of ContainsShape may change,
-    // so that the hub can keep its last answer until it does; 0 (the
-    // default) when the model keeps none, and every report asks.
-    virtual uint64_t GetMembershipChanges() { return 0; }
 
 protected:
     ~CModelMembership() = default;
 };
 
-// What the hub hands to the layout estimator after every batch. The
-// estimator installs itself when it is made.
+// What the hub hands to the layout estimator after every batch: the one
+// path by which the estimate learns that it is stale (docs/change-
+// notifications.md). The estimator installs itself when it is made.
 class CEstimatorLink {
 public:
-    // Re-estimate the material (null: every material).
-    virtual void OnModelChanged(CMaterial* material, int bits) = 0;
-    // The layout cache's state word, set to 0 after every batch.
-    virtual void SetLayoutStateFlag(int flag) = 0;
+    // Once per batch: the materials its reports touched, each once, in the
+    // order first touched; a null entry stands for the whole plan (an open,
+    // a new project, a floor removed).
+    virtual void OnModelChanged(const std::vector<CMaterial*>& touched) = 0;
 
 protected:
     ~CEstimatorLink() = default;
@@ -143,24 +139,12 @@ public:
 
     // Links to the model, the estimator and the model tree, installed by
     // them when they are made (null to remove).
-    void SetModelMembership(CModelMembership* model)
-    {
-        m_model = model;
-        m_lastMembership = {};
-    }
+    void SetModelMembership(CModelMembership* model) { m_model = model; }
     void SetEstimatorLink(CEstimatorLink* estimator) { m_estimatorLink = estimator; }
     // The observers WatchRoom subscribes: the layout estimator and the model
     // tree's listener, each installed by its owner when it registers.
-    void SetWatchEstimator(CChangeObserver* estimator)
-    {
-        m_watchEstimator = estimator;
-        ++m_changes;
-    }
-    void SetWatchTreeListener(CChangeObserver* treeListener)
-    {
-        m_watchTreeListener = treeListener;
-        ++m_changes;
-    }
+    void SetWatchEstimator(CChangeObserver* estimator) { m_watchEstimator = estimator; }
+    void SetWatchTreeListener(CChangeObserver* treeListener) { m_watchTreeListener = treeListener; }
     // The same observers, for the shapes that subscribe them to themselves
     // (plan regions); null until installed.
     CChangeObserver* GetWatchEstimator() const { return m_watchEstimator; }
@@ -198,13 +182,14 @@ public:
 private:
     friend class CNotifyWnd;
 
-    // What the hub keeps of an object with an id: its entries as a subject
-    // and, when it registered as an observer, its mask. One record for both,
-    // so that a plan region, subject and observer, costs one.
+    // What the hub keeps of an object with an id: the id, its entries as a
+    // subject and, when it registered as an observer, its mask. One record
+    // for both, so that a plan region, subject and observer, costs one.
     // Most subjects have two or three entries (a plan region's layout
     // values; a wall's added, removed and changed).
     using CEntries = CInlineList<CNotifyEntry*, 4>;
     struct CRecord {
+        uint32_t id = 0;
         CEntries entries;
         bool observer = false;
         uint8_t observerMask = 0;
@@ -222,69 +207,33 @@ private:
     void HandBatchToEstimator(const std::vector<std::pair<CMaterial*, uint16_t>>& touched);
     // The id of a living object, without a lookup when it never had one.
     uint32_t LivingId(CChangeObserver* object) const;
-    // The record of a living object with an id (and the id), without a
-    // lookup when it never had one; null when it has none.
-    CRecord* FindLivingRecord(CChangeObserver* object, uint32_t* id = nullptr);
+    // The record of a living object with an id, without a lookup when it
+    // never had one; null when it has none.
+    CRecord* FindLivingRecord(CChangeObserver* object);
     // The object's record, giving it an id (and an empty record) when it has
     // none.
     CRecord& RecordOf(CChangeObserver* object);
-    bool AttachCounted(CNotifyEntry* entry, CChangeObserver* observer, uint32_t observerId);
     // The id of an observer that registered (0 when it has none or did not).
     uint32_t RegisteredObserverId(CChangeObserver* observer);
-    void AddEntryOnce(CEntries& entries, CShape* subject, int value);
-    // True when watching the room again would change nothing: see WatchRoom.
-    bool IsWatchedAsBefore(CShape* room, CWatchedRoomParts* parts);
+    // Subscribe for an observer whose id is known (0: none).
+    int SubscribeAs(CShape* subject, CChangeObserver* observer, uint32_t observerId, int mask);
+    static void AddEntryOnce(CEntries& entries, CShape* subject, int value);
 
-    // Every object with an id has one record, its place in m_records kept
-    // with its id: one probe of the table by address finds both. Places of
-    // forgotten objects are handed out again.
-    CObjectIdMap m_ids { CObjectIdMap::kByAddressOnly };
-    std::vector<CRecord> m_records;
-    std::vector<uint32_t> m_freeRecords;
+    // Every object with an id has one record. Ids start at 1 and are never
+    // given again, so that an id names one object's lifetime even when a
+    // later object takes its address.
+    std::unordered_map<const CChangeObserver*, CRecord> m_records;
+    uint32_t m_nextId = 1;
     int32_t m_registrationGate = 1;
     int32_t m_deliveryGate = 1;
     CChangeRecord* m_currentRecord = nullptr;
     std::unique_ptr<CNotifyWnd> m_window;
 
     CModelMembership* m_model = nullptr;
-    // The model's last answer for a top-level shape, good while the model's
-    // count of membership changes stays the same: a room being read reports
-    // on its parts dozens of times before the model takes it.
-    struct CMembershipAnswer {
-        CShape* top = nullptr;
-        int type = 0;
-        uint64_t changes = 0;
-        bool inModel = false;
-    };
-    CMembershipAnswer m_lastMembership;
     CEstimatorLink* m_estimatorLink = nullptr;
     CChangeObserver* m_watchEstimator = nullptr;
     CChangeObserver* m_watchTreeListener = nullptr;
     std::unordered_map<int, CMaterialCollector> m_collectors;
-    // Counts every change of what the hub holds (ids, entries, observers on
-    // them, observer masks, the gate, the watch's observers).
-    uint64_t m_changes = 0;
-    // The last room watched in full, the parts it visited in its order (a
-    // marker closing each group) and the count of changes after it; valid
-    // only when the watch gave every one of those parts an id.
-    CShape* m_watchedRoom = nullptr;
-    std::vector<CShape*> m_watchedParts;
-    // The parts listed for a room being compared with it, kept to spare an
-    // allocation a watch.
-    std::vector<CShape*> m_partsNow;
-    uint64_t m_watchedChanges = 0;
-    bool m_watchMemoValid = false;
-    // Subscribe's observers are the layout estimator and the model tree over
-    // and over: the last two found, good until the hub forgets an object (an
-    // observer stays registered, and keeps its id, until then).
-    struct CKnownObserver {
-        CChangeObserver* observer = nullptr;
-        uint32_t id = 0;
-        uint64_t forgets = 0;
-    };
-    CKnownObserver m_knownObservers[2];
-    std::size_t m_nextKnown = 0;
-    uint64_t m_forgets = 1;
     CDeliveryProbe m_probe = nullptr;
     void* m_probeContext = nullptr;
     CPlanChangeChannel m_planChannel;

@@ -2,7 +2,6 @@
 
 #include "TslModel/notify/InlineList.h"
 
-#include <cstddef>
 #include <cstdint>
 
 class CChangeObserver;
@@ -11,9 +10,7 @@ class CShape;
 // One subject's subscription for one event value, with its observers in
 // order of attachment (no duplicates). Every entry gets an id of its own,
 // never given again; the hub holds queued entries by pointer and id and asks
-// IsAlive before it touches one. Entries are made with new and destroyed
-// with delete, in storage that is kept for the process and knows which
-// entry lives in it, if any: an entry long gone can still be asked about.
+// IsAlive before it touches one: an entry long gone can still be asked about.
 class CNotifyEntry final {
 public:
     struct CObserverRef {
@@ -26,8 +23,6 @@ public:
     CNotifyEntry(const CNotifyEntry&) = delete;
     CNotifyEntry& operator=(const CNotifyEntry&) = delete;
     ~CNotifyEntry();
-    static void* operator new(std::size_t size);
-    static void operator delete(void* storage);
 
     CShape* GetSubject() const { return m_subject; }
     int GetValue() const { return m_value; }

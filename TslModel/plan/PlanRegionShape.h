@@ -70,7 +70,7 @@ public:
     int AddHole(CShape* hole) override;
     void RemoveAllHoles() override;
 
-    CMaterial* GetMaterial();
+    virtual CMaterial* GetMaterial();
     virtual void SetMaterial(CMaterial* material);
     // SetMaterial for a region whose pattern start is set next (which clears
     // its seams and cuts): all of it but the one cut of a material laid in
@@ -154,6 +154,9 @@ public:
     // (CPlanRegionContainer::GetLayoutAngle); 0 without a container.
     double GetLayoutAngle();
     void RotateLayout(double angle, int cx, int cy);
+    // The region's owner moved by (dx, dy): the seam pieces and the cuts'
+    // pattern positions, kept in plan coordinates, move along.
+    void OffsetLayout(int dx, int dy);
     void SetPatternStartPoint(int x, int y);
     int IsPointInAnyCut(int x, int y);
     int IsInLayoutFrame() const { return m_inFrame; }
@@ -227,10 +230,6 @@ private:
     std::vector<CLineShape*> GetFrameLines();
     bool SnapToPlan(TslPoint& point) const;
 
-    // First, on the line of the parts interface through which the estimate
-    // asks for it: a walk of a large plan reads the material of every
-    // region of every wall, and nothing else of most of them.
-    CMaterial* m_material = nullptr;
     CObjectList m_seams;
     // What the cut order compares, taken from a cut's shape.
     struct CutKey {
@@ -254,6 +253,7 @@ private:
     // While held: where each cut stands in the list. A cut dropped while held
     // leaves an empty place there until the next read.
     std::unordered_map<const void*, int> m_heldPositions;
+    CMaterial* m_material = nullptr;
     int32_t m_direction = 1;
     int32_t m_maxTSeamCount = 3;
     TslPoint m_patternStart { 0, 0 };

@@ -23,7 +23,6 @@
 #include "TslModel/plan/walls/WallSectionShape.h"
 #include "TslModel/plan/walls/WallShape.h"
 #include "TslModel/plan/walls/WindowShape.h"
-#include "core/FetchLines.h"
 #include "core/SystemSetting.h"
 
 #include <algorithm>
@@ -90,17 +89,6 @@ void InstallMaterialCollectors()
         return true;
     }();
     (void)installed;
-}
-
-// Asks for the lines of a plan region that tell its material: its kind
-// and the parts it is reached through; the material is read at the next
-// step, once these are in.
-void FetchRegionHead(CPlanRegionShape* region)
-{
-    if (region == nullptr)
-        return;
-    __builtin_prefetch(region);
-    __builtin_prefetch(static_cast<CModelPlanRegionParts*>(region));
 }
 
 } // namespace
@@ -381,6 +369,25 @@ void CRoomShape::Rotate(double angle, int cx, int cy)
     if (m_label != nullptr)
         m_label->Rotate(angle, at.x, at.y);
     m_angle = NormaliseAngle(angle + m_angle);
+}
+
+void CRoomShape::Offset(int dx, int dy)
+{
+    CShape::Offset(dx, dy);
+    std::vector<CShape*> regions;
+    regions.push_back(GetWatchedFloorPlanRegion());
+    for (int b = 0; b < GetWatchedBorderCount(); ++b) {
+        for (int i = 0; i < GetWatchedBorderPlanRegionCount(b); ++i)
+            regions.push_back(GetWatchedBorderPlanRegionAt(b, i));
+    }
+    for (int i = 0; i < GetWatchedCeilingPlanRegionCount(); ++i)
+        regions.push_back(GetWatchedCeilingPlanRegionAt(i));
+    for (int w = 0; w < GetWatchedWallCount(); ++w)
+        ListWatchedWallPlanRegions(w, regions);
+    for (CShape* region : regions) {
+        if (auto* plan = dynamic_cast<CPlanRegionShape*>(region))
+            plan->OffsetLayout(dx, dy);
+    }
 }
 
 void CRoomShape::KeepTurnState(CTurnRecord& record)
@@ -991,75 +998,6 @@ CShape* CRoomShape::GetRoomCeiling()
 CShape* CRoomShape::GetRoomWallAt(int index)
 {
     return GetWallAt(index);
-}
-
-void CRoomShape::FetchRoomParts()
-{
-    // At thousands of rooms a walk finds none of a room's parts in the
-    // cache, and each wall's are a chain of reads: the wall, its layer
-    // manager, the layer list, each layer, its region list, each region,
-    // and the face. Read one wall after the other, every link waits on the
-    // one before it. Taken a link at a time over all the room's walls at
-    // once, the waits of one link overlap. Only the walls already made are
-    // fetched, straight from the list: asking for a missing one makes it,
-    // which may change its neighbours before the walk reads them.
-    constexpr std::size_t kWalls = 16;
-    constexpr std::size_t kLayers = 32;
-    constexpr std::size_t kRegions = 64;
-    const std::size_t walls = std::min(m_walls.size(), kWalls);
-    CWallShape* wall[kWalls];
-    for (std::size_t i = 0; i < walls; ++i) {
-        wall[i] = m_walls[i].second;
-        FetchLines(wall[i], sizeof(CWallShape));
-    }
-    FetchLines(m_floor, sizeof(CFloorShape));
-    FetchLines(m_ceiling, sizeof(CCeilingShape));
-
-    CPlanRegionShape* region[kRegions];
-    std::size_t regions = 0;
-    CWallLayerManager* manager[kWalls];
-    std::size_t managers = 0;
-    CRegionShape* outline = nullptr;
-    if (m_floor != nullptr) {
-        region[regions] = m_floor->GetPlanRegion();
-        FetchRegionHead(region[regions++]);
-        outline = m_floor->GetFloorRegion();
-        FetchLines(outline, sizeof(CRegionShape));
-    }
-    for (std::size_t i = 0; i < walls; ++i) {
-        if (wall[i] == nullptr)
-            continue;
-        region[regions] = wall[i]->GetPlanRegion();
-        FetchRegionHead(region[regions++]);
-        if ((manager[managers] = wall[i]->GetLayerManager()) != nullptr)
-            FetchLines(manager[managers++], sizeof(CWallLayerManager));
-    }
-
-    CWallLayer* layer[kLayers];
-    std::size_t layers = 0;
-    for (std::size_t m = 0; m < managers; ++m) {
-        for (int l = 0, count = manager[m]->GetCount(); l < count && layers < kLayers; ++l) {
-            if ((layer[layers] = manager[m]->GetLayerAt(l)) != nullptr)
-                FetchLines(layer[layers++], sizeof(CWallLayer));
-        }
-    }
-    // The outline's sides: the walk finds each wall by its side, and the
-    // room's measures read the sides' points right after.
-    if (outline != nullptr) {
-        for (int s = 0, count = std::min(outline->GetSideCount(), static_cast<int>(kWalls)); s < count; ++s)
-            __builtin_prefetch(outline->GetSideAt(s));
-    }
-
-    for (std::size_t l = 0; l < layers; ++l) {
-        for (int r = 0, count = layer[l]->GetPlanRegionCount(); r < count && regions < kRegions; ++r) {
-            region[regions] = layer[l]->GetPlanRegionAt(r);
-            FetchRegionHead(region[regions++]);
-        }
-    }
-    for (std::size_t r = 0; r < regions; ++r) {
-        if (region[r] != nullptr)
-            __builtin_prefetch(region[r]->GetMaterial());
-    }
 }
 
 CLineShape* CRoomShape::GetRoomSideOfWall(CShape* wall)

@@ -49,6 +49,9 @@ public:
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;
     void Rotate(double angle, int cx, int cy) override;
+    // Moves the room with its layout: the plan regions' seams and cut
+    // patterns are kept in plan coordinates and would stay behind.
+    void Offset(int dx, int dy) override;
     void KeepTurnState(CTurnRecord& record) override;
     void NotifyChanged() override;
     int GetChildCount() override;
@@ -149,7 +152,6 @@ public:
     CShape* GetRoomWallAt(int index) override;
     CLineShape* GetRoomSideOfWall(CShape* wall) override;
     double GetRoomLayoutAngle() override { return m_estimateDirection; }
-    void FetchRoomParts() override;
 
     // CWallRoom: what the walls read of their room.
     CPolygonShape* GetWallOutline() override;
@@ -177,15 +179,13 @@ protected:
     // In order of making, so that every walk over the walls is repeatable.
     std::vector<std::pair<CLineShape*, CWallShape*>> m_walls;
     CCeilingShape* m_ceiling = nullptr;
-    // With the parts above, what a walk over the rooms reads of each room:
-    // at thousands of rooms each line it reads is a miss.
+    std::string m_name = "Room";
     int32_t m_activeFlag = 1;
     int32_t m_kind = 26;
-    int32_t m_ceilingDirty = 0;
-    int32_t m_floorDirty = 0;
-    std::string m_name = "Room";
     CObjectList m_extraShapes;
     int32_t m_positionWord = 0;
+    int32_t m_ceilingDirty = 0;
+    int32_t m_floorDirty = 0;
     int32_t m_word = 0;
     CCommentShape* m_label = nullptr;
     std::string m_additionMessage;

@@ -6,7 +6,6 @@
 #include "TslModel/geometry/SegmentGeometry.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/shapes/ShapeTypes.h"
-#include "core/SlotPool.h"
 #include "core/ViewMapperBase.h"
 
 #include <cmath>
@@ -21,38 +20,13 @@ int PickTolerance()
     return mapper != nullptr ? mapper->DeviceToWorldLength(5) : 5;
 }
 
-CSlotPool& LineSlots()
-{
-    return CSlotPool::OfThisThread<sizeof(CLineShape)>();
-}
-
 } // namespace
-
-void* CLineShape::operator new(std::size_t size)
-{
-    if (void* storage = operator new(size, std::nothrow))
-        return storage;
-    throw std::bad_alloc();
-}
-
-void* CLineShape::operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    return size == sizeof(CLineShape) ? LineSlots().Take() : ::operator new(size, std::nothrow);
-}
-
-void CLineShape::operator delete(void* storage, std::size_t size) noexcept
-{
-    if (size == sizeof(CLineShape))
-        LineSlots().Give(storage);
-    else
-        ::operator delete(storage);
-}
 
 CLineShape::CLineShape(int headX, int headY, int tailX, int tailY, CShape* parent, CShape* owner,
     double arcHeight, int arcsAllowed)
     : CShape(parent, owner)
-    , m_arcsAllowed(arcsAllowed != 0)
     , m_arcHeight(arcHeight)
+    , m_arcsAllowed(arcsAllowed != 0)
 {
     // The line stands at its head, so its head is (0, 0) and its tail the
     // tail less the head: one walk up the parents (the placement) instead of
@@ -85,10 +59,10 @@ CLineShape::CLineShape(CLineShape& source, CShape* parent, CShape* owner)
 
 CLineShape::CLineShape(CLineShape& source, CShape* parent, CShape* owner, CSameOffset)
     : CShape(parent, owner)
-    , m_arcsAllowed(source.m_arcsAllowed)
-    , m_arcHeight(source.m_arcHeight)
     , m_head(source.m_head)
     , m_tail(source.m_tail)
+    , m_arcHeight(source.m_arcHeight)
+    , m_arcsAllowed(source.m_arcsAllowed)
     , m_color(source.m_color)
     , m_width(source.m_width)
     , m_lineType(source.m_lineType)

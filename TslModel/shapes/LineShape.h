@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <new>
 
 struct TslSide;
 
@@ -34,12 +33,6 @@ public:
     // parents.
     struct CSameOffset { };
     CLineShape(CLineShape& source, CShape* parent, CShape* owner, CSameOffset);
-    // Outlines, bands and walls make lines by the hundred thousand, one at a
-    // time: a line lives in a slot of a pool kept for lines (a kind derived
-    // from it, of another size, on the heap).
-    static void* operator new(std::size_t size);
-    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
-    static void operator delete(void* storage, std::size_t size) noexcept;
 
     int GetType() override;
     CShape* HitTest(int x, int y) override;
@@ -113,14 +106,10 @@ private:
     static constexpr int32_t kNewWidth = 1;
     static constexpr int32_t kNewLineType = 0;
 
-    // What boxing a straight side reads (its kind, parents, position, flag,
-    // height and head) lies within the first 64 bytes, so that a side in a
-    // slot on a cache line's boundary costs the walk over an outline one
-    // line: the flag, as a byte, takes the room the base leaves at its end.
-    bool m_arcsAllowed = true;
-    double m_arcHeight = 0.0;
     TslPoint m_head;
     TslPoint m_tail;
+    double m_arcHeight = 0.0;
+    bool m_arcsAllowed = true;
     int32_t m_color = kNewColor;
     int32_t m_width = kNewWidth;
     int32_t m_lineType = kNewLineType;

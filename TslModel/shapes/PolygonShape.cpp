@@ -169,9 +169,8 @@ void CPolygonShape::GetOutlinePoints(TslPoint* points, int capacity, int* count)
         auto* side = static_cast<CLineShape*>(m_sides.GetAt(i));
         if (side == nullptr)
             continue;
-        // Of a plain straight side's two points only the head is taken: read
-        // without the tail, the side costs a walk over a large plan's
-        // outlines one cache line, not two.
+        // Of a plain straight side's two points only the head is taken: its
+        // tail is the next side's head.
         if (typeid(*side) == typeid(CLineShape) && !side->IsArc()) {
             if (points != nullptr && total < capacity) {
                 if (!placed) {

@@ -82,15 +82,6 @@ public:
     // The corner records of a polygon made from points (relative to the
     // polygon's position); empty for other polygons.
     const std::vector<TslPoint>& GetCornerRecords() const { return m_corners; }
-    // Hints that the sides will be read soon: the list's storage (see
-    // CObjectList::FetchStorage), or the first line of each of the first
-    // `most` sides, read from the storage.
-    void FetchSideList() const { m_sides.FetchStorage(); }
-    void FetchSides(int most)
-    {
-        for (int i = 0, count = m_sides.GetCount(); i < count && i < most; ++i)
-            __builtin_prefetch(m_sides.GetAt(i));
-    }
 
 protected:
     void AppendSide(CLineShape* side);

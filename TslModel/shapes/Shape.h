@@ -3,9 +3,7 @@
 #include "TslModel/notify/ChangeObserver.h"
 #include "core/WorldTypes.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <new>
 
 class CObjectList;
 class CTurnRecord;
@@ -30,20 +28,6 @@ public:
     CShape(CShape* parent, CShape* owner);
     CShape(const CShape&) = delete;
     CShape& operator=(const CShape&) = delete;
-    // A plan makes its regions, walls, sections and rooms by the thousand,
-    // one at a time: a shape lives in a slot of this thread's pool for its
-    // size (see CSlotPool), so that a large plan's shapes lie on huge pages
-    // and a plan closed gives their memory back. The destructor is virtual,
-    // so the size given to delete is always the shape's own; the nothrow
-    // delete frees what a constructor that threw leaves.
-    static void* operator new(std::size_t size);
-    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
-    static void operator delete(void* storage, std::size_t size) noexcept;
-    static void operator delete(void* storage, const std::nothrow_t&) noexcept;
-    // A shape made again in storage it already has, as the global forms do.
-    static void* operator new(std::size_t, void* storage) noexcept { return storage; }
-    static void operator delete(void*, void*) noexcept { }
-
     int OnNotify(CShape* subject, int event) override;
     int IsTransient() override;
     virtual int GetType() = 0;

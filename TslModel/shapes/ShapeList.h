@@ -42,10 +42,9 @@ public:
     // Whether the main list holds the shape, without a search: the change hub
     // asks it for every report, and a plan being opened reports per shape.
     bool Holds(const CShape* shape) const;
-    // Changes whenever the main list gains or loses a member: while it stays
-    // the same, so does every answer of Holds. Drawn from one count for the
-    // process, so that no two lists, nor one list at two times, share one.
-    uint64_t GetMembershipChanges() const { return m_membershipChanges; }
+    // Changes with every change of the list or of a layer's part of it,
+    // order included, and never takes a value twice.
+    uint64_t GetChanges() const { return m_changes; }
 
     virtual int GetCountInLayer(CModelingLayer* layer);
     virtual CShape* GetAtInLayer(int index, CModelingLayer* layer);
@@ -77,5 +76,5 @@ private:
     CObjectList m_tags;
     // How many times the main list holds each element (nulls not counted).
     std::unordered_map<const void*, int> m_members;
-    uint64_t m_membershipChanges = 0;
+    uint64_t m_changes = 0;
 };

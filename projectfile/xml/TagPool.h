@@ -48,18 +48,6 @@ public:
             ::operator delete(object);
     }
 
-    // While one lives, the thread's slabs come from regions of one huge
-    // page (2 MiB) each: for a tree that is known to be large, whose memory
-    // is then mapped in a few steps. Objects are owned and released as
-    // always; a region goes when its last slab does.
-    class LargeTree {
-    public:
-        LargeTree();
-        ~LargeTree();
-        LargeTree(const LargeTree&) = delete;
-        LargeTree& operator=(const LargeTree&) = delete;
-    };
-
     // The objects are nodes, lists and tables of words; none needs more.
     static constexpr std::size_t kAlignment = alignof(void*);
 
@@ -88,7 +76,7 @@ private:
         ++cursor.handedOut;
         return object;
     }
-    // The thread's slab and region (see TagPool.cpp).
+    // The thread's slabs (see TagPool.cpp).
     struct Current;
     static thread_local Current t_current;
 

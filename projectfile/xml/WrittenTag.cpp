@@ -4,22 +4,10 @@
 
 CWrittenTag::CWrittenTag(const LiteralName& name, const CElementText& text)
     : CTagList(name)
+    , m_text(text.Text())
     , m_nodes(text.NodeCount())
     , m_level(text.Level())
     , m_refused(text.Refused())
 {
-    const CWrittenTexts::Kept kept = CWrittenTexts::Keep(text.Text());
-    if (kept.region) {
-        m_text = kept.text;
-        m_region = kept.region;
-    } else {
-        m_owned = text.Text();
-        m_text = m_owned;
-    }
     MarkAsWritten();
-}
-
-CWrittenTag::~CWrittenTag()
-{
-    CWrittenTexts::Release(m_region);
 }

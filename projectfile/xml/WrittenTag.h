@@ -1,7 +1,6 @@
 #pragma once
 
 #include "projectfile/xml/TagList.h"
-#include "projectfile/xml/WrittenTexts.h"
 
 #include <string>
 #include <string_view>
@@ -18,7 +17,6 @@ class CWrittenTag : public CTagList {
 public:
     // Takes the text of the elements the text holds.
     CWrittenTag(const LiteralName& name, const CElementText& text);
-    ~CWrittenTag() override;
 
     std::string_view Text() const { return m_text; }
     // The level its lines are indented for (see CElementText::Clear).
@@ -28,11 +26,7 @@ public:
     bool Refused() const { return m_refused; }
 
 private:
-    // The text, in a large save's region of texts (see CWrittenTexts) or
-    // in a string of its own.
-    std::string_view m_text;
-    CWrittenTexts::Region* m_region = nullptr;
-    std::string m_owned;
+    std::string m_text;
     int m_nodes = 0;
     int m_level = 0;
     bool m_refused = false;

@@ -9,7 +9,6 @@
 #include "projectfile/xml/TextEncoding.h"
 #include "projectfile/xml/TextException.h"
 #include "projectfile/xml/XMLFormatList.h"
-#include "core/HugePages.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +18,6 @@
 #include <fcntl.h>
 #include <memory>
 #include <new>
-#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,8 +33,6 @@ namespace {
 constexpr unsigned int kDamaged = 41448u;
 constexpr unsigned int kInvalidName = 41447u;
 constexpr std::size_t npos = std::string::npos;
-// Files from this size on make trees of many megabytes (see CTagPool::LargeTree).
-constexpr std::size_t kLargeFile = std::size_t(1) << 20;
 // End-tag names longer than this are refused.
 constexpr std::size_t kMaxEndTagName = CAttrString::kMaxNameLength;
 
@@ -236,23 +232,6 @@ std::size_t FindIn(std::string_view text, char c, std::size_t from, std::size_t 
     return from;
 }
 
-// Room for a file's bytes; a large file's in huge pages, as its tree's.
-void DeleteBytes(char* bytes)
-{
-    ::operator delete[](bytes);
-}
-
-void DeleteLargeBytes(char* bytes)
-{
-    DeleteHugePages(bytes);
-}
-
-std::unique_ptr<char[], void (*)(char*)> NewFileBytes(std::size_t size)
-{
-    if (size < kLargeFile)
-        return { static_cast<char*>(::operator new[](size)), &DeleteBytes };
-    return { static_cast<char*>(NewHugePages(size)), &DeleteLargeBytes };
-}
 
 class FileDescriptor {
 public:
@@ -297,6 +276,14 @@ void CXMLReader::ReadText(std::string text, CXMLFormatList& list)
     reader.Parse(list);
 }
 
+void CXMLReader::ReadFileAsIs(const std::string& path, CXMLFormatList& list)
+{
+    CXMLReader reader { std::string() };
+    reader.m_asIs = true;
+    reader.Load(path);
+    reader.Parse(list);
+}
+
 void CXMLReader::Load(const std::string& path)
 {
     // Non-blocking, so that a named pipe given as the path is refused below
@@ -312,7 +299,7 @@ void CXMLReader::Load(const std::string& path)
     // The bytes go straight to memory that nothing filled before: a large
     // file would otherwise be written twice.
     const auto size = static_cast<std::size_t>(info.st_size);
-    m_file = NewFileBytes(size + 1);
+    m_file = std::make_unique_for_overwrite<char[]>(size + 1);
     // Read a piece at a time and each piece checked for UTF-8 while it is
     // still in the cache: a check of the whole file after it was read fetched
     // it from memory once more. A piece is checked up to the start of its
@@ -344,7 +331,7 @@ void CXMLReader::Load(const std::string& path)
     }
     m_file[done] = '\0';
     m_text = std::string_view(m_file.get(), done);
-    if (!valid || !IsValidUtf8(m_text.substr(checked))) {
+    if (!m_asIs && (!valid || !IsValidUtf8(m_text.substr(checked)))) {
         m_owned = Windows1252ToUtf8(m_text);
         m_text = m_owned;
         m_file.reset();
@@ -374,10 +361,6 @@ std::size_t CXMLReader::SkipBlanks(std::size_t from, std::size_t end) const
 void CXMLReader::Parse(CXMLFormatList& list)
 {
     const std::size_t size = m_text.size();
-    // A tree takes a few times its file's size.
-    std::optional<CTagPool::LargeTree> large;
-    if (size >= kLargeFile)
-        large.emplace();
     CProgressPlatform* progress = ProgressPlatformSlot::Get();
     if (progress) {
         progress->SetRange(0, static_cast<int>(size));

@@ -32,6 +32,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -69,13 +73,23 @@ QLineEdit* MakeField(const char* name)
     return field;
 }
 
-QPlainTextEdit* MakeBlock(const char* name)
+// A text box as tall as the lines it is meant for, so that the item grid
+// gets the rest of the dialog's height.
+QPlainTextEdit* MakeBlock(const char* name, int lines)
 {
     auto* block = new QPlainTextEdit;
     block->setObjectName(QString::fromLatin1(name));
     block->setTabChangesFocus(true);
+    const int margins = 2 * (block->frameWidth() + static_cast<int>(block->document()->documentMargin()));
+    block->setFixedHeight(lines * block->fontMetrics().lineSpacing() + margins);
     return block;
 }
+
+constexpr int kAddressLines = 5;
+constexpr int kNoteLines = 4;
+// The grid opens showing this many items.
+constexpr int kShownGridRows = 8;
+constexpr int kWidestGrownColumn = 260;
 
 } // namespace
 
@@ -116,9 +130,9 @@ CProposalDlg::~CProposalDlg()
 
 void CProposalDlg::BuildWindow()
 {
-    m_toCustomer = MakeBlock("toCustomer");
-    m_byCompany = MakeBlock("byCompany");
-    m_note = MakeBlock("note");
+    m_toCustomer = MakeBlock("toCustomer", kAddressLines);
+    m_byCompany = MakeBlock("byCompany", kAddressLines);
+    m_note = MakeBlock("note", kNoteLines);
     m_serialNumber = MakeField("serialNumber");
     m_reportType = new QComboBox;
     m_reportType->setObjectName(QStringLiteral("reportType"));
@@ -248,7 +262,18 @@ void CProposalDlg::BuildWindow()
     layout->addLayout(lower);
     layout->addLayout(noteBox);
     layout->addLayout(buttons);
-    resize(900, 700);
+    const int rowHeight = m_grid->verticalHeader()->defaultSectionSize();
+    m_grid->setMinimumHeight(m_grid->horizontalHeader()->sizeHint().height() + kShownGridRows * rowHeight
+        + m_grid->horizontalScrollBar()->sizeHint().height() + 2 * m_grid->frameWidth());
+    // Wide enough for every column where the screen allows it.
+    int columns = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < m_grid->columnCount(); ++i)
+        columns += m_grid->columnWidth(i);
+    const QMargins margins = layout->contentsMargins();
+    int width = columns + margins.left() + margins.right();
+    if (const QScreen* screen = this->screen())
+        width = std::min(width, screen->availableGeometry().width());
+    resize(std::max(900, width), std::max(700, sizeHint().height()));
 }
 
 QMenu* CProposalDlg::MakeMenu(QPushButton* button, std::initializer_list<std::pair<const char*, int>> rows)
@@ -283,8 +308,13 @@ void CProposalDlg::SetupColumns()
     // The widths were set for a dialog font of 8 points; they grow with the
     // desktop's font so that the figures stay readable.
     const double scale = std::max(1.0, m_grid->fontMetrics().averageCharWidth() / 5.0);
-    for (int i = 0; i < count; ++i)
-        m_grid->setColumnWidth(i, static_cast<int>(columns[i].width * scale * 1.3));
+    // Never narrower than the column's title.
+    const QFontMetrics headerFont(m_grid->horizontalHeader()->font());
+    const int margin = 2 * m_grid->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
+    for (int i = 0; i < count; ++i) {
+        const int title = headerFont.horizontalAdvance(QString::fromLatin1(columns[i].title)) + margin;
+        m_grid->setColumnWidth(i, std::max(title, static_cast<int>(columns[i].width * scale * 1.3)));
+    }
     const int itemType = m_grid->ItemTypeColumn();
     m_grid->horizontalHeader()->swapSections(0, itemType);
     if (m_showCostAndProfit)
@@ -376,6 +406,13 @@ void CProposalDlg::FillRows(CProposal* proposal)
             m_grid->SetCellText(i, c.grossMargin, Fixed(margin, 2) + QLatin1Char('%'));
         if (c.profit >= 0)
             m_grid->SetCellText(i, c.profit, Fixed(line->GetLineProfit(), 2));
+    }
+    // A column grows to show its names and figures whole, up to a limit
+    // that keeps a long name from pushing the others out of sight.
+    for (int column = 0; column < m_grid->columnCount(); ++column) {
+        const int set = m_grid->columnWidth(column);
+        m_grid->resizeColumnToContents(column);
+        m_grid->setColumnWidth(column, std::max(set, std::min(m_grid->columnWidth(column), kWidestGrownColumn)));
     }
 }
 

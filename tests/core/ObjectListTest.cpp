@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -102,8 +101,7 @@ TEST_F(ObjectListTest, ReverseReordersInPlace)
     EXPECT_EQ(Contents(), (std::vector<void*>{&d, &c, &b, &a}));
 }
 
-// Short lists take a slot from their thread's pool, longer ones the heap: every edit,
-// made on lists that cross that size both ways and are emptied and filled
+// Every edit, on lists that grow and shrink and are emptied and filled
 // again, leaves what a plain vector edited alike holds.
 TEST_F(ObjectListTest, EditsAcrossTheHeldLengthMatchAPlainVector)
 {
@@ -162,38 +160,6 @@ TEST_F(ObjectListTest, EditsAcrossTheHeldLengthMatchAPlainVector)
         }
         ASSERT_EQ(Contents(), expected) << "step " << step;
     }
-}
-
-// A short list's storage comes from its thread: lists made on a thread
-// that has ended still hold their elements, and freed here their storage
-// serves this thread's lists.
-TEST(ObjectListThreads, ListsOutliveTheThreadThatMadeThem)
-{
-    std::vector<int> items(4);
-    std::vector<CObjectList*> made;
-    std::thread worker([&] {
-        for (int i = 0; i < 500; ++i) {
-            made.push_back(CreateObjectList());
-            for (int k = 0; k <= i % 4; ++k)
-                made.back()->Add(&items[static_cast<std::size_t>(k)]);
-        }
-    });
-    worker.join();
-    std::vector<std::vector<char>> churn;
-    for (int i = 0; i < 200; ++i)
-        churn.emplace_back(static_cast<std::size_t>(32 + i % 64), 'x');
-    for (int i = 0; i < 500; ++i) {
-        CObjectList* list = made[static_cast<std::size_t>(i)];
-        ASSERT_EQ(list->GetCount(), i % 4 + 1);
-        for (int k = 0; k < list->GetCount(); ++k)
-            ASSERT_EQ(list->GetAt(k), &items[static_cast<std::size_t>(k)]);
-        DestroyObjectList(list);
-    }
-    CObjectList* mine = CreateObjectList();
-    for (int k = 0; k < 4; ++k)
-        mine->Add(&items[static_cast<std::size_t>(k)]);
-    EXPECT_EQ(mine->GetAt(3), &items[3]);
-    DestroyObjectList(mine);
 }
 
 // A derived list whose Add records calls shows that CopyTo goes through the

@@ -15,7 +15,6 @@
 #include "projectfile/xml/TagTreeBuilder.h"
 #include "projectfile/xml/TextException.h"
 #include "projectfile/xml/WrittenTag.h"
-#include "projectfile/xml/WrittenTexts.h"
 #include "projectfile/xml/XMLFormatList.h"
 #include "projectfile/xml/XMLWriter.h"
 #include "support/FakeMessageBox.h"
@@ -26,7 +25,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -262,27 +260,19 @@ TEST_P(ElementTextTest, WritesWhatTheTreeWrites)
         const int nodes = 1 + built->CountDescendants();
         const std::string expected = write(built);
 
-        // Written for the top, for where it lands nested, and for deeper;
-        // kept by itself and in a large save's texts, which it outlives.
+        // Written for the top, for where it lands nested, and for deeper; the
+        // written tag keeps its text when the element text goes on.
         for (const int level : { 0, 2, 5 }) {
-            for (const bool large : { false, true }) {
-                SCOPED_TRACE(testing::Message() << level << (large ? " large" : ""));
-                CElementText text;
-                text.Clear(level);
-                GetParam().text(text);
-                EXPECT_EQ(text.NodeCount(), nodes);
-                EXPECT_FALSE(text.Refused());
-                CWrittenTag* written = nullptr;
-                {
-                    std::optional<CWrittenTexts::LargeSave> save;
-                    if (large)
-                        save.emplace();
-                    written = new CWrittenTag("element", text);
-                    text.Clear(level);
-                    text.Leaf("other", std::string(100, 'x'));
-                }
-                EXPECT_EQ(write(written), expected);
-            }
+            SCOPED_TRACE(level);
+            CElementText text;
+            text.Clear(level);
+            GetParam().text(text);
+            EXPECT_EQ(text.NodeCount(), nodes);
+            EXPECT_FALSE(text.Refused());
+            CWrittenTag* written = new CWrittenTag("element", text);
+            text.Clear(level);
+            text.Leaf("other", std::string(100, 'x'));
+            EXPECT_EQ(write(written), expected);
         }
     }
 }

@@ -128,33 +128,6 @@ TEST(TagList, ANodeOutlivesTheTreeItWasMadeWithOnAnotherThread)
     EXPECT_EQ(kept->GetChildValue("after").str(), "the tree");
 }
 
-TEST(TagList, ALargeTreesNodesOutliveTheirRegionsOnAnotherThread)
-{
-    // A large tree's slabs share regions of a huge page; a node kept from
-    // it holds its region while the rest goes.
-    std::unique_ptr<CXMLFormatList> tree;
-    std::unique_ptr<CTagList> kept;
-    std::thread worker([&] {
-        CTagPool::LargeTree large;
-        tree = std::make_unique<CXMLFormatList>();
-        for (int i = 0; i < 30000; ++i) {
-            auto* node = new CTagList(CAttrString("room"));
-            node->SetAttribute("id", CAttrString(std::int32_t(i)));
-            node->AddChild("label", "a kitchen with a long enough text");
-            tree->AddTail(node);
-            if (i == 15000)
-                kept = std::make_unique<CTagList>(CAttrString("kept"));
-        }
-        kept->SetAttribute("id", "middle");
-    });
-    worker.join();
-    EXPECT_EQ(tree->CountAll(), 60000);
-    tree.reset();
-    EXPECT_EQ(kept->GetAttribute("id").str(), "middle");
-    kept->AddChild("after", "the tree");
-    EXPECT_EQ(kept->GetChildValue("after").str(), "the tree");
-}
-
 TEST(TagList, NameIsCheckedBySetNameOnly)
 {
     CTagList node(CAttrString("not checked"));

@@ -148,13 +148,8 @@ private:
 
     CObjectList m_doors;
     CObjectList m_windows;
-    // What a walk over the room's walls reads of each wall lies together,
-    // on as few lines as may be: at thousands of rooms each line it reads
-    // is a miss.
     CPlanRegionShape* m_face = nullptr;
     CWallSectionShape* m_section = nullptr;
-    CWallLayerManager* m_layerManager = nullptr;
-    CWallRoom* m_room = nullptr;
     int32_t m_currentBand = 0;
     int32_t m_thickness = 0;
     int32_t m_height = kDefaultHeight;
@@ -163,8 +158,10 @@ private:
     CLineShape* m_baseSide = nullptr;
     std::array<int32_t, kBandCount> m_bandHeights {};
     CObjectList m_holes;
+    CWallLayerManager* m_layerManager = nullptr;
     std::unordered_map<CDoorShape*, CDoorLink*> m_doorLinks;
     CShape* m_roomOwner = nullptr;
+    CWallRoom* m_room = nullptr;
 };
 
 // The face polygon of a wall: band `band` of the stacked band heights over

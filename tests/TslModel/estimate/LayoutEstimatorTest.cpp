@@ -26,7 +26,6 @@ protected:
         GetSystemSetting()->SetAutomaticEstimate(1);
         GetSystemSetting()->SetLayoutOverlap(1);
         GetSystemSetting()->SetEnableRollAllocation(0);
-        SetProjectOpenedFlag(0);
     }
     void TearDown() override
     {
@@ -109,7 +108,9 @@ TEST_F(LayoutEstimatorTest, RoomAreaTakesEveryPointOfALongOutline)
     m_rooms.push_back(new CFakeRoom(outline, "Stairs"));
     CMaterial laminate;
     laminate.SetType(CMaterial::kLaminate);
-    m_model.AddRegion({ 0, 0, 1000, 1000 }, &laminate, m_rooms.back());
+    // The region covers the whole floor (its box holds the steps), so the
+    // floor area is the outline's.
+    m_model.AddRegion({ 0, 0, kSteps * kStep, kSteps * kStep }, &laminate, m_rooms.back());
     m_estimator.EstimateAll(nullptr);
     ASSERT_NE(RecordOf(&laminate), nullptr);
     EXPECT_EQ(RecordOf(&laminate)->m_roomArea, int64_t { kStep } * kStep * kSteps * (kSteps + 1) / 2);
@@ -478,7 +479,7 @@ TEST_F(LayoutEstimatorTest, ReestimatesOnlyTheTouchedMaterialAndKeepsTheCarriedO
     RecordOf(&laminate)->m_carriedOver = 7;
     m_model.m_regionQueries.clear();
 
-    m_estimator.OnModelChanged(&laminate, 255);
+    m_estimator.OnModelChanged({ &laminate });
     EXPECT_EQ(m_model.m_regionQueries[&laminate], 1);
     EXPECT_EQ(m_model.m_regionQueries.count(&hardwood), 0u);
     EXPECT_EQ(RecordOf(&laminate)->m_carriedOver, 7);
@@ -521,7 +522,7 @@ TEST_F(LayoutEstimatorTest, RecordCarriesTheLegendFiguresAndStartsThePaintersFie
     record->m_bottomHeight = 300;
     record->m_printItems = 0x5;
     record->m_printing = 1;
-    m_estimator.OnModelChanged(&carpet, 255);
+    m_estimator.OnModelChanged({ &carpet });
     record = m_estimator.GetCache()->GetCurrentRecord();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->m_carriedOver, 0);
@@ -537,7 +538,9 @@ struct GateCase {
     std::string name;
     int estimateState;
     int automatic;
-    int projectOpened;
+    // The batch reported the whole plan (an open, a new project), not one
+    // material's part of it.
+    bool wholePlan;
     bool estimates;
 };
 
@@ -551,19 +554,33 @@ TEST_P(EstimateGateTest, DecidesWhetherAChangeReestimates)
     m_model.AddRegion({ 0, 0, 1000, 1000 }, &laminate, nullptr);
     GetViewFlags()->SetEstimateState(c.estimateState);
     GetSystemSetting()->SetAutomaticEstimate(c.automatic);
-    SetProjectOpenedFlag(c.projectOpened);
-    m_estimator.OnModelChanged(nullptr, 255);
+    m_estimator.OnModelChanged({ c.wholePlan ? nullptr : &laminate });
     EXPECT_EQ(RecordOf(&laminate) != nullptr, c.estimates);
-    if (c.estimates) {
-        EXPECT_EQ(GetProjectOpenedFlag(), 0);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, EstimateGateTest,
-    ::testing::Values(GateCase { "NoEstimateOnDisplay", 0, 1, 1, false },
-        GateCase { "AutomaticOff", 1, 0, 0, false },
-        GateCase { "AutomaticOffButProjectOpened", 1, 0, 1, true }, GateCase { "Automatic", 1, 1, 0, true }),
+    ::testing::Values(GateCase { "NoEstimateOnDisplay", 0, 1, true, false },
+        GateCase { "AutomaticOff", 1, 0, false, false }, GateCase { "AutomaticOffButWholePlan", 1, 0, true, true },
+        GateCase { "Automatic", 1, 1, false, true }),
     [](const auto& info) { return info.param.name; });
+
+// A material whose last region went leaves the estimate, though the batch
+// that took it away touched only the others.
+TEST_F(LayoutEstimatorTest, AMaterialOutOfUseLeavesTheEstimate)
+{
+    CMaterial laminate;
+    laminate.SetType(CMaterial::kLaminate);
+    CMaterial hardwood;
+    hardwood.SetType(CMaterial::kHardwood);
+    m_model.AddRegion({ 0, 0, 1000, 1000 }, &laminate, nullptr);
+    m_model.AddRegion({ 0, 0, 2000, 1000 }, &hardwood, nullptr);
+    m_estimator.EstimateAll(nullptr);
+    ASSERT_NE(RecordOf(&hardwood), nullptr);
+    m_model.m_regions.back()->m_material = &laminate;
+    m_estimator.OnModelChanged({ &laminate });
+    EXPECT_EQ(RecordOf(&hardwood), nullptr);
+    ASSERT_NE(RecordOf(&laminate), nullptr);
+}
 
 TEST_F(LayoutEstimatorTest, NoMaterialInUseEndsTheEstimateDisplay)
 {
@@ -580,9 +597,9 @@ TEST_F(LayoutEstimatorTest, AnEstimatesOwnRegionEditsStartNoOtherEstimate)
     int nested = 0;
     m_model.m_onBuildCuts = [&] {
         ++nested;
-        m_estimator.OnModelChanged(nullptr, 255);
+        m_estimator.OnModelChanged({ nullptr });
     };
-    m_estimator.OnModelChanged(nullptr, 255);
+    m_estimator.OnModelChanged({ nullptr });
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(region->m_cutBuilds, 1);
     ASSERT_NE(RecordOf(&carpet), nullptr);
@@ -764,14 +781,14 @@ TEST_F(LayoutEstimatorTest, TellsTheEditorToArrangeResetAndRepaint)
     m_model.AddRegion({ 0, 0, 40000, 30000 }, &carpet, room)->SetCuts({ { 0, 0, 40000, 30000 } });
     {
         CRecordingEditorLink editor;
-        m_estimator.OnModelChanged(nullptr, 255);
+        m_estimator.OnModelChanged({ nullptr });
         EXPECT_EQ(editor.calls, (std::vector<std::string> { "arrange", "repaint" }));
         EXPECT_GT(editor.updates, 0) << "the solver's progress repaints the main window";
 
         // A re-estimate frees the material's old record; making a layout
         // current arranges the labels again.
         editor.calls.clear();
-        m_estimator.OnModelChanged(&carpet, 255);
+        m_estimator.OnModelChanged({ &carpet });
         EXPECT_EQ(editor.calls, (std::vector<std::string> { "arrange", "reset", "arrange", "repaint" }));
         editor.calls.clear();
         EXPECT_EQ(m_estimator.GetCache()->SelectLayout(&carpet), 1);
@@ -779,7 +796,7 @@ TEST_F(LayoutEstimatorTest, TellsTheEditorToArrangeResetAndRepaint)
     }
     // Without an editor the estimate runs the same.
     ASSERT_NE(GetLayoutEditorLink(), nullptr);
-    m_estimator.OnModelChanged(nullptr, 255);
+    m_estimator.OnModelChanged({ nullptr });
     ASSERT_NE(RecordOf(&carpet), nullptr);
     EXPECT_EQ(RecordOf(&carpet)->m_usedRollLength, 40000);
 }

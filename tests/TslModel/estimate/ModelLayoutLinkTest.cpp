@@ -136,34 +136,6 @@ TEST(ModelLayoutLinkTest, RoomAreaLosesOnlyTheWallFootprintInsideTheRoom)
     room->Destroy();
 }
 
-// A fetch ahead of a measure is a hint: whatever the list holds (nothing, a
-// shape that is no plan region, a region with no parent, owner or sides, a
-// room's floor region), from any place, inside the list or not, it answers
-// nothing and leaves the shapes as they were.
-TEST(ModelLayoutLinkTest, FetchingRegionsAheadOfTheirMeasureChangesNothing)
-{
-    CornerList corners = CornerList::Rect(40000, 30000);
-    CRoomShape* room = GetShapeFactory()->CreateRoom(0, 0, &corners.list);
-    CPlanRegionShape* floorRegion = room->GetFloor()->GetPlanRegion();
-    CPlanRegionShape* bare = MakePlanRect(0, 0, 1000, 1000);
-    CPlanRegionShape empty(0, 0, nullptr, 0, nullptr, nullptr);
-    CObjectList regions;
-    for (CShape* shape : std::vector<CShape*> { nullptr, room, bare, &empty, floorRegion })
-        regions.Add(shape);
-    const TslRect before = floorRegion->GetBoundingRect();
-    GetModelLayoutLink()->FetchRegionsAhead(nullptr, 0);
-    for (int next = -3; next < 8; ++next)
-        GetModelLayoutLink()->FetchRegionsAhead(&regions, next);
-    EXPECT_EQ(regions.GetCount(), 5);
-    EXPECT_EQ(floorRegion->GetBoundingRect(), before);
-    EXPECT_EQ(floorRegion->GetSideCount(), 4);
-    EXPECT_EQ(bare->GetSideCount(), 4);
-    EXPECT_EQ(empty.GetSideCount(), 0);
-    EXPECT_EQ(room->GetFloor()->GetPlanRegion(), floorRegion);
-    bare->Destroy();
-    room->Destroy();
-}
-
 TEST(ModelLayoutLinkTest, ABordersKindIsItsCutStyle)
 {
     CBorderShape ringRoomOnly(1, 0, 1, 3048, nullptr, nullptr);

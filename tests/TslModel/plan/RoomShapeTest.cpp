@@ -309,31 +309,6 @@ TEST_F(RoomTest, RemovingAWallThatIsNotTheRoomsDoesNothing)
     EXPECT_NE(room->GetWallAt(2), nullptr);
 }
 
-TEST_F(RoomTest, FetchingARoomsPartsMakesNoMissingWall)
-{
-    // Sides whose walls are taken away before the fetch: a fetch that asked
-    // for the walls by side would make them again.
-    const std::vector<std::vector<int>> cases { {}, { 2 }, { 0, 3 }, { 0, 1, 2, 3 } };
-    for (const std::vector<int>& removed : cases) {
-        CRoomShape* room = MakeRoom(0, 0, 4000, 3000);
-        for (int i = 0; i < room->GetWallCount(); ++i)
-            ASSERT_NE(room->GetWallAt(i), nullptr);
-        for (int side : removed)
-            room->RemoveWall(room->GetWallAt(side));
-        std::vector<CShape*> before;
-        for (int i = 0; i < room->GetWallCount(); ++i)
-            before.push_back(room->GetWatchedWallAt(i));
-
-        room->FetchRoomParts();
-
-        for (int i = 0; i < room->GetWallCount(); ++i) {
-            const bool gone = std::count(removed.begin(), removed.end(), i) != 0;
-            EXPECT_EQ(room->GetWatchedWallAt(i), before[static_cast<size_t>(i)]) << removed.size() << " " << i;
-            EXPECT_EQ(room->GetWatchedWallAt(i) == nullptr, gone) << removed.size() << " " << i;
-        }
-    }
-}
-
 TEST_F(RoomTest, GroupMovesBothRoomsAndHitsTheSecond)
 {
     CRoomShape* a = MakeRoom(0, 0, 4000, 3000);

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -323,77 +322,6 @@ TEST(LineShapeTest, HitTestUsesABandOfFiveAroundEverySegment)
     LinePtr arc = MakeLine(0, 0, 200, 0, 100.0);
     EXPECT_EQ(arc->HitTest(100, 103), arc.get());
     EXPECT_EQ(arc->HitTest(100, 0), nullptr);
-}
-
-// Lines live in slots of a pool, kinds derived from a line on the heap:
-// lines made, given up in between and made again, arcs and derived ones
-// among them, each keep their own ends and arc points.
-TEST(LineShapeTest, LinesMadeAndGivenUpInTurnKeepTheirOwnGeometry)
-{
-    struct Made {
-        CLineShape* line;
-        std::vector<TslPoint> outline;
-    };
-    std::vector<Made> made;
-    int deletions = 0;
-    auto make = [&](int i) {
-        CLineShape* line = i % 7 == 3 ? new CCountingLine(i, -i, 3 * i, 5, nullptr, &deletions)
-                                      : GetShapeFactory()->CreateLine(i, -i, 3 * i + 100, 5, i % 2 == 0 ? 40.0 : 0.0, nullptr, nullptr);
-        made.push_back({ line, Outline(line) });
-    };
-    for (int i = 0; i < 3000; ++i) {
-        make(i);
-        if (i % 5 == 4) {
-            made[made.size() - 3].line->Destroy();
-            made.erase(made.end() - 3);
-        }
-    }
-    int derived = 0;
-    for (const Made& m : made) {
-        EXPECT_EQ(Outline(m.line), m.outline);
-        derived += dynamic_cast<CCountingLine*>(m.line) != nullptr ? 1 : 0;
-    }
-    const int deletedBefore = deletions;
-    for (const Made& m : made)
-        m.line->Destroy();
-    EXPECT_EQ(deletions - deletedBefore, derived);
-}
-
-// Each thread takes its lines' slots from a pool of its own: lines made and
-// given up on several threads at once each keep their own ends and arc
-// points, and a line made on a thread that has ended is given up here.
-TEST(LineShapeTest, LinesMadeOnSeveralThreadsAtOnceKeepTheirOwnGeometry)
-{
-    constexpr int kThreads = 4;
-    std::vector<std::vector<CLineShape*>> kept(kThreads);
-    std::vector<int> wrong(kThreads, 0);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([t, &kept, &wrong] {
-            std::vector<std::pair<CLineShape*, std::vector<TslPoint>>> made;
-            for (int i = 0; i < 20000; ++i) {
-                CLineShape* line = GetShapeFactory()->CreateLine(t, i, t + i, 7 * t, i % 2 == 0 ? 40.0 : 0.0, nullptr, nullptr);
-                made.emplace_back(line, Outline(line));
-                if (i % 3 == 2) {
-                    made[made.size() - 2].first->Destroy();
-                    made.erase(made.end() - 2);
-                }
-            }
-            for (const auto& [line, outline] : made) {
-                wrong[static_cast<std::size_t>(t)] += Outline(line) != outline ? 1 : 0;
-                kept[static_cast<std::size_t>(t)].push_back(line);
-            }
-        });
-    }
-    for (std::thread& thread : threads)
-        thread.join();
-    for (int t = 0; t < kThreads; ++t) {
-        EXPECT_EQ(wrong[static_cast<std::size_t>(t)], 0) << "thread " << t;
-        for (CLineShape* line : kept[static_cast<std::size_t>(t)])
-            line->Destroy();
-    }
-    LinePtr after = MakeLine(1, 2, 3, 4);
-    EXPECT_EQ(after->GetHead(), TslPoint(1, 2));
 }
 
 } // namespace
