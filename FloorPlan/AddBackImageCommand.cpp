@@ -135,14 +135,16 @@ bool CAddBackImageCommand::MakeHolder()
 
 void CAddBackImageCommand::CollectOldImages()
 {
+    // Each floor is traced over its own scan: only the current floor's
+    // picture gives way.
     CModelManager* model = GetModelManager();
-    for (int l = 0; l < model->GetLayerCount(); ++l) {
-        CModelingLayer* layer = model->GetLayerAt(l);
-        for (int i = 0; i < model->GetBackgroundImageCount(layer); ++i) {
-            CBackgroundImage* image = AsBackgroundImage(model->GetBackgroundImageAt(i, layer));
-            if (image != nullptr && image->HasImage())
-                m_old.emplace_back(layer, image);
-        }
+    CModelingLayer* layer = model->GetCurrentLayer();
+    if (layer == nullptr)
+        return;
+    for (int i = 0; i < model->GetBackgroundImageCount(layer); ++i) {
+        CBackgroundImage* image = AsBackgroundImage(model->GetBackgroundImageAt(i, layer));
+        if (image != nullptr && image->HasImage())
+            m_old.emplace_back(layer, image);
     }
 }
 

@@ -11,9 +11,10 @@ class CModelingLayer;
 class CShape;
 class CShapeSet;
 
-// "Add Back Image": lays a picture file under the plan as its takeoff image.
-// The images the plan had are taken out (on every floor) and the new image is
-// added to the current floor, selected, and the scale is asked for once.
+// "Add Back Image": lays a picture file under the current floor as its
+// takeoff image. The images that floor had are taken out (the other floors
+// keep theirs) and the new image is added, selected, and the scale is asked
+// for once.
 // Taking the old images out and adding the new one are one undo step: Undo
 // takes the new image out and puts the old ones back where they were, Redo
 // does the exchange again. The command owns the images that are out of the

@@ -5,10 +5,12 @@
 #include "platform/qt/QtDeviceContext.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 struct CMemDC::Saved {
@@ -95,27 +97,68 @@ CMemDC::CMemDC(QPainter* target, const QRect& rect)
     : m_target(target)
     , m_bounds(rect)
 {
-    m_image = QImage(std::max(rect.width(), 1), std::max(rect.height(), 1), QImage::Format_RGB32);
-    m_image.fill(Qt::white);
-    m_painter.begin(&m_image);
-    m_painter.translate(-rect.left(), -rect.top());
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    // The image has the target's pixels, so that a high-resolution screen
+    // gets a sharp drawing; the canvas keeps the target's coordinates. The
+    // engine's device is the one drawn on: a widget's painter draws into the
+    // window's backing store, or into an image the widget is rendered to.
+    qreal ratio = 1.0;
+    if (target != nullptr && target->paintEngine() != nullptr && target->paintEngine()->paintDevice() != nullptr) {
+        ratio = target->paintEngine()->paintDevice()->devicePixelRatioF();
+    }
+    StartImage(rect, ratio, Qt::white);
     if (target != nullptr) {
         m_font = target->font();
     }
-    m_painter.setFont(m_font);
+    m_painter->setFont(m_font);
     ApplyPen();
     ApplyBrush();
+}
+
+CMemDC::CMemDC(const QRect& rect, qreal ratio, const QColor& background)
+    : m_bounds(rect)
+{
+    StartImage(rect, ratio, background);
+    ApplyPen();
+    ApplyBrush();
+}
+
+void CMemDC::StartImage(const QRect& rect, qreal ratio, const QColor& background)
+{
+    m_scale = ratio > 0.0 ? ratio : 1.0;
+    m_image = QImage(static_cast<int>(std::ceil(std::max(rect.width(), 1) * m_scale)),
+        static_cast<int>(std::ceil(std::max(rect.height(), 1) * m_scale)),
+        background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    m_image.setDevicePixelRatio(m_scale);
+    m_image.fill(background);
+    m_painter->begin(&m_image);
+    m_painter->translate(-rect.left(), -rect.top());
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
 }
 
 CMemDC::CMemDC(QPaintDevice* device)
 {
     if (device != nullptr) {
         m_bounds = QRect(0, 0, device->width(), device->height());
-        m_painter.begin(device);
+        m_scale = device->devicePixelRatioF();
+        m_painter->begin(device);
     }
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_font = m_painter.font();
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_font = m_painter->font();
+    ApplyPen();
+    ApplyBrush();
+}
+
+CMemDC::CMemDC(QPainter* painter, const QRect& bounds, double scale)
+    : m_painter(painter)
+    , m_direct(true)
+    , m_scale(scale > 0.0 ? scale : 1.0)
+    , m_bounds(bounds)
+{
+    m_painter->save();
+    m_painter->scale(m_scale, m_scale);
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    ReplaceClip(QRegion(bounds));
+    m_font = m_painter->font();
     ApplyPen();
     ApplyBrush();
 }
@@ -124,8 +167,14 @@ CMemDC::~CMemDC()
 {
     m_layer.reset();
     m_textContext.reset();
-    if (m_painter.isActive()) {
-        m_painter.end();
+    if (m_direct) {
+        while (!m_saved.empty()) {
+            m_saved.pop_back();
+            m_painter->restore();
+        }
+        m_painter->restore();
+    } else if (m_painter->isActive()) {
+        m_painter->end();
     }
     if (m_target != nullptr && !m_image.isNull()) {
         m_target->drawImage(m_bounds.topLeft(), m_image);
@@ -135,7 +184,7 @@ CMemDC::~CMemDC()
 CDeviceContext* CMemDC::GetTextContext()
 {
     if (!m_textContext) {
-        m_textContext = std::make_unique<CQtDeviceContext>(&m_painter);
+        m_textContext = std::make_unique<CQtDeviceContext>(m_painter);
     }
     return m_textContext.get();
 }
@@ -143,11 +192,13 @@ CDeviceContext* CMemDC::GetTextContext()
 void CMemDC::ApplyPen()
 {
     if (m_pen.IsNull()) {
-        m_painter.setPen(Qt::NoPen);
+        m_painter->setPen(Qt::NoPen);
         return;
     }
     QPen pen(ToQColor(m_pen.GetColour()));
-    pen.setCosmetic(true);
+    // Widths are canvas pixels: on a finer device (a printer, a 2x screen)
+    // the pen grows with the drawing instead of staying one device pixel.
+    pen.setCosmetic(m_scale == 1.0);
     pen.setWidth(std::max(m_pen.GetWidth(), 1));
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -155,15 +206,15 @@ void CMemDC::ApplyPen()
     if (!dashes.isEmpty()) {
         pen.setDashPattern(dashes);
     }
-    m_painter.setPen(pen);
+    m_painter->setPen(pen);
 }
 
 void CMemDC::ApplyBrush()
 {
     if (m_brush.IsNull()) {
-        m_painter.setBrush(Qt::NoBrush);
+        m_painter->setBrush(Qt::NoBrush);
     } else {
-        m_painter.setBrush(ToQColor(m_brush.GetColour()));
+        m_painter->setBrush(ToQColor(m_brush.GetColour()));
     }
 }
 
@@ -187,7 +238,7 @@ QFont CMemDC::SelectFont(const QFont& font)
 {
     const QFont previous = m_font;
     m_font = font;
-    m_painter.setFont(font);
+    m_painter->setFont(font);
     return previous;
 }
 
@@ -213,7 +264,7 @@ int CMemDC::SetPolyFillMode(int mode)
 
 int CMemDC::SaveDC()
 {
-    m_painter.save();
+    m_painter->save();
     m_saved.push_back({ m_pen, m_brush, m_font, m_textColour, m_bkColour, m_bkMode, m_fillMode });
     return static_cast<int>(m_saved.size());
 }
@@ -228,7 +279,7 @@ bool CMemDC::RestoreDC(int saved)
     while (static_cast<int>(m_saved.size()) >= target) {
         const Saved state = m_saved.back();
         m_saved.pop_back();
-        m_painter.restore();
+        m_painter->restore();
         m_pen = state.pen;
         m_brush = state.brush;
         m_font = state.font;
@@ -239,33 +290,46 @@ bool CMemDC::RestoreDC(int saved)
     }
     ApplyPen();
     ApplyBrush();
-    m_painter.setFont(m_font);
+    m_painter->setFont(m_font);
     return true;
 }
 
 void CMemDC::SelectClipRgn(const CRgn* region)
 {
     if (region == nullptr || !region->HasHandle()) {
-        m_painter.setClipping(false);
+        ReplaceClip(QRegion());
         return;
     }
-    m_painter.setClipRegion(*region->GetRegion(), Qt::ReplaceClip);
+    ReplaceClip(*region->GetRegion());
+}
+
+void CMemDC::ReplaceClip(const QRegion& region)
+{
+    // A canvas over the caller's painter never draws outside its bounds: the
+    // rest of the page is the caller's.
+    if (m_direct) {
+        m_painter->setClipRegion(region.isEmpty() ? QRegion(m_bounds) : region.intersected(m_bounds), Qt::ReplaceClip);
+    } else if (region.isEmpty()) {
+        m_painter->setClipping(false);
+    } else {
+        m_painter->setClipRegion(region, Qt::ReplaceClip);
+    }
 }
 
 void CMemDC::IntersectClipRect(const QRect& rect)
 {
-    if (m_painter.hasClipping()) {
-        m_painter.setClipRect(rect, Qt::IntersectClip);
+    if (m_painter->hasClipping()) {
+        m_painter->setClipRect(rect, Qt::IntersectClip);
     } else {
-        m_painter.setClipRect(rect.intersected(m_bounds), Qt::ReplaceClip);
+        m_painter->setClipRect(rect.intersected(m_bounds), Qt::ReplaceClip);
     }
 }
 
 TslRect CMemDC::GetClipBox() const
 {
     QRect box = m_bounds;
-    if (m_painter.hasClipping()) {
-        box = m_painter.clipBoundingRect().toAlignedRect().intersected(m_bounds);
+    if (m_painter->hasClipping()) {
+        box = m_painter->clipBoundingRect().toAlignedRect().intersected(m_bounds);
     }
     return { box.left(), box.top(), box.left() + box.width(), box.top() + box.height() };
 }
@@ -305,7 +369,7 @@ bool CMemDC::Polyline(const TslPoint* points, int count)
     if (count < 2) {
         return true;
     }
-    m_painter.drawPolyline(ConvertPoints(points, count), count);
+    m_painter->drawPolyline(ConvertPoints(points, count), count);
     return true;
 }
 
@@ -334,7 +398,7 @@ bool CMemDC::MoveTo(int x, int y)
 bool CMemDC::LineTo(int x, int y)
 {
     const QPoint to = Device(x, y);
-    m_painter.drawLine(m_current, to);
+    m_painter->drawLine(m_current, to);
     m_current = to;
     return true;
 }
@@ -356,7 +420,7 @@ bool CMemDC::Polygon(const TslPoint* points, int count)
         return false;
     }
     const Qt::FillRule rule = m_fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
-    m_painter.drawPolygon(ConvertPoints(points, count), count, rule);
+    m_painter->drawPolygon(ConvertPoints(points, count), count, rule);
     return true;
 }
 
@@ -381,7 +445,7 @@ bool CMemDC::PolyPolygon(const TslPoint* points, const int* counts, int polygons
         }
         at += counts[i];
     }
-    m_painter.drawPath(path);
+    m_painter->drawPath(path);
     return true;
 }
 
@@ -392,15 +456,15 @@ bool CMemDC::Rectangle(const TslRect& rect)
         return true;
     }
     if (!m_brush.IsNull()) {
-        m_painter.fillRect(box, ToQColor(m_brush.GetColour()));
+        m_painter->fillRect(box, ToQColor(m_brush.GetColour()));
     }
     if (!m_pen.IsNull()) {
         // The outline lies on the rectangle's inner pixels: right and bottom
         // are the far edges, not drawn.
-        m_painter.save();
-        m_painter.setBrush(Qt::NoBrush);
-        m_painter.drawRect(box.adjusted(0, 0, -1, -1));
-        m_painter.restore();
+        m_painter->save();
+        m_painter->setBrush(Qt::NoBrush);
+        m_painter->drawRect(box.adjusted(0, 0, -1, -1));
+        m_painter->restore();
     }
     return true;
 }
@@ -409,7 +473,7 @@ bool CMemDC::Ellipse(int x1, int y1, int x2, int y2)
 {
     const QRect box = DeviceRect(x1, y1, x2, y2);
     if (!box.isEmpty()) {
-        m_painter.drawEllipse(box.adjusted(0, 0, -1, -1));
+        m_painter->drawEllipse(box.adjusted(0, 0, -1, -1));
     }
     return true;
 }
@@ -421,15 +485,15 @@ bool CMemDC::DrawFocusRect(int x1, int y1, int x2, int y2)
         return true;
     }
     // Drawn by inversion, so a second call takes the frame away again.
-    m_painter.save();
+    m_painter->save();
     QPen pen(Qt::white);
     pen.setCosmetic(true);
     pen.setDashPattern({ 1, 1 });
-    m_painter.setPen(pen);
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    m_painter.drawRect(box.adjusted(0, 0, -1, -1));
-    m_painter.restore();
+    m_painter->setPen(pen);
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    m_painter->drawRect(box.adjusted(0, 0, -1, -1));
+    m_painter->restore();
     return true;
 }
 
@@ -438,13 +502,13 @@ bool CMemDC::FillRect(int x1, int y1, int x2, int y2, const CBrush* brush)
     if (brush == nullptr || brush->IsNull()) {
         return false;
     }
-    m_painter.fillRect(DeviceRect(x1, y1, x2, y2), ToQColor(brush->GetColour()));
+    m_painter->fillRect(DeviceRect(x1, y1, x2, y2), ToQColor(brush->GetColour()));
     return true;
 }
 
 void CMemDC::FillSolidRect(int x1, int y1, int x2, int y2, TslColorRef colour)
 {
-    m_painter.fillRect(DeviceRect(x1, y1, x2, y2), ToQColor(colour));
+    m_painter->fillRect(DeviceRect(x1, y1, x2, y2), ToQColor(colour));
 }
 
 bool CMemDC::DrawImage(const QImage& image, const TslPoint& upperLeft, const TslPoint& upperRight,
@@ -464,11 +528,11 @@ bool CMemDC::DrawImage(const QImage& image, const TslPoint& upperLeft, const Tsl
     if (!placement.isInvertible()) {
         return false;
     }
-    m_painter.save();
-    m_painter.setTransform(placement, true);
-    m_painter.setOpacity(opacity);
-    m_painter.drawImage(QPointF(0.0, 0.0), image);
-    m_painter.restore();
+    m_painter->save();
+    m_painter->setTransform(placement, true);
+    m_painter->setOpacity(opacity);
+    m_painter->drawImage(QPointF(0.0, 0.0), image);
+    m_painter->restore();
     return true;
 }
 
@@ -482,33 +546,33 @@ bool CMemDC::FrameRect(int x1, int y1, int x2, int y2, const CBrush* brush)
         return true;
     }
     const QColor colour = ToQColor(brush->GetColour());
-    m_painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
-    m_painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
-    m_painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
-    m_painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
+    m_painter->fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
+    m_painter->fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+    m_painter->fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
+    m_painter->fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
     return true;
 }
 
 bool CMemDC::InvertRect(int x1, int y1, int x2, int y2)
 {
-    m_painter.save();
-    m_painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    m_painter.fillRect(DeviceRect(x1, y1, x2, y2), Qt::black);
-    m_painter.restore();
+    m_painter->save();
+    m_painter->setCompositionMode(QPainter::RasterOp_NotDestination);
+    m_painter->fillRect(DeviceRect(x1, y1, x2, y2), Qt::black);
+    m_painter->restore();
     return true;
 }
 
 void CMemDC::DrawTextAt(const QPoint& at, const QString& text)
 {
-    const QFontMetrics metrics(m_font, m_painter.device());
+    const QFontMetrics metrics(m_font, m_painter->device());
     if (m_bkMode == OPAQUE) {
-        m_painter.fillRect(
+        m_painter->fillRect(
             QRect(at, QSize(metrics.horizontalAdvance(text), metrics.height())), ToQColor(m_bkColour));
     }
-    m_painter.save();
-    m_painter.setPen(ToQColor(m_textColour));
-    m_painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), text);
-    m_painter.restore();
+    m_painter->save();
+    m_painter->setPen(ToQColor(m_textColour));
+    m_painter->drawText(QPoint(at.x(), at.y() + metrics.ascent()), text);
+    m_painter->restore();
 }
 
 bool CMemDC::TextOut(int x, int y, const std::string& text)
@@ -521,12 +585,12 @@ bool CMemDC::ExtTextOut(int x, int y, unsigned int options, int x1, int y1, int 
     const std::string& text, const int* spacing)
 {
     const QRect box = DeviceRect(x1, y1, x2, y2);
-    m_painter.save();
+    m_painter->save();
     if ((options & ETO_OPAQUE) != 0) {
-        m_painter.fillRect(box, ToQColor(m_bkColour));
+        m_painter->fillRect(box, ToQColor(m_bkColour));
     }
     if ((options & ETO_CLIPPED) != 0) {
-        m_painter.setClipRect(box, m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        m_painter->setClipRect(box, m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     }
     const QPoint at = Device(x, y);
     const QString qtext = QString::fromStdString(text);
@@ -539,7 +603,7 @@ bool CMemDC::ExtTextOut(int x, int y, unsigned int options, int x1, int y1, int 
             offset += spacing[i];
         }
     }
-    m_painter.restore();
+    m_painter->restore();
     return true;
 }
 
@@ -562,7 +626,7 @@ int CMemDC::DrawText(const std::string& text, TslRect& rect, unsigned int format
     if ((format & DT_WORDBREAK) != 0) {
         flags |= Qt::TextWordWrap;
     }
-    const QFontMetrics metrics(m_font, m_painter.device());
+    const QFontMetrics metrics(m_font, m_painter->device());
     if ((format & DT_CALCRECT) != 0) {
         const QSize size = MeasureText(metrics, qtext, format, box.width());
         const QPoint topLeft = Device(rect.left, rect.top);
@@ -578,19 +642,19 @@ int CMemDC::DrawText(const std::string& text, TslRect& rect, unsigned int format
         return size.height();
     }
     if ((format & DT_NOCLIP) == 0) {
-        m_painter.save();
-        m_painter.setClipRect(box, m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        m_painter->save();
+        m_painter->setClipRect(box, m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     }
     const QRect used = metrics.boundingRect(box, flags, qtext);
     if (m_bkMode == OPAQUE) {
-        m_painter.fillRect(used, ToQColor(m_bkColour));
+        m_painter->fillRect(used, ToQColor(m_bkColour));
     }
-    m_painter.save();
-    m_painter.setPen(ToQColor(m_textColour));
-    m_painter.drawText(box, flags | Qt::TextDontClip, qtext);
-    m_painter.restore();
+    m_painter->save();
+    m_painter->setPen(ToQColor(m_textColour));
+    m_painter->drawText(box, flags | Qt::TextDontClip, qtext);
+    m_painter->restore();
     if ((format & DT_NOCLIP) == 0) {
-        m_painter.restore();
+        m_painter->restore();
     }
     return MeasureText(metrics, qtext, format, box.width()).height();
 }
@@ -603,7 +667,7 @@ void CMemDC::MoveToDevice(int x, int y)
 void CMemDC::LineToDevice(int x, int y)
 {
     const QPoint to(x, y);
-    m_painter.drawLine(m_current, to);
+    m_painter->drawLine(m_current, to);
     m_current = to;
 }
 
@@ -626,11 +690,11 @@ bool CMemDC::FillRgn(const CRgn* region, const CBrush* brush)
     if (region == nullptr || !region->HasHandle() || brush == nullptr || brush->IsNull()) {
         return false;
     }
-    m_painter.save();
-    m_painter.setClipRegion(
-        *region->GetRegion(), m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    m_painter.fillRect(region->GetRegion()->boundingRect(), ToQColor(brush->GetColour()));
-    m_painter.restore();
+    m_painter->save();
+    m_painter->setClipRegion(
+        *region->GetRegion(), m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    m_painter->fillRect(region->GetRegion()->boundingRect(), ToQColor(brush->GetColour()));
+    m_painter->restore();
     return true;
 }
 
@@ -639,9 +703,9 @@ bool CMemDC::AlphaFillRgn(CMemDC* destination, const CRgn* region, TslColorRef c
     if (destination == nullptr || region == nullptr || !region->HasHandle()) {
         return false;
     }
-    QPainter& painter = destination->m_painter;
+    QPainter& painter = *destination->m_painter;
     painter.save();
-    painter.setClipRegion(*region->GetRegion(), Qt::ReplaceClip);
+    destination->ReplaceClip(*region->GetRegion());
     painter.setOpacity(std::clamp(alpha, 0, 255) / 255.0);
     painter.fillRect(region->GetRegion()->boundingRect(), ToQColor(colour));
     painter.restore();
@@ -656,16 +720,23 @@ CMemDC* CMemDC::BeginAlphaLayer(const CRgn* region)
     m_layer.reset();
     m_layerBox = region->GetRgnBox();
     const QRect box(m_layerBox.left, m_layerBox.top, m_layerBox.Width(), m_layerBox.Height());
-    m_layer = std::make_unique<CMemDC>(nullptr, box);
     // The layer starts as a copy of what lies under it, so that blending it
-    // leaves the parts of the box that the layer does not draw on unchanged.
-    if (!m_image.isNull()) {
-        m_layer->m_painter.drawImage(box.topLeft(), m_image.copy(box.translated(-m_bounds.topLeft())));
-    } else if (auto* image = dynamic_cast<QImage*>(m_painter.device())) {
-        m_layer->m_painter.drawImage(box.topLeft(), image->copy(box));
+    // leaves the parts of the box that the layer does not draw on unchanged;
+    // over the caller's painter (a printer page) nothing can be read back,
+    // so the layer starts clear.
+    const QImage* under = !m_image.isNull() ? &m_image : dynamic_cast<QImage*>(m_painter->device());
+    if (m_direct || under == nullptr) {
+        m_layer.reset(new CMemDC(box, m_scale, Qt::transparent));
+    } else {
+        m_layer.reset(new CMemDC(box, m_scale, Qt::white));
+        const QPoint offset = under == &m_image ? m_bounds.topLeft() : QPoint();
+        const QRect source = box.translated(-offset);
+        QImage copy = under->copy(QRect((source.topLeft() * m_scale), source.size() * m_scale));
+        copy.setDevicePixelRatio(m_scale);
+        m_layer->m_painter->drawImage(box.topLeft(), copy);
     }
     m_layer->m_font = m_font;
-    m_layer->m_painter.setFont(m_font);
+    m_layer->m_painter->setFont(m_font);
     m_layer->SetTransform(m_transform);
     m_layerOpen = true;
     return m_layer.get();
@@ -676,11 +747,11 @@ void CMemDC::EndAlphaLayer(int alpha)
     if (!m_layerOpen || !m_layer) {
         return;
     }
-    m_layer->m_painter.end();
-    m_painter.save();
-    m_painter.setOpacity(std::clamp(alpha, 0, 255) / 255.0);
-    m_painter.drawImage(QPoint(m_layerBox.left, m_layerBox.top), m_layer->m_image);
-    m_painter.restore();
+    m_layer->m_painter->end();
+    m_painter->save();
+    m_painter->setOpacity(std::clamp(alpha, 0, 255) / 255.0);
+    m_painter->drawImage(QPoint(m_layerBox.left, m_layerBox.top), m_layer->m_image);
+    m_painter->restore();
     // The blend is the only transfer: the layer has no target to copy to.
     m_layer.reset();
     m_layerOpen = false;

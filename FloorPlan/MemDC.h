@@ -43,9 +43,11 @@ constexpr int OPAQUE = 2;
 // the pixel the transform gives.
 //
 // Over a target painter the canvas draws into an off-screen image of the
-// target rectangle, filled white, and copies it onto the target once, when
-// it is destroyed; device coordinates are the target's. Over a paint device
-// (an image, a printer page) it draws straight onto the device.
+// target rectangle at the target's device pixel ratio, filled white, and
+// copies it onto the target once, when it is destroyed; device coordinates
+// are the target's. Over a paint device (an image) it draws straight onto
+// the device; over a painter with a scale (a printer page) straight onto
+// that painter, so that lines and text stay lines and text.
 //
 // The transform is not owned; whoever makes the canvas sets it before
 // drawing. Pens, brushes and fonts are values: selecting one returns the
@@ -54,14 +56,20 @@ class CMemDC {
 public:
     CMemDC(QPainter* target, const QRect& rect);
     explicit CMemDC(QPaintDevice* device);
+    // Over a painter that is already drawing (a printer page): draws straight
+    // onto it, every canvas pixel scale device pixels, and never outside the
+    // bounds (canvas pixels); the painter is as it was when the canvas goes.
+    CMemDC(QPainter* painter, const QRect& bounds, double scale);
     CMemDC(const CMemDC&) = delete;
     CMemDC& operator=(const CMemDC&) = delete;
     virtual ~CMemDC();
 
     void SetTransform(CViewTransform* transform) { m_transform = transform; }
     CViewTransform* GetTransform() const { return m_transform; }
-    QPainter* GetPainter() { return &m_painter; }
-    // The canvas's whole area in device pixels.
+    QPainter* GetPainter() { return m_painter; }
+    // Device pixels per canvas pixel (the screen's ratio, a printer's scale).
+    double GetScale() const { return m_scale; }
+    // The canvas's whole area in canvas pixels.
     QRect GetBounds() const { return m_bounds; }
     // A text context over the same painter, for the helpers that measure and
     // draw text in device units (the printed legend, page frames).
@@ -159,6 +167,12 @@ public:
 private:
     struct Saved;
 
+    // A layer: an image of its own at the ratio, filled with the background.
+    CMemDC(const QRect& rect, qreal ratio, const QColor& background);
+    void StartImage(const QRect& rect, qreal ratio, const QColor& background);
+    // The clip as the region, or none (an empty region), inside the bounds.
+    void ReplaceClip(const QRegion& region);
+
     void ApplyPen();
     void ApplyBrush();
     QPoint Device(int x, int y) const;
@@ -170,7 +184,11 @@ private:
     void DrawTextAt(const QPoint& at, const QString& text);
 
     QImage m_image;
-    QPainter m_painter;
+    QPainter m_ownPainter;
+    // The canvas's own painter, or the direct mode's painter of the caller.
+    QPainter* m_painter = &m_ownPainter;
+    bool m_direct = false;
+    double m_scale = 1.0;
     QPainter* m_target = nullptr;
     QRect m_bounds;
     CViewTransform* m_transform = nullptr;

@@ -1,5 +1,6 @@
 #include "FloorPlan/MenuMgr.h"
 
+#include "FloorPlan/MenuAccessKeys.h"
 #include "FloorPlan/MenuCommandTarget.h"
 #include "FloorPlan/MenuSource.h"
 #include "FloorPlan/State/PopupMenus.h"
@@ -189,6 +190,8 @@ void CMenuMgr::TrackPopupMenu(const QPoint& screen)
     m_shownAt = screen;
     ++m_shownCount;
     if (m_showsMenus && m_root != nullptr) {
+        // Once the updates have set the final texts.
+        CMenuAccessKeys::Assign(m_root);
         m_root->popup(screen);
     }
 }

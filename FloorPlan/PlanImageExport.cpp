@@ -17,6 +17,7 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageHelper.h"
 #include "projectfile/AppUtil.h"
+#include "projectfile/ProjectState.h"
 
 #include <QImage>
 #include <QImageWriter>
@@ -38,9 +39,11 @@ constexpr char kNothingToExport[] = "The plan is empty: there is nothing to expo
 bool AskJpegSavePath(std::string* path)
 {
     CFileDialogPlatform* dialog = FileDialogSlot::Get();
-    return dialog != nullptr
-        && dialog->AskSavePath("JPEG Files (*.jpeg)|*.jpeg||", ".jpeg",
-            GetSystemSetting()->GetExportDiagramImageDir(), std::string(), path);
+    // Without a folder of its own the picture goes beside the project.
+    std::string folder = GetSystemSetting()->GetExportDiagramImageDir();
+    if (folder.empty())
+        folder = GetProjectFolder();
+    return dialog != nullptr && dialog->AskSavePath("JPEG Files (*.jpeg)|*.jpeg||", ".jpeg", folder, std::string(), path);
 }
 
 CPlanImageExport::CPlanImageExport(CTslBaseView* view)

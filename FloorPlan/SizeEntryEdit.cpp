@@ -119,8 +119,11 @@ void CSizeEntryEdit::Reposition()
 void CSizeEntryEdit::ClearPane()
 {
     hide();
+    // A blanked label would keep its width: the status bar's message would
+    // start after a gap.
     if (m_label != nullptr) {
         m_label->setText(QStringLiteral(" "));
+        m_label->hide();
     }
 }
 

@@ -34,7 +34,8 @@ public:
     // Lays the label and the box out in the parent status bar; nothing
     // while the box has no status bar or the bar is hidden.
     void Reposition();
-    // Hides the box and blanks its label: no tool takes typed lengths.
+    // Hides the box and blanks and hides its label: no tool takes typed
+    // lengths, and the status bar's message takes the place.
     void ClearPane();
     QLabel* GetLabel() const { return m_label; }
 

@@ -1,5 +1,7 @@
 #include "FloorPlan/TslBaseView.h"
 
+#include "platform/ProgressReporter.h"
+
 #include "FloorPlan/AddBackImageCommand.h"
 #include "FloorPlan/Actions/ClipboardCommands.h"
 #include "FloorPlan/Command/CommandManager.h"
@@ -35,12 +37,15 @@
 #include "core/UnitService.h"
 #include "platform/ActiveViewSource.h"
 #include "platform/MainFrameRefresh.h"
+#include "platform/ProgressReporter.h"
 #include "projectfile/AppUtil.h"
 
+#include <functional>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -197,19 +202,29 @@ private:
 // loop comes back; Qt folds the requests of one edit into one paint.
 class CTslBaseView::CPlanWatcher final : public CPlanChangeListener {
 public:
-    explicit CPlanWatcher(QWidget* viewport)
+    CPlanWatcher(QWidget* viewport, std::function<void()> planReplaced)
         : m_viewport(viewport)
+        , m_planReplaced(std::move(planReplaced))
     {
     }
     void OnShapeAdded(CShape*) override { m_viewport->update(); }
-    void OnShapeRemoving(CShape*) override { m_viewport->update(); }
+    void OnShapeRemoving(CShape*) override
+    {
+        m_planReplaced();
+        m_viewport->update();
+    }
     void OnShapeChanged(CShape*) override { m_viewport->update(); }
-    void OnLayersChanged() override { m_viewport->update(); }
+    void OnLayersChanged() override
+    {
+        m_planReplaced();
+        m_viewport->update();
+    }
     void OnSelectionChanged() override { m_viewport->update(); }
     void OnUndoHistoryChanged() override { m_viewport->update(); }
 
 private:
     QWidget* m_viewport;
+    std::function<void()> m_planReplaced;
 };
 
 CTslBaseView::CTslBaseView(QWidget* parent)
@@ -255,7 +270,7 @@ CTslBaseView::CTslBaseView(QWidget* parent)
     InstallViewMapper(GetViewMapper());
     SetLayoutEditorLink(GetLabelEditorLink());
     ActiveViewSourceSlot::Install(m_viewSource.get());
-    m_planWatcher = std::make_unique<CPlanWatcher>(viewport());
+    m_planWatcher = std::make_unique<CPlanWatcher>(viewport(), [this] { HideHoverHint(); });
     GetChangeNotifier()->GetPlanChannel()->AddListener(m_planWatcher.get());
 }
 
@@ -275,6 +290,7 @@ CTslBaseView::~CTslBaseView()
 
 void CTslBaseView::SetZoom(float zoom)
 {
+    m_fitUntilUsed = false;
     if (GetViewMapper()->SetZoom(zoom)) {
         UpdateScrollSizes();
     }
@@ -324,6 +340,7 @@ void CTslBaseView::scrollContentsBy(int, int)
     if (m_inLayout) {
         return;
     }
+    m_fitUntilUsed = false;
     // The bars hold the scroll position in pixels; the transform follows.
     const TslPoint origin = m_transform->GetDeviceOrigin();
     m_pendingDeltaX = horizontalScrollBar()->value() - origin.x;
@@ -352,11 +369,15 @@ void CTslBaseView::ScrollBarTo(QScrollBar* bar, int position, bool horizontal)
 void CTslBaseView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (m_fitUntilUsed) {
+        ZoomToFit();
+    }
     UpdateScrollLayout();
 }
 
 void CTslBaseView::AfterZoom(int percent)
 {
+    m_fitUntilUsed = false;
     m_transform->SetZoom(percent * 0.01);
     if (CMainFrameRefresh* frame = MainFrameRefreshSlot::Get()) {
         frame->UpdateZoomCombo();
@@ -464,6 +485,26 @@ void CTslBaseView::ZoomToFit()
     if (PositivePlanExtent(rect)) {
         ZoomToRect(rect);
     }
+}
+
+void CTslBaseView::ShowOpenedPlan(bool zoomFromFile)
+{
+    m_fitUntilUsed = !zoomFromFile;
+    if (!zoomFromFile) {
+        ZoomToFit();
+        return;
+    }
+    TslRect rect;
+    if (PositivePlanExtent(rect)) {
+        m_transform->SetOrigin(rect.left, rect.top);
+    }
+    const int percent = TruncateToInt(m_transform->GetZoom() * 100.0 + 0.5);
+    if (CMainFrameRefresh* frame = MainFrameRefreshSlot::Get()) {
+        frame->UpdateZoomCombo();
+    }
+    emit ZoomChanged(percent);
+    UpdateScrollSizes();
+    RefreshScaledLabels();
 }
 
 void CTslBaseView::ZoomToVertical()
@@ -586,6 +627,8 @@ TslPoint CTslBaseView::ToWorld(const QPoint& pixel) const
 
 void CTslBaseView::mousePressEvent(QMouseEvent* event)
 {
+    m_fitUntilUsed = false;
+    HideHoverHint();
     const TslPoint world = ToWorld(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
         GetStateDrawMgr()->OnLButtonDown(MouseFlags(event), world.x, world.y);
@@ -643,6 +686,8 @@ void CTslBaseView::mouseMoveEvent(QMouseEvent* event)
 
 void CTslBaseView::keyPressEvent(QKeyEvent* event)
 {
+    m_fitUntilUsed = false;
+    HideHoverHint();
     GetStateDrawMgr()->OnKeyDown(KeyCode(event), 1, event->isAutoRepeat() ? kKeyWasDown : 0u);
     viewport()->update();
 }
@@ -658,6 +703,7 @@ void CTslBaseView::keyReleaseEvent(QKeyEvent* event)
 
 void CTslBaseView::wheelEvent(QWheelEvent* event)
 {
+    m_fitUntilUsed = false;
     const int notches = event->angleDelta().y() / 120;
     const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
     const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
@@ -675,10 +721,31 @@ bool CTslBaseView::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Leave) {
         m_pointerInside = false;
-        m_hoverTimer.stop();
+        HideHoverHint();
         viewport()->unsetCursor();
     }
     return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CTslBaseView::changeEvent(QEvent* event)
+{
+    // A dialog or the file chooser over the window.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        HideHoverHint();
+    QAbstractScrollArea::changeEvent(event);
+}
+
+void CTslBaseView::focusOutEvent(QFocusEvent* event)
+{
+    HideHoverHint();
+    QAbstractScrollArea::focusOutEvent(event);
+}
+
+void CTslBaseView::HideHoverHint()
+{
+    m_hoverTimer.stop();
+    if (m_hint != nullptr)
+        m_hint->Hide();
 }
 
 QString CTslBaseView::HoverHintText(const QPoint& pixel) const
@@ -688,21 +755,22 @@ QString CTslBaseView::HoverHintText(const QPoint& pixel) const
     if (layer == nullptr)
         return QString();
     const TslPoint world = ToWorld(pixel);
-    QStringList blocks;
+    // Every shape hit in turn takes the hint: the last one, drawn on top of
+    // the others, is the one the user sees under the pointer.
+    QString text;
     auto add = [&](CShape* shape) {
         CRoomShape* room = AsRoom(shape);
         if (room == nullptr || model->HitTest(shape, world.x, world.y) == nullptr)
             return;
         std::string area;
         GetUnitService()->FormatArea(area, GetAreaCalculator()->GetFloorArea(room->GetFloor()));
-        blocks << QString::fromStdString(room->GetName()) + QStringLiteral("\r\nArea: ")
-                + QString::fromStdString(area);
+        text = QString::fromStdString(room->GetName()) + QStringLiteral("\r\nArea: ") + QString::fromStdString(area);
     };
     for (int i = 0; i < model->GetRoomCount(layer); ++i)
         add(model->GetRoomAt(i, layer));
     for (int i = 0; i < model->GetStairwayCount(layer); ++i)
         add(model->GetStairwayAt(i, layer));
-    return blocks.join(QStringLiteral("\r\n"));
+    return text;
 }
 
 void CTslBaseView::OnMouseHover()
@@ -767,6 +835,22 @@ void CTslBaseView::ShowCursorPosition(const QPoint& pixel)
 
 void CTslBaseView::paintEvent(QPaintEvent*)
 {
+    // In the middle of a long operation only the progress bar is meant to
+    // paint: the plan may be half read or half estimated, and a large one
+    // costs the operation far more than the bar. The viewport paints
+    // opaquely, so what it showed stays, and the plan is painted once the
+    // operation is back in the event loop.
+    if (const CProgressPlatform* progress = ProgressPlatformSlot::Get();
+        progress != nullptr && progress->IsPumpingPaints()) {
+        if (!m_paintDeferred) {
+            m_paintDeferred = true;
+            QTimer::singleShot(0, viewport(), [this] {
+                m_paintDeferred = false;
+                viewport()->update();
+            });
+        }
+        return;
+    }
     QPainter painter(viewport());
     CMemDC dc(&painter, viewport()->rect());
     PaintPlan(dc);

@@ -84,6 +84,12 @@ public:
     void ZoomToRect(const TslRect& rect);
     // Whether the fit commands have anything to fit.
     bool CanZoomToFit() const;
+    // Shows a project just opened: at the zoom its file gave, with the plan's
+    // top-left corner at the view's, or fitted when the file gave none. A
+    // fitted plan fits again when the view changes size before the user
+    // works in it, since the window manager may give the window its final
+    // size only after the open.
+    void ShowOpenedPlan(bool zoomFromFile);
 
     // Runs one of the view's commands by id (New, the tool, undo, redo,
     // arc-wall, zoom, estimate, clipboard and image export commands); false for an id that is not the
@@ -135,11 +141,17 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class CViewSource;
     class CPlanWatcher;
 
+    // The hover hint speaks of the plan as it was when the pointer came to
+    // rest: anything else the user does (a click, a key, another window, a
+    // new project or floor) takes it away.
+    void HideHoverHint();
     void DrawNorthArrow(CMemDC& dc);
     void LogPaintFailure(const std::exception* error);
     void AfterZoom(int percent);
@@ -159,7 +171,10 @@ private:
     int m_pendingDeltaY = 0;
     int m_gridSpacing = 10000;
     int m_minZoomPercent = 10;
+    // A paint skipped while an operation held the thread is waiting.
+    bool m_paintDeferred = false;
     bool m_inLayout = false;
+    bool m_fitUntilUsed = false;
     QPoint m_lastPointer;
     bool m_pointerInside = false;
     QTimer m_hoverTimer;

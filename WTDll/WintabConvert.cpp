@@ -2,6 +2,7 @@
 
 #include "WTCommon/WireBytes.h"
 #include "WTDll/PenBridge32.h"
+#include "core/Utf8Text.h"
 
 #include <cstring>
 
@@ -59,8 +60,9 @@ size_t AppendText(std::vector<uint8_t>& out, const char* text, size_t maxBytes, 
     const size_t start = out.size();
     const size_t len = BoundedLength(text, maxBytes);
     if (!wide) {
-        out.insert(
-            out.end(), reinterpret_cast<const uint8_t*>(text), reinterpret_cast<const uint8_t*>(text) + len);
+        // The service's bytes reach the caller as UTF-8 only.
+        const std::string valid = ToValidUtf8(std::string_view(text, len));
+        out.insert(out.end(), valid.begin(), valid.end());
         out.push_back(0);
         return start;
     }
@@ -196,14 +198,12 @@ void UnpackNameA(char* name, const uint8_t* wire)
         std::memcpy(units, wire + 1, sizeof(units));
         text = Utf16ToAnsi(units, LCNAMELEN);
     } else {
-        text.assign(reinterpret_cast<const char*>(wire + 1),
-            BoundedLength(reinterpret_cast<const char*>(wire + 1), 80));
+        const char* bytes = reinterpret_cast<const char*>(wire + 1);
+        text = ToValidUtf8(std::string_view(bytes, BoundedLength(bytes, 80)));
     }
     size_t len = text.size() < LCNAMELEN - 1 ? text.size() : LCNAMELEN - 1;
-    if (wire[0] == 1) {
-        while (len > 0 && len < text.size() && (static_cast<uint8_t>(text[len]) & 0xC0) == 0x80)
-            --len;
-    }
+    while (len > 0 && len < text.size() && (static_cast<uint8_t>(text[len]) & 0xC0) == 0x80)
+        --len;
     std::memcpy(name, text.data(), len);
 }
 
@@ -231,43 +231,14 @@ void UnpackNameW(char16_t* name, const uint8_t* wire)
 
 std::u16string AnsiToUtf16(const char* text, size_t maxBytes)
 {
-    const auto* s = reinterpret_cast<const uint8_t*>(text);
-    const size_t n = BoundedLength(text, maxBytes);
+    const std::string valid = ToValidUtf8(std::string_view(text, BoundedLength(text, maxBytes)));
     std::u16string out;
-    size_t i = 0;
-    while (i < n) {
-        const uint8_t b = s[i];
-        size_t extra = 0;
-        char32_t c = 0;
-        if (b < 0x80) {
-            c = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            extra = 1;
-            c = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2;
-            c = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            extra = 3;
-            c = b & 0x07;
-        } else {
-            AppendUtf16(out, kReplacement);
-            ++i;
-            continue;
-        }
-        bool valid = i + extra < n;
-        for (size_t k = 1; valid && k <= extra; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80)
-                valid = false;
-            else
-                c = (c << 6) | (s[i + k] & 0x3F);
-        }
-        static const char32_t kMinimum[4] = { 0, 0x80, 0x800, 0x10000 };
-        if (!valid || c < kMinimum[extra] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
-            AppendUtf16(out, kReplacement);
-            ++i;
-            continue;
-        }
+    for (size_t i = 0; i < valid.size();) {
+        const auto b = static_cast<uint8_t>(valid[i]);
+        const size_t extra = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+        for (size_t k = 1; k <= extra; ++k)
+            c = (c << 6) | (static_cast<uint8_t>(valid[i + k]) & 0x3F);
         AppendUtf16(out, c);
         i += extra + 1;
     }

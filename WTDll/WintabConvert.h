@@ -9,7 +9,8 @@
 // structures of the caller. Every function here reads only the bytes it is
 // given the length of and writes only into the caller's form; none talks to
 // the service. "Wide" means the caller uses the UTF-16 (W) entry points.
-// The service's single-byte texts are taken as UTF-8, the system code page.
+// The service's single-byte texts are taken as UTF-8, the system code page;
+// what is not UTF-8 (core/Utf8Text.h) becomes U+FFFD.
 
 constexpr uint32_t WIRE_CONTEXT_SIZE = 200;
 constexpr uint32_t WIRE_AXIS_SIZE = 14;

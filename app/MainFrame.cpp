@@ -16,12 +16,15 @@
 #include "app/HtmlHelp.h"
 #include "app/PopupCommands.h"
 #include "app/ProgStatusBar.h"
+#include "app/ProjectMailer.h"
 #include "app/ProgressReporter.h"
 #include "app/Profile.h"
 #include "app/PromptEULACommand.h"
 #include "app/QuickStartGuideDlg.h"
 #include "app/SearchProjectDlg.h"
+#include "app/FileZoomWatch.h"
 #include "app/TabbedControlBar.h"
+#include "platform/qt/WindowTitleFit.h"
 #include "app/TaskPanelCtrl.h"
 #include "app/TessalineApp.h"
 #include "app/TessalineDoc.h"
@@ -91,7 +94,6 @@
 #include <QPageSetupDialog>
 #include <QPixmap>
 #include <QResizeEvent>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
 #include <QTabBar>
@@ -171,6 +173,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     setObjectName(QStringLiteral("mainFrame"));
     SetCommandTable(m_commands);
     InitAppFolders();
+    InstallWindowTitleFit();
     resize(1280, 800);
 
     m_statusBar = new CProgStatusBar(this);
@@ -233,6 +236,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     auto* idle = new QTimer(this);
     idle->setInterval(kIdleUpdateMs);
     connect(idle, &QTimer::timeout, m_commands, &CCommandTable::UpdateActions);
+    // The engine's edits set the flag without telling the window.
+    connect(idle, &QTimer::timeout, this, [this] { setWindowModified(IsProjectModified() != 0); });
     idle->start();
     m_commands->UpdateActions();
 }
@@ -364,7 +369,7 @@ void CMainFrame::CreateMenus()
     QMenu* quote = bar->addMenu(tr("&Quote"));
     menu(quote, { TslCmd::kCmdProposalSheet, TslCmd::kCmdReport });
 
-    QMenu* online = bar->addMenu(tr("Plankhub"));
+    QMenu* online = bar->addMenu(tr("P&lankhub"));
     menu(online, { TslCmd::kCmdVisitServiceSite, TslCmd::kCmdUploadProject, TslCmd::kCmdAccountSetup });
 
     QMenu* help = bar->addMenu(tr("&Help"));
@@ -423,10 +428,11 @@ void CMainFrame::CreateDockingPanels()
 
 int CMainFrame::OpenProjectFile(const std::string& path)
 {
+    CFileZoomWatch zoom;
     const int opened = OpenProject(path);
     if (opened != 0) {
         ApplyLocalProject();
-        m_view->ZoomToFit();
+        m_view->ShowOpenedPlan(zoom.ZoomWasSet());
         // The estimate commands follow the plan just read, not the one before.
         m_commands->UpdateActions();
     }
@@ -641,10 +647,11 @@ void CMainFrame::UpdateRecentFileActions()
         const QString file = m_recentFiles.At(i);
         if (file.isEmpty()) {
             // With no recent file at all, the first entry says so, greyed.
-            action->setText(i == 0 ? tr("Recent File") : QString());
+            action->setText(i == 0 ? tr("Recent &File") : QString());
             action->setVisible(i == 0);
         } else {
-            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(file));
+            // An ampersand in a file name is shown, not taken for the key.
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(file).replace(QLatin1Char('&'), QStringLiteral("&&"))));
             action->setVisible(true);
         }
     }
@@ -674,7 +681,9 @@ void CMainFrame::NoteProjectFile()
 void CMainFrame::UpdateTitle(const QString& fileTitle)
 {
     const QString app = Text(kAppTitleId);
-    setWindowTitle(fileTitle.isEmpty() ? app : app + QStringLiteral(" - ") + fileTitle);
+    // "[*]" is where the desktop marks unsaved changes.
+    setWindowTitle(fileTitle.isEmpty() ? app + QStringLiteral("[*]") : app + QStringLiteral(" - ") + fileTitle + QStringLiteral("[*]"));
+    setWindowModified(IsProjectModified() != 0);
 }
 
 void CMainFrame::SetFrameTitle(const std::string& title)
@@ -930,11 +939,7 @@ void CMainFrame::OnMailProject()
         GetMessageHelper()->Warning(kMailSaveFirstId, 0, ToTslWindow(this));
         return;
     }
-    // An argument list, never a shell line: the path may hold anything.
-    if (!QProcess::startDetached(mailer, { QStringLiteral("--attach"), QString::fromStdString(path) })) {
-        GetMessageHelper()->ShowText(
-            "The mail could not be sent.", kWarningCaptionId, MB_ICONEXCLAMATION, ToTslWindow(this));
-    }
+    CProjectMailer::Send(mailer, CProjectMailer::Arguments(path, GetProjectDiagramFolder()), this);
 }
 
 void CMainFrame::WinHelp(unsigned int data, unsigned int command)

@@ -51,7 +51,8 @@ public:
     // for it at start-up, unless a file was named on the command line.
     void ShowQuickStartGuide(bool fileOnCommandLine);
     CQuickStartGuideDlg* QuickStartGuide() const { return m_quickStart; }
-    // Opens the project and shows its whole plan; 1 when it was opened.
+    // Opens the project and shows its plan at the zoom its file gave, or
+    // fitted; 1 when it was opened.
     int OpenProjectFile(const std::string& path);
     CProgStatusBar* ProgressStatusBar() const { return m_statusBar; }
     QToolBar* ToolBar() const { return m_toolBar; }

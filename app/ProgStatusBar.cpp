@@ -6,7 +6,7 @@
 #include <QLayout>
 #include <QProgressBar>
 #include <QResizeEvent>
-#include <QThread>
+#include <QTimer>
 
 // The stretching first pane: the message text, with the progress control
 // over its right fifth so that the text stays readable to its left.
@@ -51,6 +51,16 @@ private:
 
 namespace {
 
+// QProgressBar repaints at once inside setValue whenever the bar would look
+// different; posting the paint instead lets the reporter decide how often the
+// screen follows a long operation.
+void SetValueWithoutRepaint(QProgressBar* progress, int value)
+{
+    progress->setUpdatesEnabled(false);
+    progress->setValue(value);
+    progress->setUpdatesEnabled(true);
+}
+
 QLabel* MakePane(QWidget* parent, const QString& name, const QString& widthText)
 {
     auto* label = new QLabel(parent);
@@ -81,6 +91,11 @@ CProgStatusBar::CProgStatusBar(QWidget* parent)
     m_scrollLock->setEnabled(false);
     addPermanentWidget(m_scrollLock);
 
+    m_emptyAfterTop = new QTimer(this);
+    m_emptyAfterTop->setSingleShot(true);
+    m_emptyAfterTop->setInterval(20);
+    connect(m_emptyAfterTop, &QTimer::timeout, this, [this] { SetValueWithoutRepaint(m_message->Progress(), 0); });
+
     GetProgressReporter()->AttachStatusBar(this);
 }
 
@@ -94,19 +109,27 @@ QString CProgStatusBar::IdlePrompt()
 void CProgStatusBar::ShowProgress(int position)
 {
     QProgressBar* progress = m_message->Progress();
+    m_emptyAfterTop->stop();
     if (position < 1) {
         progress->hide();
         SetMessageText(IdlePrompt());
         return;
     }
     progress->show();
-    progress->setValue(position);
-    if (position >= progress->maximum()) {
-        // Long enough for the full bar to be seen.
-        progress->repaint();
-        QThread::msleep(20);
-        progress->setValue(0);
-    }
+    SetValueWithoutRepaint(progress, position);
+    // Long enough for the full bar to be seen, without holding the thread:
+    // the estimator reaches the top once for every layout it solves.
+    if (position >= progress->maximum())
+        m_emptyAfterTop->start();
+}
+
+void CProgStatusBar::SetProgressRange(int low, int high)
+{
+    QProgressBar* progress = m_message->Progress();
+    progress->setUpdatesEnabled(false);
+    progress->setRange(low, high);
+    progress->setValue(0);
+    progress->setUpdatesEnabled(true);
 }
 
 QString CProgStatusBar::MessageText() const

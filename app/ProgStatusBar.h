@@ -4,6 +4,7 @@
 
 class QLabel;
 class QProgressBar;
+class QTimer;
 class CMessagePane;
 
 // Pane ids of the main frame's status bar, in order after the message pane.
@@ -26,9 +27,12 @@ public:
 
     // Below 1: hides the control and puts the idle prompt back into the
     // message pane. Otherwise shows the control at the position; at or past
-    // the top of its range the full bar stays up for 20 ms, then the control
-    // shows empty.
+    // the top of its range the full bar stays up for 20 ms (of the event
+    // loop: the caller goes on at once), then the control shows empty. The
+    // control is repainted through the event loop, never inside the call.
     void ShowProgress(int position);
+    // Sets the control's range and puts its position at the low end.
+    void SetProgressRange(int low, int high);
 
     // The text of the message pane (what the reporter writes, or the prompt).
     QString MessageText() const;
@@ -49,4 +53,5 @@ private:
     QLabel* m_x = nullptr;
     QLabel* m_y = nullptr;
     QLabel* m_scrollLock = nullptr;
+    QTimer* m_emptyAfterTop = nullptr;
 };

@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 // The engine's readers report progress wherever they run; only reports of
@@ -17,12 +19,27 @@ bool OnUserInterfaceThread()
         || QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
+// About 30 paints a second look continuous and cost the operation nothing.
+constexpr std::chrono::milliseconds kPumpInterval { 33 };
+
+std::chrono::milliseconds SteadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 } // namespace
+
+CProgressReporter::CProgressReporter(Clock clock)
+    : m_clock(clock ? std::move(clock) : Clock(&SteadyNow))
+{
+}
 
 void CProgressReporter::AttachStatusBar(CProgStatusBar* bar)
 {
     m_bar = bar;
     m_attached = bar != nullptr;
+    m_shownPercent = kUnknown;
 }
 
 bool CProgressReporter::HasControl() const
@@ -51,8 +68,9 @@ void CProgressReporter::SetRange(int low, int high)
         return;
     if (!HasControl())
         return;
-    m_bar->ProgressControl()->setRange(low, high);
-    m_bar->ProgressControl()->setValue(0);
+    m_bar->SetProgressRange(low, high);
+    m_position = 0;
+    m_shownPercent = kUnknown;
 }
 
 void CProgressReporter::SetPos(int position)
@@ -63,7 +81,8 @@ void CProgressReporter::SetPos(int position)
     if (m_attached && m_active) {
         if (!HasControl())
             return;
-        m_bar->ShowProgress(position);
+        m_position = position;
+        Show(position);
     }
     PumpPaint();
 }
@@ -83,14 +102,12 @@ void CProgressReporter::StepIt()
     if (m_attached && m_active) {
         if (!HasControl())
             return;
-        QProgressBar* control = m_bar->ProgressControl();
-        long long next = static_cast<long long>(control->value()) + m_step;
-        if (next >= control->maximum()) {
-            // The wrapped run starts again from the bottom at the next step.
+        long long next = static_cast<long long>(m_position) + m_step;
+        // The wrapped run starts again from the bottom at the next step.
+        if (next >= m_bar->ProgressControl()->maximum())
             next = 0;
-            control->setValue(0);
-        }
-        m_bar->ShowProgress(static_cast<int>(next));
+        m_position = static_cast<int>(next);
+        Show(m_position);
     }
     PumpPaint();
 }
@@ -112,6 +129,8 @@ void CProgressReporter::End()
         if (!HasControl())
             return;
         m_bar->ShowProgress(0);
+        m_position = 0;
+        m_shownPercent = kHidden;
     }
     m_active = false;
     UpdateBusyCursor();
@@ -132,12 +151,43 @@ void CProgressReporter::UpdateBusyCursor()
     }
 }
 
+void CProgressReporter::Show(int position)
+{
+    const QProgressBar* control = m_bar->ProgressControl();
+    const long long low = control->minimum();
+    const long long high = control->maximum();
+    int percent = kHidden;
+    if (position >= 1)
+        percent = high > low ? static_cast<int>(std::clamp((position - low) * 100 / (high - low), 0LL, 100LL)) : 0;
+    // The top always goes through: it shows the full bar for a moment.
+    if (percent == m_shownPercent && position < high)
+        return;
+    m_visibilityChanged = m_visibilityChanged || (percent == kHidden) != (m_shownPercent == kHidden);
+    m_bar->ShowProgress(position);
+    m_shownPercent = percent;
+    m_paintWaiting = true;
+}
+
 void CProgressReporter::PumpPaint()
 {
-    // The operation holds the thread: only the bar is repainted, so no input
-    // (and no other command) can start in the middle of it.
-    if (!m_bar.isNull())
-        m_bar->repaint();
+    if (!m_paintWaiting || m_bar.isNull())
+        return;
+    const std::chrono::milliseconds now = m_clock();
+    // The paints are those of the whole window: a large plan waiting to be
+    // painted is painted too, and the operation is given nine times as long
+    // as that took before the next.
+    const std::chrono::milliseconds interval = std::max(kPumpInterval, 9 * m_lastPumpTook);
+    if (!m_visibilityChanged && now - m_lastPump < interval)
+        return;
+    m_paintWaiting = false;
+    m_visibilityChanged = false;
+    m_pumping = true;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    m_pumping = false;
+    // A window's paint may have set its own cursor.
+    UpdateBusyCursor();
+    m_lastPump = m_clock();
+    m_lastPumpTook = m_lastPump - now;
 }
 
 CProgressReporter* GetProgressReporter()

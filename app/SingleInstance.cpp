@@ -1,14 +1,45 @@
 #include "app/SingleInstance.h"
 
-#include <QDataStream>
+#include "core/Utf8Text.h"
+
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
+#include <QTimer>
 #include <QtEndian>
 
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
 constexpr int kHeaderBytes = 4;
+
+// A folder only this user can reach: a real folder (not a link to one),
+// owned by the user, closed to everyone else. Anyone who could make or
+// replace the socket there would receive every file the user opens.
+bool IsPrivateFolder(const std::string& path)
+{
+    struct stat info { };
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
+        && (info.st_mode & 077) == 0;
+}
+
+// The user's runtime folder; without one, a folder of our own in the
+// temporary folder, made private, and refused (empty) where someone else
+// made or opened it first.
+std::string RuntimeFolder()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/' && IsPrivateFolder(runtime))
+        return runtime;
+    const std::string own = QDir::tempPath().toStdString() + "/TSL-" + std::to_string(::getuid());
+    ::mkdir(own.c_str(), 0700);
+    return IsPrivateFolder(own) ? own : std::string();
+}
+
 } // namespace
 
 CSingleInstance::CSingleInstance(QObject* parent)
@@ -27,16 +58,17 @@ CSingleInstance::~CSingleInstance()
 
 QString CSingleInstance::ServerPath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("TSL"));
+    const std::string folder = RuntimeFolder();
+    return folder.empty() ? QString() : QString::fromStdString(folder + "/TSL.socket");
 }
 
 bool CSingleInstance::HandOver(const QString& path, int timeoutMs)
 {
+    const QString server = ServerPath();
+    if (server.isEmpty())
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(ServerPath());
+    socket.connectToServer(server);
     if (!socket.waitForConnected(timeoutMs))
         return false;
     const QByteArray bytes = path.toUtf8();
@@ -60,6 +92,10 @@ bool CSingleInstance::HandOver(const QString& path, int timeoutMs)
 bool CSingleInstance::Listen()
 {
     const QString path = ServerPath();
+    // Without a private folder the copy runs on its own rather than talk
+    // through a place others can reach.
+    if (path.isEmpty())
+        return true;
     if (m_server->listen(path))
         return true;
     if (m_server->serverError() != QAbstractSocket::AddressInUseError)
@@ -78,8 +114,22 @@ bool CSingleInstance::Listen()
 void CSingleInstance::OnNewConnection()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        // A copy that connects sends its message at once; connections that
+        // stay open without one would use up the descriptors until a later
+        // copy could no longer reach this one.
+        if (m_connections >= kMaxConnections) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++m_connections;
+        connect(socket, &QObject::destroyed, this, [this] { --m_connections; });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
+        QTimer::singleShot(kMessageTimeoutMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
         if (socket->bytesAvailable() > 0)
             OnReadyRead(socket);
     }
@@ -99,8 +149,12 @@ void CSingleInstance::OnReadyRead(QLocalSocket* socket)
     if (socket->bytesAvailable() < kHeaderBytes + static_cast<qint64>(length))
         return;
     socket->read(kHeaderBytes);
-    const QString path = QString::fromUtf8(socket->read(length));
+    const QByteArray bytes = socket->read(length);
     // One message per connection.
     socket->disconnectFromServer();
-    emit Activated(path);
+    // A path that is not UTF-8 names no file this program could have been
+    // given: it was not sent by a copy of it.
+    if (!IsValidUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return;
+    emit Activated(QString::fromUtf8(bytes));
 }

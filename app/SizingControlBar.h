@@ -3,6 +3,8 @@
 #include <QDockWidget>
 #include <QSize>
 
+#include <algorithm>
+
 class QMainWindow;
 class QSettings;
 
@@ -41,6 +43,9 @@ protected:
     void ApplySize();
     void RecordSize();
     QMainWindow* Frame() const { return m_frame; }
+    // Widens the size used while docked at the left or right (before the
+    // profile is read, so a width the user chose still wins).
+    void WidenVertSize(int width) { m_vert.setWidth(std::max(m_vert.width(), width)); }
 
 private:
     QMainWindow* m_frame;

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QSettings>
+#include <QTabBar>
 
 #include <algorithm>
 
@@ -49,8 +50,30 @@ void CTabbedControlBar::AddTab(CTabbedControlBar* other)
             Follow(bar);
             Frame()->tabifyDockWidget(m_joined.size() == 1 ? this : m_joined[m_joined.size() - 2], bar);
         }
+        FitTabs();
     }
     SelectTab(m_current);
+}
+
+void CTabbedControlBar::FitTabs()
+{
+    // The frame draws the tab row itself; its tabs would shorten the panel
+    // names to "Ta..." in a narrow bar. They keep their names and scroll
+    // instead, and the bar opens wide enough to show the whole row.
+    for (QTabBar* tabs : Frame()->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
+        bool ours = false;
+        for (int i = 0; i < tabs->count() && !ours; ++i)
+            ours = tabs->tabText(i) == windowTitle();
+        if (!ours)
+            continue;
+        tabs->setElideMode(Qt::ElideNone);
+        tabs->setUsesScrollButtons(true);
+        // Unelided, each tab is as wide as its name.
+        int row = 0;
+        for (int i = 0; i < tabs->count(); ++i)
+            row += tabs->tabRect(i).width();
+        WidenVertSize(row);
+    }
 }
 
 CTabbedControlBar* CTabbedControlBar::BarOfTab(int index) const

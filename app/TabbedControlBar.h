@@ -34,6 +34,7 @@ protected:
 private:
     CTabbedControlBar* BarOfTab(int index) const;
     void Follow(CTabbedControlBar* bar);
+    void FitTabs();
 
     std::vector<CTabbedControlBar*> m_joined;
     int m_current = 0;

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPainter>
 #include <QTimer>
 
@@ -22,11 +23,36 @@ constexpr int kItemGap = 5;
 constexpr int kArrowHeight = 10;
 constexpr int kScrollPeriodMs = 80;
 
-const QColor kBackgroundTop(234, 232, 228);
-const QColor kBackgroundBottom(212, 208, 200);
-const QColor kBoxFill(249, 248, 247);
-const QColor kHotText(0, 0, 255);
-const QColor kDisabledText(128, 128, 128);
+// The panel's own colours on a light desktop; on a dark one they come from
+// the palette, so the panel does not stay a light block beside dark windows.
+struct PanelColours {
+    QColor backgroundTop;
+    QColor backgroundBottom;
+    QColor boxFill;
+    QColor boxEdge;
+    QColor text;
+    QColor hotText;
+    QColor disabledText;
+    QColor strip;
+    QColor stripEdge;
+    QColor stripScrolling;
+    QColor stripScrollingEdge;
+};
+
+PanelColours ColoursFor(const QPalette& palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    if (window.lightness() >= 128) {
+        return { QColor(234, 232, 228), QColor(212, 208, 200), QColor(249, 248, 247), Qt::white, Qt::black,
+            QColor(0, 0, 255), QColor(128, 128, 128), QColor(212, 208, 200), QColor(128, 128, 128),
+            QColor(182, 189, 210), QColor(10, 36, 106) };
+    }
+    return { window.lighter(125), window, palette.color(QPalette::Base), palette.color(QPalette::Mid),
+        palette.color(QPalette::Text), palette.color(QPalette::Link),
+        palette.color(QPalette::Disabled, QPalette::Text), palette.color(QPalette::Button),
+        palette.color(QPalette::Mid), palette.color(QPalette::Highlight).darker(150),
+        palette.color(QPalette::Highlight) };
+}
 
 QFont MakeFont(const QFont& base, int weight, bool underline)
 {
@@ -202,13 +228,15 @@ void CTaskPanelCtrl::resizeEvent(QResizeEvent* event)
 void CTaskPanelCtrl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const PanelColours colours = ColoursFor(palette());
+    const QColor& top = colours.backgroundTop;
+    const QColor& bottom = colours.backgroundBottom;
     const QRect client = rect();
     const int height = std::max(1, client.height());
     for (int row = 0; row < client.height(); ++row) {
-        auto mix = [row, height](int top, int bottom) { return top + (bottom - top) * row / height; };
-        painter.setPen(QColor(mix(kBackgroundTop.red(), kBackgroundBottom.red()),
-            mix(kBackgroundTop.green(), kBackgroundBottom.green()),
-            mix(kBackgroundTop.blue(), kBackgroundBottom.blue())));
+        auto mix = [row, height](int from, int to) { return from + (to - from) * row / height; };
+        painter.setPen(QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()),
+            mix(top.blue(), bottom.blue())));
         painter.drawLine(client.left(), client.top() + row, client.right(), client.top() + row);
     }
 
@@ -219,8 +247,8 @@ void CTaskPanelCtrl::paintEvent(QPaintEvent*)
     const QFont bold = MakeFont(font(), 700, false);
     for (const auto& group : m_groups) {
         if (!group->items.empty()) {
-            painter.setPen(Qt::white);
-            painter.setBrush(kBoxFill);
+            painter.setPen(colours.boxEdge);
+            painter.setBrush(colours.boxFill);
             painter.drawRect(group->boxRect.adjusted(0, 0, -1, -1));
         }
         if (!group->caption.isEmpty()) {
@@ -231,7 +259,7 @@ void CTaskPanelCtrl::paintEvent(QPaintEvent*)
             }
             const bool hot = group.get() == m_hotGroup;
             painter.setFont(hot ? boldUnderline : bold);
-            painter.setPen(hot ? kHotText : QColor(Qt::black));
+            painter.setPen(hot ? colours.hotText : colours.text);
             painter.drawText(text.adjusted(0, kCaptionSpacing, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                 group->caption);
         }
@@ -243,26 +271,26 @@ void CTaskPanelCtrl::paintEvent(QPaintEvent*)
             const QRect text = item->rect.adjusted(m_iconSize + kIconTextGap, 0, 0, 0);
             if (!item->enabled) {
                 painter.setFont(bold);
-                painter.setPen(kDisabledText);
+                painter.setPen(colours.disabledText);
             } else if (item.get() == m_hotItem) {
                 painter.setFont(normalUnderline);
-                painter.setPen(kHotText);
+                painter.setPen(colours.hotText);
             } else {
                 painter.setFont(normal);
-                painter.setPen(Qt::black);
+                painter.setPen(colours.text);
             }
             painter.drawText(text, Qt::TextWordWrap, item->text);
         }
     }
     painter.setClipping(false);
 
-    auto drawStrip = [&painter](const QRect& strip, bool scrolling, bool up) {
+    auto drawStrip = [&painter, &colours](const QRect& strip, bool scrolling, bool up) {
         if (strip.isEmpty())
             return;
-        painter.setPen(scrolling ? QColor(10, 36, 106) : QColor(128, 128, 128));
-        painter.setBrush(scrolling ? QColor(182, 189, 210) : QColor(212, 208, 200));
+        painter.setPen(scrolling ? colours.stripScrollingEdge : colours.stripEdge);
+        painter.setBrush(scrolling ? colours.stripScrolling : colours.strip);
         painter.drawRect(strip.adjusted(0, 0, -1, -1));
-        painter.setPen(Qt::black);
+        painter.setPen(colours.text);
         const int centre = strip.left() + strip.width() / 2;
         for (int row = 0; row < 4; ++row) {
             const int half = up ? row : 3 - row;

@@ -4,21 +4,26 @@
 #include "FloorPlan/Command/HandleCommandHost.h"
 #include "FloorPlan/Dialogs/LayoutDirectionDlg.h"
 #include "FloorPlan/Dialogs/SetWallLayerDlg.h"
+#include "FloorPlan/Print/DefaultPaper.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEngine.h"
 #include "TslModel/estimate/LayoutEstimator.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "app/AccountSave.h"
+#include "app/CommandLine.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
+#include "app/NetworkConsentDlg.h"
 #include "app/Profile.h"
 #include "app/SingleInstance.h"
 #include "app/TessalineDoc.h"
 #include "core/ActivityLog.h"
 #include "dialogs/room/RoomWallPage.h"
 #include "materials/LineItemTypes.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageHelper.h"
 #include "platform/qt/QtPlatform.h"
 #include "projectfile/ModelManagerStore.h"
 #include "projectfile/ModelPlanSource.h"
@@ -31,23 +36,19 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTimer>
 
+#include <cstdio>
 
 namespace {
 
-// The file the command line asks to open, made absolute so that a copy
-// started elsewhere hands over a path the running copy can find.
 QString CommandLineFile(const QStringList& arguments)
 {
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (!argument.startsWith(QLatin1Char('-')))
-            return QFileInfo(argument).absoluteFilePath();
-    }
-    return QString();
+    return CCommandLine(arguments).FirstFile();
 }
 
 } // namespace
@@ -72,19 +73,12 @@ void BindEngineLayers()
     CProjectFileHooks& hooks = GetProjectFileHooks();
     hooks.clearUndo = [] { GetCommandManager()->Clear(); };
     hooks.clearLayoutCache = [] { GetLayoutCache()->RemoveAll(); };
-    // The first change after a project was opened re-estimates it even while
-    // automatic estimating is off; the estimator clears the flag itself, so
-    // the end of the open (which arrives before the first change) leaves it.
     // A loaded proposal with lines is kept; a save rebuilds one that is not.
     hooks.setProposalPresent = [](int present) { SetKeepProposalFlag(present); };
     hooks.refreshProposal = [] { RefreshCurrentProposal(); };
     // A project from the online account is saved back into it, and the
     // question waits for the outcome: a failed save keeps the project open.
     hooks.saveForPrompt = [] { return SaveOrUploadProject(true); };
-    hooks.setOpening = [](int flag) {
-        if (flag != 0)
-            SetProjectOpenedFlag(1);
-    };
     InstallModelManagerStore();
     RegisterLayoutDirectionCommand();
     CRoomWallPage::SetWallLayerDialog([](CWallShape** walls, int count) {
@@ -121,6 +115,10 @@ bool CTessalineApp::InitInstance(const QStringList& arguments)
     QCoreApplication::setOrganizationName(ProfileOrganization());
     InstallQtPlatform();
     BindEngineLayers();
+    // The desktop matches the window to its menu entry by the desktop file's
+    // name and shows the theme's icon, installed beside the program.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessaline"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tessaline"), QIcon(QStringLiteral(":/icons/tessaline.svg"))));
 
     m_frame = std::make_unique<CMainFrame>();
     connect(m_instance.get(), &CSingleInstance::Activated, m_frame.get(),
@@ -129,12 +127,25 @@ bool CTessalineApp::InitInstance(const QStringList& arguments)
     m_frame->show();
 
     CMainFrame* frame = m_frame.get();
-    if (IsUpdateCheckAtStartup())
-        m_updateCheck.Start(frame, [frame] { frame->Commands().Trigger(TslCmd::kCmdProductUpdate); });
+    // Over the shown window: the first start asks before anything connects
+    // out, and without a yes nothing does.
+    QTimer::singleShot(0, frame, [this, frame] {
+        if (CNetworkConsentDlg::AskOnce(frame) && IsUpdateCheckAtStartup())
+            m_updateCheck.Start(frame, [frame] { frame->Commands().Trigger(TslCmd::kCmdProductUpdate); });
+    });
     SetLandscapePrinting();
 
-    const QString file = CommandLineFile(arguments);
+    QString file = CommandLineFile(arguments);
     frame->ShowQuickStartGuide(!file.isEmpty());
+    if (!file.isEmpty() && !QFileInfo::exists(file)) {
+        // Said as it is, on the terminal and in the window, rather than
+        // as a file the program cannot read.
+        const QString text = QStringLiteral("The file \"%1\" does not exist.").arg(file);
+        std::fprintf(stderr, "tessaline: %s\n", text.toLocal8Bit().constData());
+        QTimer::singleShot(0, frame,
+            [text] { GetMessageHelper()->ShowText(text.toStdString(), kWarningCaptionId, MB_ICONEXCLAMATION); });
+        file.clear();
+    }
     if (!file.isEmpty()) {
         // Once the window has its size, so that the whole plan fits in it.
         QTimer::singleShot(0, frame, [frame, file] {
@@ -175,8 +186,12 @@ void SetHelpFilePath(const QString& path)
 
 QPrinter* GetAppPrinter()
 {
-    static QPrinter printer;
-    return &printer;
+    static QPrinter* printer = [] {
+        static QPrinter made;
+        CDefaultPaper::Apply(&made);
+        return &made;
+    }();
+    return printer;
 }
 
 void SetPrinterOrientation(int orientation)

@@ -1,6 +1,7 @@
 #include "app/TessalineDoc.h"
 
 #include "FloorPlan/TslBaseView.h"
+#include "app/FileZoomWatch.h"
 #include "app/MainFrame.h"
 #include "app/AccountSave.h"
 #include "app/OnlineOpen.h"
@@ -46,11 +47,10 @@ bool CTessalineDoc::OnFileNew()
     return true;
 }
 
-void CTessalineDoc::AfterOpen(bool opened)
+void CTessalineDoc::AfterOpen(bool opened, bool zoomFromFile)
 {
     if (opened) {
-        // A project opens showing its whole plan.
-        m_frame->GetPlanView()->ZoomToFit();
+        m_frame->GetPlanView()->ShowOpenedPlan(zoomFromFile);
         m_frame->NoteProjectFile();
     }
     m_frame->activateWindow();
@@ -61,14 +61,16 @@ void CTessalineDoc::OnFileOpen()
 {
     // While the user works with the online account File Open lists its
     // projects; "Open Local File" there leads to the local dialog.
+    CFileZoomWatch zoom;
     if (IsWorkingWithAccount()) {
-        AfterOpen(RunSelectOnlineProject(m_frame));
+        const bool opened = RunSelectOnlineProject(m_frame);
+        AfterOpen(opened, zoom.ZoomWasSet());
         return;
     }
     const bool opened = OpenProject(".tsl") != 0;
     if (opened)
         ApplyLocalProject();
-    AfterOpen(opened);
+    AfterOpen(opened, zoom.ZoomWasSet());
 }
 
 void CTessalineDoc::OnFileSave()
@@ -98,12 +100,13 @@ void CTessalineDoc::OnOpenRecentFile(int index)
     const QString file = m_frame->RecentFiles().At(index);
     if (file.isEmpty())
         return;
+    CFileZoomWatch zoom;
     if (OpenProject(file.toStdString()) == 0) {
         m_frame->RecentFiles().Remove(index);
         m_frame->WriteRecentFiles();
     } else {
         ApplyLocalProject();
-        m_frame->GetPlanView()->ZoomToFit();
+        m_frame->GetPlanView()->ShowOpenedPlan(zoom.ZoomWasSet());
         m_frame->NoteProjectFile();
         m_frame->activateWindow();
     }

@@ -30,7 +30,8 @@ public:
     static int NewDocumentCount();
 
 private:
-    void AfterOpen(bool opened);
+    // An opened project shows its plan at the zoom its file gave, or fitted.
+    void AfterOpen(bool opened, bool zoomFromFile);
 
     CMainFrame* m_frame;
 };

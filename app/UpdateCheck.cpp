@@ -1,5 +1,6 @@
 #include "app/UpdateCheck.h"
 
+#include "app/NetworkConsentDlg.h"
 #include "app/Profile.h"
 #include "app/online/AccountSettings.h"
 #include "app/online/ProductUpdateClient.h"
@@ -37,7 +38,6 @@ TslUpdateSettings ReadUpdateSettings()
 {
     TslUpdateSettings settings;
     CProfile profile;
-    settings.publicKeyPem = profile.value("Update/PublicKey", QString::fromLatin1(DefaultUpdatePublicKey())).toString().toStdString();
     // A random identifier of this installation, not of the computer.
     QString machineId = profile.value("Update/MachineID").toString();
     if (machineId.isEmpty()) {
@@ -64,7 +64,8 @@ bool IsProductUpdateAvailable(std::stop_token stop)
 {
     const CThreadRequestCancel cancel(std::move(stop));
     CProductUpdateClient client(ReadUpdateSettings());
-    client.SetLogFiles(RecentActivityLogFiles());
+    if (CNetworkConsentDlg::IsGiven())
+        client.SetLogFiles(RecentActivityLogFiles());
     return AskForUpdate(client, "auto").answer == EUpdateAnswer::Newer;
 }
 
@@ -89,7 +90,10 @@ void RunProductUpdate(QWidget* frame, std::function<void()> exitRequest)
     QObject::connect(owner, &QObject::destroyed, [] { open = false; });
     WhenWebServiceUrlsReady(owner, GetWebServiceUrls(), [owner, exitRequest = std::move(exitRequest)] {
         auto client = std::make_unique<CProductUpdateClient>(ReadUpdateSettings());
-        client->SetLogFiles(RecentActivityLogFiles());
+        // The check the user asked for; the logs go only with the yes of
+        // the first start.
+        if (CNetworkConsentDlg::IsGiven())
+            client->SetLogFiles(RecentActivityLogFiles());
         CProductUpdateDlg dialog(std::move(client));
         dialog.SetExitRequest(exitRequest);
         dialog.SetCheckAtStartup(IsUpdateCheckAtStartup());

@@ -38,8 +38,8 @@ class QWidget;
 // Whether the update server offers a newer version than this one (after the
 // recent activity logs were sent). No answer counts as no.
 bool IsProductUpdateAvailable(std::stop_token stop);
-// The update key ("Update/PublicKey", the shipped key when unset) and the
-// identifiers the update server is told, from the profile and the account.
+// The identifiers the update server is told, from the profile and the
+// account.
 TslUpdateSettings ReadUpdateSettings();
 std::vector<std::string> RecentActivityLogFiles();
 

@@ -2,14 +2,18 @@
 // with carpet, twelve-inch tile and laminate, so that the growth of the cost
 // with the size of the plan shows in the time per room. The model is the
 // tests' fake layout model: rooms are rectangles of 2 m to 6 m by 1.5 m to
-// 5.5 m, carpet rooms cut into roll-width drops.
+// 5.5 m, carpet rooms cut into roll-width drops, every other one's first
+// drop an L.
 //
 // The layout solver alone, on 30 and 1,000 drops (the budget is 20 ms and
 // 1 s on one core), reporting the used roll length over the lower bound:
 // room drops (full-width drops and a fill drop per room), rectangles of the
 // sizes of rooms on a roll of 3.15 m as in the published carpet-cutting
 // instances, and rectangles cut from a full roll, whose bound is their
-// shortest packing.
+// shortest packing. The same by outlines: the drops of rectangular, L- and
+// T-shaped rooms of house sizes against the bound for outlines, and L and
+// rectangle pieces cut from a full roll, whose shortest packing is the
+// roll.
 
 #include "TslModel/FakeLayoutModel.h"
 #include "TslModel/document/ViewFlags.h"
@@ -53,10 +57,21 @@ struct GeneratedPlan {
             CMaterial* material = materials[i % 3];
             CFakePlanRegion* region = model->AddRegion(r, material, rooms.back());
             if (material == &carpet) {
-                std::vector<TslRect> drops;
-                for (int32_t top = r.top; top < r.bottom; top += carpet.GetWidth())
-                    drops.push_back({ r.left, top, r.right, std::min(r.bottom, top + carpet.GetWidth()) });
-                region->SetCuts(drops);
+                // Every other carpet room is an L: its first drop lacks a
+                // corner of a third of its length and half its width.
+                std::vector<std::vector<TslPoint>> drops;
+                for (int32_t top = r.top; top < r.bottom; top += carpet.GetWidth()) {
+                    const int32_t bottom = std::min(r.bottom, top + carpet.GetWidth());
+                    if (top == r.top && i % 2 == 0) {
+                        const int32_t notchX = r.right - w / 3;
+                        const int32_t notchY = top + (bottom - top) / 2;
+                        drops.push_back({ { r.left, top }, { notchX, top }, { notchX, notchY }, { r.right, notchY },
+                            { r.right, bottom }, { r.left, bottom } });
+                    } else {
+                        drops.push_back({ { r.left, top }, { r.right, top }, { r.right, bottom }, { r.left, bottom } });
+                    }
+                }
+                region->SetCutOutlines(drops);
             }
         }
     }
@@ -155,10 +170,165 @@ std::vector<TslSize> CutFromAFullRoll(int count, int32_t width)
     return drops;
 }
 
-template <std::vector<TslSize> (*Drops)(int, int32_t), int32_t Width>
-void BM_SolveRollLanes(benchmark::State& state)
+// A room of along x across with a corner (along, across) cut off at the
+// corners given, top-left, top-right, bottom-right, bottom-left, as bands.
+std::vector<CRollBand> RoomBands(int32_t along, int32_t across, const TslSize (&corners)[4])
 {
-    const std::vector<TslSize> drops = Drops(static_cast<int>(state.range(0)), Width);
+    std::vector<int32_t> places { 0, across };
+    for (const TslSize& c : { corners[0], corners[1] })
+        places.push_back(c.cy);
+    for (const TslSize& c : { corners[2], corners[3] })
+        places.push_back(across - c.cy);
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    std::vector<CRollBand> bands;
+    for (std::size_t k = 0; k + 1 < places.size(); ++k) {
+        const int32_t top = places[k];
+        const int32_t bottom = places[k + 1];
+        int32_t from = 0;
+        int32_t to = along;
+        if (top < corners[0].cy)
+            from = std::max(from, corners[0].cx);
+        if (bottom > across - corners[3].cy)
+            from = std::max(from, corners[3].cx);
+        if (top < corners[1].cy)
+            to = std::min(to, along - corners[1].cx);
+        if (bottom > across - corners[2].cy)
+            to = std::min(to, along - corners[2].cx);
+        bands.push_back({ top, bottom, from, to });
+    }
+    return bands;
+}
+
+// The part of the bands from top to bottom across, as a drop of its own.
+CRollOutline DropOf(const std::vector<CRollBand>& bands, int32_t top, int32_t bottom)
+{
+    std::vector<CRollBand> kept;
+    for (const CRollBand& b : bands) {
+        const int32_t t = std::max(b.top, top);
+        const int32_t u = std::min(b.bottom, bottom);
+        if (t < u && b.from < b.to)
+            kept.push_back({ t - top, u - top, b.from, b.to });
+    }
+    int32_t left = kept.front().from;
+    int32_t right = kept.front().to;
+    for (const CRollBand& b : kept) {
+        left = std::min(left, b.from);
+        right = std::max(right, b.to);
+    }
+    CRollOutline o;
+    const int32_t first = kept.front().top;
+    o.size = { right - left, kept.back().bottom - first };
+    for (CRollBand b : kept) {
+        b = { b.top - first, b.bottom - first, b.from - left, b.to - left };
+        o.area += static_cast<int64_t>(b.bottom - b.top) * (b.to - b.from);
+        o.bands.push_back(b);
+    }
+    if (o.bands.size() == 1 || std::all_of(o.bands.begin(), o.bands.end(), [&](const CRollBand& b) {
+            return b.from == 0 && b.to == o.size.cx;
+        }))
+        o.bands = { { 0, o.size.cy, 0, o.size.cx } };
+    return o;
+}
+
+// Rooms of 2 m to 8 m along by 1.5 m to 9 m across, a third rectangles, a
+// third L and a third T, cut into drops of the roll's width.
+std::vector<CRollOutline> HouseOutlines(int count, int32_t width)
+{
+    CDrawSource draw(72);
+    std::vector<CRollOutline> drops;
+    while (static_cast<int>(drops.size()) < count) {
+        const int32_t along = 20000 + draw.Below(60000);
+        const int32_t across = 15000 + draw.Below(75000);
+        const TslSize cut { along / 4 + draw.Below(static_cast<uint32_t>(along / 3)),
+            across / 4 + draw.Below(static_cast<uint32_t>(across / 3)) };
+        TslSize corners[4] {};
+        switch (draw.Below(3)) {
+        case 1:
+            corners[1 + draw.Below(2)] = cut;
+            break;
+        case 2:
+            corners[2] = { along / 3, cut.cy };
+            corners[3] = { along / 3, cut.cy };
+            break;
+        default:
+            break;
+        }
+        const std::vector<CRollBand> bands = RoomBands(along, across, corners);
+        for (int32_t top = 0; top < across && static_cast<int>(drops.size()) < count; top += width)
+            drops.push_back(DropOf(bands, top, std::min(across, top + width)));
+    }
+    return drops;
+}
+
+// A roll cut again and again, largest piece first: a rectangle straight
+// across or along, or into two Ls by a cut with one step in it, which are
+// not cut further.
+std::vector<CRollOutline> LsCutFromAFullRoll(int count, int32_t width)
+{
+    CDrawSource draw(11);
+    struct Piece {
+        TslSize size;
+        bool cut;
+    };
+    std::vector<Piece> rectangles { { { count * 9000, width }, false } };
+    std::vector<CRollOutline> drops;
+    while (static_cast<int>(rectangles.size() + drops.size()) < count) {
+        std::size_t largest = rectangles.size();
+        for (std::size_t i = 0; i < rectangles.size(); ++i) {
+            if (rectangles[i].cut)
+                continue;
+            if (largest == rectangles.size()
+                || static_cast<int64_t>(rectangles[i].size.cx) * rectangles[i].size.cy
+                    > static_cast<int64_t>(rectangles[largest].size.cx) * rectangles[largest].size.cy)
+                largest = i;
+        }
+        if (largest == rectangles.size())
+            break;
+        const TslSize piece = rectangles[largest].size;
+        const int32_t share = 25 + draw.Below(51);
+        if (rectangles.size() > 1 && draw.Below(3) == 0 && piece.cx > 8000 && piece.cy > 6000) {
+            // Two Ls: the cut along the roll moves by a step halfway across.
+            const int32_t step = piece.cy * (30 + draw.Below(41)) / 100;
+            const int32_t first = piece.cx * (20 + draw.Below(21)) / 100;
+            const int32_t second = piece.cx * (60 + draw.Below(21)) / 100;
+            const TslSize left[4] { {}, { second - first, step }, {}, {} };
+            const TslSize right[4] { {}, {}, {}, { second - first, piece.cy - step } };
+            drops.push_back(DropOf(RoomBands(second, piece.cy, left), 0, piece.cy));
+            drops.push_back(DropOf(RoomBands(piece.cx - first, piece.cy, right), 0, piece.cy));
+            rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(largest));
+            continue;
+        }
+        if ((draw.Below(3) != 0) == (piece.cx > piece.cy)) {
+            const int32_t cut = piece.cx * share / 100;
+            rectangles[largest].size = { cut, piece.cy };
+            rectangles.push_back({ { piece.cx - cut, piece.cy }, false });
+        } else {
+            const int32_t cut = piece.cy * share / 100;
+            rectangles[largest].size = { piece.cx, cut };
+            rectangles.push_back({ { piece.cx, piece.cy - cut }, false });
+        }
+    }
+    for (const Piece& p : rectangles)
+        drops.push_back(RectangleOutline(p.size));
+    for (std::size_t i = drops.size(); i > 1; --i)
+        std::swap(drops[i - 1], drops[static_cast<std::size_t>(draw.Below(static_cast<uint32_t>(i)))]);
+    return drops;
+}
+
+template <std::vector<TslSize> (*Sizes)(int, int32_t)>
+std::vector<CRollOutline> Rectangles(int count, int32_t width)
+{
+    std::vector<CRollOutline> outlines;
+    for (const TslSize& size : Sizes(count, width))
+        outlines.push_back(RectangleOutline(size));
+    return outlines;
+}
+
+template <std::vector<CRollOutline> (*Drops)(int, int32_t), int32_t Width>
+void BM_SolveOutlines(benchmark::State& state)
+{
+    const std::vector<CRollOutline> drops = Drops(static_cast<int>(state.range(0)), Width);
     CRollSettings settings;
     settings.rollWidth = Width;
     settings.rollLength = 100000000;
@@ -167,26 +337,43 @@ void BM_SolveRollLanes(benchmark::State& state)
         SolveRollLanes(drops, settings, placements);
         benchmark::DoNotOptimize(placements.data());
     }
-    const int64_t used = UsedRollLength(drops, placements);
-    const int64_t bound = RollLengthLowerBound(drops, Width);
+    std::vector<TslSize> sizes;
+    for (const CRollOutline& o : drops)
+        sizes.push_back(o.size);
+    const int64_t used = UsedRollLength(sizes, placements);
+    const int64_t bound = OutlineLengthLowerBound(drops, Width);
     state.counters["drops"] = static_cast<double>(drops.size());
     state.counters["used"] = static_cast<double>(used);
     state.counters["bound"] = static_cast<double>(bound);
     state.counters["used_over_bound"] = static_cast<double>(used) / static_cast<double>(bound);
+    state.counters["boxes_over_bound"]
+        = static_cast<double>(RollLengthLowerBound(sizes, Width)) / static_cast<double>(bound);
 }
 
-BENCHMARK_TEMPLATE(BM_SolveRollLanes, RoomDrops, 36576)
+BENCHMARK_TEMPLATE(BM_SolveOutlines, Rectangles<RoomDrops>, 36576)
     ->Name("SolveRoomDrops")
     ->Arg(30)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_SolveRollLanes, RoomRectangles, 31500)
+BENCHMARK_TEMPLATE(BM_SolveOutlines, Rectangles<RoomRectangles>, 31500)
     ->Name("SolveRoomRectangles")
     ->Arg(30)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_SolveRollLanes, CutFromAFullRoll, 31500)
+BENCHMARK_TEMPLATE(BM_SolveOutlines, Rectangles<CutFromAFullRoll>, 31500)
     ->Name("SolveCutFromAFullRoll")
+    ->Arg(30)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_TEMPLATE(BM_SolveOutlines, HouseOutlines, 36576)
+    ->Name("SolveHouseOutlines")
+    ->Arg(30)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SolveOutlines, LsCutFromAFullRoll, 36576)
+    ->Name("SolveLsCutFromAFullRoll")
     ->Arg(30)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace {
@@ -26,6 +27,36 @@ bool ParseRate(const std::string& text, float& out)
     return units->ParsePercent(text, out) || units->ParsePercent(text + "%", out);
 }
 
+// The value of XDG_DOCUMENTS_DIR in the desktop's user-dirs.dirs: a quoted
+// "$HOME/..." or absolute path; empty when the file names none.
+std::string UserDirsDocuments(const std::string& home)
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::filesystem::path file = config && config[0] == '/'
+        ? std::filesystem::path(config) / "user-dirs.dirs"
+        : std::filesystem::path(home) / ".config" / "user-dirs.dirs";
+    std::ifstream in(file);
+    std::string line;
+    std::string found;
+    const std::string key = "XDG_DOCUMENTS_DIR=\"";
+    while (std::getline(in, line)) {
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size(), key) != 0)
+            continue;
+        const std::size_t end = line.find('"', start + key.size());
+        if (end == std::string::npos)
+            continue;
+        std::string value = line.substr(start + key.size(), end - start - key.size());
+        if (value == "$HOME" || value.rfind("$HOME/", 0) == 0)
+            value = home + value.substr(5);
+        // Only the two forms the desktop writes; the last line counts, as
+        // when the shell reads the file.
+        if (!value.empty() && value.front() == '/')
+            found = value;
+    }
+    return found;
+}
+
 std::string DocumentsFolder()
 {
     if (const char* documents = std::getenv("XDG_DOCUMENTS_DIR"); documents && documents[0] == '/')
@@ -33,7 +64,8 @@ std::string DocumentsFolder()
     const char* home = std::getenv("HOME");
     if (!home || home[0] != '/')
         return {};
-    return std::string(home) + "/Documents";
+    const std::string named = UserDirsDocuments(home);
+    return named.empty() ? std::string(home) + "/Documents" : named;
 }
 
 } // namespace

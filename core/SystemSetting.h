@@ -345,8 +345,9 @@ private:
 // The one store, made on first use with every default and kept until exit.
 CSystemSetting* GetSystemSetting();
 
-// The user's documents folder, a slash and "My TSL Project", created when
-// missing; empty when it cannot be made.
+// The user's documents folder (as the desktop's user-dirs.dirs names it,
+// else ~/Documents), a slash and "My TSL Project", created when missing;
+// empty when it cannot be made.
 std::string GetDefaultProjectHomeDir();
 
 // 1 when the list holds the text: exactly when exact is non-zero, otherwise

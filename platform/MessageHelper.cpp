@@ -1,6 +1,7 @@
 #include "platform/MessageHelper.h"
 
 #include "core/StringTable.h"
+#include "core/Utf8Text.h"
 #include "platform/MessageBox.h"
 
 #include <new>
@@ -55,7 +56,9 @@ int CMessageHelper::Display(
     CMessageBoxPlatform* platform = GetMessageBoxPlatform();
     if (platform == nullptr)
         return 0;
-    return platform->ShowMessageBox(message, GetTslString(captionId), type, ChooseOwner(*platform, owner));
+    // Messages carry names and answers from files and servers: what is not
+    // UTF-8 and control characters stop here, for every box alike.
+    return platform->ShowMessageBox(ToDialogText(message), GetTslString(captionId), type, ChooseOwner(*platform, owner));
 }
 
 CMessageHelper* GetMessageHelper()

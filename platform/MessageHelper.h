@@ -13,7 +13,9 @@ constexpr unsigned int kErrorCaptionId = 41472u; // "Error"
 // message and caption texts from the string table at each call (an unknown id
 // gives an empty text), picks the owner window and shows a modal box through
 // the installed CMessageBoxPlatform, returning the id of the pressed button
-// (0 when no box could be shown, e.g. with no platform installed).
+// (0 when no box could be shown, e.g. with no platform installed). Every
+// message is shown as a dialog's text (core/Utf8Text.h: valid UTF-8, no
+// control characters but tab and line feed).
 //
 // Owner rule: the given owner when it is a live window, else the window with
 // the keyboard focus, else the main window, else none. The helper never owns

@@ -23,6 +23,9 @@ public:
     virtual void SetText(const std::string& text) = 0;
     // Puts the position back to the low end and disables the pane.
     virtual void End() = 0;
+    // True while the paints being delivered are the ones let through in the
+    // middle of a long operation for the pane's sake.
+    virtual bool IsPumpingPaints() const { return false; }
 };
 
 using ProgressPlatformSlot = CPlatformSlot<CProgressPlatform>;

@@ -51,7 +51,10 @@ bool LoadCustomerDatabaseFile(const std::string& path)
         return true;
     try {
         CXMLFormatList document;
-        CXMLReader reader(path, document);
+        // Each value is judged by itself (a value the Windows program wrote
+        // is in its code page), so that one record's bytes cannot change how
+        // every other record is read.
+        CXMLReader::ReadFileAsIs(path, document);
         // Read whole before any record is taken, so a damaged file adds none.
         LoadCustomerDatabase(document.FindByName("customerdatabase"), GetCustomerDatabase());
         return true;

@@ -1,9 +1,31 @@
 #include "projectfile/CustomerXml.h"
 
+#include "core/Utf8Text.h"
 #include "projectfile/Customer.h"
 #include "projectfile/xml/TagList.h"
+#include "projectfile/xml/TextEncoding.h"
 
 #include <memory>
+#include <string>
+
+namespace {
+
+// Written only as UTF-8: one value the next load could not read as UTF-8
+// would have the whole file taken as the Windows program's code page.
+CAttrString Field(const std::string& text)
+{
+    return CAttrString(ToValidUtf8(text));
+}
+
+// A value that is not UTF-8 was written by the Windows program, in its code
+// page; the other fields and records keep their own bytes.
+std::string FieldText(const CTagList* node, const char* name)
+{
+    const std::string text = node->GetChildValue(name).str();
+    return IsValidUtf8(text) ? text : Windows1252ToUtf8(text);
+}
+
+} // namespace
 
 CTagList* WriteCustomerXml(const CCustomer* customer)
 {
@@ -11,21 +33,21 @@ CTagList* WriteCustomerXml(const CCustomer* customer)
         return nullptr;
     auto node = std::make_unique<CTagList>(CAttrString("customer"));
     node->SetAttribute("id", CAttrString(customer->GetId()));
-    node->AddChild("firstname", customer->GetFirstName());
-    node->AddChild("lastname", customer->GetLastName());
-    node->AddChild("companyname", customer->GetCompanyName());
-    node->AddChild("title", customer->GetTitle());
-    node->AddChild("email", customer->GetEmail());
-    node->AddChild("cellphone", customer->GetCellPhone());
-    node->AddChild("street", customer->GetStreet());
-    node->AddChild("street2", customer->GetStreet2());
-    node->AddChild("city", customer->GetCity());
-    node->AddChild("state", customer->GetState());
-    node->AddChild("zip", customer->GetZip());
-    node->AddChild("country", customer->GetCountry());
-    node->AddChild("homephone", customer->GetHomePhone());
-    node->AddChild("workphone", customer->GetWorkPhone());
-    node->AddChild("fax", customer->GetFax());
+    node->AddChild("firstname", Field(customer->GetFirstName()));
+    node->AddChild("lastname", Field(customer->GetLastName()));
+    node->AddChild("companyname", Field(customer->GetCompanyName()));
+    node->AddChild("title", Field(customer->GetTitle()));
+    node->AddChild("email", Field(customer->GetEmail()));
+    node->AddChild("cellphone", Field(customer->GetCellPhone()));
+    node->AddChild("street", Field(customer->GetStreet()));
+    node->AddChild("street2", Field(customer->GetStreet2()));
+    node->AddChild("city", Field(customer->GetCity()));
+    node->AddChild("state", Field(customer->GetState()));
+    node->AddChild("zip", Field(customer->GetZip()));
+    node->AddChild("country", Field(customer->GetCountry()));
+    node->AddChild("homephone", Field(customer->GetHomePhone()));
+    node->AddChild("workphone", Field(customer->GetWorkPhone()));
+    node->AddChild("fax", Field(customer->GetFax()));
     return node.release();
 }
 
@@ -33,19 +55,19 @@ void ReadCustomerXml(CCustomer* customer, const CTagList* node)
 {
     if (!customer || !node || !node->GetChildList())
         return;
-    customer->SetFirstName(node->GetChildValue("firstname").str());
-    customer->SetLastName(node->GetChildValue("lastname").str());
-    customer->SetCompanyName(node->GetChildValue("companyname").str());
-    customer->SetTitle(node->GetChildValue("title").str());
-    customer->SetEmail(node->GetChildValue("email").str());
-    customer->SetCellPhone(node->GetChildValue("cellphone").str());
-    customer->SetStreet(node->GetChildValue("street").str());
-    customer->SetStreet2(node->GetChildValue("street2").str());
-    customer->SetCity(node->GetChildValue("city").str());
-    customer->SetState(node->GetChildValue("state").str());
-    customer->SetZip(node->GetChildValue("zip").str());
-    customer->SetCountry(node->GetChildValue("country").str());
-    customer->SetHomePhone(node->GetChildValue("homephone").str());
-    customer->SetWorkPhone(node->GetChildValue("workphone").str());
-    customer->SetFax(node->GetChildValue("fax").str());
+    customer->SetFirstName(FieldText(node, "firstname"));
+    customer->SetLastName(FieldText(node, "lastname"));
+    customer->SetCompanyName(FieldText(node, "companyname"));
+    customer->SetTitle(FieldText(node, "title"));
+    customer->SetEmail(FieldText(node, "email"));
+    customer->SetCellPhone(FieldText(node, "cellphone"));
+    customer->SetStreet(FieldText(node, "street"));
+    customer->SetStreet2(FieldText(node, "street2"));
+    customer->SetCity(FieldText(node, "city"));
+    customer->SetState(FieldText(node, "state"));
+    customer->SetZip(FieldText(node, "zip"));
+    customer->SetCountry(FieldText(node, "country"));
+    customer->SetHomePhone(FieldText(node, "homephone"));
+    customer->SetWorkPhone(FieldText(node, "workphone"));
+    customer->SetFax(FieldText(node, "fax"));
 }

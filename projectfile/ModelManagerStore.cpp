@@ -39,6 +39,11 @@ void CModelManagerStore::ExpectShapes(std::size_t count)
     m_model->ExpectShapes(count);
 }
 
+void CModelManagerStore::ReportPlanReplaced()
+{
+    GetChangeNotifier()->Notify(m_model->GetHubSubject(), 2, 1);
+}
+
 void InstallModelManagerStore()
 {
     static CModelManagerStore store(GetModelManager());

@@ -18,6 +18,7 @@ public:
     bool IsEmpty() override;
     void ClearShapes() override;
     void ExpectShapes(std::size_t count) override;
+    void ReportPlanReplaced() override;
 
 private:
     CModelManager* m_model = nullptr;

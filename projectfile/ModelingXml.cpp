@@ -186,15 +186,15 @@ std::size_t ReadPointCoordinate(std::string_view text, long* value)
     std::size_t i = negative ? 1 : 0;
     long read = 0;
     for (; i < size && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (read <= kPlanLengthLimit)
+        if (read <= kDrawingExtent)
             read = read * 10 + (text[i] - '0');
     }
     // From a "-" past the sign on, digits and "-" still belong to the
     // coordinate but are not read.
     while (i < size && ((text[i] >= '0' && text[i] <= '9') || text[i] == '-'))
         ++i;
-    if (read > kPlanLengthLimit)
-        read = static_cast<long>(kPlanLengthLimit) + 1;
+    if (read > kDrawingExtent)
+        read = static_cast<long>(kDrawingExtent) + 1;
     *value = negative ? -read : read;
     return i;
 }
@@ -218,9 +218,10 @@ bool TextToPoint(std::string_view value, TslPoint* point)
     const std::size_t taken = ReadPointCoordinate(second, &py);
     if (taken == 0 || taken != second.size())
         return false;
-    // The geometry adds and subtracts plan coordinates in 32 bits; a damaged
-    // file's far-off point would overflow it, while no plan comes near this.
-    if (px < -kPlanLengthLimit || px > kPlanLengthLimit || py < -kPlanLengthLimit || py > kPlanLengthLimit)
+    // No plan reaches beyond the drawing's extent; a damaged file's far-off
+    // point would overflow the geometry's 32-bit sums, and lay out material
+    // over kilometres.
+    if (px < -kDrawingExtent || px > kDrawingExtent || py < -kDrawingExtent || py > kDrawingExtent)
         return false;
     point->x = static_cast<int>(px);
     point->y = static_cast<int>(py);
@@ -439,6 +440,7 @@ std::vector<CShape*> ReadModelListXml(const CTagList* node)
             if (CShape* shape = kind->second.reader(model))
                 shapes.push_back(shape);
         }
+        ThrowIfPlanSectionRefused();
     } catch (...) {
         // Nothing half read is handed out.
         for (CShape* shape : shapes)
@@ -517,4 +519,5 @@ void ReadModelingXml(const CTagList* node, CModelingStore* store)
     }
     // Doors of one opening may stand in rooms of any layer.
     RelinkDoors(store, layers->GetCount());
+    ThrowIfPlanSectionRefused();
 }

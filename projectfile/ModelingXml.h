@@ -44,6 +44,10 @@ public:
     // Told before a layer's elements are read how many there are, so that
     // the model can make room for them at once; nothing by default.
     virtual void ExpectShapes(std::size_t count) { (void)count; }
+    // The whole plan was read from a file: the model reports it through the
+    // change hub, which is how the estimate on display comes back. Nothing
+    // by default.
+    virtual void ReportPlanReplaced() { }
 
 protected:
     ~CModelingStore() = default;
@@ -113,7 +117,7 @@ void ReadPolygonXml(CPolygonShape* polygon, const CTagList* node);
 
 // A point as the text "x,y" (decimal world units) and back; false, with the
 // point unchanged, for any other text and for a coordinate beyond
-// kPlanLengthLimit (core/WorldTypes.h) on reading.
+// the drawing extent (kDrawingExtent, core/WorldTypes.h) on reading.
 CAttrString PointToText(TslPoint point);
 bool TextToPoint(std::string_view text, TslPoint* point);
 inline bool TextToPoint(const CAttrString& text, TslPoint* point)

@@ -31,12 +31,14 @@
 #include "projectfile/RoomModelXml.h"
 #include "projectfile/TileEditorXml.h"
 #include "projectfile/xml/TagList.h"
+#include "projectfile/xml/FileException.h"
 #include "projectfile/xml/TextException.h"
 #include "projectfile/xml/XMLFormatList.h"
 #include "projectfile/xml/XMLReader.h"
 #include "projectfile/xml/XMLWriter.h"
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -201,9 +203,10 @@ int PrepareOpen(const std::string& kind, const std::string& givenPath, const Pro
 
 void ReadModelingLayersAndShapes(const CTagList* modeling)
 {
-    ReadModelingXml(modeling, GetModelingStore());
-    if (GetProjectFileHooks().wholeModelChanged)
-        GetProjectFileHooks().wholeModelChanged();
+    CModelingStore* store = GetModelingStore();
+    ReadModelingXml(modeling, store);
+    if (store != nullptr)
+        store->ReportPlanReplaced();
 }
 
 // The root of a parsed project file; throws 41448 when there is none or it
@@ -340,7 +343,9 @@ void ShowOpenProjectError(const std::string& fileName)
 
 void SetImportedProjectPath(const std::string& path)
 {
-    if (HasSavedProjectName())
+    // A name the project got from an earlier import is its name too: a second
+    // takeoff image must not rename it.
+    if (HasSavedProjectName() || HasImportedProjectName())
         return;
     const std::string name = GetFileNameFromPath(path);
     const std::string title = name.substr(0, name.find('.'));
@@ -377,8 +382,6 @@ void ClearProject(int keepTilePatterns)
     GetProjectInfo()->Clear();
     GetProjectAttachments()->Clear();
     notifier->EnableNotifications(previous ? previous : 1);
-    if (hooks.wholeModelChanged)
-        hooks.wholeModelChanged();
     SetProjectModified(0);
 }
 
@@ -574,9 +577,6 @@ int ImportFlrFile(const std::string& path)
 
 int OpenProject(const std::string& path, void* source, void* sourceExtra)
 {
-    CProjectFileHooks& hooks = GetProjectFileHooks();
-    if (hooks.setOpening)
-        hooks.setOpening(1);
     ClearImportedProjectName();
     int result = 0;
     if (path.empty() || path == ".tsl") {
@@ -590,8 +590,6 @@ int OpenProject(const std::string& path, void* source, void* sourceExtra)
     }
     if (result && !EndsWith(path, ".flr"))
         SetFrameTitle(GetFileNameFromPath(GetProjectFileName()));
-    if (hooks.setOpening)
-        hooks.setOpening(0);
     return result;
 }
 
@@ -642,6 +640,25 @@ int SaveProjectOnce(const std::string& path, int saveAsMode, int extra)
 
 } // namespace
 
+namespace {
+
+// The place could not be written (the file is read-only, or its folder or
+// file system is): the user is told why, then asked for another name; a
+// cancel brings the old place back.
+int SaveElsewhere(const std::string& why, const ProjectPlace& previous, int saveAsMode, int extra)
+{
+    GetMessageHelper()->ShowText(why, kWarningCaptionId, MB_ICONEXCLAMATION);
+    ResetProjectPath();
+    const int again = SaveProject(std::string(), saveAsMode, extra);
+    if (again != kSaveDone) {
+        previous.Restore();
+        SetProjectModified(1);
+    }
+    return again;
+}
+
+} // namespace
+
 int SaveProject(const std::string& path, int saveAsMode, int extra)
 {
     const ProjectPlace previous = ProjectPlace::Current();
@@ -649,17 +666,14 @@ int SaveProject(const std::string& path, int saveAsMode, int extra)
         return SaveProjectOnce(path, saveAsMode, extra);
     } catch (const CTextException& error) {
         ProgressEnd();
-        if (error.GetId() == kReadOnlyFile) {
-            // Ask for another name; a cancel brings the old place back.
-            ResetProjectPath();
-            const int again = SaveProject(std::string(), saveAsMode, extra);
-            if (again != kSaveDone) {
-                previous.Restore();
-                SetProjectModified(1);
-            }
-            return again;
-        }
+        if (error.GetId() == kReadOnlyFile)
+            return SaveElsewhere(error.GetText(), previous, saveAsMode, extra);
         GetMessageHelper()->ShowText(error.GetText(), kWarningCaptionId, MB_ICONEXCLAMATION);
+    } catch (const CFileException& error) {
+        ProgressEnd();
+        if (error.GetError() == EROFS || error.GetError() == EACCES || error.GetError() == EPERM)
+            return SaveElsewhere(error.what(), previous, saveAsMode, extra);
+        GetMessageHelper()->ShowText(error.what(), kWarningCaptionId, MB_ICONEXCLAMATION);
     } catch (const std::exception& error) {
         ProgressEnd();
         GetMessageHelper()->ShowText(error.what(), kWarningCaptionId, MB_ICONEXCLAMATION);

@@ -23,9 +23,9 @@ class CXMLFormatList;
 // at start-up; a hook left empty does nothing.
 struct CProjectFileHooks {
     std::function<void()> clearUndo; // empties the undo and redo stacks
+    // The layout's pieces point into the plan being cleared: emptied with it,
+    // before anything can paint them.
     std::function<void()> clearLayoutCache;
-    std::function<void()> wholeModelChanged; // tells the hub the whole plan changed
-    std::function<void(int)> setOpening; // the application's "opening" flag
     std::function<void(int)> setProposalPresent;
     // Brings the project's proposal up to date with the estimate before it
     // is written, as opening the proposal would.

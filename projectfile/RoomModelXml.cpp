@@ -42,6 +42,7 @@
 #include "projectfile/xml/TagTreeBuilder.h"
 #include "projectfile/xml/WrittenTag.h"
 #include "projectfile/xml/TagList.h"
+#include "projectfile/xml/TextException.h"
 
 #include <algorithm>
 #include <charconv>
@@ -137,13 +138,14 @@ bool ReadInt(std::string_view text, int* value)
     return true;
 }
 
-// A length (a size, a height, a thickness), held to the plan's reach like
-// its points: a damaged file's huge length would overflow the geometry built
-// from it. False, with the value unchanged, for any other text.
+// A length (a size, a height, a thickness), held to the drawing's extent
+// like its points: a damaged file's huge length would overflow the geometry
+// built from it, and what is laid out over it grows with it. False, with the
+// value unchanged, for any other text.
 bool ReadPlanLength(std::string_view text, int* value)
 {
     int read = 0;
-    if (!ReadInt(text, &read) || read < -kPlanLengthLimit || read > kPlanLengthLimit)
+    if (!ReadInt(text, &read) || read < -kDrawingExtent || read > kDrawingExtent)
         return false;
     *value = read;
     return true;
@@ -206,6 +208,31 @@ CPolygonShape* ReadHoleXml(const CTagList* node, CShape* room, CShape* surface)
     return hole;
 }
 
+// Set by a value no plan can hold, which refuses the whole section once it
+// is read: the open reports the file as damaged and keeps the project it had.
+bool& PlanSectionRefused()
+{
+    static bool refused = false;
+    return refused;
+}
+
+void RefusePlanSection()
+{
+    PlanSectionRefused() = true;
+}
+
+// A border is a band along the floor's edge: one deeper than the floor is
+// wide covers nothing more, but its strips, laid out over the band's whole
+// depth, grow with the depth without bound (a few bytes of height made tens
+// of thousands of cut pieces).
+bool IsBorderHeightOfFloor(CFloorShape* floor, int height)
+{
+    const TslRect box = floor->GetBoundingRect();
+    const long long size = std::max<long long>(
+        std::llabs(static_cast<long long>(box.right) - box.left), std::llabs(static_cast<long long>(box.bottom) - box.top));
+    return std::llabs(height) <= size;
+}
+
 // A border of the element, added to the floor with its values; its strips
 // take their own materials once the floor has rebuilt them.
 void AddBorderXml(CFloorShape* floor, const CTagList* node)
@@ -213,6 +240,10 @@ void AddBorderXml(CFloorShape* floor, const CTagList* node)
     int height = 0;
     if (!ReadPlanLength(ChildText(node, "height").str(), &height))
         return;
+    if (!IsBorderHeightOfFloor(floor, height)) {
+        RefusePlanSection();
+        return;
+    }
     CBorderShape* border = floor->AddBorder(height, NameToBorderType(ChildText(node, "floorbordertype")),
         NameToCutStyle(ChildText(node, "cutstyle")));
     if (!border)
@@ -769,10 +800,17 @@ void ReadOpeningsXml(CRoomShape* room, CWallShape* wall, const CTagList* node)
 
 void BeginRoomModelSection()
 {
+    PlanSectionRefused() = false;
     WrittenDoorLinks().clear();
     ReadDoorLinks().clear();
     WrittenCutIds().clear();
     CollectLaidPieces();
+}
+
+void ThrowIfPlanSectionRefused()
+{
+    if (PlanSectionRefused())
+        ThrowTextException(41448u);
 }
 
 void RelinkDoors(CModelingStore* store, int layerCount)
@@ -1440,9 +1478,9 @@ CShape* ReadStairwayModel(const CTagList* model)
         || !ReadInt(model->AttributeText("stairs"), &stairs) || length <= 0 || width <= 0 || stairs <= 0)
         return nullptr;
     // The covered run, treads and risers of every step, stays within the
-    // plan's reach as well, or laying it out would overflow.
+    // drawing as well: laid out, it makes pieces for every step.
     const long long run = (static_cast<long long>(length) + (height > 0 ? height : 0)) * stairs;
-    if (run > kPlanLengthLimit)
+    if (run > kDrawingExtent)
         return nullptr;
     CStairwayShape* stairway
         = GetShapeFactory()->CreateStairway(position.x, position.y, length, width, height, stairs);
@@ -1474,8 +1512,12 @@ CShape* ReadStairwayModel(const CTagList* model)
         for (std::size_t i = 0; i < 2 && i < borders.size(); ++i) {
             if (!sides[i])
                 continue;
-            if (ReadPlanLength(ChildText(borders[i], "height").str(), &value))
-                sides[i]->SetHeight(value);
+            if (ReadPlanLength(ChildText(borders[i], "height").str(), &value)) {
+                if (!IsBorderHeightOfFloor(floor, value))
+                    RefusePlanSection();
+                else
+                    sides[i]->SetHeight(value);
+            }
             // A side's direction counts once it has a height, even if it has
             // no strip now to carry it.
             sides[i]->SetDirection(NameToDirection(ChildText(borders[i], "direction")));

@@ -57,6 +57,9 @@ void EndRoomModelSectionWrite();
 // project's save writes its sections.
 void WriteRoomSurfacesAsText(bool asText);
 void RelinkDoors(CModelingStore* store, int layerCount);
+// A read section met a value that no plan can hold (a border deeper than its
+// floor): throws 41448, the damaged file's error, once the section is read.
+void ThrowIfPlanSectionRefused();
 
 // The parts, shared with the stairway, whose floor is a room floor.
 CTagList* WriteFloorXml(CFloorShape* floor);

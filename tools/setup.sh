@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One-step set-up for a fresh Debian 12 machine.
 #   tools/setup.sh run    install what is missing, build, start Tessaline on the sample
-#   tools/setup.sh test   install what is missing, build, run every test
+#   tools/setup.sh test   install what is missing, build, run every test, check
+#                         the desktop files and build the Debian packages
 # Safe to run again: installed packages and an existing build are reused.
 set -euo pipefail
 
@@ -16,10 +17,11 @@ build=${TSL_BUILD_DIR:-$top/build}
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libqt6svg6 qt6-image-formats-plugins xdg-utils
+  qt6-base-dev libgl-dev libqt6svg6 qt6-image-formats-plugins qt6-wayland xdg-utils
   libpolyclipping-dev libcurl4-openssl-dev libcpp-httplib-dev libsecret-1-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
-  fonts-dejavu-core locales
+  fonts-dejavu-core locales poppler-utils
+  librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info libxml2-utils
 )
 
 missing=()
@@ -58,5 +60,15 @@ fi
 cmake --build "$release" --parallel "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
-cd "$build"
-ctest --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600
+(cd "$build" && ctest --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600)
+
+# The desktop's files as the desktop reads them, and the Debian packages
+# (from the build with debug information, which goes into -dbgsym packages).
+desktop-file-validate "$top/app/install/tessaline.desktop"
+appstreamcli validate --no-net "$top/app/install/tessaline.metainfo.xml"
+# The MIME type file against the DTD the shared-mime-info database carries.
+dtd=$(mktemp)
+trap 'rm -f "$dtd"' EXIT
+sed -n '/<!DOCTYPE mime-info \[/,/\]>/p' /usr/share/mime/packages/freedesktop.org.xml | sed '1d;$d' >"$dtd"
+xmllint --noout --dtdvalid "$dtd" "$top/app/install/tessaline-project.xml"
+(cd "$build" && cpack -G DEB)

@@ -46,6 +46,7 @@ bool CNewProjectCommand::Run()
     GetChangeNotifier()->Notify(GetModelManager()->GetHubSubject(), 2, 1);
     GetStateDrawMgr()->FinishState();
     ResetProjectPath();
+    ClearImportedProjectName();
 
     const std::string mainFloor = GetTslString(kMainFloorId);
     GetLayerNameList()->AddLayer(mainFloor, 1, 1);

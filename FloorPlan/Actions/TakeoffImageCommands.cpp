@@ -40,12 +40,13 @@ std::string Extension(const std::string& path)
 }
 
 // The folder the file chooser starts in: the setting's folder (the setting
-// names a proposed file there).
+// names a proposed file there), else the open project's folder, where its
+// scans usually lie.
 std::string InitialFolder(const char* suffix)
 {
     std::string proposed = GetSystemSetting()->GetDefPlanImageFile();
     if (proposed.empty())
-        return std::string();
+        return GetProjectFolder();
     proposed += proposed.back() == '/' ? suffix : std::string("/").append(suffix);
     const std::string folder = std::filesystem::path(proposed).parent_path().string();
     return folder.empty() ? std::string() : folder + "/";

@@ -158,6 +158,9 @@ QComboBox* MakeLabelCombo(QWidget* parent, int controlId)
     combo->setObjectName(QStringLiteral("labelCombo"));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // What the user types is the label: the list offers the others, and an
+    // inline completion would turn "Clo" into "Closet1" behind their back.
+    combo->setCompleter(nullptr);
     SetControlId(combo, controlId);
     return combo;
 }

@@ -33,11 +33,7 @@ CTwoLengthSettingsDlg::CTwoLengthSettingsDlg(const Setup& setup, QWidget* parent
     m_widthEdit->setText(ToQt(m_widthText));
     m_lengthEdit = MakeLengthEdit(this, "lengthEdit", m_lengthId);
     m_lengthEdit->setText(ToQt(m_lengthText));
-    m_labelCombo = new QComboBox(this);
-    m_labelCombo->setObjectName(QStringLiteral("labelCombo"));
-    m_labelCombo->setEditable(true);
-    m_labelCombo->setInsertPolicy(QComboBox::NoInsert);
-    SetControlId(m_labelCombo, m_labelId);
+    m_labelCombo = MakeLabelCombo(this, m_labelId);
     FillLabelCombo(m_labelCombo, m_labels, m_label);
     m_label = ToStd(m_labelCombo->currentText());
 

@@ -8,6 +8,7 @@
 #include "FloorPlan/Painter/HandlePainter.h"
 #include "FloorPlan/Painter/LegendPainter.h"
 #include "FloorPlan/Painter/PainterSupport.h"
+#include "FloorPlan/Painter/PlanTextLayout.h"
 #include "FloorPlan/Painter/RulePainter.h"
 #include "FloorPlan/Painter/ShapePainter.h"
 #include "FloorPlan/Painter/StairwayPainter.h"
@@ -104,20 +105,31 @@ void CModelDrawer::DrawModel(CMemDC* dc)
     if (dc == nullptr) {
         return;
     }
-    CModelingLayer* current = m_model->GetCurrentLayer();
-    for (int i = 0; i < m_model->GetLayerCount(); ++i) {
-        CModelingLayer* layer = m_model->GetLayerAt(i);
-        if (layer == nullptr || layer == current || layer->GetVisible() == 0) {
-            continue;
+    // A floor's texts go over the floor at its end, each clear of the others.
+    CPlanTextLayout* texts = GetPlanTextLayout();
+    texts->Begin();
+    try {
+        CModelingLayer* current = m_model->GetCurrentLayer();
+        for (int i = 0; i < m_model->GetLayerCount(); ++i) {
+            CModelingLayer* layer = m_model->GetLayerAt(i);
+            if (layer == nullptr || layer == current || layer->GetVisible() == 0) {
+                continue;
+            }
+            DrawLayer(dc, layer, GetPaintStyle(kPaintStyleOtherFloor));
+            texts->Flush(dc);
         }
-        DrawLayer(dc, layer, GetPaintStyle(kPaintStyleOtherFloor));
+        if (EstimateShown()) {
+            GetLegendPainter()->Draw(dc);
+        }
+        if (current != nullptr) {
+            DrawLayer(dc, current, GetPaintStyle(kPaintStyleNormal));
+        }
+    } catch (...) {
+        // What was drawn before the failure keeps its texts.
+        texts->Finish(dc);
+        throw;
     }
-    if (EstimateShown()) {
-        GetLegendPainter()->Draw(dc);
-    }
-    if (current != nullptr) {
-        DrawLayer(dc, current, GetPaintStyle(kPaintStyleNormal));
-    }
+    texts->Finish(dc);
 }
 
 void CModelDrawer::DrawLayer(CMemDC* dc, CModelingLayer* layer, CPaintStyle* style)

@@ -24,7 +24,7 @@ void CCommentPainter::Draw(CMemDC* dc, CCommentShape* comment, CPaintStyle* styl
         TslRect rect {};
         dc->DrawWorldTextRect(words, rect, DT_CALCRECT | DT_NOPREFIX);
         rect = { rect.left + at.x, rect.top + at.y, rect.right + at.x, rect.bottom + at.y };
-        dc->DrawWorldTextRect(words, rect, DT_NOPREFIX);
+        DrawLabelText(dc, words, rect, colour);
     }
     for (int i = 0; i < comment->GetArrowLineCount(); ++i) {
         if (CLineShape* line = comment->GetArrowLine(i)) {

@@ -10,7 +10,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <list>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -117,27 +118,61 @@ void CLabelManager::BuildDropLabels()
     if (!IsRollGoods(m_material)) {
         return;
     }
+    // A drop claims, in the cache's order, every piece not claimed before
+    // whose box lies along the roll between the drop's ends. The pieces are
+    // sorted by their left edge once, so each drop looks only at those that
+    // start within its ends instead of at every piece of the plan.
+    struct CPiece {
+        TslRect box;
+        CPlanRegionCutShape* cut;
+        bool claimed;
+    };
     CLayoutCache* cache = GetLayoutCache();
-    std::list<CPlanRegionCutShape*> unclaimed;
+    std::vector<CPiece> pieces;
     for (int i = 1; i < cache->GetCount(); ++i) {
-        if (auto* piece = dynamic_cast<CPlanRegionCutShape*>(static_cast<CShape*>(cache->GetAt(i)))) {
-            unclaimed.push_back(piece);
+        if (auto* cut = dynamic_cast<CPlanRegionCutShape*>(static_cast<CShape*>(cache->GetAt(i)))) {
+            pieces.push_back({ cut->GetBoundingRect(), cut, false });
         }
     }
+    // Indexes in the cache's order; a box whose right edge lies left of its
+    // left edge is looked at by every drop.
+    std::vector<std::size_t> byLeft;
+    std::vector<std::size_t> inverted;
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        (pieces[p].box.right < pieces[p].box.left ? inverted : byLeft).push_back(p);
+    }
+    std::stable_sort(byLeft.begin(), byLeft.end(),
+        [&pieces](std::size_t a, std::size_t b) { return pieces[a].box.left < pieces[b].box.left; });
+
     const std::string width = FormatStoreLength(m_material->GetWidth());
     int number = 1;
+    std::vector<std::size_t> claims;
     for (const std::vector<int32_t>& lane : m_lanes) {
         for (std::size_t k = 0; k + 1 < lane.size(); ++k) {
             auto drop = std::make_unique<CDropLabel>();
             drop->SetText(Numbered(number++) + width + " x " + FormatStoreLength(lane[k + 1] - lane[k]) + "  ");
-            for (auto it = unclaimed.begin(); it != unclaimed.end();) {
-                const TslRect box = (*it)->GetBoundingRect();
-                if (box.right <= lane[k + 1] + kDropTolerance && box.left >= lane[k] - kDropTolerance) {
-                    drop->AddPieceLabel((*it)->GetLabel());
-                    it = unclaimed.erase(it);
-                } else {
-                    ++it;
+            const int64_t low = static_cast<int64_t>(lane[k]) - kDropTolerance;
+            const int64_t high = static_cast<int64_t>(lane[k + 1]) + kDropTolerance;
+            auto fits = [&](std::size_t p) {
+                return !pieces[p].claimed && pieces[p].box.right <= high && pieces[p].box.left >= low;
+            };
+            claims.clear();
+            auto first = std::lower_bound(byLeft.begin(), byLeft.end(), low,
+                [&pieces](std::size_t p, int64_t value) { return pieces[p].box.left < value; });
+            for (auto it = first; it != byLeft.end() && pieces[*it].box.left <= high; ++it) {
+                if (fits(*it)) {
+                    claims.push_back(*it);
                 }
+            }
+            for (std::size_t p : inverted) {
+                if (fits(p)) {
+                    claims.push_back(p);
+                }
+            }
+            std::sort(claims.begin(), claims.end());
+            for (std::size_t p : claims) {
+                drop->AddPieceLabel(pieces[p].cut->GetLabel());
+                pieces[p].claimed = true;
             }
             m_dropLabels.push_back(std::move(drop));
         }

@@ -9,11 +9,13 @@
 #include "FloorPlan/Painter/PainterSupport.h"
 #include "FloorPlan/Painter/ShapePainter.h"
 #include "FloorPlan/Painter/TextStyleScope.h"
+#include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ViewFlags.h"
 #include "TslModel/estimate/EstimateRecord.h"
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEstimator.h"
 #include "TslModel/plan/PlanRegionCutShape.h"
+#include "TslModel/shapes/ShapeList.h"
 #include "core/FontDesc.h"
 #include "core/MaterialUnits.h"
 #include "core/SystemSetting.h"
@@ -41,6 +43,39 @@ constexpr TslColorRef kBlue = 0xFF0000u;
 constexpr TslColorRef kBlack = 0x000000u;
 constexpr TslColorRef kLaneGridGrey = 0xA0A0A0u;
 constexpr int32_t kTwoFeet = 6096;
+
+// The top-level shape a cut piece was cut from (its room), through the
+// piece's owner and the owners' parents.
+CShape* RoomOfPiece(CShape* piece)
+{
+    CShape* shape = piece;
+    // Owner and parent links never loop; the bound only guards a damaged plan.
+    for (int depth = 0; shape != nullptr && depth < 16; ++depth) {
+        CShape* up = shape->GetParent() != nullptr ? shape->GetParent() : shape->GetOwner();
+        if (up == nullptr)
+            return shape;
+        shape = up;
+    }
+    return nullptr;
+}
+
+// Whether the shown layout belongs on the current floor: a layout cut from
+// rooms of other floors only is theirs, and is not drawn over this floor's
+// rooms. A layout without pieces shows its figures anywhere.
+bool LayoutOnCurrentFloor()
+{
+    CLayoutCache* cache = GetLayoutCache();
+    if (cache->GetCount() <= 1)
+        return true;
+    CModelManager* model = GetModelManager();
+    CModelingLayer* current = model->GetCurrentLayer();
+    for (int i = 1; i < cache->GetCount(); ++i) {
+        CShape* room = RoomOfPiece(static_cast<CShape*>(cache->GetAt(i)));
+        if (room != nullptr && model->GetAllShapes()->FindInLayer(room, current) >= 0)
+            return true;
+    }
+    return false;
+}
 
 bool IsRollGoods(const CMaterial* material)
 {
@@ -91,7 +126,10 @@ void CentreTextAt(CMemDC* dc, const std::string& text, const TslPoint& centre, i
     rect.right = rect.left + width;
     rect.bottom = rect.top + height;
     if (TextFitsShape(piece, rect)) {
-        dc->DrawWorldTextRect(text, rect, DT_NOPREFIX);
+        // Over the plan with its other texts, in the colour the legend chose.
+        const TslColorRef colour = dc->SetTextColor(0);
+        dc->SetTextColor(colour);
+        DrawLabelText(dc, text, rect, colour);
     }
 }
 
@@ -105,7 +143,8 @@ bool CLegendPainter::IsOptionOn(int bit) const
 void CLegendPainter::Draw(CMemDC* dc, int, int)
 {
     CLabelManager* labels = GetLabelManager();
-    if (dc == nullptr || GetViewFlags()->GetEstimateState() != 1 || labels->m_material == nullptr) {
+    if (dc == nullptr || GetViewFlags()->GetEstimateState() != 1 || labels->m_material == nullptr
+        || !LayoutOnCurrentFloor()) {
         return;
     }
     CMaterial* material = labels->m_material;
@@ -345,7 +384,9 @@ std::string CLegendPainter::BuildFigures(CMaterial* material)
         if (m_usage < m_floorArea) {
             ratio -= 0.00005;
         }
-        m_wasteRatio = 100.0 - ratio * 100.0;
+        // The floor area is what the material covers, never more than what
+        // is bought: a negative waste only comes of a rounding.
+        m_wasteRatio = std::max(0.0, 100.0 - ratio * 100.0);
         lines.push_back("Linear Length = " + FormatStoreLength(record->m_usedRollLength) + " x "
             + FormatStoreLength(material->GetWidth()));
         lines.push_back(AreaText("Material Usage = ", m_usage));
@@ -364,10 +405,7 @@ std::string CLegendPainter::BuildFigures(CMaterial* material)
                 ++containers;
             }
         }
-        m_wasteRatio = m_usage > 0.0 ? (1.0 - m_floorArea / m_usage) * 100.0 : 0.0;
-        if (type == CMaterial::kTile && m_wasteRatio < 0.0) {
-            m_wasteRatio = 0.0;
-        }
+        m_wasteRatio = std::max(0.0, m_usage > 0.0 ? (1.0 - m_floorArea / m_usage) * 100.0 : 0.0);
         lines.push_back(AreaText("Material Usage = ", m_usage));
         lines.push_back(AreaText("Floor Area = ", m_floorArea));
         lines.push_back("Perimeter (Less Openings) = " + FormatStoreLength(record->m_perimeterLessOpenings));

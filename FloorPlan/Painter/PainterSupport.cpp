@@ -3,6 +3,8 @@
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/Paint/PaintStyle.h"
 #include "FloorPlan/Paint/ViewMapper.h"
+#include "FloorPlan/Paint/ViewTransform.h"
+#include "FloorPlan/Painter/PlanTextLayout.h"
 #include "FloorPlan/Paint/WorldRgn.h"
 #include "TslModel/shapes/RegionShape.h"
 #include "core/FontDesc.h"
@@ -81,6 +83,31 @@ QSize TextPixels(CMemDC* dc, const std::string& text)
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     return QSize(widest, metrics.height());
+}
+
+void DrawLabelText(CMemDC* dc, const std::string& text, const TslRect& world, TslColorRef colour)
+{
+    CPlanTextLayout* layout = GetPlanTextLayout();
+    if (!layout->IsHolding() || dc->GetTransform() == nullptr) {
+        TslRect rect = world;
+        dc->DrawWorldTextRect(text, rect, DT_NOPREFIX);
+        return;
+    }
+    const TslPoint topLeft = dc->GetTransform()->WorldToDevice({ world.left, world.top });
+    const TslPoint bottomRight = dc->GetTransform()->WorldToDevice({ world.right, world.bottom });
+    const QRect device = QRect(QPoint(topLeft.x, topLeft.y), QPoint(bottomRight.x, bottomRight.y)).normalized();
+    layout->AddLabel(text, dc->GetPainter()->font(), colour, world, device);
+}
+
+void DrawTextAtWorld(CMemDC* dc, const std::string& text, const TslPoint& world, TslColorRef colour)
+{
+    CPlanTextLayout* layout = GetPlanTextLayout();
+    if (!layout->IsHolding() || dc->GetTransform() == nullptr) {
+        dc->TextOut(world.x, world.y, text);
+        return;
+    }
+    const TslPoint at = dc->GetTransform()->WorldToDevice(world);
+    layout->AddTextAt(text, dc->GetPainter()->font(), colour, world, QRect(QPoint(at.x, at.y), TextPixels(dc, text)));
 }
 
 bool TextFitsShape(CShape* shape, const TslRect& rect)

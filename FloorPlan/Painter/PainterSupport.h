@@ -40,6 +40,14 @@ std::vector<CShape*> HolesOf(CShape* region);
 // and one line's height.
 QSize TextPixels(CMemDC* dc, const std::string& text);
 
+// A label's text (a room's name, an opening's, a comment) in its world
+// rectangle, and a dimension's text with its top-left corner at a world
+// point, in the canvas's current font and the colour. While the drawing
+// holds its texts (PlanTextLayout.h) they are handed to it, to be drawn over
+// the plan at the end, and lengths keep clear of them.
+void DrawLabelText(CMemDC* dc, const std::string& text, const TslRect& world, TslColorRef colour);
+void DrawTextAtWorld(CMemDC* dc, const std::string& text, const TslPoint& world, TslColorRef colour);
+
 // Whether the text rectangle (world units) lies wholly inside the shape's
 // area less its holes; false when the shape makes no area.
 bool TextFitsShape(CShape* shape, const TslRect& rect);

@@ -40,7 +40,7 @@ void CRulePainter::Draw(CMemDC* dc, CRuleShape* rule, CPaintStyle* style)
     rule->GetEnds(&start, &end);
     const int x = static_cast<int>((static_cast<int64_t>(start.x) + end.x) / 2);
     const int y = static_cast<int>((static_cast<int64_t>(start.y) + end.y) / 2);
-    dc->TextOut(x, y, rule->GetText());
+    DrawTextAtWorld(dc, rule->GetText(), { x, y }, style->GetColour());
 }
 
 CRulePainter* GetRulePainter()

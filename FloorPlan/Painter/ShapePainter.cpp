@@ -8,6 +8,7 @@
 #include "FloorPlan/Paint/WorldRgn.h"
 #include "FloorPlan/Painter/LabelManager.h"
 #include "FloorPlan/Painter/PainterSupport.h"
+#include "FloorPlan/Painter/PlanTextLayout.h"
 #include "FloorPlan/Painter/PlankLengths.h"
 #include "FloorPlan/Painter/TakeoffImageManager.h"
 #include "FloorPlan/Painter/TextStyleScope.h"
@@ -70,6 +71,42 @@ void TextAtDevice(CMemDC* dc, int x, int y, const std::string& text)
 {
     const TslPoint world = dc->GetTransform()->DeviceToWorld(x, y);
     dc->TextOut(world.x, world.y, text);
+}
+
+// The places a side's length may take, best first: beside the side away
+// from the area it measures, moved along the side, then on the side's other
+// side, then a line farther out on either side. The middle of the text
+// never leaves the side's length, so the figure stays with its side.
+std::vector<QRect> LengthPlaces(const QRect& away, const QRect& toward, const QLineF& side)
+{
+    const double length = side.length();
+    const QPointF u = length > 0.0 ? QPointF(side.dx() / length, side.dy() / length) : QPointF(1.0, 0.0);
+    const QPointF normal(-u.y(), u.x());
+    const double along = std::abs(u.x()) * away.width() + std::abs(u.y()) * away.height() + 4.0;
+    const double across = std::abs(normal.x()) * away.width() + std::abs(normal.y()) * away.height() + 2.0;
+    auto outward = [&](const QRect& box) {
+        const QPointF from = QPointF(box.center()) - side.center();
+        const double side = from.x() * normal.x() + from.y() * normal.y();
+        return side < 0.0 ? -normal : normal;
+    };
+    std::vector<QRect> places;
+    auto moved = [&](const QRect& box, const QPointF& by) {
+        places.push_back(box.translated(qRound(by.x()), qRound(by.y())));
+    };
+    auto alongSide = [&](const QRect& box, const QPointF& out) {
+        for (const double steps : { 0.0, 0.5, 1.0, 2.0 }) {
+            for (const int sign : { 1, -1 }) {
+                if (steps * along > length / 2.0 || (steps == 0.0 && sign < 0))
+                    continue;
+                moved(box, u * (sign * steps * along) + out);
+            }
+        }
+    };
+    alongSide(away, {});
+    alongSide(toward, {});
+    alongSide(away, outward(away) * across);
+    alongSide(toward, outward(toward) * across);
+    return places;
 }
 
 TslPoint Midpoint(const TslPoint& a, const TslPoint& b)
@@ -503,7 +540,7 @@ void CShapePainter::DrawComment(CMemDC* dc, CCommentShape* comment, CPaintStyle*
     dc->DrawWorldTextRect(words, rect, DT_CALCRECT | DT_NOPREFIX);
     const TslPoint at = comment->GetAbsolutePosition();
     rect = { rect.left + at.x, rect.top + at.y, rect.right + at.x, rect.bottom + at.y };
-    dc->DrawWorldTextRect(words, rect, DT_NOPREFIX);
+    DrawLabelText(dc, words, rect, colour);
 }
 
 void CShapePainter::DrawSideLengths(CMemDC* dc, CPolygonShape* polygon, CPaintStyle* style, int outside)
@@ -559,32 +596,49 @@ void CShapePainter::DrawSideLengths(CMemDC* dc, CPolygonShape* polygon, CPaintSt
         const bool rightOfSide = d >= 5 && d <= 174;
         const bool aboveSide = d >= 175 && d <= 184;
         const bool leftOfSide = d >= 185 && d <= 354;
-        int tx = x - w / 2;
-        int ty = y;
-        if (outside != 0) {
-            if (rightOfSide) {
-                tx = x;
-                ty = y - h / 2;
-            } else if (aboveSide) {
-                ty = y - h;
-            } else if (leftOfSide) {
-                tx = x - w;
-                ty = y - h / 2;
-            }
-        } else {
-            if (rightOfSide) {
-                tx = x - w;
-                ty = y - h / 2;
-            } else if (aboveSide) {
-                ty = y;
-            } else if (leftOfSide) {
-                tx = x;
-                ty = y - h / 2;
+        auto besideSide = [&](bool away) {
+            int tx = x - w / 2;
+            int ty = y;
+            if (away) {
+                if (rightOfSide) {
+                    tx = x;
+                    ty = y - h / 2;
+                } else if (aboveSide) {
+                    ty = y - h;
+                } else if (leftOfSide) {
+                    tx = x - w;
+                    ty = y - h / 2;
+                }
             } else {
-                ty = y - h;
+                if (rightOfSide) {
+                    tx = x - w;
+                    ty = y - h / 2;
+                } else if (aboveSide) {
+                    ty = y;
+                } else if (leftOfSide) {
+                    tx = x;
+                    ty = y - h / 2;
+                } else {
+                    ty = y - h;
+                }
             }
+            return QRect(tx, ty, w, h);
+        };
+        const QRect preferred = besideSide(outside != 0);
+        CPlanTextLayout* layout = GetPlanTextLayout();
+        if (layout->IsHolding()) {
+            const QLineF line(a.x, a.y, b.x, b.y);
+            layout->AddLength(label, dc->GetPainter()->font(), colour, line, LengthPlaces(preferred, besideSide(outside == 0), line));
+            continue;
         }
-        TextAtDevice(dc, tx, ty, label);
+        // Drawn again after the plan (a selection): where the plan put it.
+        QRect box = preferred;
+        if (const auto placed = layout->PlaceOf(label, preferred)) {
+            if (!placed->has_value())
+                continue;
+            box = **placed;
+        }
+        TextAtDevice(dc, box.left(), box.top(), label);
     }
 }
 
@@ -743,7 +797,7 @@ void CShapePainter::DrawCutLabels(CMemDC* dc, CPlanRegionShape* planRegion, CPai
         if (hideOverflow && !TextFitsShape(cut, rect)) {
             continue;
         }
-        dc->DrawWorldTextRect(label, rect, DT_NOPREFIX);
+        DrawLabelText(dc, label, rect, style->GetColour());
     }
 }
 

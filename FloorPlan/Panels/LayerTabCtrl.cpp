@@ -11,6 +11,7 @@
 #include "platform/qt/DialogRunner.h"
 #include "projectfile/AppUtil.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -80,6 +81,11 @@ void CLayerTabCtrl::mousePressEvent(QMouseEvent* event)
     g_menuTabs = this;
     m_menu = GetMenuMgr()->BuildPopupMenu(&g_layerMenu);
     GetMenuMgr()->TrackPopupMenu(mapToGlobal(event->position().toPoint()));
+}
+
+void CLayerTabCtrl::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
 }
 
 void CLayerTabCtrl::NewLayer()

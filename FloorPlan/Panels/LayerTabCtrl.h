@@ -32,6 +32,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // The right press has opened the tab's own menu (or nothing, beside the
+    // tabs); the desktop's context-menu event that follows must not reach the
+    // main window, whose toolbar menu would cover the tab's.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QPointer<QMenu> m_menu;

@@ -174,8 +174,14 @@ void CModelTreePanel::ForgetBelow(QStandardItem* item)
 void CModelTreePanel::ShowCaption(QStandardItem* item, CShape* object)
 {
     CModelTreeSource* source = Shown();
-    item->setText(source->GetText(object));
-    item->setIcon(source->GetImageAt(source->GetImage(object)));
+    // Each change of an item costs the tree a walk of the rows above it, and
+    // an estimate refreshes every room: only what differs is set.
+    const QString text = source->GetText(object);
+    if (item->text() != text)
+        item->setText(text);
+    const QIcon icon = source->GetImageAt(source->GetImage(object));
+    if (item->icon().cacheKey() != icon.cacheKey())
+        item->setIcon(icon);
 }
 
 std::vector<QStandardItem*> CModelTreePanel::ItemsOf(CModelTreeSource* source, CShape* object) const
@@ -231,14 +237,44 @@ void CModelTreePanel::RemoveItem(CModelTreeSource* source, CShape* object)
 void CModelTreePanel::RebuildItem(CModelTreeSource* source, CShape* object)
 {
     for (QStandardItem* item : ItemsOf(source, object)) {
-        ShowCaption(item, object);
-        ForgetBelow(item);
-        item->removeRows(0, item->rowCount());
-        const int count = source->GetChildCount(object, nullptr);
-        for (int i = 0; i < count; ++i)
-            Fill(item, source->GetChild(object, i));
+        Refresh(item, object);
         m_tree->expand(item->index());
     }
+}
+
+bool CModelTreePanel::RowsStandForChildren(QStandardItem* item, CShape* object)
+{
+    CModelTreeSource* source = Shown();
+    const int count = source->GetChildCount(object, nullptr);
+    if (item->rowCount() != count)
+        return false;
+    std::vector<CMaterial*> pieces;
+    for (int i = 0; i < count; ++i) {
+        CShape* child = source->GetChild(object, i);
+        if (ShapeOf(item->child(i)) != child || IsPatternRegion(child, pieces))
+            return false;
+    }
+    return true;
+}
+
+void CModelTreePanel::Refresh(QStandardItem* item, CShape* object)
+{
+    ShowCaption(item, object);
+    // Rows stay where the shapes under them are the same ones: every
+    // removal of rows costs the tree a walk of all its expanded items,
+    // and an estimate changes every room of the plan.
+    if (RowsStandForChildren(item, object)) {
+        for (int i = 0; i < item->rowCount(); ++i)
+            Refresh(item->child(i), ShapeOf(item->child(i)));
+        return;
+    }
+    ForgetBelow(item);
+    item->removeRows(0, item->rowCount());
+    CModelTreeSource* source = Shown();
+    const int count = source->GetChildCount(object, nullptr);
+    for (int i = 0; i < count; ++i)
+        Fill(item, source->GetChild(object, i));
+    m_tree->expand(item->index());
 }
 
 void CModelTreePanel::ScrollToItem(CModelTreeSource* source, CShape* object)

@@ -50,6 +50,10 @@ private:
     void Rebuild();
     void Fill(QStandardItem* parent, CShape* object);
     void ForgetBelow(QStandardItem* item);
+    // The item's caption and the rows below it made to show the object as it
+    // is now; rows are only made again below an item whose children changed.
+    void Refresh(QStandardItem* item, CShape* object);
+    bool RowsStandForChildren(QStandardItem* item, CShape* object);
     void Forget(QStandardItem* item);
     QStandardItem* MakeItem(const QString& text, int image, CShape* object);
     void ShowCaption(QStandardItem* item, CShape* object);

@@ -1,6 +1,7 @@
 #include "FloorPlan/Print/PlanPrinter.h"
 
 #include "FloorPlan/MemDC.h"
+#include "FloorPlan/Print/FreshOutputFile.h"
 #include "FloorPlan/Print/PrintPageLayout.h"
 #include "FloorPlan/TslBaseView.h"
 #include "FloorPlan/Paint/ViewTransform.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/QtDeviceContext.h"
 #include "projectfile/AppUtil.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -146,10 +148,12 @@ void CPlanPrinter::PrintPage(QPainter* painter, int dpi, const QRect& pageRect, 
     // The plan is drawn at the scale the page grid was cut for.
     transform->SetZoom(layout->GetPrintZoom());
 
-    QImage picture(pageWidth, pageHeight, QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    // Drawn straight onto the page at the device's resolution, in 96-dpi
+    // canvas pixels, so that the printout keeps its lines and text.
+    painter->save();
+    painter->translate(target.topLeft());
     {
-        CMemDC dc(&picture);
+        CMemDC dc(painter, QRect(0, 0, pageWidth, pageHeight), target.width() / static_cast<double>(pageWidth));
         dc.SetTransform(transform);
         const int columns = grid.planColumns;
         auto planSquare = [&](int p) {
@@ -177,7 +181,7 @@ void CPlanPrinter::PrintPage(QPainter* painter, int dpi, const QRect& pageRect, 
         }
         dc.SetTransform(nullptr);
     }
-    painter->drawImage(target, picture);
+    painter->restore();
     transform->SetZoom(zoom);
 }
 
@@ -212,14 +216,21 @@ int CPlanPrinter::PrintPages(QPrinter* printer, int from, int to)
 bool CPlanPrinter::OnFilePrint(QPrinter* printer)
 {
     const int pages = PreparePrinting(printer, false);
+    // The plan under the dialog keeps showing what the user was looking at,
+    // not the page layout's origin; the job prepares again once chosen.
+    ScrollBack();
+    GetAppUtil()->SetPrinting(0);
+    // The last print to a file is kept: the dialog offers a new name.
+    OfferFreshOutputFile(*printer);
     QPrintDialog dialog(printer, m_view);
     dialog.setMinMax(1, pages);
     dialog.setFromTo(1, pages);
-    if (RunDialog(dialog) != QDialog::Accepted) {
-        ScrollBack();
-        GetAppUtil()->SetPrinting(0);
+    if (RunDialog(dialog) != QDialog::Accepted)
         return false;
-    }
+    PreparePrinting(printer, false);
+    // The window under the closed dialog repaints before the job holds the
+    // event loop, so it does not show the dialog's shape in black.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     BeginPrinting();
     int from = 0;
     int to = 0;

@@ -12,9 +12,9 @@ constexpr int kCmdPlanPrint = 57607;
 constexpr int kCmdPlanPrintPreview = 57609;
 
 // Prints the floor plan of a view cut into printer pages: the page grid and
-// scale of the print page layout, each page drawn off screen at 96 pixels
-// per inch through the view's own drawing and stretched onto the printer's
-// page inside the margins and the page frame. The printer, the preview and
+// scale of the print page layout, each page drawn through the view's own
+// drawing straight onto the printer's page inside the margins and the page
+// frame, laid out in pixels of 96 per inch and scaled to the device. The printer, the preview and
 // a PDF file get the same pages. The view is scrolled to its top-left corner
 // for the job and back afterwards.
 class CPlanPrinter {

@@ -162,7 +162,11 @@ int CClickDispatch::Select(unsigned flags, int x, int y)
         model->ClearSelection();
     }
     if (model->GetSelectionCount() > 0) {
-        for (int i = 0; i < model->GetSelectionCount(); ++i) {
+        // A drag from within a selection of several shapes (select all, say)
+        // moves them all: a label, door or window under the pointer goes
+        // with its room instead of leaving on its own.
+        const bool several = model->GetSelectionCount() > 1 && m_clipboard->GetHitSelected() != 0;
+        for (int i = 0; !several && i < model->GetSelectionCount(); ++i) {
             CShape* p = model->HitTest(model->GetSelectedAt(i), x, y);
             if (p != nullptr && DragAlone(p) != 0) {
                 return 1;

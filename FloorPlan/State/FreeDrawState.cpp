@@ -553,6 +553,13 @@ void CFreeDrawState::OnLButtonDown(unsigned flags, int x, int y)
         // A typed corner already lies at the typed length.
         point = TypedEntryFlag() != 0 ? point : RoundSide(point);
         AddSide(point.x, point.y);
+        if (TypedEntryFlag() != 0) {
+            // The mouse has not moved: the readout and the size box start
+            // from the new corner now, not at the next mouse move.
+            m_cursor = Snap(0, m_pointerAt.x, m_pointerAt.y);
+            if (m_sizeEntry != nullptr)
+                m_sizeEntry->SetSegment(m_anchor.x, m_anchor.y, m_cursor.x, m_cursor.y);
+        }
     }
     if (m_sizeEntry != nullptr) {
         m_sizeEntry->setFocus();
@@ -591,6 +598,7 @@ void CFreeDrawState::OnLButtonDblClk(unsigned flags, int x, int y)
 
 void CFreeDrawState::OnMouseMove(unsigned flags, int x, int y)
 {
+    m_pointerAt = { x, y };
     if (HasControl(flags) && m_rectangleMode != 0) {
         m_pointer.TakeOver(QCursor(Qt::CrossCursor));
         m_cursor = { x, y };

@@ -96,6 +96,9 @@ protected:
     TslPoint m_last {};
     TslPoint m_anchor {};
     TslPoint m_cursor {};
+    // Where the mouse last was, unsnapped: a typed corner turns the rubber
+    // band towards it at once.
+    TslPoint m_pointerAt {};
     int m_started = 0;
     int m_previousStarted = 0;
     int m_rectangleMode = 0;

@@ -274,6 +274,9 @@ void AddShapeAsOneStep(CShape* shape)
     CShapeSet arguments;
     arguments.Add(reinterpret_cast<std::intptr_t>(&shapes));
     ExecuteStateCommand("Add Shapes", &arguments, 0);
+    // The new shape is the user's work now; what was selected before (and
+    // took part in the joining of touching rooms) is no longer shown so.
+    GetModelManager()->ClearSelection();
 }
 
 void MoveSelection(int dx, int dy, int dockDoors)

@@ -48,7 +48,8 @@ CShape* FindItemAt(int x, int y, CShape* shape);
 // Runs "Move Shapes" on the selection, in the open undo group; with
 // dockDoors the touching rooms are joined after the move.
 void MoveSelection(int dx, int dy, int dockDoors);
-// Adds the shape to the current floor as one undoable "Add Shapes".
+// Adds the shape to the current floor as one undoable "Add Shapes", and
+// ends the selection.
 void AddShapeAsOneStep(CShape* shape);
 // Runs the named command with the two values of its argument set (a host
 // and what goes into it), as an undo step of its own.

@@ -380,39 +380,44 @@ CObjectList* CModelManager::CopyList(CObjectList* list)
 
 // ---- shapes by type --------------------------------------------------------
 
+const std::vector<CShape*>& CModelManager::ShapesOfType(int type, CModelingLayer* layer)
+{
+    static const std::vector<CShape*> none;
+    if (m_typeIndexChanges != m_allShapes.GetChanges()) {
+        m_typeIndex.clear();
+        m_typeIndexChanges = m_allShapes.GetChanges();
+    }
+    CModelingLayer* resolved = layer == TSL_CURRENT_LAYER ? GetCurrentLayer() : layer;
+    if (layer != nullptr && resolved == nullptr)
+        return none;
+    auto [entry, added] = m_typeIndex.try_emplace(resolved);
+    if (added) {
+        const int count = m_allShapes.GetCountInLayer(resolved);
+        for (int i = 0; i < count; ++i) {
+            CShape* shape = m_allShapes.GetAtInLayer(i, resolved);
+            if (shape == nullptr)
+                continue;
+            const int shapeType = shape->GetType();
+            entry->second[shapeType].push_back(shape);
+            if (shapeType != TSL_SHAPE_ROOM && IsRoomOfAnyKind(shapeType))
+                entry->second[TSL_SHAPE_ROOM].push_back(shape);
+        }
+    }
+    const auto found = entry->second.find(type);
+    return found != entry->second.end() ? found->second : none;
+}
+
 int CModelManager::GetShapeCountOfType(int type, CModelingLayer* layer)
 {
-    int found = 0;
-    const int count = m_allShapes.GetCountInLayer(layer);
-    for (int i = 0; i < count; ++i) {
-        CShape* shape = m_allShapes.GetAtInLayer(i, layer);
-        if (shape == nullptr)
-            continue;
-        const int shapeType = shape->GetType();
-        if (shapeType == type || (type == TSL_SHAPE_ROOM && IsRoomOfAnyKind(shapeType)))
-            ++found;
-    }
-    return found;
+    return static_cast<int>(ShapesOfType(type, layer).size());
 }
 
 CShape* CModelManager::GetShapeOfType(int type, int index, CModelingLayer* layer)
 {
-    if (index < 0)
+    const std::vector<CShape*>& shapes = ShapesOfType(type, layer);
+    if (index < 0 || static_cast<std::size_t>(index) >= shapes.size())
         return nullptr;
-    int seen = 0;
-    const int count = m_allShapes.GetCountInLayer(layer);
-    for (int i = 0; i < count; ++i) {
-        CShape* shape = m_allShapes.GetAtInLayer(i, layer);
-        if (shape == nullptr)
-            continue;
-        const int shapeType = shape->GetType();
-        if (shapeType != type && !(type == TSL_SHAPE_ROOM && IsRoomOfAnyKind(shapeType)))
-            continue;
-        if (seen == index)
-            return shape;
-        ++seen;
-    }
-    return nullptr;
+    return shapes[static_cast<std::size_t>(index)];
 }
 
 void CModelManager::AddToCurrent(CShape* shape)
@@ -1004,11 +1009,17 @@ int CModelManager::RemoveOwnerShape(CShape* owner, CShape* shape)
         if (removed != 0)
             ReportSelection();
     }
-    for (int i = std::min(m_regions.GetCount(), static_cast<int>(m_regionOwners.size())) - 1; i >= 0; --i) {
-        if (m_regions.GetAt(i) == shape && m_regionOwners[static_cast<size_t>(i)] == owner) {
-            m_regions.RemoveAt(i);
-            m_regionOwners.erase(m_regionOwners.begin() + i);
-            removed = 1;
+    // Floors drop their strips whenever they change: the list is only walked
+    // for a shape it holds.
+    if (m_listedRegions.count(shape) != 0) {
+        for (int i = std::min(m_regions.GetCount(), static_cast<int>(m_regionOwners.size())) - 1; i >= 0; --i) {
+            if (m_regions.GetAt(i) == shape && m_regionOwners[static_cast<size_t>(i)] == owner) {
+                m_regions.RemoveAt(i);
+                m_regionOwners.erase(m_regionOwners.begin() + i);
+                if (--m_listedRegions[shape] == 0)
+                    m_listedRegions.erase(shape);
+                removed = 1;
+            }
         }
     }
     // A part dropped while an estimate still has lists to take must not be
@@ -1149,6 +1160,7 @@ void CModelManager::ListRegion(CShape* region, CShape* owner, int flag, double a
 {
     m_regions.Add(region);
     m_regionOwners.push_back(owner);
+    ++m_listedRegions[region];
     PlaceCuts(region, flag, angle);
 }
 
@@ -1156,6 +1168,7 @@ CObjectList* CModelManager::GetRegionsOfMaterial(CMaterial* material)
 {
     m_regions.RemoveAll();
     m_regionOwners.clear();
+    m_listedRegions.clear();
     ForEachLaidRegion<true>([this, material](CShape* region, int flag, const auto& angleOf, bool listed) {
         if (listed && MaterialOf(region) == material)
             ListRegion(region, region->GetOwner(), flag, angleOf());
@@ -1195,6 +1208,7 @@ CObjectList* CModelManager::TakeGatheredRegions(int index, CMaterial* material)
         return GetRegionsOfMaterial(material);
     m_regions.RemoveAll();
     m_regionOwners.clear();
+    m_listedRegions.clear();
     CGatheredMaterial& gathered = m_gathered[static_cast<std::size_t>(index)];
     std::vector<CGatheredRegion> regions;
     regions.swap(gathered.regions);
@@ -1359,11 +1373,12 @@ void CModelManager::GetExtent(TslRect* extent)
 void CModelManager::DestroyLayerShapes(CModelingLayer* layer)
 {
     auto destroyAll = [this, layer](int type, int listenerOperation) {
-        const int passes = GetShapeCountOfType(type, layer);
-        for (int pass = 0; pass < passes; ++pass) {
-            CShape* shape = GetShapeOfType(type, 0, layer);
-            if (shape == nullptr)
-                break;
+        // A copy: every removal changes the list the type's shapes are
+        // found in, and a listener may take other shapes with it.
+        const std::vector<CShape*> shapes = ShapesOfType(type, layer);
+        for (CShape* shape : shapes) {
+            if (!m_allShapes.Holds(shape))
+                continue;
             const int listeners = GetListenerCount();
             for (int l = 0; l < listeners && listenerOperation != 0; ++l) {
                 CModelListener* listener = GetListenerAt(l);

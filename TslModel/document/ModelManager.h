@@ -297,8 +297,17 @@ private:
     template <bool Placed, typename Visit> void ForEachLaidRegion(Visit visit);
     // Appends to the shared region list and places the region's cuts.
     void ListRegion(CShape* region, CShape* owner, int flag, double angle);
+    // The layer's top-level shapes of the type (rooms of every kind for the
+    // room type) in drawing order. Callers walk rooms by index all over the
+    // editor: the shapes are sorted by type in one walk of the layer the first
+    // time one is asked for after the list changed, and answered from there.
+    const std::vector<CShape*>& ShapesOfType(int type, CModelingLayer* layer);
 
     CShapeList m_allShapes { this, 0 };
+    // Per layer (null: all layers), the shapes of each type; valid while the
+    // list's change count is the one recorded.
+    std::unordered_map<CModelingLayer*, std::unordered_map<int, std::vector<CShape*>>> m_typeIndex;
+    uint64_t m_typeIndexChanges = 0;
     CShapeList m_selection { this, 1 };
     CObjectList m_scratch;
     CObjectList m_clipboard;
@@ -306,6 +315,8 @@ private:
     CObjectList m_regions;
     // The owner each entry of m_regions had when it was listed.
     std::vector<CShape*> m_regionOwners;
+    // How many entries of m_regions each region has.
+    std::unordered_map<const CShape*, int> m_listedRegions;
     struct CGatheredRegion {
         CShape* region;
         CShape* owner;

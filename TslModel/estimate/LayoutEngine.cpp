@@ -18,7 +18,6 @@ struct LayoutEngineGlobals {
     CLayoutEditorLink* editorLink = nullptr;
     CModelManager* model = nullptr;
     CShapeFactory* factory = nullptr;
-    int projectOpened = 0;
 };
 
 LayoutEngineGlobals& Globals()
@@ -67,11 +66,3 @@ CShapeFactory* GetLayoutEngineFactory()
     return Globals().factory != nullptr ? Globals().factory : GetShapeFactory();
 }
 
-void SetProjectOpenedFlag(int flag)
-{
-    Globals().projectOpened = flag;
-}
-int GetProjectOpenedFlag()
-{
-    return Globals().projectOpened;
-}

@@ -129,8 +129,3 @@ CModelManager* GetLayoutEngineModel();
 // The factory given at start-up, else the program's one factory.
 CShapeFactory* GetLayoutEngineFactory();
 
-// The project-opened flag: the project open function sets it to 1; the
-// estimator re-estimates after the first notification that follows even
-// when automatic estimating is off, and clears it.
-void SetProjectOpenedFlag(int flag);
-int GetProjectOpenedFlag();

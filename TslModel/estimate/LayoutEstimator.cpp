@@ -112,35 +112,56 @@ void AddNetArea(double& net, CShape* region)
     }
 }
 
-// The area (its outline's less its walls inside it, each term truncated) and
-// the perimeter less openings of the rooms that own the regions, each room
-// once, taken region by region.
+// The floor area a material covers and the perimeter less openings of the
+// rooms that own its regions, each room once, taken region by region. A
+// room counts its outline less its walls inside it, less what of the
+// outline the material's regions leave uncovered (borders of another
+// material, holes): a bordered carpet is bid on the carpet's floor, never
+// on the whole room, or its waste would come out negative. Each term is
+// truncated.
 class CRoomTotals {
 public:
     void Add(CShape* region)
     {
         CShape* room = RoomOwnerOf(region);
-        if (room == nullptr || !m_seen.insert(room).second)
+        if (room == nullptr)
             return;
-        CLayoutModelLink* link = Link();
-        m_area += TruncateArea(GetOutlinePointsArea(room));
-        if (link != nullptr) {
-            m_walls.clear();
-            link->GetWallAreasInRoom(room, m_walls);
-            for (double wall : m_walls)
-                m_area -= TruncateArea(wall);
-            // A room with floor and border in the same material runs its
-            // base once.
-            m_perimeter += link->GetPerimeterLessOpenings(room);
+        Room& totals = m_rooms[room];
+        if (!totals.measured) {
+            totals.measured = true;
+            CLayoutModelLink* link = Link();
+            totals.outline = TruncateArea(GetOutlinePointsArea(room));
+            totals.floor = totals.outline;
+            if (link != nullptr) {
+                m_walls.clear();
+                link->GetWallAreasInRoom(room, m_walls);
+                for (double wall : m_walls)
+                    totals.floor -= TruncateArea(wall);
+                // A room with floor and border in the same material runs its
+                // base once.
+                m_perimeter += link->GetPerimeterLessOpenings(room);
+            }
         }
+        totals.covered += TruncateArea(AbsoluteNetArea(region));
     }
-    int64_t GetArea() const { return m_area; }
+    int64_t GetArea() const
+    {
+        int64_t area = 0;
+        for (const auto& [room, totals] : m_rooms)
+            area += totals.floor - std::max<int64_t>(0, totals.outline - totals.covered);
+        return std::max<int64_t>(0, area);
+    }
     int32_t GetPerimeter() const { return m_perimeter; }
 
 private:
-    std::unordered_set<CShape*> m_seen;
+    struct Room {
+        bool measured = false;
+        int64_t outline = 0;
+        int64_t floor = 0;
+        int64_t covered = 0;
+    };
+    std::unordered_map<CShape*, Room> m_rooms;
     std::vector<double> m_walls;
-    int64_t m_area = 0;
     int32_t m_perimeter = 0;
 };
 
@@ -431,31 +452,37 @@ int CLayoutEstimator::OnNotify(CShape*, int)
     return 1;
 }
 
-void CLayoutEstimator::SetLayoutStateFlag(int flag)
+void CLayoutEstimator::OnModelChanged(const std::vector<CMaterial*>& touched)
 {
-    GetCache()->SetStateFlag(flag);
-}
-
-void CLayoutEstimator::OnModelChanged(CMaterial* material, int)
-{
+    GetCache()->SetStateFlag(0);
     // The estimate's own edits of regions and cut pieces must not start
     // another estimate.
-    if (m_estimating)
+    if (m_estimating || touched.empty() || GetViewFlags()->GetEstimateState() == 0)
         return;
-    if (GetViewFlags()->GetEstimateState() == 0)
+    const bool wholePlan = std::find(touched.begin(), touched.end(), nullptr) != touched.end();
+    if (!wholePlan && GetSystemSetting()->GetAutomaticEstimate() == 0)
         return;
-    if (GetSystemSetting()->GetAutomaticEstimate() == 0 && GetProjectOpenedFlag() == 0)
-        return;
-    SetProjectOpenedFlag(0);
     CLayoutModelLink* link = Link();
     if (link == nullptr)
         return;
-    CObjectList* regions = material != nullptr ? link->GetRegionsOfMaterial(material) : nullptr;
-    if (regions != nullptr && regions->GetCount() > 0) {
-        EstimateAll(regions);
-    } else {
+    std::vector<CMaterial*> inUse;
+    if (!wholePlan) {
+        const int count = link->GetMaterialInUseCount();
+        for (int i = 0; i < count; ++i)
+            inUse.push_back(link->GetMaterialInUseAt(i));
+    }
+    if (wholePlan || inUse.empty()) {
         m_tileSummaries.clear();
         EstimateAll(nullptr);
+    } else {
+        for (CMaterial* material : touched) {
+            CObjectList* regions = link->GetRegionsOfMaterial(material);
+            if (regions != nullptr && regions->GetCount() > 0)
+                EstimateAll(regions);
+        }
+        // A border undone or a room given another material takes the last
+        // region of a material away.
+        DropLayoutsOutOfUse(inUse);
     }
     GetLayoutEditorLink()->RepaintActiveView();
 }
@@ -527,6 +554,15 @@ void CLayoutEstimator::DropLayoutsOutOfUse(const std::vector<CMaterial*>& inUse)
     }
     for (CMaterial* material : gone)
         cache->RemoveLayout(material);
+    if (gone.empty())
+        return;
+    // Freeing a layout resets the labels: the legend shows the current
+    // layout again, or one of those left when the current one went.
+    auto* first = cache->GetLayoutCount() > 0 ? static_cast<CEstimateRecord*>(cache->GetLayoutAt(0)->GetAt(0)) : nullptr;
+    if (cache->GetCurrentKey() == nullptr && first != nullptr)
+        cache->SelectLayout(first->m_material);
+    else
+        GetLayoutEditorLink()->ArrangeLabels();
 }
 
 CLayoutCache* CLayoutEstimator::EstimateMaterial(CObjectList* regions)
@@ -1073,8 +1109,9 @@ void CLayoutEstimator::EstimateRollGoods(CObjectList* regions, CEstimateRecord* 
         if (CShape* owner = ShapeAt(regions, r) != nullptr ? ShapeAt(regions, r)->GetOwner() : nullptr)
             link->SetPieceCounter(owner, 0);
     }
-    const int64_t bound = RollLengthLowerBound(RollPieceSizes(boxes), TruncateToInt(settings.rollWidth));
-    RunLayoutSolver(pieces, boxes, &settings, &ShowEstimatingProgress);
+    const std::vector<CRollOutline> outlines = RollPieceOutlines(pieces);
+    const int64_t bound = OutlineLengthLowerBound(outlines, TruncateToInt(settings.rollWidth));
+    RunLayoutSolver(pieces, boxes, outlines, &settings, &ShowEstimatingProgress);
     LabelRollPieces(regions, pieces);
     PlaceRollPiecesInLanes(pieces, record, settings);
 

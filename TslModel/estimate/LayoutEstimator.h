@@ -21,11 +21,15 @@ class CShape;
 // lanes; tiles are counted; laminate and hardwood go by area; a material
 // made from a tile pattern is counted per tile material of its pattern.
 //
-// It observes the model through the change-notification hub: after every
-// batch the hub hands it the touched materials, and while an estimate is on
-// display it re-estimates just those (all of them for null). An estimate
-// never starts another one: notifications are held back while it runs and a
-// call that arrives meanwhile is ignored.
+// The estimate goes stale by one rule, on one path: every change the model
+// reports reaches the estimator through the change-notification hub, once
+// per batch (one user action), with the materials it touched. While an
+// estimate is on display, a change of the whole plan (an open, a new
+// project) always brings it back, and any other change re-estimates the
+// touched materials when automatic estimating is on; materials no region
+// lays any more leave the estimate. An estimate never starts another one:
+// notifications are held back while it runs and a batch that arrives
+// meanwhile is ignored.
 //
 // The model is reached through the layout model link (LayoutEngine.h);
 // without it nothing is estimated. One instance (GetLayoutEstimator);
@@ -41,11 +45,8 @@ public:
     // the work follows from the batch (OnModelChanged). Always 1.
     int OnNotify(CShape* subject, int event) override;
     int IsTransient() override { return 0; }
-    // After every batch: re-estimates the material (null: every material)
-    // while an estimate is on display and automatic estimating is on (or a
-    // project was just opened).
-    void OnModelChanged(CMaterial* material, int bits) override;
-    void SetLayoutStateFlag(int flag) override;
+    // After every batch (see above); the cache's state word goes to 0.
+    void OnModelChanged(const std::vector<CMaterial*>& touched) override;
 
     // Regions of one material, or null for every material in use; the full
     // estimate also frees the layouts of materials no longer in use. Failures

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TslModel/estimate/RollOutline.h"
 #include "TslModel/estimate/RollSettings.h"
 #include "core/WorldTypes.h"
 
@@ -9,8 +10,10 @@ class CObjectList;
 
 // Places roll pieces on lanes of the roll so that they take as little roll
 // as it can find: side by side across the width where they fit, short
-// pieces beside long ones, in an order it chooses itself. Deterministic and
-// bounded by counts of steps. The rules are in docs/layout-solver.md.
+// pieces beside long ones, a piece in another's notch, in an order it
+// chooses itself, so that the drawing order does not change the length.
+// Deterministic and bounded by counts of steps. The rules are in
+// docs/layout-solver.md.
 //
 // Lane frame: x runs along the roll from 0 to the roll length, y across it
 // from 0 to the roll width; a piece's size is (length along the roll, width
@@ -32,6 +35,10 @@ using TslSolverProgress = void (*)(int position);
 // piece gets a lane of its own at (0, 0), after the lanes of the others.
 int SolveRollLanes(const std::vector<TslSize>& sizes, const CRollSettings& settings,
     std::vector<CLanePlacement>& placements);
+// The same by the pieces' outlines: no two outlines of a lane overlap,
+// though their rectangles may.
+int SolveRollLanes(const std::vector<CRollOutline>& outlines, const CRollSettings& settings,
+    std::vector<CLanePlacement>& placements);
 
 // The roll the placements take: over the lanes, the sum of each lane's
 // farthest piece end.
@@ -41,22 +48,28 @@ int64_t UsedRollLength(const std::vector<TslSize>& sizes, const std::vector<CLan
 // larger of their area over the roll width (rounded up) and the longest
 // piece. 0 for no pieces; the longest piece alone for a roll of no width.
 int64_t RollLengthLowerBound(const std::vector<TslSize>& sizes, int32_t rollWidth);
+// The same of outlines: their own area, not their rectangles'.
+int64_t OutlineLengthLowerBound(const std::vector<CRollOutline>& outlines, int32_t rollWidth);
 
 // The pieces' sizes (CShape*; bounding rectangles' width and height) as the
 // solver sees them; a null entry has no size.
 std::vector<TslSize> RollPieceSizes(CObjectList* pieces);
 // The same of the pieces' bounding rectangles, one per piece.
 std::vector<TslSize> RollPieceSizes(const std::vector<TslRect>& boxes);
+// The pieces' outlines (CShape*) as they lie now, one per entry; a null
+// entry has none. A hole is part of its piece: nothing is laid in it. A
+// piece with a curved side is its bounding rectangle.
+std::vector<CRollOutline> RollPieceOutlines(CObjectList* pieces);
 
-// Places the pieces (CShape*, already turned to the roll) of the list: each
-// is moved so that its bounding rectangle's top-left lies on its place in
-// the lane frame, and gets its lane number through the layout model link.
-// The third argument is not used. Answers SolveRollLanes' result; 0 for a
-// null list or settings.
+// Places the pieces (CShape*, already turned to the roll) of the list by
+// their outlines: each is moved so that its bounding rectangle's top-left
+// lies on its place in the lane frame, and gets its lane number through the
+// layout model link. The third argument is not used. Answers
+// SolveRollLanes' result; 0 for a null list or settings.
 int RunLayoutSolver(CObjectList* pieces, CRollSettings* settings, double, TslSolverProgress progress);
-// The same with the pieces' bounding rectangles as they lie now, one per
-// entry of the list (any rectangle for a null entry), read once by the
+// The same with the pieces' bounding rectangles and outlines as they lie
+// now, one per entry of the list (any for a null entry), read once by the
 // caller: a cut piece's rectangle is worked out from its outline at every
-// ask. Fewer rectangles than entries answer 0 and move nothing.
-int RunLayoutSolver(
-    CObjectList* pieces, const std::vector<TslRect>& boxes, CRollSettings* settings, TslSolverProgress progress);
+// ask. Fewer rectangles or outlines than entries answer 0 and move nothing.
+int RunLayoutSolver(CObjectList* pieces, const std::vector<TslRect>& boxes,
+    const std::vector<CRollOutline>& outlines, CRollSettings* settings, TslSolverProgress progress);

@@ -1,5 +1,7 @@
 #include "TslModel/estimate/RollPacker.h"
 
+#include "TslModel/estimate/SequenceSearch.h"
+
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -12,28 +14,6 @@ constexpr int64_t kWall = std::numeric_limits<int64_t>::max();
 constexpr int kStall = 2000;
 // Up to this many drops a look along them is quicker than the tree.
 constexpr std::size_t kScannedDrops = 64;
-
-// A fixed-seed generator (splitmix64): the swaps the search tries are the
-// same on every machine and in every run.
-class CSwapSource {
-public:
-    explicit CSwapSource(uint64_t seed)
-        : m_state(seed)
-    {
-    }
-    std::size_t Below(std::size_t n)
-    {
-        m_state += 0x9E3779B97F4A7C15ull;
-        uint64_t z = m_state;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        z ^= z >> 31;
-        return static_cast<std::size_t>(z % n);
-    }
-
-private:
-    uint64_t m_state;
-};
 
 // The drops not yet placed of one packing, by their place in its sequence:
 // finds the first one whose size lies in a range of lengths and widths, and
@@ -452,59 +432,15 @@ CPackScore CRollPacker::Pack(int64_t budget, std::vector<CLanePlacement>& placem
         }
     }
 
-    // Swap two drops of the current sequence, or move the one that reaches
-    // farthest to an earlier place; a sequence no worse than the current one
-    // is taken, so the search also walks across packings of equal length.
     // A large plan, whose sortings alone may spend the budget, gets a few
-    // packings' worth more; the search ends early once it has gone long
-    // without finding a shorter packing.
+    // packings' worth more.
     budget = std::max(budget, 5 * m_steps);
-    if (count > 1) {
-        CSwapSource swaps(0x51u + count);
-        std::vector<int> current = best;
-        CPackScore currentScore = PackSequence(current, nullptr);
-        int currentLongest = m_longest;
-        std::vector<int> trial;
-        int sinceBest = 0;
-        while (m_steps < budget && bestScore.used > m_lowerBound && sinceBest < kStall) {
-            ++sinceBest;
-            trial = current;
-            if (swaps.Below(2) == 0) {
-                const std::size_t i = swaps.Below(count);
-                std::size_t j = swaps.Below(count - 1);
-                if (j >= i)
-                    ++j;
-                std::swap(trial[i], trial[j]);
-            } else {
-                // The drop that reaches farthest goes earlier in the
-                // sequence, where it may find room beside another.
-                const auto at = std::find(trial.begin(), trial.end(), currentLongest);
-                const std::size_t from = static_cast<std::size_t>(at - trial.begin());
-                if (from == 0)
-                    continue;
-                const std::size_t to = swaps.Below(from);
-                trial.erase(at);
-                trial.insert(trial.begin() + static_cast<std::ptrdiff_t>(to), currentLongest);
-            }
-            const CPackScore score = PackSequence(trial, nullptr);
-            const int longest = m_longest;
-            // Threshold accepting: early on a packing up to 2 % longer is
-            // taken too, so that the search leaves a local best; the
-            // threshold falls to nothing as the steps run out. Whole numbers,
-            // so that every machine takes the same ones.
-            const int64_t left = budget - std::min(m_steps, budget);
-            const int64_t slack = bestScore.used / 50 * left / budget;
-            if (score.used < currentScore.used + slack || score <= currentScore) {
-                current.swap(trial);
-                currentScore = score;
-                currentLongest = longest;
-                if (score < bestScore) {
-                    best = current;
-                    bestScore = score;
-                    sinceBest = 0;
-                }
-            }
-        }
-    }
+    best = ImproveSequence(best, bestScore, budget, m_lowerBound, kStall, 0x51u + count,
+        [this](const std::vector<int>& sequence, int& farthest) {
+            const CPackScore score = PackSequence(sequence, nullptr);
+            farthest = m_longest;
+            return score;
+        },
+        [this] { return m_steps; });
     return PackSequence(best, &placements);
 }

@@ -380,9 +380,11 @@ void CChangeNotifier::HandBatchToEstimator(const std::vector<std::pair<CMaterial
 {
     if (m_estimatorLink == nullptr)
         return;
+    std::vector<CMaterial*> materials;
+    materials.reserve(touched.size());
     for (const auto& item : touched)
-        m_estimatorLink->OnModelChanged(item.first, 255);
-    m_estimatorLink->SetLayoutStateFlag(0);
+        materials.push_back(item.first);
+    m_estimatorLink->OnModelChanged(materials);
 }
 
 int CChangeNotifier::EnableRegistration(int flag)

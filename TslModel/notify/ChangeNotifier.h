@@ -31,14 +31,15 @@ protected:
     ~CModelMembership() = default;
 };
 
-// What the hub hands to the layout estimator after every batch. The
-// estimator installs itself when it is made.
+// What the hub hands to the layout estimator after every batch: the one
+// path by which the estimate learns that it is stale (docs/change-
+// notifications.md). The estimator installs itself when it is made.
 class CEstimatorLink {
 public:
-    // Re-estimate the material (null: every material).
-    virtual void OnModelChanged(CMaterial* material, int bits) = 0;
-    // The layout cache's state word, set to 0 after every batch.
-    virtual void SetLayoutStateFlag(int flag) = 0;
+    // Once per batch: the materials its reports touched, each once, in the
+    // order first touched; a null entry stands for the whole plan (an open,
+    // a new project, a floor removed).
+    virtual void OnModelChanged(const std::vector<CMaterial*>& touched) = 0;
 
 protected:
     ~CEstimatorLink() = default;

@@ -605,25 +605,15 @@ void CFloorShape::DropStripsFromModel()
     CModelManager* model = CModelManager::GetIfAlive();
     if (model == nullptr || m_owner == nullptr)
         return;
-    // The model's entries are matched against the strips this floor still
-    // has rather than asked for their parent: an entry may be a part that
-    // is already gone.
-    auto isOwnStrip = [this](CShape* shape) {
-        for (int b = 0; b < GetBorderCount(); ++b)
-            if (CBorderShape* border = GetBorderAt(b))
-                for (int i = 0; i < border->GetStripCount(); ++i)
-                    if (border->GetStripAt(i) == shape)
-                        return true;
-        return false;
-    };
-    CObjectList stale;
-    for (int i = 0; i < model->GetOwnerShapeCount(m_owner); ++i) {
-        CShape* shape = model->GetOwnerShapeAt(m_owner, i);
-        if (shape != nullptr && isOwnStrip(shape))
-            stale.Add(shape);
-    }
-    for (int i = 0; i < stale.GetCount(); ++i)
-        model->RemoveOwnerShape(m_owner, static_cast<CShape*>(stale.GetAt(i)));
+    // Strip by strip: the model finds a shape's entries without walking its
+    // selection and region lists, which a floor changed in a large plan
+    // would otherwise walk every time. The strips are this floor's own, so
+    // an entry of a part that is already gone is never touched.
+    for (int b = 0; b < GetBorderCount(); ++b)
+        if (CBorderShape* border = GetBorderAt(b))
+            for (int i = 0; i < border->GetStripCount(); ++i)
+                if (CShape* strip = border->GetStripAt(i))
+                    model->RemoveOwnerShape(m_owner, strip);
 }
 
 void CFloorShape::ClearBorderStrips()

@@ -1257,6 +1257,23 @@ void CPlanRegionShape::RotateLayout(double angle, int cx, int cy)
     SetPatternStartPoint(start.x, start.y);
 }
 
+void CPlanRegionShape::OffsetLayout(int dx, int dy)
+{
+    for (int i = 0; i < m_seams.GetCount(); ++i) {
+        CSeamShape* seam = GetSeamAt(i);
+        for (int p = 0; seam != nullptr && p < seam->GetPieceCount(); ++p) {
+            if (CLineShape* piece = seam->GetPiece(p))
+                piece->Offset(dx, dy);
+        }
+    }
+    for (int i = 0; i < m_cuts.GetCount(); ++i) {
+        if (CPlanRegionCutShape* cut = GetCutAt(i)) {
+            const TslPoint at = cut->GetPatternPos();
+            cut->SetPatternPos(at.x + dx, at.y + dy);
+        }
+    }
+}
+
 int CPlanRegionShape::IsPointInAnyCut(int x, int y)
 {
     for (int i = 0; i < m_cuts.GetCount(); ++i) {

@@ -154,6 +154,9 @@ public:
     // (CPlanRegionContainer::GetLayoutAngle); 0 without a container.
     double GetLayoutAngle();
     void RotateLayout(double angle, int cx, int cy);
+    // The region's owner moved by (dx, dy): the seam pieces and the cuts'
+    // pattern positions, kept in plan coordinates, move along.
+    void OffsetLayout(int dx, int dy);
     void SetPatternStartPoint(int x, int y);
     int IsPointInAnyCut(int x, int y);
     int IsInLayoutFrame() const { return m_inFrame; }

@@ -371,6 +371,25 @@ void CRoomShape::Rotate(double angle, int cx, int cy)
     m_angle = NormaliseAngle(angle + m_angle);
 }
 
+void CRoomShape::Offset(int dx, int dy)
+{
+    CShape::Offset(dx, dy);
+    std::vector<CShape*> regions;
+    regions.push_back(GetWatchedFloorPlanRegion());
+    for (int b = 0; b < GetWatchedBorderCount(); ++b) {
+        for (int i = 0; i < GetWatchedBorderPlanRegionCount(b); ++i)
+            regions.push_back(GetWatchedBorderPlanRegionAt(b, i));
+    }
+    for (int i = 0; i < GetWatchedCeilingPlanRegionCount(); ++i)
+        regions.push_back(GetWatchedCeilingPlanRegionAt(i));
+    for (int w = 0; w < GetWatchedWallCount(); ++w)
+        ListWatchedWallPlanRegions(w, regions);
+    for (CShape* region : regions) {
+        if (auto* plan = dynamic_cast<CPlanRegionShape*>(region))
+            plan->OffsetLayout(dx, dy);
+    }
+}
+
 void CRoomShape::KeepTurnState(CTurnRecord& record)
 {
     CShape::KeepTurnState(record);

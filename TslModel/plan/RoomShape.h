@@ -49,6 +49,9 @@ public:
     void MirrorX(int x, int y) override;
     void MirrorY(int x, int y) override;
     void Rotate(double angle, int cx, int cy) override;
+    // Moves the room with its layout: the plan regions' seams and cut
+    // patterns are kept in plan coordinates and would stay behind.
+    void Offset(int dx, int dy) override;
     void KeepTurnState(CTurnRecord& record) override;
     void NotifyChanged() override;
     int GetChildCount() override;

@@ -3,9 +3,20 @@
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelingLayer.h"
 
+namespace {
+
+uint64_t NextStamp()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
+} // namespace
+
 CShapeList::CShapeList(CModelManager* model, int kind)
     : m_kind(kind)
     , m_model(model)
+    , m_changes(NextStamp())
 {
 }
 
@@ -28,6 +39,7 @@ bool CShapeList::Holds(const CShape* shape) const
 
 void* CShapeList::RemoveAt(int index)
 {
+    m_changes = NextStamp();
     const int before = GetCount();
     void* element = CObjectList::RemoveAt(index);
     if (GetCount() < before)
@@ -37,6 +49,7 @@ void* CShapeList::RemoveAt(int index)
 
 int CShapeList::Remove(void* element)
 {
+    m_changes = NextStamp();
     const int removed = CObjectList::Remove(element);
     if (removed != 0)
         Counted(element, -1);
@@ -45,6 +58,7 @@ int CShapeList::Remove(void* element)
 
 void CShapeList::InsertAt(void* element, int index)
 {
+    m_changes = NextStamp();
     // The plain list inserts at the head through AddHead, which counts.
     if (index <= 0) {
         AddHead(element);
@@ -56,18 +70,21 @@ void CShapeList::InsertAt(void* element, int index)
 
 void CShapeList::AddHead(void* element)
 {
+    m_changes = NextStamp();
     CObjectList::AddHead(element);
     Counted(element, 1);
 }
 
 void CShapeList::Add(void* element)
 {
+    m_changes = NextStamp();
     CObjectList::Add(element);
     Counted(element, 1);
 }
 
 void* CShapeList::SetAt(int index, void* element)
 {
+    m_changes = NextStamp();
     if (index < 0)
         return nullptr;
     void* previous = CObjectList::SetAt(index, element);
@@ -92,6 +109,7 @@ CObjectList* CShapeList::PartOf(CModelingLayer* resolved)
 
 void CShapeList::RemoveAll()
 {
+    m_changes = NextStamp();
     CObjectList::RemoveAll();
     m_members.clear();
     m_tags.RemoveAll();
@@ -106,6 +124,7 @@ void CShapeList::RemoveAll()
 
 void CShapeList::Reverse()
 {
+    m_changes = NextStamp();
     m_tags.Reverse();
     CObjectList::Reverse();
 }
@@ -128,6 +147,7 @@ CShape* CShapeList::GetAtInLayer(int index, CModelingLayer* layer)
 
 void CShapeList::RemoveAtInLayer(int index, CModelingLayer* layer)
 {
+    m_changes = NextStamp();
     CObjectList* part = PartOf(Resolve(layer));
     if (part == nullptr || index < 0 || index >= part->GetCount())
         return;
@@ -141,6 +161,7 @@ void CShapeList::RemoveAtInLayer(int index, CModelingLayer* layer)
 
 int CShapeList::RemoveFromLayer(CShape* shape, CModelingLayer* layer)
 {
+    m_changes = NextStamp();
     CObjectList* part = PartOf(Resolve(layer));
     if (part == nullptr)
         return 0;
@@ -155,6 +176,7 @@ int CShapeList::RemoveFromLayer(CShape* shape, CModelingLayer* layer)
 
 void CShapeList::InsertInLayer(int index, CShape* shape, CModelingLayer* layer)
 {
+    m_changes = NextStamp();
     CModelingLayer* resolved = Resolve(layer);
     CObjectList* part = PartOf(resolved);
     if (part == nullptr)
@@ -175,6 +197,7 @@ void CShapeList::InsertInLayer(int index, CShape* shape, CModelingLayer* layer)
 
 void CShapeList::AddHeadToLayer(CShape* shape, CModelingLayer* layer)
 {
+    m_changes = NextStamp();
     CModelingLayer* resolved = Resolve(layer);
     CObjectList* part = PartOf(resolved);
     if (part == nullptr)
@@ -186,6 +209,7 @@ void CShapeList::AddHeadToLayer(CShape* shape, CModelingLayer* layer)
 
 void CShapeList::AddToLayer(CShape* shape, CModelingLayer* layer)
 {
+    m_changes = NextStamp();
     CModelingLayer* resolved = Resolve(layer);
     CObjectList* part = PartOf(resolved);
     if (part == nullptr)
@@ -197,6 +221,7 @@ void CShapeList::AddToLayer(CShape* shape, CModelingLayer* layer)
 
 int CShapeList::ReplaceInLayer(CShape* oldShape, CShape* newShape, CModelingLayer* layer)
 {
+    m_changes = NextStamp();
     CModelingLayer* resolved = Resolve(layer);
     CObjectList* part = PartOf(resolved);
     if (part == nullptr)
@@ -214,6 +239,7 @@ int CShapeList::ReplaceInLayer(CShape* oldShape, CShape* newShape, CModelingLaye
 
 CShape* CShapeList::SetInLayer(int index, CShape* shape, CModelingLayer* layer)
 {
+    m_changes = NextStamp();
     CModelingLayer* resolved = Resolve(layer);
     CObjectList* part = PartOf(resolved);
     if (part == nullptr)

@@ -42,6 +42,9 @@ public:
     // Whether the main list holds the shape, without a search: the change hub
     // asks it for every report, and a plan being opened reports per shape.
     bool Holds(const CShape* shape) const;
+    // Changes with every change of the list or of a layer's part of it,
+    // order included, and never takes a value twice.
+    uint64_t GetChanges() const { return m_changes; }
 
     virtual int GetCountInLayer(CModelingLayer* layer);
     virtual CShape* GetAtInLayer(int index, CModelingLayer* layer);
@@ -73,4 +76,5 @@ private:
     CObjectList m_tags;
     // How many times the main list holds each element (nulls not counted).
     std::unordered_map<const void*, int> m_members;
+    uint64_t m_changes = 0;
 };

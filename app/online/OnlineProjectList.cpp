@@ -7,6 +7,7 @@
 #include "core/AppFolders.h"
 #include "core/StringTable.h"
 #include "core/TextCase.h"
+#include "core/Utf8Text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -153,7 +154,7 @@ bool COnlineProjectList::ReadReply(const std::string& headers, const std::string
 {
     std::string result;
     if (FindAnswer(headers, "Result", result) && !EqualIgnoringCase(result, "OK")) {
-        m_errorText = result.empty() ? GetTslString(kUnreadableReplyTextId) : result;
+        m_errorText = result.empty() ? GetTslString(kUnreadableReplyTextId) : ToDialogText(result);
         return false;
     }
     std::string total;
@@ -164,6 +165,10 @@ bool COnlineProjectList::ReadReply(const std::string& headers, const std::string
     FindAnswer(headers, "OrderBy", page.order);
     if (FindAnswer(headers, "Headers", columns) && !columns.empty())
         page.headers = Split(columns);
+    // The list shows every column name and cell as the server wrote it, less
+    // what no list may show.
+    for (std::string& header : page.headers)
+        header = ToDialogText(header);
     m_errorText = GetTslString(kUnreadableReplyTextId);
     if (!readable)
         return false;
@@ -182,6 +187,8 @@ bool COnlineProjectList::ReadReply(const std::string& headers, const std::string
         std::vector<std::string> values = Split(line);
         if (values.size() > page.headers.size())
             return false;
+        for (std::string& value : values)
+            value = ToDialogText(value);
         values.resize(page.headers.size());
         page.rows.push_back(std::move(values));
     }

@@ -3,6 +3,7 @@
 #include "app/online/OnlineStrings.h"
 #include "app/online/RequestCancel.h"
 #include "app/online/ServiceAddress.h"
+#include "app/online/VersionCompare.h"
 #include "app/online/WebServiceUrls.h"
 #include "core/StringTable.h"
 #include "core/TextCase.h"
@@ -34,24 +35,23 @@ std::string FileName(const std::string& path)
     return std::filesystem::path(path).filename().string();
 }
 
-// The package address's own extension (".deb", ".tar.gz" is ".gz"): the
-// desktop picks the package's handler by it.
-std::string PackageExtension(const std::string& url)
+// The last part of the package address's path: the name the signature
+// binds the package to.
+std::string PackageFileName(const std::string& url)
 {
     std::string path = url.substr(0, url.find_first_of("?#"));
     const std::size_t slash = path.find_last_of('/');
     if (slash != std::string::npos)
         path.erase(0, slash + 1);
-    const std::size_t dot = path.find_last_of('.');
-    return dot == std::string::npos ? std::string() : path.substr(dot);
+    return path;
 }
 
-// Packages come over anonymous FTP as the server announces them, or over the
-// addresses every other service may use. The signature, not the transport,
-// vouches for the package.
+// The package and its signature come over https only (plain http only from
+// this computer itself, as for every service): a signature alone lets an
+// old package be replayed wherever the transport can be changed.
 bool IsPermittedPackageUrl(const std::string& url)
 {
-    return url.rfind("ftp://", 0) == 0 || IsPermittedServiceUrl(url);
+    return url.rfind("https://", 0) == 0 || IsLoopbackUrl(url);
 }
 
 struct Fetch {
@@ -103,15 +103,12 @@ bool FetchUrl(const std::string& url, Fetch& fetch, std::string& error)
     CURL* handle = easy.get();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp,http,https");
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, CWebServiceClient::kDefaultConnectTimeoutMs);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, CWebServiceClient::kDefaultStallTimeoutSeconds);
-    // Anonymous, active mode, one change of folder to the package's own.
-    curl_easy_setopt(handle, CURLOPT_FTPPORT, "-");
-    curl_easy_setopt(handle, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WriteBlock);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &fetch);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &TransferInfo);
@@ -149,8 +146,13 @@ const char* DefaultUpdatePublicKey()
            "-----END PUBLIC KEY-----\n";
 }
 
+std::string SignedPackageHeader(const std::string& version, const std::string& fileName)
+{
+    return "Tessaline update package\nversion " + version + "\nfile " + fileName + "\n";
+}
+
 bool VerifyPackageSignature(const std::string& path, const std::vector<unsigned char>& signature,
-    const std::string& publicKeyPem, std::string& error)
+    const std::string& publicKeyPem, const std::string& version, const std::string& fileName, std::string& error)
 {
     if (signature.size() != kSignatureLength) {
         error = "no valid signature";
@@ -170,7 +172,9 @@ bool VerifyPackageSignature(const std::string& path, const std::vector<unsigned 
         error = "the package cannot be read";
         return false;
     }
-    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string header = SignedPackageHeader(version, fileName);
+    std::vector<unsigned char> data(header.begin(), header.end());
+    data.insert(data.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1
         || EVP_DigestVerify(context.get(), signature.data(), signature.size(), data.data(), data.size()) != 1) {
@@ -190,6 +194,7 @@ CProductUpdateClient::CProductUpdateClient(CWebServiceUrls& urls, std::string pa
     , m_updateCheckUrl(urls.GetUpdateCheckUrl())
     , m_updateSyncUrl(urls.GetUpdateSyncUrl())
     , m_settings(std::move(settings))
+    , m_publicKeyPem(DefaultUpdatePublicKey())
     , m_opener([](const std::string& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))); })
 {
 }
@@ -198,7 +203,9 @@ CProductUpdateClient::~CProductUpdateClient() = default;
 
 std::string CProductUpdateClient::GetInstallerPath() const
 {
-    return (std::filesystem::path(m_packageFolder) / ("tmpInstaller" + PackageExtension(m_downloadUrl))).string();
+    // Always the type the program installs from, never the server's choice of
+    // name: the extension picks the desktop's handler that opens it.
+    return (std::filesystem::path(m_packageFolder) / "tmpInstaller.deb").string();
 }
 
 std::int32_t CProductUpdateClient::CheckForUpdate()
@@ -246,6 +253,10 @@ std::int32_t CProductUpdateClient::DownloadUpdate()
 {
     m_verified = false;
     m_signature.clear();
+    if (!IsNewerVersion(m_newVersion, GetVersionText())) {
+        m_errorText = GetTslString(kPackageUnverifiedTextId) + " (not newer than this version)";
+        return kResultFailed;
+    }
     const std::string path = GetInstallerPath();
     std::error_code ignored;
     std::filesystem::create_directories(m_packageFolder, ignored);
@@ -290,7 +301,7 @@ void CProductUpdateClient::FetchSignature()
 bool CProductUpdateClient::VerifyOrDelete(const std::string& path)
 {
     std::string why;
-    if (VerifyPackageSignature(path, m_signature, m_settings.publicKeyPem, why))
+    if (VerifyPackageSignature(path, m_signature, m_publicKeyPem, m_newVersion, PackageFileName(m_downloadUrl), why))
         return true;
     std::error_code ignored;
     std::filesystem::remove(path, ignored);

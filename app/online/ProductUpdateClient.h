@@ -13,9 +13,6 @@ class CWebServiceUrls;
 
 // What the update client needs from the program's settings.
 struct TslUpdateSettings {
-    // The PEM public key update packages are signed with (DefaultUpdatePublicKey
-    // unless the profile names another).
-    std::string publicKeyPem;
     std::string accountId;
     std::string machineId;
 };
@@ -25,9 +22,13 @@ struct TslUpdateSettings {
 //
 // Nothing downloaded is ever opened unchecked: beside the package the client
 // fetches its detached Ed25519 signature (the package's address with ".sig"
-// added) and checks the package against the update key, once when it has
-// arrived and again right before it is opened. A package that fails, or has
-// no signature, is deleted.
+// added) and checks it with the update key that ships with the program (no
+// setting replaces it), once when the package has arrived and again right
+// before it is opened. The signature covers the announced version and the
+// package's file name with the bytes (SignedPackageHeader), so that no other
+// version's package passes for this one. Only https addresses are fetched,
+// and only a version newer than this one. A package that fails, or has no
+// signature, is deleted.
 //
 // Blocks the calling thread for every exchange: run on a worker (except
 // StartInstaller, which belongs to the GUI thread).
@@ -55,8 +56,8 @@ public:
     const std::string& GetDownloadUrl() const { return m_downloadUrl; }
     const std::string& GetInfoUrl() const { return m_infoUrl; }
     const std::string& GetErrorText() const { return m_errorText; }
-    // Where the package is kept: "tmpInstaller" and the package's own
-    // extension, in the package folder.
+    // Where the package is kept: "tmpInstaller.deb" in the package folder,
+    // whatever the address's extension.
     std::string GetInstallerPath() const;
 
     // How the verified package is opened (the desktop's handler) and how the
@@ -65,6 +66,8 @@ public:
     void SetExitRequest(std::function<void()> exitRequest) { m_exitRequest = std::move(exitRequest); }
     // The activity-log files to send: today's and the three days before.
     void SetLogFiles(std::vector<std::string> paths) { m_logFiles = std::move(paths); }
+    // The tests' own signing key in place of the shipped one.
+    void SetPublicKeyForTests(std::string pem) { m_publicKeyPem = std::move(pem); }
 
 private:
     void FetchSignature();
@@ -79,6 +82,7 @@ private:
     std::string m_updateCheckUrl;
     std::string m_updateSyncUrl;
     TslUpdateSettings m_settings;
+    std::string m_publicKeyPem;
     std::vector<unsigned char> m_signature;
     bool m_verified = false;
     std::vector<std::string> m_logFiles;
@@ -89,10 +93,16 @@ private:
 // The update key shipped with the program.
 const char* DefaultUpdatePublicKey();
 
-// True when the signature is a valid Ed25519 signature of the file's bytes by
-// the PEM public key; otherwise false with the reason in error.
+// What the signature covers ahead of the package's bytes: the line
+// "Tessaline update package", then "version <version>" and "file <name>",
+// each ended by a line feed.
+std::string SignedPackageHeader(const std::string& version, const std::string& fileName);
+
+// True when the signature is a valid Ed25519 signature by the PEM public key
+// of the header of the version and file name followed by the file's bytes;
+// otherwise false with the reason in error.
 bool VerifyPackageSignature(const std::string& path, const std::vector<unsigned char>& signature,
-    const std::string& publicKeyPem, std::string& error);
+    const std::string& publicKeyPem, const std::string& version, const std::string& fileName, std::string& error);
 
 // The progress of the running package download (3000 for 8 MB), -1 when none
 // is under way: written by the download, read by the update dialog's timer.

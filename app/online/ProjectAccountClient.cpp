@@ -5,6 +5,7 @@
 #include "app/online/WebServiceUrls.h"
 #include "core/StringTable.h"
 #include "core/TextCase.h"
+#include "core/Utf8Text.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageHelper.h"
 #include "projectfile/DiagramImageList.h"
@@ -207,7 +208,7 @@ bool CProjectAccountClient::CheckStored(const std::string& result, TslAccountOut
     // The server's own answer is its reason; a reply without one is no
     // answer at all.
     if (m_state == kStateSuccess)
-        m_errorText = result.empty() ? GetTslString(kUnreadableReplyTextId) : result;
+        m_errorText = result.empty() ? GetTslString(kUnreadableReplyTextId) : ToDialogText(result);
     outcome = Failure(GetErrorText());
     return false;
 }

@@ -6,6 +6,7 @@
 #include "app/online/ServiceAddress.h"
 #include "core/StringTable.h"
 #include "core/TextCase.h"
+#include "core/Utf8Text.h"
 
 #include <curl/curl.h>
 
@@ -215,22 +216,22 @@ void CWebServiceClient::ParseReplyLine(const std::string& headers, const std::st
     const std::size_t at = key.empty() ? std::string::npos : headers.find(key);
     if (at != std::string::npos) {
         value = headers.substr(at + key.size());
-        // The line ends at its line feed; the carriage return before it goes
-        // too, but a line ended by a bare line feed keeps its last character.
-        const std::size_t lineFeed = value.find('\n');
-        if (lineFeed != std::string::npos) {
-            std::size_t end = lineFeed;
-            if (end > 0 && value[end - 1] == '\r')
-                --end;
+        // The line ends at its line feed, or at a carriage return: a bare
+        // one would start another line wherever the value is shown.
+        const std::size_t end = value.find_first_of("\r\n");
+        if (end != std::string::npos)
             value.resize(end);
-        }
     }
-    value = TrimBlanks(value);
+    // Values are stored beside the user's own texts: a server's bytes that
+    // are not UTF-8 go no further than here, nor zero bytes, which would end
+    // the value early wherever it is sent back.
+    std::erase(value, '\0');
+    value = TrimBlanks(ToValidUtf8(value));
 }
 
 std::string CWebServiceClient::GetErrorText() const
 {
-    return m_errorText.empty() ? GetTslString(kUnknownErrorTextId) : m_errorText;
+    return m_errorText.empty() ? GetTslString(kUnknownErrorTextId) : ToDialogText(m_errorText);
 }
 
 void CWebServiceClient::Fail(std::int32_t state, std::string text)

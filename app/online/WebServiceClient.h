@@ -64,11 +64,14 @@ public:
         const std::string& localPath);
 
     // Finds the first occurrence of key anywhere in the header text (case
-    // matters) and sets value to the rest of its line; then trims value. A key
-    // that does not occur leaves value as it was (trimmed).
+    // matters) and sets value to the rest of its line (up to a line feed or
+    // a carriage return); then trims value and makes it valid UTF-8
+    // (core/Utf8Text.h) without zero bytes. A key that does not occur leaves value as it was
+    // (trimmed).
     static void ParseReplyLine(const std::string& headers, const std::string& key, std::string& value);
 
-    // The error text, or the general "Unknown error!" text when it is empty.
+    // The error text as a dialog may show it, or the general "Unknown
+    // error!" text when it is empty.
     std::string GetErrorText() const;
     std::int32_t GetState() const { return m_state; }
     std::uint32_t GetStatusCode() const { return m_statusCode; }

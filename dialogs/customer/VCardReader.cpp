@@ -1,5 +1,7 @@
 #include "dialogs/customer/VCardReader.h"
 
+#include "core/Utf8Text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -21,30 +23,6 @@ std::string Trim(const std::string& text)
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool IsValidUtf8(const std::string& text)
-{
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        size_t extra = 0;
-        if (c >= 0xC2 && c <= 0xDF)
-            extra = 1;
-        else if (c >= 0xE0 && c <= 0xEF)
-            extra = 2;
-        else if (c >= 0xF0 && c <= 0xF4)
-            extra = 3;
-        else if (c >= 0x80)
-            return false;
-        if (i + extra >= text.size() && extra > 0)
-            return false;
-        for (size_t k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += extra + 1;
-    }
-    return true;
 }
 
 std::string Latin1ToUtf8(const std::string& text)
@@ -214,6 +192,9 @@ public:
             property.value = Latin1ToUtf8(property.value);
         if (!IsValidUtf8(property.value) || property.value.find('\0') != std::string::npos)
             return false;
+        // Escapes and other controls would reach the customer's fields and
+        // every dialog that shows them.
+        property.value = ToDialogText(property.value);
         Apply(property);
         return true;
     }
@@ -339,8 +320,12 @@ std::vector<std::string> Unfold(const std::vector<std::string>& physical)
             continue;
         }
         lines.push_back(line);
-        while (IsQuotedPrintableLine(lines.back()) && !lines.back().empty() && lines.back().back() == '='
-            && i + 1 < physical.size()) {
+        // Joining keeps the line's head, so whether it is quoted-printable is
+        // asked once: asked again for every joined line, a long value took
+        // time in the square of its length.
+        if (!IsQuotedPrintableLine(line))
+            continue;
+        while (!lines.back().empty() && lines.back().back() == '=' && i + 1 < physical.size()) {
             lines.back().pop_back();
             lines.back() += physical[++i];
         }

@@ -81,6 +81,9 @@ void CRoomBasicPage::BuildControls()
     m_labelCombo = new QComboBox;
     m_labelCombo->setEditable(true);
     m_labelCombo->setInsertPolicy(QComboBox::NoInsert);
+    // The label is what the user types; no inline completion takes a listed
+    // one in its place.
+    m_labelCombo->setCompleter(nullptr);
     m_materialCombo = new CMaterialCombo;
     m_infoEdit = new QPlainTextEdit;
     auto* directions = new QHBoxLayout;

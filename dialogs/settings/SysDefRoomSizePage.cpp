@@ -129,6 +129,8 @@ CSysDefRoomSizePage::CSysDefRoomSizePage(QWidget* parent)
         SetControlId(combo, label.controlId);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // The default label is what the user types, not a completion of it.
+        combo->setCompleter(nullptr);
         combo->setEditText(QString::fromStdString((settings->*label.label)()));
         connect(combo, &QComboBox::editTextChanged, this, [this] { SetModified(); });
     }

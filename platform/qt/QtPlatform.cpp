@@ -9,8 +9,16 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtMessageWindow.h"
 
+#include <QLocale>
+
+void UseProgramNumberFormat()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
 void InstallQtPlatform()
 {
+    UseProgramNumberFormat();
     // Lives as long as the program: message boxes may be shown until exit.
     static CQtMessageBox messageBox;
     InstallMessageBoxPlatform(&messageBox);

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "core/Utf8Text.h"
+
 #include <string>
 #include <string_view>
 
 // Texts are UTF-8 throughout the program; files written by the Windows program
-// are in its ANSI code page, Windows-1252. These tell the two apart and convert
-// the old form.
-
-// True for well-formed UTF-8: no overlong forms, no surrogates, nothing above
-// U+10FFFF.
-bool IsValidUtf8(std::string_view text);
+// are in its ANSI code page, Windows-1252. This converts the old form
+// (core/Utf8Text.h tells the two apart).
 
 // Converts Windows-1252 bytes to UTF-8. The five bytes the code page leaves
 // undefined map to the control characters of the same number, as Windows

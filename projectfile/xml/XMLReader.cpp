@@ -276,6 +276,14 @@ void CXMLReader::ReadText(std::string text, CXMLFormatList& list)
     reader.Parse(list);
 }
 
+void CXMLReader::ReadFileAsIs(const std::string& path, CXMLFormatList& list)
+{
+    CXMLReader reader { std::string() };
+    reader.m_asIs = true;
+    reader.Load(path);
+    reader.Parse(list);
+}
+
 void CXMLReader::Load(const std::string& path)
 {
     // Non-blocking, so that a named pipe given as the path is refused below
@@ -323,7 +331,7 @@ void CXMLReader::Load(const std::string& path)
     }
     m_file[done] = '\0';
     m_text = std::string_view(m_file.get(), done);
-    if (!valid || !IsValidUtf8(m_text.substr(checked))) {
+    if (!m_asIs && (!valid || !IsValidUtf8(m_text.substr(checked)))) {
         m_owned = Windows1252ToUtf8(m_text);
         m_text = m_owned;
         m_file.reset();

@@ -41,6 +41,10 @@ public:
 
     // The same parse over a text in memory (for callers that already hold one).
     static void ReadText(std::string text, CXMLFormatList& list);
+    // The same read of a file whose values are taken byte for byte, without
+    // the code page's conversion of a file that is not UTF-8: for a caller
+    // that judges each value by itself.
+    static void ReadFileAsIs(const std::string& path, CXMLFormatList& list);
 
 private:
     enum class TagKind { Nothing, Start, Empty, End, Declined };
@@ -74,6 +78,7 @@ private:
     std::string_view m_text;
     std::unique_ptr<char[]> m_file;
     std::string m_owned;
+    bool m_asIs = false;
     // The decoded values of the tag being read.
     std::string m_decoded;
     // The attribute names that plain tags of a name had before, by their

@@ -1,6 +1,7 @@
 #include "reports/accounting/QbxmlResponse.h"
 
 #include "core/StringTable.h"
+#include "core/Utf8Text.h"
 #include "reports/accounting/AccountingStrings.h"
 #include "reports/accounting/QbxmlElement.h"
 #include "reports/accounting/QbxmlParser.h"
@@ -41,7 +42,9 @@ CQbxmlResponse CQbxmlResponse::Parse(const std::string& text)
     if (code.empty() || error != std::errc() || stop != end)
         NotAResponse();
     response.m_statusSeverity = first.GetAttribute("statusSeverity");
-    response.m_statusMessage = first.GetAttribute("statusMessage");
+    // Shown in the export's messages as QuickBooks words it, less what no
+    // dialog should show.
+    response.m_statusMessage = ToDialogText(first.GetAttribute("statusMessage"));
     for (const auto& child : first.GetChildren()) {
         if (EndsWith(child->GetName(), "Ret"))
             response.m_records.push_back(child.get());

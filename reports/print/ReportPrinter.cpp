@@ -1,6 +1,7 @@
 #include "reports/print/ReportPrinter.h"
 
 #include "FloorPlan/MemDC.h"
+#include "FloorPlan/Print/DefaultPaper.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageHelper.h"
 #include "platform/qt/DialogRunner.h"
@@ -35,8 +36,12 @@ QPrinter* CReportPrinter::GetPrinter()
 {
     if (g_printer != nullptr)
         return g_printer;
-    static QPrinter own;
-    return &own;
+    static QPrinter* own = [] {
+        static QPrinter made;
+        CDefaultPaper::Apply(&made);
+        return &made;
+    }();
+    return own;
 }
 
 void CReportPrinter::SetPrinter(QPrinter* printer)
@@ -93,7 +98,9 @@ int CReportPrinter::WritePdf(CReportPage& report, const std::string& path)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path));
-    printer.setPageSize(QPageSize(QPageSize::Letter));
+    // The sheet of the program's printer: the default paper or the page
+    // setup's choice, as a printout would have.
+    printer.setPageSize(GetPrinter()->pageLayout().pageSize());
     return PrintReport(&report, &printer);
 }
 
@@ -149,8 +156,8 @@ int CReportPrinter::ExportPagesAsJpeg(CReportPage* report, const std::string& ta
         return -1;
     }
     TslPrintInfo info;
-    // A letter sheet of the screen: one report unit is one pixel.
-    QPageLayout sheet(QPageSize(QPageSize::Letter),
+    // The printer's sheet on the screen: one report unit is one pixel.
+    QPageLayout sheet(GetPrinter()->pageLayout().pageSize(),
         Orientation(*report) == 2 ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
     QImage screen(sheet.fullRectPixels(kScreenDpi).size(), QImage::Format_RGB32);
     screen.setDotsPerMeterX(static_cast<int>(std::lround(kScreenDpi / 0.0254)));

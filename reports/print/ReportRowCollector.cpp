@@ -103,11 +103,20 @@ std::vector<CRoomEntry> CollectRooms()
     return rooms;
 }
 
+// The colour a row prints: the material's own colour text, as the proposal
+// shows it; the standard name of its display colour only when it has none
+// (a catalogue colour is rarely one of the standard ones).
+std::string ColourOf(const CMaterial* material)
+{
+    const std::string code = material->GetColorCode();
+    return code.empty() ? GetColorText(material->GetColor()) : code;
+}
+
 CReportRoomMaterialRow MakeLine(CMaterial* material)
 {
     CReportRoomMaterialRow line;
     line.name = material->GetStyleName();
-    line.color = GetColorText(material->GetColor());
+    line.color = ColourOf(material);
     line.unit = material->GetUnit();
     line.price = material->GetUnitPrice();
     line.material = material;
@@ -253,7 +262,7 @@ void CReportRowCollector::CollectMaterialRows()
     for (CMaterial* material : MaterialsInUse()) {
         CReportMaterialRow row;
         row.name = material->GetStyleName();
-        row.color = GetColorText(material->GetColor());
+        row.color = ColourOf(material);
         row.unit = material->GetUnit();
         row.price = material->GetUnitPrice();
         row.material = material;

@@ -32,6 +32,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -69,13 +72,22 @@ QLineEdit* MakeField(const char* name)
     return field;
 }
 
-QPlainTextEdit* MakeBlock(const char* name)
+// A text box as tall as the lines it is meant for, so that the item grid
+// gets the rest of the dialog's height.
+QPlainTextEdit* MakeBlock(const char* name, int lines)
 {
     auto* block = new QPlainTextEdit;
     block->setObjectName(QString::fromLatin1(name));
     block->setTabChangesFocus(true);
+    const int margins = 2 * (block->frameWidth() + static_cast<int>(block->document()->documentMargin()));
+    block->setFixedHeight(lines * block->fontMetrics().lineSpacing() + margins);
     return block;
 }
+
+constexpr int kAddressLines = 5;
+constexpr int kNoteLines = 4;
+// The grid opens showing this many items.
+constexpr int kShownGridRows = 8;
 
 } // namespace
 
@@ -116,9 +128,9 @@ CProposalDlg::~CProposalDlg()
 
 void CProposalDlg::BuildWindow()
 {
-    m_toCustomer = MakeBlock("toCustomer");
-    m_byCompany = MakeBlock("byCompany");
-    m_note = MakeBlock("note");
+    m_toCustomer = MakeBlock("toCustomer", kAddressLines);
+    m_byCompany = MakeBlock("byCompany", kAddressLines);
+    m_note = MakeBlock("note", kNoteLines);
     m_serialNumber = MakeField("serialNumber");
     m_reportType = new QComboBox;
     m_reportType->setObjectName(QStringLiteral("reportType"));
@@ -248,7 +260,18 @@ void CProposalDlg::BuildWindow()
     layout->addLayout(lower);
     layout->addLayout(noteBox);
     layout->addLayout(buttons);
-    resize(900, 700);
+    const int rowHeight = m_grid->verticalHeader()->defaultSectionSize();
+    m_grid->setMinimumHeight(m_grid->horizontalHeader()->sizeHint().height() + kShownGridRows * rowHeight
+        + m_grid->horizontalScrollBar()->sizeHint().height() + 2 * m_grid->frameWidth());
+    // Wide enough for every column where the screen allows it.
+    int columns = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < m_grid->columnCount(); ++i)
+        columns += m_grid->columnWidth(i);
+    const QMargins margins = layout->contentsMargins();
+    int width = columns + margins.left() + margins.right();
+    if (const QScreen* screen = this->screen())
+        width = std::min(width, screen->availableGeometry().width());
+    resize(std::max(900, width), std::max(700, sizeHint().height()));
 }
 
 QMenu* CProposalDlg::MakeMenu(QPushButton* button, std::initializer_list<std::pair<const char*, int>> rows)

@@ -1,22 +1,30 @@
+#include "FloorPlan/Print/FreshOutputFile.h"
 #include "FloorPlan/Print/PlanPrinter.h"
 #include "FloorPlan/Print/PrintPageLayout.h"
 #include "FloorPlan/Paint/ViewTransform.h"
 #include "FloorPlan/TslBaseView.h"
+#include "FloorPlan/PlanTestSupport.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ViewFlags.h"
 #include "core/SystemSetting.h"
 #include "projectfile/AppUtil.h"
+#include "projectfile/ModelPlanSource.h"
 #include "support/FakePlanSource.h"
 #include "support/PlanViewState.h"
 #include "support/PdfPages.h"
 #include "support/ScriptedDialogRunner.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QPrinter>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -110,6 +118,83 @@ TEST_F(PlanPrinterTest, APrintJobWritesEveryPageAndPutsTheViewBack)
     EXPECT_EQ(GetAppUtil()->IsPrinting(), 0);
 }
 
+TEST_F(PlanPrinterTest, TheNextPrintOffersANewFileName)
+{
+    CScriptedDialogRunner runner;
+    QStringList offered;
+    for (int i = 0; i < 2; ++i) {
+        runner.Then([&offered, this](QDialog& dialog) {
+            offered << printer.outputFileName();
+            dialog.QDialog::accept();
+        });
+    }
+    ASSERT_TRUE(CPlanPrinter(&view).OnFilePrint(&printer));
+    ASSERT_TRUE(CPlanPrinter(&view).OnFilePrint(&printer));
+    const QDir where(QString::fromStdString(folder.Path().string()));
+    EXPECT_EQ(offered, QStringList({ where.filePath(QStringLiteral("plan.pdf")), where.filePath(QStringLiteral("plan-2.pdf")) }));
+    EXPECT_GT(CountPdfPages(where.filePath(QStringLiteral("plan.pdf"))), 0);
+    EXPECT_GT(CountPdfPages(where.filePath(QStringLiteral("plan-2.pdf"))), 0);
+}
+
+struct FreshNameCase {
+    const char* name;
+    std::vector<const char*> existing;
+    const char* previous;
+    const char* offered;
+};
+
+class FreshName : public ::testing::TestWithParam<FreshNameCase> {};
+
+TEST_P(FreshName, NeverTheNameOfAFileThatIsThere)
+{
+    const FreshNameCase& c = GetParam();
+    CTempFolder folder { "fresh-name" };
+    const QDir where(QString::fromStdString(folder.Path().string()));
+    for (const char* name : c.existing) {
+        QFile file(where.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString previous = *c.previous ? where.filePath(QString::fromLatin1(c.previous)) : QString();
+    const QString offered = *c.offered ? where.filePath(QString::fromLatin1(c.offered)) : QString();
+    EXPECT_EQ(FreshOutputFileName(previous), offered);
+}
+
+const FreshNameCase kFreshNames[] = {
+    { "NotWrittenYet", {}, "plan.pdf", "plan.pdf" },
+    { "Written", { "plan.pdf" }, "plan.pdf", "plan-2.pdf" },
+    { "SecondWrittenToo", { "plan.pdf", "plan-2.pdf" }, "plan.pdf", "plan-3.pdf" },
+    { "NumberCountsOn", { "plan-7.pdf" }, "plan-7.pdf", "plan-8.pdf" },
+    { "WithoutExtension", { "plan" }, "plan", "plan-2" },
+    { "DotInTheName", { "job 12.5.pdf" }, "job 12.5.pdf", "job 12.5-2.pdf" },
+    { "NoName", {}, "", "" },
+};
+INSTANTIATE_TEST_SUITE_P(Names, FreshName, ::testing::ValuesIn(kFreshNames),
+    [](const ::testing::TestParamInfo<FreshNameCase>& info) { return std::string(info.param.name); });
+
+// Under the print dialog the plan stays as the user left it: scrolled where
+// it was and drawn as on screen, not at the page layout's origin.
+TEST_F(PlanPrinterTest, ThePlanUnderThePrintDialogStaysAsItWas)
+{
+    view.horizontalScrollBar()->setValue(40);
+    view.verticalScrollBar()->setValue(30);
+    CScriptedDialogRunner runner;
+    int scrollX = -1;
+    int scrollY = -1;
+    int printing = -1;
+    runner.Then([&](QDialog& dialog) {
+        scrollX = view.horizontalScrollBar()->value();
+        scrollY = view.verticalScrollBar()->value();
+        printing = GetAppUtil()->IsPrinting();
+        dialog.QDialog::accept();
+    });
+    CPlanPrinter planPrinter(&view);
+    ASSERT_TRUE(planPrinter.OnFilePrint(&printer));
+    EXPECT_EQ(scrollX, 40);
+    EXPECT_EQ(scrollY, 30);
+    EXPECT_EQ(printing, 0);
+    EXPECT_EQ(CountPdfPages(printer.outputFileName()), planPrinter.GetPageCount());
+}
+
 TEST_F(PlanPrinterTest, CancellingThePrintDialogRestoresTheScrollPosition)
 {
     view.horizontalScrollBar()->setValue(40);
@@ -162,5 +247,57 @@ INSTANTIATE_TEST_SUITE_P(Units, PageSetupMargins,
     ::testing::Values(MarginCase { "InchQuarter", 254, false, 1000 }, MarginCase { "MetricQuarter", 254, true, 2540 },
         MarginCase { "InchRounded", 100, false, 394 }, MarginCase { "InchDefault", 127, false, 500 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The plan on paper is a drawing, not a picture of one: its texts can be
+// found and its lines are not an image.
+class PlanPrinterPdfTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstallModelPlanSource();
+        ResetPlanViewState();
+        GetAppUtil()->SetPrintOption(0);
+        GetPrintPageLayout()->Reset();
+        constexpr int kFoot = 3048;
+        AddRectangleRoom(0, 0, 14 * kFoot, 12 * kFoot)->SetName("Kitchen");
+        AddRectangleRoom(14 * kFoot, 0, 10 * kFoot, 12 * kFoot)->SetName("Pantry");
+        view.resize(400, 300);
+        view.show();
+        view.UpdateScrollSizes();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString((folder.Path() / "plan.pdf").string()));
+    }
+    void TearDown() override
+    {
+        GetModelManager()->ClearModel();
+        GetPrintPageLayout()->Reset();
+    }
+
+    static QString Run(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            return QStringLiteral("<%1 failed>").arg(program);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    CTempFolder folder { "plan-pdf" };
+    CTslBaseView view;
+    QPrinter printer { QPrinter::HighResolution };
+};
+
+TEST_F(PlanPrinterPdfTest, ThePrintedPlanKeepsItsTextsAndLinesAsDrawing)
+{
+    CScriptedDialogRunner runner;
+    runner.Then([](QDialog& dialog) { dialog.QDialog::accept(); });
+    ASSERT_TRUE(CPlanPrinter(&view).OnFilePrint(&printer));
+    const QString text = Run(QStringLiteral("pdftotext"), { printer.outputFileName(), QStringLiteral("-") });
+    EXPECT_TRUE(text.contains(QStringLiteral("Kitchen"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pantry"))) << text.toStdString();
+    // The list's two heading lines and no image under them.
+    const QString images = Run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), printer.outputFileName() });
+    EXPECT_EQ(images.trimmed().split(QLatin1Char('\n')).size(), 2) << images.toStdString();
+}
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FloorPlan/TslBaseView.h"
+#include "widgets/HintLabel.h"
 #include "FloorPlan/Paint/ViewTransform.h"
 #include "FloorPlan/PlanTestSupport.h"
 #include "FloorPlan/State/RecordingState.h"
@@ -12,10 +13,12 @@
 #include "projectfile/AppUtil.h"
 #include "projectfile/ModelPlanSource.h"
 #include "support/ActivityLogCount.h"
+#include "support/FakeProgress.h"
 
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QDialog>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -196,6 +199,30 @@ TEST_F(TslBaseViewTest, AnEditOfThePlanRepaintsTheView)
     m_view.viewport()->removeEventFilter(&counter);
 }
 
+TEST_F(TslBaseViewTest, PaintsLetThroughForTheProgressBarLeaveThePlanForLater)
+{
+    struct CCountingTool : CRecordingState {
+        void Draw(CMemDC*) override { ++draws; }
+        int draws = 0;
+    } tool;
+    CActiveStateScope active(&tool);
+    QCoreApplication::processEvents();
+    CFakeProgress progress;
+    progress.pumping = true;
+    const int before = tool.draws;
+    m_view.viewport()->repaint();
+    EXPECT_EQ(tool.draws, before);
+    progress.pumping = false;
+    m_view.viewport()->repaint();
+    EXPECT_EQ(tool.draws, before + 1) << "outside the pump the view paints as ever";
+    progress.pumping = true;
+    m_view.viewport()->repaint();
+    progress.pumping = false;
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(tool.draws, before + 2) << "the skipped paint comes once the event loop runs";
+}
+
 TEST_F(TslBaseViewTest, DrawingAtADeviceOffsetPutsTheScrollPositionBack)
 {
     AddRoom(0, 0, 10 * kFoot, 10 * kFoot);
@@ -342,6 +369,84 @@ TEST_F(TslBaseViewTest, RestingOverARoomShowsItsNameAndArea)
     const TslPoint far = m_view.GetTransform()->WorldToDevice(20 * kFoot, 20 * kFoot);
     const QPoint outside(far.x, far.y);
     EXPECT_TRUE(m_view.HoverHintText(outside).isEmpty());
+}
+
+// On a screen of two device pixels a pixel the plan is drawn at the
+// screen's pixels, not drawn at one and doubled: text and slanted edges
+// then have 2 x 2 blocks of mixed pixels.
+TEST_F(TslBaseViewTest, AtTwiceThePixelsThePlanIsDrawnAtTheScreensPixels)
+{
+    CRoomShape* room = AddRoom(kFoot, kFoot, 10 * kFoot, 8 * kFoot);
+    room->SetName("Den");
+    const QImage plain = Picture();
+    QImage sharp(m_view.viewport()->size() * 2, QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(2.0);
+    sharp.fill(Qt::white);
+    m_view.viewport()->render(&sharp);
+    int mixed = 0;
+    for (int y = 0; y + 1 < sharp.height(); y += 2) {
+        for (int x = 0; x + 1 < sharp.width(); x += 2) {
+            const QRgb corner = sharp.pixel(x, y);
+            if (sharp.pixel(x + 1, y) != corner || sharp.pixel(x, y + 1) != corner || sharp.pixel(x + 1, y + 1) != corner)
+                ++mixed;
+        }
+    }
+    EXPECT_GT(mixed, 20);
+    // The same places are drawn: a wall's pixel at 1x is a wall's at 2x.
+    const TslPoint corner = m_view.GetTransform()->WorldToDevice(kFoot, kFoot);
+    EXPECT_EQ(sharp.pixel(corner.x * 2, corner.y * 2), plain.pixel(corner.x, corner.y));
+}
+
+// The hint names the one room under the pointer, of a plan of several and
+// also where one room lies inside another (the last drawn is the one seen).
+TEST_F(TslBaseViewTest, TheHintNamesOnlyTheRoomUnderThePointer)
+{
+    AddRoom(0, 0, 10 * kFoot, 12 * kFoot)->SetName("Den");
+    AddRoom(10 * kFoot, 0, 10 * kFoot, 12 * kFoot)->SetName("Kitchen");
+    AddRoom(0, 12 * kFoot, 20 * kFoot, 8 * kFoot)->SetName("Hall");
+    AddRoom(2 * kFoot, 2 * kFoot, 4 * kFoot, 4 * kFoot)->SetName("Closet");
+    const auto hint = [this](int x, int y) {
+        const TslPoint at = m_view.GetTransform()->WorldToDevice(x, y);
+        return m_view.HoverHintText(QPoint(at.x, at.y)).split(QStringLiteral("\r\n"));
+    };
+    const QStringList kitchen = hint(15 * kFoot, 6 * kFoot);
+    ASSERT_EQ(kitchen.size(), 2) << kitchen.join('|').toStdString();
+    EXPECT_EQ(kitchen[0], QStringLiteral("Kitchen"));
+    const QStringList closet = hint(4 * kFoot, 4 * kFoot);
+    ASSERT_EQ(closet.size(), 2) << closet.join('|').toStdString();
+    EXPECT_EQ(closet[0], QStringLiteral("Closet"));
+}
+
+// The hint goes when the pointer leaves the plan or another window (a
+// dialog, the file chooser) takes over, and stays gone until the next rest.
+TEST_F(TslBaseViewTest, TheHintGoesWhenThePointerLeavesOrAWindowComesOver)
+{
+    AddRoom(0, 0, 10 * kFoot, 12 * kFoot)->SetName("Den");
+    m_view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_view));
+    const TslPoint at = m_view.GetTransform()->WorldToDevice(5 * kFoot, 6 * kFoot);
+    const auto rest = [&](int dx) {
+        QTest::mouseMove(m_view.viewport(), QPoint(at.x + dx, at.y));
+        CHintLabel* hint = m_view.HoverHint();
+        for (int i = 0; i < 100 && (hint == nullptr || !hint->isVisible()); ++i) {
+            QTest::qWait(10);
+            hint = m_view.HoverHint();
+        }
+        return hint;
+    };
+    CHintLabel* hint = rest(0);
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(m_view.viewport(), &leave);
+    EXPECT_FALSE(hint->isVisible());
+
+    ASSERT_TRUE(rest(3)->isVisible());
+    QDialog dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_FALSE(hint->isVisible());
 }
 
 } // namespace

@@ -119,6 +119,19 @@ public:
         }
     }
 
+    // One cut region per outline, corner points absolute.
+    void SetCutOutlines(const std::vector<std::vector<TslPoint>>& outlines)
+    {
+        for (CFakeCut* cut : m_cuts)
+            cut->Destroy();
+        m_cuts.clear();
+        for (const std::vector<TslPoint>& points : outlines) {
+            CPolygonShape* outline = MakePolygon(points);
+            m_cuts.push_back(new CFakeCut(*outline, ++s_nextCutId));
+            outline->Destroy();
+        }
+    }
+
     CMaterial* m_material;
     int m_direction = 1;
     TslPoint m_start;

@@ -1,10 +1,5 @@
 #include "fuzz/TabletReplyCheck.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "support/CorpusReplay.h"
 
 namespace {
 
@@ -13,17 +8,10 @@ namespace {
 // (which the sanitizer builds check).
 TEST(TabletReplyCorpus, EveryReplySequenceIsSurvived)
 {
-    int replayed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(TSL_TABLET_REPLY_CORPUS_DIR)) {
-        if (!entry.is_regular_file())
-            continue;
-        SCOPED_TRACE(entry.path().filename().string());
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ReplayCorpus(TSL_TABLET_REPLY_CORPUS_DIR, [](const std::string& bytes, std::string&) {
         EXPECT_NO_THROW(RunTabletReplies(bytes));
-        ++replayed;
-    }
-    EXPECT_GT(replayed, 0) << "the corpus is missing";
+        return true;
+    });
 }
 
 } // namespace

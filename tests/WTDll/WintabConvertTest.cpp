@@ -522,6 +522,20 @@ TEST(Utf8Text, InvalidBytesBecomeReplacementCharacters)
     EXPECT_EQ(AnsiToUtf16("\xF0\x9F\x96\x8A", 10), u"\U0001F58A");
     EXPECT_EQ(Utf16ToAnsi(u"\U0001F58A\xD800x", 10), "\xF0\x9F\x96\x8A\xEF\xBF\xBDx");
     EXPECT_EQ(AnsiToUtf16("abcdef", 3), u"abc") << "never reads past the slot";
+    EXPECT_EQ(AnsiToUtf16("\xED\xA0\x80\xC0\xAF", 10), u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD") << "surrogate, overlong";
+}
+
+// A single-byte name that is not UTF-8 reaches a caller of the narrow form
+// as UTF-8 all the same, cut to the field without splitting a character.
+TEST(Utf8Text, ANarrowNameThatIsNotUtf8IsMadeValid)
+{
+    uint8_t wire[WIRE_CONTEXT_SIZE] = {};
+    const std::string name = std::string(36, 'p') + "\xF4\x90\x80\x80";
+    std::memcpy(wire + 1, name.data(), name.size());
+    LOGCONTEXTA a;
+    std::memset(&a, 0xEE, sizeof(a));
+    UnpackContext(&a, wire, false);
+    EXPECT_EQ(std::string(a.lcName), std::string(36, 'p') + "\xEF\xBF\xBD");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "materials/MaterialDatabase.h"
 #include "TslModel/shapes/Shape.h"
 #include "TslModel/shapes/ShapeTypes.h"
+#include "FloorPlan/Paint/ViewTransform.h"
 #include "FloorPlan/TslBaseView.h"
 #include "app/AboutDlg.h"
 #include "app/BackgroundWorker.h"
@@ -16,6 +17,7 @@
 #include "app/TabbedControlBar.h"
 #include "widgets/ZoomComboBox.h"
 #include "platform/MessageBox.h"
+#include "projectfile/AppUtil.h"
 #include "projectfile/ProjectState.h"
 #include "support/ScopedEnvironment.h"
 #include "tests/app/FrameTestSupport.h"
@@ -26,7 +28,11 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QTest>
@@ -56,7 +62,7 @@ TEST_F(MainFrame, ClosingTheWindowEndsTheEventLoopCleanly)
 {
     CMainFrame frame;
     frame.show();
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline[*]"));
     QTimer::singleShot(0, &frame, [&frame] { frame.close(); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(frame.isVisible());
@@ -99,7 +105,7 @@ TEST_F(MainFrame, RecentFilesFollowOpenAndSavesThatHappened)
     SaveAs(frame, ProjectPath("kitchen.tsl"));
     ASSERT_EQ(frame.RecentFiles().Count(), 1);
     EXPECT_EQ(frame.RecentFiles().At(0).toStdString(), Path(ProjectPath("kitchen.tsl")));
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline - kitchen.tsl"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline - kitchen.tsl[*]"));
 
     // A new project whose save is cancelled adds nothing and keeps the caption.
     ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdFileNew));
@@ -340,7 +346,7 @@ TEST_F(MainFrame, DroppingTwoFilesOpensNothingAndOneOpensIt)
     EXPECT_EQ(frame.RecentFiles().Count(), 0);
     drop({ den });
     EXPECT_EQ(frame.RecentFiles().Count(), 1);
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline - den.tsl"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tessaline - den.tsl[*]"));
 }
 
 TEST_F(MainFrame, HidingWallSectionsHidesAndDisablesTheWalls)
@@ -439,10 +445,37 @@ TEST_F(MainFrame, MailingAttachesTheSavedProjectAndRefusesAnUnsavedOne)
     EXPECT_FALSE(std::filesystem::exists(given));
 
     SaveAs(frame, ProjectPath("O'Brien; rm -rf.tsl"));
+    // The takeoff images travel with the project.
+    const std::filesystem::path diagram = GetProjectDiagramFolder();
+    std::filesystem::create_directories(diagram / "takeoff");
+    CTempHome::WriteFile(diagram / "takeoff" / "main.png", "png");
+    CTempHome::WriteFile(diagram / "takeoff" / "upper.jpg", "jpg");
     ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdMailProject));
     for (int i = 0; i < 300 && !std::filesystem::exists(given); ++i)
         QTest::qWait(10);
-    EXPECT_EQ(CTempHome::ReadFile(given), "--attach\n" + Path(ProjectPath("O'Brien; rm -rf.tsl")) + "\n");
+    EXPECT_EQ(CTempHome::ReadFile(given),
+        "--attach\n" + Path(ProjectPath("O'Brien; rm -rf.tsl")) + "\n--attach\n" + (diagram / "takeoff" / "main.png").string()
+            + "\n--attach\n" + (diagram / "takeoff" / "upper.jpg").string() + "\n");
+}
+
+// A mail program that is there but answers with a failure (no mail client
+// set up) is reported, not only written to the log.
+TEST_F(MainFrame, AFailingMailProgramIsReported)
+{
+    const std::filesystem::path bin = m_home.Root() / "bin";
+    std::filesystem::create_directories(bin);
+    CTempHome::WriteFile(bin / "xdg-email", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(bin / "xdg-email", std::filesystem::perms::owner_all);
+    CScopedEnvironment environment;
+    environment.Set("PATH", bin.string().c_str());
+    CMainFrame frame;
+    SaveAs(frame, ProjectPath("kitchen.tsl"));
+    const std::size_t shown = m_boxes.GetShown().size();
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdMailProject));
+    for (int i = 0; i < 300 && m_boxes.GetShown().size() == shown; ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(m_boxes.GetShown().size(), shown + 1);
+    EXPECT_EQ(m_boxes.Last().text, "The mail could not be sent.");
 }
 
 TEST_F(MainFrame, MailingWithoutAMailProgramSaysSo)
@@ -478,4 +511,243 @@ TEST_F(MainFrame, AWorkersProgressReachesTheStatusBar)
     EXPECT_EQ(frame.ProgressStatusBar()->ProgressControl()->value(), 30);
 }
 
+// The key after the ampersand of a menu text; a null character for none
+// ("&&" is an ampersand shown, not a key).
+QChar Mnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) != QLatin1Char('&'))
+            return text.at(i + 1).toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+// Every title and item of the menu bar, walked into every submenu, can be
+// reached from the keyboard, and no two in one menu share their key.
+void ExpectMnemonics(const QString& where, const QList<QAction*>& actions, QStringList& faults)
+{
+    QMap<QChar, QString> used;
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString text = action->text();
+        const QChar key = Mnemonic(text);
+        if (key.isNull())
+            faults.append(where + QStringLiteral(": no key in \"") + text + QLatin1Char('"'));
+        else if (used.contains(key))
+            faults.append(where + QStringLiteral(": \"") + text + QStringLiteral("\" shares its key with \"") + used[key] + QLatin1Char('"'));
+        else
+            used.insert(key, text);
+        if (QMenu* sub = action->menu())
+            ExpectMnemonics(where + QStringLiteral(" > ") + text, sub->actions(), faults);
+    }
+}
+
+TEST_F(MainFrame, EveryMenuTitleAndItemHasItsOwnKey)
+{
+    CMainFrame frame;
+    QStringList faults;
+    ExpectMnemonics(QStringLiteral("menu bar"), frame.menuBar()->actions(), faults);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+struct KeyCase {
+    const char* keys;
+    int command;
+};
+
+class DesktopKeys : public MainFrame, public ::testing::WithParamInterface<KeyCase> { };
+
+// The desktop's standard keys reach the commands beside the program's own.
+TEST_P(DesktopKeys, ReachTheirCommand)
+{
+    CMainFrame frame;
+    const QKeySequence keys(QString::fromLatin1(GetParam().keys));
+    EXPECT_TRUE(frame.Commands().Action(GetParam().command)->shortcuts().contains(keys));
+    int owners = 0;
+    for (QAction* action : frame.findChildren<QAction*>())
+        owners += action->shortcuts().contains(keys) ? 1 : 0;
+    EXPECT_EQ(owners, 1) << GetParam().keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DesktopKeys,
+    ::testing::Values(KeyCase { "Ctrl+Q", TslCmd::kCmdAppExit }, KeyCase { "Ctrl+Y", TslCmd::kCmdRedo },
+        KeyCase { "Ctrl+Shift+Z", TslCmd::kCmdRedo }, KeyCase { "Ctrl+Shift+S", TslCmd::kCmdFileSaveAs },
+        KeyCase { "Ctrl+P", TslCmd::kCmdPrintPreview }),
+    [](const auto& info) {
+        QString name = QString::fromLatin1(info.param.keys);
+        return name.remove(QLatin1Char('+')).toStdString();
+    });
+
 } // namespace
+
+// The sample with its saved zoom replaced, or without one.
+static std::string SampleWithScale(const char* scale)
+{
+    std::string text = CTempHome::ReadFile(TSL_EXAMPLES_DIR "/SampleHouse.tsl");
+    const std::string saved = "<scale>1.000000</scale>";
+    const size_t at = text.find(saved);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos)
+        text.replace(at, saved.size(), scale ? "<scale>" + std::string(scale) + "</scale>" : std::string());
+    return text;
+}
+
+TEST_F(MainFrame, ReopenedPlanShowsItsSavedZoomFromItsCorner)
+{
+    const auto path = ProjectPath("Zoomed.tsl");
+    CTempHome::WriteFile(path, SampleWithScale("2.500000"));
+    CMainFrame frame;
+    frame.show();
+    QApplication::processEvents();
+    ASSERT_NE(frame.OpenProjectFile(Path(path)), 0);
+    CTslBaseView& view = *frame.GetPlanView();
+    EXPECT_DOUBLE_EQ(view.GetZoom(), 2.5);
+    TslRect extent;
+    ASSERT_NE(GetAppUtil()->GetPlanExtent(extent), 0);
+    EXPECT_EQ(view.GetTransform()->GetOrigin().x, extent.left);
+    EXPECT_EQ(view.GetTransform()->GetOrigin().y, extent.top);
+    EXPECT_EQ(frame.ZoomCombo()->currentText(), QStringLiteral("250%"));
+    // The window manager's size keeps the saved zoom.
+    frame.resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view.GetZoom(), 2.5);
+}
+
+TEST_F(MainFrame, PlanWithoutSavedZoomFitsTheWindowItGetsUntilUsed)
+{
+    const auto path = ProjectPath("Unzoomed.tsl");
+    CTempHome::WriteFile(path, SampleWithScale(nullptr));
+    CMainFrame frame;
+    frame.resize(700, 500);
+    frame.show();
+    QApplication::processEvents();
+    ASSERT_NE(frame.OpenProjectFile(Path(path)), 0);
+    CTslBaseView& view = *frame.GetPlanView();
+    const double small = view.GetZoom();
+
+    // As a window manager sizes the window after the open.
+    frame.resize(1400, 1000);
+    QApplication::processEvents();
+    const double large = view.GetZoom();
+    EXPECT_GT(large, small);
+    view.ZoomToFit();
+    EXPECT_DOUBLE_EQ(view.GetZoom(), large);
+
+    // Once the user has zoomed, a new size keeps the zoom.
+    view.SetZoom(0.5f);
+    frame.resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view.GetZoom(), 0.5);
+}
+
+TEST_F(MainFrame, EscapeInFreeDrawingGivesTheSizePaneBackToTheMessage)
+{
+    CMainFrame frame;
+    frame.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdInsertFreeDrawing));
+    QApplication::processEvents();
+    CProgStatusBar* bar = frame.ProgressStatusBar();
+    // The panes where the message goes; the position panes at the right
+    // are blank until the pointer moves.
+    auto leftPanes = [bar] {
+        QStringList shown;
+        for (QWidget* child : bar->findChildren<QWidget*>()) {
+            if (!child->isVisible() || child->mapTo(bar, QPoint()).x() > bar->width() / 3)
+                continue;
+            auto* label = qobject_cast<QLabel*>(child);
+            shown << (label ? label->text().trimmed() : QString::fromLatin1(child->metaObject()->className()));
+        }
+        return shown;
+    };
+    EXPECT_TRUE(leftPanes().contains(QStringLiteral("Enter Size:")));
+
+    QTest::keyClick(frame.GetPlanView(), Qt::Key_Escape);
+    QApplication::processEvents();
+    const QStringList panes = leftPanes();
+    EXPECT_FALSE(panes.contains(QString())) << "a blank pane stays before the message";
+    EXPECT_FALSE(panes.contains(QStringLiteral("CSizeEntryEdit")));
+}
+
+// Counts the paint events a widget gets.
+class CPaintCounter final : public QObject {
+public:
+    explicit CPaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
+// While a dialog is open over the main window, the window under it keeps
+// painting what is asked of it, rather than showing black or stale pixels.
+TEST_F(MainFrame, WindowUnderAModalDialogKeepsPainting)
+{
+    CMainFrame frame;
+    frame.show();
+    QApplication::processEvents();
+    InstallDialogRunner(nullptr);
+    QWidget* plan = frame.GetPlanView()->viewport();
+    CPaintCounter framePaints(&frame);
+    CPaintCounter planPaints(plan);
+    int duringFrame = -1;
+    int duringPlan = -1;
+    QString dialogTitle;
+    QTimer::singleShot(0, &frame, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        dialogTitle = dialog ? dialog->windowTitle() : QString();
+        const int frameBefore = framePaints.Count();
+        const int planBefore = planPaints.Count();
+        frame.update();
+        plan->update();
+        QTimer::singleShot(50, &frame, [&, dialog, frameBefore, planBefore] {
+            duringFrame = framePaints.Count() - frameBefore;
+            duringPlan = planPaints.Count() - planBefore;
+            if (auto* modal = qobject_cast<QDialog*>(dialog))
+                modal->reject();
+        });
+    });
+    frame.Commands().Trigger(TslCmd::kCmdAbout);
+    EXPECT_EQ(dialogTitle, QStringLiteral("About Tessaline"));
+    EXPECT_GT(duringFrame, 0);
+    EXPECT_GT(duringPlan, 0);
+}
+
+// Every toolbar picture keeps enough light pixels to be seen on a dark
+// toolbar, as it has dark ones for a light toolbar.
+TEST_F(MainFrame, EveryToolbarIconShowsOnADarkToolbar)
+{
+    CMainFrame frame;
+    const QColor dark(53, 53, 53);
+    QStringList faint;
+    for (QAction* action : frame.ToolBar()->actions()) {
+        if (action->icon().isNull())
+            continue;
+        QImage picture(24, 24, QImage::Format_RGB32);
+        picture.fill(dark);
+        {
+            QPainter painter(&picture);
+            action->icon().paint(&painter, picture.rect(), Qt::AlignCenter, QIcon::Normal);
+        }
+        int seen = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                seen += QColor(picture.pixel(x, y)).lightness() - dark.lightness() >= 60 ? 1 : 0;
+        }
+        if (seen < 24)
+            faint << QStringLiteral("%1 (%2 px)").arg(action->text()).arg(seen);
+    }
+    EXPECT_TRUE(faint.isEmpty()) << qPrintable(faint.join(QStringLiteral(", ")));
+}

@@ -1,9 +1,13 @@
 #include "app/TaskPanelCtrl.h"
 
+#include <QImage>
+#include <QPalette>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,5 +102,66 @@ TEST_F(TaskPanel, ScrollsOnlyWhenTheGroupsDoNotFit)
     EXPECT_TRUE(m_panel.DownArrowRect().isEmpty());
     EXPECT_FALSE(m_panel.UpArrowRect().isEmpty());
 }
+
+} // namespace
+
+namespace {
+
+// The lightest and the darkest pixel of the area.
+std::pair<int, int> LightnessRange(const QImage& image, const QRect& area)
+{
+    int lightest = 0;
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int lightness = QColor(image.pixel(x, y)).lightness();
+            lightest = std::max(lightest, lightness);
+            darkest = std::min(darkest, lightness);
+        }
+    }
+    return { lightest, darkest };
+}
+
+struct PanelPaletteCase {
+    const char* name;
+    QColor window;
+    QColor text;
+    bool dark;
+};
+
+class TaskPanelPalette : public TaskPanel, public ::testing::WithParamInterface<PanelPaletteCase> {};
+
+// On a dark desktop the panel is dark with light writing; on a light one it
+// keeps its own light colours and dark writing.
+TEST_P(TaskPanelPalette, FollowsTheDesktopsLightness)
+{
+    const PanelPaletteCase& c = GetParam();
+    QPalette palette = m_panel.palette();
+    palette.setColor(QPalette::Window, c.window);
+    palette.setColor(QPalette::Base, c.window.darker(120));
+    palette.setColor(QPalette::Text, c.text);
+    palette.setColor(QPalette::WindowText, c.text);
+    m_panel.setPalette(palette);
+    const int group = m_panel.AddGroup(QStringLiteral("1. Project Setting"), -1, -1, 0);
+    m_panel.AddItem(group, QStringLiteral("Project Information"), -1, 7, 0);
+    const QImage picture = m_panel.grab().toImage();
+    const auto [lightestItem, darkestItem] = LightnessRange(picture, m_panel.ItemRect(group, 0));
+    const int background = QColor(picture.pixel(m_panel.width() / 2, m_panel.height() - 3)).lightness();
+    if (c.dark) {
+        EXPECT_LT(background, 100);
+        EXPECT_GT(lightestItem, 180) << "the item's text is light";
+    } else {
+        EXPECT_EQ(QColor(picture.pixel(m_panel.width() / 2, 0)), QColor(234, 232, 228));
+        EXPECT_GT(background, 180);
+        EXPECT_LT(darkestItem, 60) << "the item's text is dark";
+    }
+}
+
+const PanelPaletteCase kPanelPalettes[] = {
+    { "Light", QColor(239, 239, 239), QColor(0, 0, 0), false },
+    { "Dark", QColor(53, 53, 53), QColor(230, 230, 230), true },
+};
+INSTANTIATE_TEST_SUITE_P(Palettes, TaskPanelPalette, ::testing::ValuesIn(kPanelPalettes),
+    [](const ::testing::TestParamInfo<PanelPaletteCase>& info) { return std::string(info.param.name); });
 
 } // namespace

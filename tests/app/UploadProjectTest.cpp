@@ -481,7 +481,7 @@ TEST_F(UploadProjectTest, FileOpenWithAnAccountListsItsProjectsAndOpensTheChosen
     EXPECT_EQ(GetLocalSaveFlag(), 0);
     EXPECT_EQ(GetAccountFileName(), "Smith Kitchen");
     EXPECT_EQ(frame.RecentFiles().Count(), recent);
-    EXPECT_TRUE(frame.windowTitle().endsWith("Smith Kitchen.tsl"));
+    EXPECT_TRUE(frame.windowTitle().endsWith("Smith Kitchen.tsl[*]"));
 
     frame.Commands().Trigger(TslCmd::kCmdFileSave);
     ASSERT_TRUE(QTest::qWaitFor([&] { return HasMessage("Project saved successfully."); }, 20000));

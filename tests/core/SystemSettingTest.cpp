@@ -246,6 +246,35 @@ TEST_F(SystemSettingTest, DefaultProjectFolderIsMadeInTheDocumentsFolder)
     EXPECT_EQ(GetSystemSetting()->GetProjectHomeDir(), "/elsewhere");
 }
 
+struct UserDirsCase {
+    const char* name;
+    const char* file;
+    const char* documents; // under the home folder
+};
+
+class UserDirsDocuments : public SystemSettingTest, public testing::WithParamInterface<UserDirsCase> { };
+
+// The desktop names the documents folder in user-dirs.dirs, in the user's
+// language or wherever the user moved it.
+TEST_P(UserDirsDocuments, NameTheDocumentsFolder)
+{
+    CTempHome home;
+    CTempHome::SetVariable("XDG_DOCUMENTS_DIR", nullptr);
+    std::string text = GetParam().file;
+    for (std::size_t at; (at = text.find("<home>")) != std::string::npos;)
+        text.replace(at, 6, home.Home().string());
+    CTempHome::WriteFile(home.Root() / "config" / "user-dirs.dirs", text);
+    EXPECT_EQ(GetDefaultProjectHomeDir(), (home.Home() / GetParam().documents / "My TSL Project").string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UserDirsDocuments,
+    testing::Values(UserDirsCase { "UnderHome", "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", "Dokumente" },
+        UserDirsCase { "Absolute", "XDG_DOCUMENTS_DIR=\"<home>/work/papers\"\n", "work/papers" },
+        UserDirsCase { "CommentedOut", "#XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", "Documents" },
+        UserDirsCase { "Relative", "XDG_DOCUMENTS_DIR=\"Dokumente\"\n", "Documents" },
+        UserDirsCase { "NoFile", "", "Documents" }),
+    [](const testing::TestParamInfo<UserDirsCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SystemSettingTest, NoProjectFolderWhereItCannotBeMade)
 {
     CTempHome home;

@@ -65,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(MessageHelper, MessageHelperStyles,
             [](CMessageHelper& h) { return h.ShowText("Plain", 41521u, MB_ICONASTERISK); }, "Plain",
             "Warning", MB_ICONASTERISK },
         StyleCase { "UnknownMessageIdShowsEmptyText", [](CMessageHelper& h) { return h.Warning(2u); }, "",
-            "Warning", MB_ICONEXCLAMATION }),
+            "Warning", MB_ICONEXCLAMATION },
+        // A server's or a file's text within a message: shown as valid
+        // UTF-8, without control characters.
+        StyleCase { "ShowTextOfOutsideBytes",
+            [](CMessageHelper& h) { return h.ShowText("M\xFCller\x1B[2J\r\nnext", 41521u, MB_OK); },
+            "M\xEF\xBF\xBDller[2J\nnext", "Warning", MB_OK }),
     [](const ::testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.name); });
 
 TEST(MessageHelper, ReturnsThePressedButton)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -61,19 +62,50 @@ protected:
     TempFolder m_folder;
 };
 
-// Replays the project fuzzer's saved corpus.
+// Replays the project fuzzer's saved corpus. Every input is a small file:
+// one that takes seconds to open and save twice makes the program do work
+// out of all proportion to what the file says (the bound leaves room for a
+// busy machine and sanitizers).
 TEST_F(ProjectCorpusTest, EveryInputIsRefusedOrSavesTheSameTwice)
 {
+    constexpr double kSecondsAnInput = 5.0;
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(TSL_PROJECT_CORPUS_DIR)) {
         if (!entry.is_regular_file())
             continue;
         SCOPED_TRACE(entry.path().filename().string());
         std::string problem;
+        const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(Check(ReadBytes(entry.path().string()), problem)) << problem;
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(spent.count(), kSecondsAnInput);
         ++replayed;
     }
     EXPECT_GT(replayed, 0) << "the corpus is missing";
+}
+
+// A border far deeper than its room laid tens of thousands of strip pieces
+// out of a 2 KB file: the file is refused as damaged, at once, and the open
+// project stays as it was.
+TEST_F(ProjectCorpusTest, ABorderDeeperThanItsRoomIsRefused)
+{
+    Open("project-border-strip-material.tsl");
+    const std::string before = m_folder.File("Before.tsl");
+    ASSERT_EQ(SaveProject(before), kSaveDone);
+    const std::string path = m_folder.File("Deep.tsl");
+    WriteBytes(path, ReadBytes(TSL_DAMAGED_DIR "/project-border-deeper-than-room.tsl"));
+    m_boxes.Clear();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(OpenProject(path), 0);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(spent.count(), 2.0);
+    ASSERT_EQ(m_boxes.GetShown().size(), 1u);
+    EXPECT_NE(m_boxes.Last().text.find("Deep.tsl"), std::string::npos) << m_boxes.Last().text;
+    const std::string after = m_folder.File("After.tsl");
+    ASSERT_EQ(SaveProject(after), kSaveDone);
+    EXPECT_LT(ReadBytes(after).size(), 64u * 1024u);
+    ASSERT_NE(FirstBorder(), nullptr);
+    EXPECT_EQ(FirstBorder()->GetStripAt(0)->GetMaterial()->GetStyleCode(), "TL-2");
 }
 
 class DamagedProjectFixture : public ProjectCorpusTest, public testing::WithParamInterface<const char*> { };

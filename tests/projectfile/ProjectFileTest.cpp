@@ -23,6 +23,7 @@
 #include "core/ObjectList.h"
 #include "core/WorldTypes.h"
 #include "projectfile/Customer.h"
+#include "core/Utf8Text.h"
 #include "projectfile/CustomerDatabase.h"
 #include "projectfile/CustomerDatabaseXml.h"
 #include "projectfile/CustomerFactory.h"
@@ -412,7 +413,10 @@ TEST_F(ProjectFileTest, ReadOnlyTargetAsksForAnotherName)
     SetProjectModified(1);
 
     m_dialogs.QueuePath(std::string());
+    m_boxes.Clear();
     EXPECT_EQ(SaveProject(std::string()), kSaveCancelled);
+    ASSERT_EQ(m_boxes.GetShown().size(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "The file has attribute of \"Read Only\".");
     EXPECT_EQ(m_dialogs.GetAskedCount(), 1);
     EXPECT_EQ(GetProjectPath(), path);
     EXPECT_EQ(GetSavedProjectName(), "House");
@@ -423,6 +427,21 @@ TEST_F(ProjectFileTest, ReadOnlyTargetAsksForAnotherName)
     EXPECT_EQ(GetProjectPath(), m_folder.File("House copy.tsl"));
     EXPECT_EQ(GetProjectId(), id);
     EXPECT_EQ(IsProjectModified(), 0);
+}
+
+// A folder no one may write in (as a read-only file system): the save says
+// why before it asks for another place.
+TEST_F(ProjectFileTest, AFolderThatCannotBeWrittenSaysSoAndAsksForAnotherName)
+{
+    BuildFixtureProject();
+    m_boxes.Clear();
+    m_dialogs.QueuePath(m_folder.File("Here.tsl"));
+    EXPECT_EQ(SaveProject("/sys/House.tsl"), kSaveDone);
+    ASSERT_EQ(m_boxes.GetShown().size(), 1u);
+    EXPECT_NE(m_boxes.Last().text.find("/sys/House.tsl"), std::string::npos) << m_boxes.Last().text;
+    EXPECT_EQ(m_dialogs.GetAskedCount(), 1);
+    EXPECT_EQ(GetProjectPath(), m_folder.File("Here.tsl"));
+    EXPECT_TRUE(std::filesystem::exists(m_folder.File("Here.tsl")));
 }
 
 TEST_F(ProjectFileTest, SaveEmptiesOnlyItsOwnDiagramFolder)
@@ -756,6 +775,41 @@ TEST(CustomerDatabaseFileTest, RecordsComeBackInNameOrder)
     EXPECT_TRUE(LoadCustomerDatabaseFile(path));
     while (database->GetCount() > 0)
         database->RemoveAt(0);
+}
+
+// A record that holds bytes that are not UTF-8 is written as valid text,
+// and a file that holds such a record (the Windows program wrote its code
+// page) is read a value at a time: the other records keep their letters.
+TEST(CustomerDatabaseFileTest, TextThatIsNotUtf8GarblesNoOtherRecord)
+{
+    CTempHome home;
+    TempFolder folder;
+    CCustomerDatabase* database = GetCustomerDatabase();
+    database->RemoveAll();
+    const std::string path = folder.File("CustomerDatabase.xml");
+    CCustomer* odd = GetCustomerFactory()->Create();
+    odd->SetLastName("Lee\xED\xA0\x80");
+    ASSERT_TRUE(database->Add(odd));
+    CCustomer* mueller = GetCustomerFactory()->Create();
+    mueller->SetLastName("M\xC3\xBCller");
+    ASSERT_TRUE(database->Add(mueller));
+    SaveCustomerDatabaseFile(path);
+    EXPECT_TRUE(IsValidUtf8(ReadBytes(path)));
+    database->RemoveAll();
+    ASSERT_TRUE(LoadCustomerDatabaseFile(path));
+    ASSERT_EQ(database->GetCount(), 2);
+    EXPECT_EQ(database->GetAt(0)->GetLastName(), "Lee\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(database->GetAt(1)->GetLastName(), "M\xC3\xBCller");
+
+    database->RemoveAll();
+    WriteBytes(path,
+        "<customerdatabase><customer id=\"1\"><lastname>M\xC3\xBCller</lastname></customer>"
+        "<customer id=\"2\"><lastname>Gar\xE7on</lastname></customer></customerdatabase>");
+    ASSERT_TRUE(LoadCustomerDatabaseFile(path));
+    ASSERT_EQ(database->GetCount(), 2);
+    EXPECT_EQ(database->GetAt(0)->GetLastName(), "Gar\xC3\xA7on");
+    EXPECT_EQ(database->GetAt(1)->GetLastName(), "M\xC3\xBCller");
+    database->RemoveAll();
 }
 
 TEST(CustomerDatabaseFileTest, OnlyItsOwnerMayReadIt)

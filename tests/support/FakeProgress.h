@@ -29,6 +29,10 @@ public:
     void StepIt() override { m_calls.push_back("step"); }
     void SetText(const std::string& text) override { m_calls.push_back("text " + text); }
     void End() override { m_calls.push_back("end"); }
+    bool IsPumpingPaints() const override { return pumping; }
+
+    // What IsPumpingPaints answers.
+    bool pumping = false;
 
     const std::vector<std::string>& Calls() const { return m_calls; }
 

@@ -18,3 +18,20 @@ inline int CountPdfPages(const QString& path)
         ++count;
     return count;
 }
+
+#include <QProcess>
+#include <QStringList>
+
+// The text of a PDF file as pdftotext lays it out, one string a page; empty
+// when it cannot be read.
+inline QStringList PdfPageTexts(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QChar(u'\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}

@@ -16,6 +16,8 @@
 #include "projectfile/ModelPlanSource.h"
 #include "projectfile/ProjectState.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,6 +162,36 @@ TEST_F(EstimateCommandsTest, ShowDataFlipsTheCurrentRecordOnly)
     GetViewFlags()->SetEstimateState(0);
     EXPECT_FALSE(view.IsCommandEnabled(kCmdShowEstimateData));
     EXPECT_FALSE(view.IsCommandChecked(kCmdShowEstimateData));
+}
+
+int GreenPixels(CTslBaseView& view)
+{
+    const QImage picture = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixel(x, y) == qRgb(0, 255, 0) ? 1 : 0;
+    }
+    return count;
+}
+
+// The upper floor's layout and legend belong to the upper floor: the main
+// floor, drawn over the same ground, shows neither.
+TEST_F(EstimateCommandsTest, AnotherFloorsLayoutIsNotDrawnOverThisFloor)
+{
+    CModelingLayer* main = GetModelManager()->GetCurrentLayer();
+    GetModelManager()->SetCurrentLayerObject(GetModelManager()->AddLayer("Upper Floor", 1, 1));
+    carpet.SetDisplayColor(0x00FF00u);
+    AddRoom(0, 0, 40000, 30000, &carpet);
+    view.resize(400, 300);
+    view.show();
+    view.ZoomToFit();
+    ASSERT_TRUE(view.RunCommand(kCmdEstimateOptimal));
+    ASSERT_EQ(GetViewFlags()->GetEstimateState(), 1);
+    EXPECT_GT(GreenPixels(view), 0);
+
+    GetModelManager()->SetCurrentLayerObject(main);
+    EXPECT_EQ(GreenPixels(view), 0);
 }
 
 // Each preparation used to flip a border's mode, so that the optimal estimate

@@ -9,6 +9,7 @@
 #include "FloorPlan/PlanTestSupport.h"
 #include "FloorPlan/Actions/PopupCommands.h"
 #include "FloorPlan/TslBaseView.h"
+#include "TslModel/document/LayerNameList.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/plan/BackgroundImage.h"
 #include "core/AppFolders.h"
@@ -162,6 +163,50 @@ TEST_F(TakeoffImagesTest, ASecondImportReplacesTheFirstInOneUndoStep)
     EXPECT_EQ(PixelAt(4000, 3000), kRed);
     ASSERT_TRUE(m_view.RunCommand(kCmdRedo));
     EXPECT_EQ(ImageAt(0), second);
+}
+
+// A second floor traced over its own scan: importing there leaves the first
+// floor's picture alone, and the undo takes only the new one out.
+TEST_F(TakeoffImagesTest, EachFloorKeepsItsOwnPicture)
+{
+    CLayerNameList* layers = GetLayerNameList();
+    layers->AddLayer("Main Floor", 1, 1);
+    layers->SelectLayer("Main Floor");
+    CModelingLayer* main = GetModelManager()->GetCurrentLayer();
+    Import(Picture("scans/main.png", kRed));
+    layers->AddLayer("Upper Floor", 1, 1);
+    layers->SelectLayer("Upper Floor");
+    CModelingLayer* upper = GetModelManager()->GetCurrentLayer();
+    ASSERT_NE(upper, main);
+    Import(Picture("scans/upper.png", kBlue));
+    ASSERT_EQ(GetModelManager()->GetBackgroundImageCount(main), 1);
+    ASSERT_EQ(GetModelManager()->GetBackgroundImageCount(upper), 1);
+    EXPECT_EQ(PixelAt(4000, 3000), kBlue);
+
+    ASSERT_TRUE(m_view.RunCommand(kCmdUndo));
+    EXPECT_EQ(GetModelManager()->GetBackgroundImageCount(upper), 0);
+    EXPECT_EQ(GetModelManager()->GetBackgroundImageCount(main), 1);
+    layers->SelectLayer("Main Floor");
+    EXPECT_EQ(PixelAt(4000, 3000), kRed);
+}
+
+// The first picture names a project that has no name; later ones do not
+// rename it. The chooser starts in the project's folder.
+TEST_F(TakeoffImagesTest, OnlyTheFirstPictureNamesTheProject)
+{
+    ResetProjectPath();
+    ClearImportedProjectName();
+    Import(Picture("scans/plan.png", kRed));
+    EXPECT_EQ(GetImportedProjectName(), "plan");
+    Import(Picture("scans/plan2.png", kBlue));
+    EXPECT_EQ(GetImportedProjectName(), "plan");
+    EXPECT_EQ(GetProjectPath(), "plan");
+
+    SetProjectPath((m_folder.Path() / "jobs" / "smith.tsl").string());
+    m_view.RunCommand(kCmdImportImageFile);
+    EXPECT_EQ(m_files.Last().initialFolder, (m_folder.Path() / "jobs").string() + "/");
+    ClearImportedProjectName();
+    ResetProjectPath();
 }
 
 struct ExtensionCase {

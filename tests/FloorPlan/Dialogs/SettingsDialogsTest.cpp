@@ -13,6 +13,8 @@
 #include "core/UnitService.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QTextEdit>
 
 #include <functional>
@@ -95,6 +97,29 @@ TEST_P(RoomKindDialogTest, RefusesZeroAndMoreThanFourHundredMetres)
     });
     EXPECT_EQ(RunDialog(*dialog), QDialog::Accepted);
     EXPECT_EQ(dialog->GetWidth(), 4000000);
+}
+
+// Three letters of a listed label and one Return: the dialog closes with
+// the three letters, never with the listed label they begin.
+TEST_P(RoomKindDialogTest, TheTypedLabelIsKeptAsTyped)
+{
+    auto dialog = GetParam().make();
+    QString typed;
+    m_runner.Then([&](QDialog& d) {
+        auto* combo = Field<QComboBox>(d, "labelCombo");
+        ASSERT_GT(combo->count(), 0);
+        typed = combo->itemText(0).left(3);
+        combo->lineEdit()->clear();
+        // Completion follows the keyboard focus.
+        d.activateWindow();
+        combo->lineEdit()->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QTest::keyClicks(combo->lineEdit(), typed);
+        EXPECT_EQ(combo->currentText(), typed);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    });
+    ASSERT_EQ(RunDialog(*dialog), QDialog::Accepted);
+    EXPECT_EQ(dialog->GetLabel(), typed.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RoomKindDialogTest, ::testing::ValuesIn(kRoomKinds),

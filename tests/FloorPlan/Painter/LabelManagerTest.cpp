@@ -103,6 +103,26 @@ TEST_F(LabelManagerTest, PiecesGoToTheFirstDropThatHoldsThem)
     EXPECT_EQ(labels->GetPieceLines()[0], "(1)  1000MM x 3000MM  P1");
 }
 
+// A drop lists its pieces in the layout's order, wherever they lie along it,
+// and a piece too long for every drop stays unlisted.
+TEST_F(LabelManagerTest, ADropListsItsPiecesInTheLayoutsOrder)
+{
+    CMaterial* carpet = MakeMaterial(CMaterial::kCarpet, 0xCBC0FFu);
+    carpet->SetWidthText("3660MM");
+    AddLayout(carpet, { { 0, 60000, 70000 } },
+        { { 40000, 50000 }, { -10, 65000 }, { 0, 10000 }, { 61000, 69000 }, { 20000, 30000 } });
+    CLabelManager* labels = GetLabelManager();
+    labels->ArrangeLabels();
+    ASSERT_EQ(labels->GetDropLabelCount(), 2);
+    const CDropLabel* first = labels->GetDropLabel(0);
+    ASSERT_EQ(first->GetPieceLabelCount(), 3);
+    EXPECT_EQ(first->GetPieceLabel(0), "P1");
+    EXPECT_EQ(first->GetPieceLabel(1), "P3");
+    EXPECT_EQ(first->GetPieceLabel(2), "P5");
+    ASSERT_EQ(labels->GetDropLabel(1)->GetPieceLabelCount(), 1);
+    EXPECT_EQ(labels->GetDropLabel(1)->GetPieceLabel(0), "P4");
+}
+
 // Goods that are not roll goods get no drops; the cut count is the pieces
 // or the drops by the cut-list mode; Reset keeps the figures and the flags.
 TEST_F(LabelManagerTest, TilesCountPiecesOrDrops)

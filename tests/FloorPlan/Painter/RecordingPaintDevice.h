@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -20,6 +21,7 @@ struct TslDrawCall {
     QRgb brush = 0;
     bool brushNone = true;
     QString text;
+    QFont font;
 };
 
 // A paint engine that draws nothing and records every call, so that a test
@@ -85,6 +87,7 @@ public:
     {
         Record(TslDrawCall::Text, { at.toPoint() });
         m_calls.back().text = item.text();
+        m_calls.back().font = item.font();
     }
     void drawPath(const QPainterPath& path) override
     {

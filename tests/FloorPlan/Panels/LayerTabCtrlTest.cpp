@@ -10,9 +10,12 @@
 #include "support/ScriptedDialogRunner.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -100,8 +103,9 @@ TEST_F(LayerTabTest, ARightClickOnATabOpensTheMenuForThatTabAndBesideThemNothing
     ASSERT_NE(m_tabs.GetPopupMenu(), nullptr);
     EXPECT_TRUE(m_tabs.GetPopupMenu()->isVisible());
     std::vector<QString> texts;
+    // The texts as read, without their access-key marks.
     for (QAction* action : m_tabs.GetPopupMenu()->actions())
-        texts.push_back(action->text());
+        texts.push_back(action->text().remove(QLatin1Char('&')));
     EXPECT_EQ(texts, (std::vector<QString> { "Add Layer", "Edit Layer", "Delete Layer" }));
     m_tabs.GetPopupMenu()->hide();
 
@@ -112,6 +116,28 @@ TEST_F(LayerTabTest, ARightClickOnATabOpensTheMenuForThatTabAndBesideThemNothing
     // The chosen row acts on the right-clicked tab.
     m_tabs.GetPopupMenu()->actions().at(2)->trigger();
     EXPECT_EQ(LayerNames(), (std::vector<std::string> { "Main Floor", "Basement" }));
+}
+
+// The desktop follows the right press with a context-menu event; the tab
+// bar keeps it, so that the window around it opens no menu of its own over
+// the tab's.
+TEST_F(LayerTabTest, TheContextMenuEventStopsAtTheTabs)
+{
+    QMainWindow window;
+    auto* bar = new QToolBar(&window);
+    CLayerTabCtrl tabs(bar);
+    bar->addWidget(&tabs);
+    window.addToolBar(Qt::BottomToolBarArea, bar);
+    bool windowMenu = false;
+    window.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&window, &QWidget::customContextMenuRequested, [&] { windowMenu = true; });
+    window.show();
+    for (const QPoint at : { QPoint(5, 5), QPoint(395, 5) }) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tabs.mapToGlobal(at));
+        QCoreApplication::sendEvent(&tabs, &event);
+        EXPECT_TRUE(event.isAccepted());
+    }
+    EXPECT_FALSE(windowMenu);
 }
 
 TEST_F(LayerTabTest, DeleteRefusesTheCurrentLayerAndALayerWithShapes)

@@ -96,6 +96,29 @@ TEST_F(ModelTreeTest, AWallShowsWhileItIsUsedAndVisibleAndComesBackLast)
     EXPECT_EQ(m_panel.ItemOf(m_room), room) << "the room keeps its place";
 }
 
+TEST_F(ModelTreeTest, AChangeBelowARoomShowsInPlaceAndTheUsersCollapseStays)
+{
+    QStandardItem* floor = m_panel.ItemOf(m_room->GetFloor());
+    ASSERT_NE(floor, nullptr);
+    QStandardItem* region = floor->child(floor->rowCount() - 1);
+    m_panel.findChild<QTreeView*>()->collapse(floor->index());
+    CMaterial* material = GetMaterialFactory()->Create();
+    material->SetType(CMaterial::kCarpet);
+    material->SetStyleName("Meadow");
+    m_room->GetFloor()->SetMaterial(material);
+    m_room->GetFloor()->NotifyChanged();
+    Flush();
+    EXPECT_NE(Captions(m_panel.ItemOf(m_room->GetFloor())).back(), "No Material");
+    EXPECT_EQ(m_panel.ItemOf(m_room->GetFloor()), floor);
+    EXPECT_EQ(floor->child(floor->rowCount() - 1), region);
+    EXPECT_FALSE(m_panel.findChild<QTreeView*>()->isExpanded(floor->index()));
+    m_room->GetFloor()->SetMaterial(nullptr);
+    m_room->GetFloor()->NotifyChanged();
+    Flush();
+    EXPECT_EQ(Captions(floor).back(), "No Material");
+    delete material;
+}
+
 TEST_F(ModelTreeTest, SelectingARoomInTheTreeSelectsItInTheViewAndTheReverse)
 {
     m_plan.Click(Centre(m_other));

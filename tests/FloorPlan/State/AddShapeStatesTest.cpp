@@ -100,6 +100,25 @@ TEST_F(AddShapeStatesTest, TheRoomToolAddsTheDefaultRoomAtTheClickAsOneStepAndEn
     EXPECT_EQ(Shapes()->GetCount(), 0);
 }
 
+// A room drawn with a tool ends the selection: the room chosen before is
+// no longer shown selected once others are added.
+TEST_F(AddShapeStatesTest, AddingRoomsEndsTheSelectionBefore)
+{
+    GetViewTransform()->SetOrigin(-4000, -4000);
+    Tool(kCmdInsertRoom);
+    m_plan.Click({ 0, 0 });
+    CRoomShape* first = OnlyRoom();
+    ASSERT_NE(first, nullptr);
+    GetModelManager()->Select(first);
+    ASSERT_EQ(GetModelManager()->GetSelectionCount(), 1);
+    Tool(kCmdInsertRoom);
+    m_plan.Click({ 100000, 0 });
+    Tool(kCmdInsertRoom);
+    m_plan.Click({ 200000, 0 });
+    EXPECT_EQ(Shapes()->GetCount(), 3);
+    EXPECT_EQ(GetModelManager()->GetSelectionCount(), 0);
+}
+
 TEST_F(AddShapeStatesTest, ThePreviewFollowsThePointerInDottedRed)
 {
     Tool(kCmdInsertRoom);

@@ -181,6 +181,23 @@ TEST_F(FreeDrawStateTest, TheReadoutGivesTheLengthAndNinetyDegreesAlongX)
     EXPECT_NE(GetFreeDrawState()->GetReadout().find("(Degree: 180)"), std::string::npos);
 }
 
+// A typed corner with the mouse at rest: the readout and the next typed
+// length start from the new corner at once, towards the resting pointer.
+TEST_F(FreeDrawStateTest, TheReadoutFollowsATypedCornerBeforeTheMouseMoves)
+{
+    m_plan.Command(kCmdInsertFreeDraw);
+    m_plan.Click({ 8000, 8000 });
+    TypeSide({ 60000, 8000 });
+    const TslPoint corner { 8000 + 30480, 8000 };
+    ASSERT_EQ(GetFreeDrawState()->GetAnchor(), corner);
+    EXPECT_EQ(GetFreeDrawState()->GetCursorPoint(), (TslPoint { 60000, 8000 }));
+    EXPECT_NE(GetFreeDrawState()->GetReadout().find("(Degree: 90)"), std::string::npos);
+
+    QTest::keyClicks(&m_entry, QStringLiteral("5'"));
+    QTest::keyClick(&m_entry, Qt::Key_Return);
+    EXPECT_EQ(GetFreeDrawState()->GetAnchor(), (TslPoint { corner.x + 15240, 8000 }));
+}
+
 TEST_F(FreeDrawStateTest, AGreenGuideLinesThePointerUpWithTheFirstCorner)
 {
     m_plan.Command(kCmdInsertFreeDraw);

@@ -1,5 +1,6 @@
 #include "FloorPlan/Command/CommandManager.h"
 #include "FloorPlan/Command/ShapeSet.h"
+#include "FloorPlan/MenuAccessKeys.h"
 #include "FloorPlan/MenuCommandTarget.h"
 #include "FloorPlan/MenuMgr.h"
 #include "FloorPlan/Dialogs/DoorSettingsDlg.h"
@@ -34,6 +35,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSet>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -670,5 +673,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, MergeRoomUndoTest,
         MergeUndoCase { "OnTheSecondFloor", { { 0, 0, 0 }, { 1, 0, 0 } }, { { 1, 'r', false } }, { { 0, 'l' } },
             true }),
     [](const ::testing::TestParamInfo<MergeUndoCase>& info) { return std::string(info.param.name); });
+
+// Every plan menu shown can be worked from the keyboard: each item and
+// submenu has a key, no two in one menu the same.
+void ExpectOwnKeys(const QString& where, QMenu* menu, QStringList& faults)
+{
+    QSet<QChar> used;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible() || action->text().isEmpty())
+            continue;
+        const QChar key = CMenuAccessKeys::KeyOf(action->text());
+        if (key.isNull() || used.contains(key))
+            faults.append(where + QStringLiteral(": ") + action->text());
+        used.insert(key);
+        if (action->menu() != nullptr)
+            ExpectOwnKeys(where + QStringLiteral(" > ") + action->text(), action->menu(), faults);
+    }
+}
+
+TEST_F(PopupMenusTest, EveryPlanMenuHasAKeyOnEachItem)
+{
+    m_plan.AddRoom(2000, 4000, 6000, 6000);
+    QStringList faults;
+    for (TslPlanMenu kind : { TslPlanMenu::Comment, TslPlanMenu::Dimension, TslPlanMenu::DoorWindow,
+             TslPlanMenu::WallSection, TslPlanMenu::Surface, TslPlanMenu::PlanRegion, TslPlanMenu::Stairway,
+             TslPlanMenu::Room, TslPlanMenu::TakeoffImage, TslPlanMenu::ArcMode, TslPlanMenu::EmptySpace }) {
+        if (!GetMenuMgr()->BuildPopupMenu(kind))
+            continue;
+        QMenu* menu = GetMenuMgr()->GetMenu();
+        ASSERT_NE(menu, nullptr);
+        CMenuAccessKeys::Assign(menu);
+        ExpectOwnKeys(QStringLiteral("menu %1").arg(static_cast<int>(kind)), menu, faults);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+    // Keys given are kept, and the rest go around them.
+    QMenu own;
+    own.addAction(QStringLiteral("&Paste"));
+    own.addAction(QStringLiteral("Properties"));
+    own.addAction(QStringLiteral("Paste Mirrored By X"));
+    own.addAction(QStringLiteral("Smith && Sons"));
+    CMenuAccessKeys::Assign(&own);
+    const QList<QAction*> items = own.actions();
+    EXPECT_EQ(items[0]->text(), QStringLiteral("&Paste"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("P&roperties"));
+    EXPECT_EQ(items[2]->text(), QStringLiteral("Paste &Mirrored By X"));
+    EXPECT_EQ(items[3]->text(), QStringLiteral("Smith && Sons"));
+}
 
 } // namespace

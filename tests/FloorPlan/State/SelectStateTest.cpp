@@ -5,6 +5,10 @@
 #include "FloorPlan/State/MoveShapesState.h"
 #include "FloorPlan/State/PlanSimulation.h"
 #include "FloorPlan/State/ZoomRectState.h"
+#include "TslModel/document/ModelManager.h"
+#include "TslModel/plan/CommentShape.h"
+#include "TslModel/plan/ShapeFactory.h"
+#include "TslModel/shapes/LineShape.h"
 #include "core/TslException.h"
 #include "support/ActivityLogCount.h"
 
@@ -118,6 +122,37 @@ TEST_F(SelectStateTest, AControlDragOfAnUnselectedRoomAddsItAndMovesBoth)
     EXPECT_EQ(m_room->GetBoundingRect(), Moved(room, 800, 400));
     EXPECT_EQ(m_other->GetBoundingRect(), Moved(other, 800, 400));
     EXPECT_EQ(m_plan.UndoCount(), 1);
+}
+
+// A comment dragged alone moves by the drag and no further, also after an
+// earlier drag elsewhere; with more than one shape selected (select all), a
+// drag from the comment moves the whole selection.
+TEST_F(SelectStateTest, ACommentMovesByTheDragAloneOrWithTheWholeSelection)
+{
+    // Taken by its leader line: the text box needs the screen's fonts.
+    CCommentShape* comment = GetShapeFactory()->CreateComment(20000, 4000, "Note", 1, 1, nullptr, nullptr);
+    ASSERT_NE(comment, nullptr);
+    GetModelManager()->AddComment(comment);
+    ASSERT_GT(comment->GetArrowLineCount(), 0);
+    const TslPoint at = comment->GetArrowLine(0)->GetMidPoint();
+    const TslPoint place = comment->GetAbsolutePosition();
+    ASSERT_EQ(comment->HitTest(at.x, at.y), comment);
+    // An earlier drag elsewhere, so that a stale start would show.
+    m_plan.Click(Centre(m_other));
+    m_plan.Drag(Centre(m_other), Moved(Centre(m_other), 6000, 0));
+    m_plan.Command(kCmdUndo);
+
+    m_plan.Click(at);
+    m_plan.Drag(at, Moved(at, 800, 400));
+    EXPECT_EQ(comment->GetAbsolutePosition(), Moved(place, 800, 400));
+
+    const TslRect room = m_room->GetBoundingRect();
+    m_plan.Click(Centre(m_room));
+    m_plan.Click(Moved(at, 800, 400), Qt::ControlModifier);
+    ASSERT_EQ(GetModelManager()->GetSelectionCount(), 2);
+    m_plan.Drag(Moved(at, 800, 400), Moved(at, 1600, 800));
+    EXPECT_EQ(comment->GetAbsolutePosition(), Moved(place, 1600, 800));
+    EXPECT_EQ(m_room->GetBoundingRect(), Moved(room, 800, 400));
 }
 
 TEST_F(SelectStateTest, APlainClickOnARoomKeepsTheRedoHistory)

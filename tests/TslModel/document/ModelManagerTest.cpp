@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,6 +154,73 @@ TEST_F(ModelManagerTest, EveryRoomKindCountsAsARoom)
     EXPECT_EQ(m_model.GetStairwayCount(nullptr), 1);
     EXPECT_EQ(m_model.GetRoomAt(1, nullptr)->GetType(), TSL_SHAPE_HALLWAY);
     EXPECT_EQ(m_model.ContainsShape(TSL_SHAPE_CLOSET, m_model.GetRoomAt(2, nullptr)), 1);
+}
+
+// What the by-index queries must answer: the layer's shapes of the type in
+// the list's order, found by walking it.
+std::vector<CShape*> WalkedOfType(CModelManager& model, int type, CModelingLayer* layer)
+{
+    std::vector<CShape*> found;
+    CShapeList* all = model.GetAllShapes();
+    for (int i = 0; i < all->GetCountInLayer(layer); ++i) {
+        CShape* shape = all->GetAtInLayer(i, layer);
+        if (shape != nullptr
+            && (shape->GetType() == type || (type == TSL_SHAPE_ROOM && CModelManager::IsRoomOfAnyKind(shape->GetType()))))
+            found.push_back(shape);
+    }
+    return found;
+}
+
+std::vector<CShape*> AskedOfType(CModelManager& model, int type, CModelingLayer* layer)
+{
+    std::vector<CShape*> found;
+    for (int i = 0; i < model.GetShapeCountOfType(type, layer); ++i)
+        found.push_back(model.GetShapeOfType(type, i, layer));
+    EXPECT_EQ(model.GetShapeOfType(type, static_cast<int>(found.size()), layer), nullptr);
+    EXPECT_EQ(model.GetShapeOfType(type, -1, layer), nullptr);
+    return found;
+}
+
+TEST_F(ModelManagerTest, ByIndexQueriesFollowEveryChangeOfTheList)
+{
+    std::vector<std::pair<const char*, std::function<void()>>> steps;
+    CTestRoom* kitchen = nullptr;
+    CTestRoom* hall = nullptr;
+    CBoxShape* note = nullptr;
+    steps.emplace_back("adds on two floors", [&] {
+        kitchen = AddRoom(TSL_SHAPE_ROOM, "Kitchen");
+        note = new CBoxShape(TSL_SHAPE_COMMENT, {}, &m_destroyed);
+        m_model.AddComment(note);
+        AddRoom(TSL_SHAPE_STAIRWAY, "Stairs");
+        m_model.SetCurrentLayer(1);
+        hall = AddRoom(TSL_SHAPE_HALLWAY, "Hall");
+        m_model.AddRule(new CBoxShape(TSL_SHAPE_RULE, {}, &m_destroyed));
+        m_model.SetCurrentLayer(0);
+        AddRoom(TSL_SHAPE_CLOSET, "Closet");
+    });
+    steps.emplace_back("insert at the front of a floor", [&] {
+        m_model.GetAllShapes()->InsertInLayer(0, new CTestRoom(TSL_SHAPE_LANDING, "Landing", &m_destroyed), m_upper);
+    });
+    steps.emplace_back("remove from the middle", [&] { m_model.RemoveRoom(kitchen); });
+    steps.emplace_back("reorder", [&] { m_model.GetAllShapes()->Reverse(); });
+    steps.emplace_back("replace in place", [&] {
+        m_model.GetAllShapes()->ReplaceInLayer(hall, kitchen, m_upper);
+    });
+    steps.emplace_back("remove a comment by index", [&] { m_model.RemoveCommentAt(0); });
+    steps.emplace_back("destroy a floor", [&] { EXPECT_EQ(m_model.RemoveLayer(m_upper), 1); });
+    steps.emplace_back("clear", [&] { m_model.ClearShapes(); });
+
+    for (const auto& [name, step] : steps) {
+        step();
+        for (int type : { TSL_SHAPE_ROOM, TSL_SHAPE_CLOSET, TSL_SHAPE_STAIRWAY, TSL_SHAPE_COMMENT, TSL_SHAPE_RULE }) {
+            for (CModelingLayer* layer : { static_cast<CModelingLayer*>(nullptr), TSL_CURRENT_LAYER, m_main })
+                EXPECT_EQ(AskedOfType(m_model, type, layer), WalkedOfType(m_model, type, layer))
+                    << name << ", type " << type;
+        }
+    }
+    // Detached by the steps, so the model no longer destroys them.
+    delete hall;
+    delete note;
 }
 
 // ---- unique names ----------------------------------------------------------

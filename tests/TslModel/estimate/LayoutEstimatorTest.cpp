@@ -5,6 +5,7 @@
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEngine.h"
 #include "TslModel/estimate/LayoutSolver.h"
+#include "TslModel/shapes/ShapeBooleans.h"
 #include "TslModel/document/ViewFlags.h"
 #include "core/SystemSetting.h"
 #include "materials/LineItem.h"
@@ -25,7 +26,6 @@ protected:
         GetSystemSetting()->SetAutomaticEstimate(1);
         GetSystemSetting()->SetLayoutOverlap(1);
         GetSystemSetting()->SetEnableRollAllocation(0);
-        SetProjectOpenedFlag(0);
     }
     void TearDown() override
     {
@@ -108,7 +108,9 @@ TEST_F(LayoutEstimatorTest, RoomAreaTakesEveryPointOfALongOutline)
     m_rooms.push_back(new CFakeRoom(outline, "Stairs"));
     CMaterial laminate;
     laminate.SetType(CMaterial::kLaminate);
-    m_model.AddRegion({ 0, 0, 1000, 1000 }, &laminate, m_rooms.back());
+    // The region covers the whole floor (its box holds the steps), so the
+    // floor area is the outline's.
+    m_model.AddRegion({ 0, 0, kSteps * kStep, kSteps * kStep }, &laminate, m_rooms.back());
     m_estimator.EstimateAll(nullptr);
     ASSERT_NE(RecordOf(&laminate), nullptr);
     EXPECT_EQ(RecordOf(&laminate)->m_roomArea, int64_t { kStep } * kStep * kSteps * (kSteps + 1) / 2);
@@ -240,6 +242,66 @@ TEST_F(LayoutEstimatorTest, ShortDropsLieBesideALongOneAndTheBoundIsKept)
     record = RecordOf(&carpet);
     EXPECT_EQ(record->m_usedRollLength, 60000 + 100);
     EXPECT_EQ(record->m_rollLengthBound, 60000) << "the bound is the drops' own";
+}
+
+// An L-shaped living room on one drop, its notch as long as the closet:
+// the closet's drop lies in the notch, where as rectangles the two took the
+// closet's length of roll more.
+TEST_F(LayoutEstimatorTest, TheNotchOfAnLShapedDropHoldsAnotherDrop)
+{
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    const int32_t width = carpet.GetWidth();
+    const std::vector<TslPoint> living { { 0, 0 }, { 40000, 0 }, { 40000, width / 2 }, { 80000, width / 2 },
+        { 80000, width }, { 0, width } };
+    m_model.AddRegion({ 0, 0, 80000, width }, &carpet, Room({ 0, 0, 80000, width }, "Living"))
+        ->SetCutOutlines({ living });
+    m_model.AddRegion({ 0, 50000, 40000, 50000 + width / 2 }, &carpet, Room({ 0, 50000, 40000, 68288 }, "Closet"))
+        ->SetCuts({ { 0, 50000, 40000, 50000 + width / 2 } });
+    m_estimator.EstimateAll(nullptr);
+    CEstimateRecord* record = RecordOf(&carpet);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_usedRollLength, 80000);
+    EXPECT_EQ(record->m_rollLengthBound, 80000) << "the outlines' area over the width";
+    EXPECT_EQ(record->m_laneCount, 1);
+    ASSERT_EQ(record->GetLaneRecordCount(), 1);
+    EXPECT_EQ(record->GetLaneAt(0)->positions, (std::vector<int32_t> { 600, 80600 })) << "one cut across the roll";
+    CLayoutCache* cache = m_estimator.GetCache();
+    ASSERT_EQ(cache->GetCount(), 3);
+    auto* lShaped = static_cast<CFakeCut*>(cache->GetAt(1));
+    auto* closet = static_cast<CFakeCut*>(cache->GetAt(2));
+    EXPECT_EQ(lShaped->m_label, "Living-1");
+    EXPECT_EQ(closet->m_label, "Closet-1");
+    EXPECT_EQ(ShapesOverlap(lShaped, closet), 0);
+    const TslRect box = closet->GetBoundingRect();
+    EXPECT_EQ(box.left, 600 + 40000) << "in the notch";
+    EXPECT_EQ(box.top, 600);
+}
+
+// The same rooms drawn a quarter turn round and laid vertically: turned to
+// the roll, the drops' corners land a unit or so off, and the closet still
+// lies in the notch.
+TEST_F(LayoutEstimatorTest, TheNotchHoldsADropOfAVerticallyLaidRoom)
+{
+    CMaterial carpet;
+    carpet.SetType(CMaterial::kCarpet);
+    const int32_t width = carpet.GetWidth();
+    const std::vector<TslPoint> living { { 0, 0 }, { width, 0 }, { width, 80000 }, { width / 2, 80000 },
+        { width / 2, 40000 }, { 0, 40000 } };
+    CFakePlanRegion* l = m_model.AddRegion({ 0, 0, width, 80000 }, &carpet, Room({ 0, 0, width, 80000 }, "Living"));
+    l->SetCutOutlines({ living });
+    l->m_direction = 0;
+    CFakePlanRegion* c = m_model.AddRegion(
+        { 50000, 0, 50000 + width / 2, 40000 }, &carpet, Room({ 50000, 0, 50000 + width / 2, 40000 }, "Closet"));
+    c->SetCuts({ { 50000, 0, 50000 + width / 2, 40000 } });
+    c->m_direction = 0;
+    m_estimator.EstimateAll(nullptr);
+    CEstimateRecord* record = RecordOf(&carpet);
+    ASSERT_NE(record, nullptr);
+    EXPECT_LE(record->m_usedRollLength, 80000 + 4);
+    CLayoutCache* cache = m_estimator.GetCache();
+    ASSERT_EQ(cache->GetCount(), 3);
+    EXPECT_EQ(ShapesOverlap(static_cast<CShape*>(cache->GetAt(1)), static_cast<CShape*>(cache->GetAt(2))), 0);
 }
 
 // Two regions of one room number their drops on from each other; a
@@ -417,7 +479,7 @@ TEST_F(LayoutEstimatorTest, ReestimatesOnlyTheTouchedMaterialAndKeepsTheCarriedO
     RecordOf(&laminate)->m_carriedOver = 7;
     m_model.m_regionQueries.clear();
 
-    m_estimator.OnModelChanged(&laminate, 255);
+    m_estimator.OnModelChanged({ &laminate });
     EXPECT_EQ(m_model.m_regionQueries[&laminate], 1);
     EXPECT_EQ(m_model.m_regionQueries.count(&hardwood), 0u);
     EXPECT_EQ(RecordOf(&laminate)->m_carriedOver, 7);
@@ -460,7 +522,7 @@ TEST_F(LayoutEstimatorTest, RecordCarriesTheLegendFiguresAndStartsThePaintersFie
     record->m_bottomHeight = 300;
     record->m_printItems = 0x5;
     record->m_printing = 1;
-    m_estimator.OnModelChanged(&carpet, 255);
+    m_estimator.OnModelChanged({ &carpet });
     record = m_estimator.GetCache()->GetCurrentRecord();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->m_carriedOver, 0);
@@ -476,7 +538,9 @@ struct GateCase {
     std::string name;
     int estimateState;
     int automatic;
-    int projectOpened;
+    // The batch reported the whole plan (an open, a new project), not one
+    // material's part of it.
+    bool wholePlan;
     bool estimates;
 };
 
@@ -490,19 +554,33 @@ TEST_P(EstimateGateTest, DecidesWhetherAChangeReestimates)
     m_model.AddRegion({ 0, 0, 1000, 1000 }, &laminate, nullptr);
     GetViewFlags()->SetEstimateState(c.estimateState);
     GetSystemSetting()->SetAutomaticEstimate(c.automatic);
-    SetProjectOpenedFlag(c.projectOpened);
-    m_estimator.OnModelChanged(nullptr, 255);
+    m_estimator.OnModelChanged({ c.wholePlan ? nullptr : &laminate });
     EXPECT_EQ(RecordOf(&laminate) != nullptr, c.estimates);
-    if (c.estimates) {
-        EXPECT_EQ(GetProjectOpenedFlag(), 0);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, EstimateGateTest,
-    ::testing::Values(GateCase { "NoEstimateOnDisplay", 0, 1, 1, false },
-        GateCase { "AutomaticOff", 1, 0, 0, false },
-        GateCase { "AutomaticOffButProjectOpened", 1, 0, 1, true }, GateCase { "Automatic", 1, 1, 0, true }),
+    ::testing::Values(GateCase { "NoEstimateOnDisplay", 0, 1, true, false },
+        GateCase { "AutomaticOff", 1, 0, false, false }, GateCase { "AutomaticOffButWholePlan", 1, 0, true, true },
+        GateCase { "Automatic", 1, 1, false, true }),
     [](const auto& info) { return info.param.name; });
+
+// A material whose last region went leaves the estimate, though the batch
+// that took it away touched only the others.
+TEST_F(LayoutEstimatorTest, AMaterialOutOfUseLeavesTheEstimate)
+{
+    CMaterial laminate;
+    laminate.SetType(CMaterial::kLaminate);
+    CMaterial hardwood;
+    hardwood.SetType(CMaterial::kHardwood);
+    m_model.AddRegion({ 0, 0, 1000, 1000 }, &laminate, nullptr);
+    m_model.AddRegion({ 0, 0, 2000, 1000 }, &hardwood, nullptr);
+    m_estimator.EstimateAll(nullptr);
+    ASSERT_NE(RecordOf(&hardwood), nullptr);
+    m_model.m_regions.back()->m_material = &laminate;
+    m_estimator.OnModelChanged({ &laminate });
+    EXPECT_EQ(RecordOf(&hardwood), nullptr);
+    ASSERT_NE(RecordOf(&laminate), nullptr);
+}
 
 TEST_F(LayoutEstimatorTest, NoMaterialInUseEndsTheEstimateDisplay)
 {
@@ -519,9 +597,9 @@ TEST_F(LayoutEstimatorTest, AnEstimatesOwnRegionEditsStartNoOtherEstimate)
     int nested = 0;
     m_model.m_onBuildCuts = [&] {
         ++nested;
-        m_estimator.OnModelChanged(nullptr, 255);
+        m_estimator.OnModelChanged({ nullptr });
     };
-    m_estimator.OnModelChanged(nullptr, 255);
+    m_estimator.OnModelChanged({ nullptr });
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(region->m_cutBuilds, 1);
     ASSERT_NE(RecordOf(&carpet), nullptr);
@@ -703,14 +781,14 @@ TEST_F(LayoutEstimatorTest, TellsTheEditorToArrangeResetAndRepaint)
     m_model.AddRegion({ 0, 0, 40000, 30000 }, &carpet, room)->SetCuts({ { 0, 0, 40000, 30000 } });
     {
         CRecordingEditorLink editor;
-        m_estimator.OnModelChanged(nullptr, 255);
+        m_estimator.OnModelChanged({ nullptr });
         EXPECT_EQ(editor.calls, (std::vector<std::string> { "arrange", "repaint" }));
         EXPECT_GT(editor.updates, 0) << "the solver's progress repaints the main window";
 
         // A re-estimate frees the material's old record; making a layout
         // current arranges the labels again.
         editor.calls.clear();
-        m_estimator.OnModelChanged(&carpet, 255);
+        m_estimator.OnModelChanged({ &carpet });
         EXPECT_EQ(editor.calls, (std::vector<std::string> { "arrange", "reset", "arrange", "repaint" }));
         editor.calls.clear();
         EXPECT_EQ(m_estimator.GetCache()->SelectLayout(&carpet), 1);
@@ -718,7 +796,7 @@ TEST_F(LayoutEstimatorTest, TellsTheEditorToArrangeResetAndRepaint)
     }
     // Without an editor the estimate runs the same.
     ASSERT_NE(GetLayoutEditorLink(), nullptr);
-    m_estimator.OnModelChanged(nullptr, 255);
+    m_estimator.OnModelChanged({ nullptr });
     ASSERT_NE(RecordOf(&carpet), nullptr);
     EXPECT_EQ(RecordOf(&carpet)->m_usedRollLength, 40000);
 }

@@ -129,14 +129,34 @@ TEST(SolveRollLanesTest, ManyMixedPiecesNeverOverlapNorLeaveTheRoll)
     EXPECT_LT(UsedRollLength(sizes, placements), RollLengthLowerBound(sizes, 36576) * 11 / 10);
 }
 
+// A piece as the cells of a grid that it covers, (along, across).
+using Cells = std::vector<TslPoint>;
+
+Cells RectangleCells(const TslSize& size)
+{
+    Cells cells;
+    for (int x = 0; x < size.cx; ++x) {
+        for (int y = 0; y < size.cy; ++y)
+            cells.push_back({ x, y });
+    }
+    return cells;
+}
+
 // The shortest packing, searched for outright: the pieces are whole cells
 // of a grid across and along the roll, and the first free cell in the order
-// along, then across, is either the top-left corner of some piece or waste.
-// Trying both for every cell finds every packing there is.
+// along, then across, is either the first cell of some piece in that order
+// or waste. Trying both for every cell finds every packing there is.
 class CGridPacking {
 public:
-    CGridPacking(const std::vector<TslSize>& cells, int width, int step)
-        : m_cells(cells)
+    CGridPacking(const std::vector<TslSize>& sizes, int width, int step)
+        : m_width(width)
+        , m_step(step)
+    {
+        for (const TslSize& s : sizes)
+            m_pieces.push_back(RectangleCells(s));
+    }
+    CGridPacking(const std::vector<Cells>& pieces, int width, int step)
+        : m_pieces(pieces)
         , m_width(width)
         , m_step(step)
     {
@@ -146,13 +166,17 @@ public:
     {
         int area = 0;
         int longest = 0;
-        for (const TslSize& c : m_cells) {
-            area += c.cx * c.cy;
-            longest = std::max(longest, c.cx);
+        for (Cells& piece : m_pieces) {
+            std::sort(piece.begin(), piece.end(), [](const TslPoint& a, const TslPoint& b) {
+                return a.x != b.x ? a.x < b.x : a.y < b.y;
+            });
+            area += static_cast<int>(piece.size());
+            for (const TslPoint& c : piece)
+                longest = std::max(longest, c.x - piece.front().x + 1);
         }
         for (m_length = std::max(longest, (area + m_width - 1) / m_width);; ++m_length) {
             m_taken.assign(static_cast<std::size_t>(m_width * m_length), false);
-            m_used.assign(m_cells.size(), false);
+            m_used.assign(m_pieces.size(), false);
             if (Fill(0, area, m_width * m_length))
                 return m_length;
         }
@@ -170,15 +194,17 @@ private:
             ++cell;
         const int x = cell / m_width;
         const int y = cell % m_width;
-        for (std::size_t i = 0; i < m_cells.size() && x % m_step == 0; ++i) {
-            const TslSize& c = m_cells[i];
-            if (m_used[i] || x + c.cx > m_length || y + c.cy > m_width || !IsFree(x, y, c))
+        for (std::size_t i = 0; i < m_pieces.size(); ++i) {
+            const Cells& piece = m_pieces[i];
+            const TslPoint at { x - piece.front().x, y - piece.front().y };
+            if (m_used[i] || at.x % m_step != 0 || !IsFree(at, piece))
                 continue;
-            Mark(x, y, c, true);
+            Mark(at, piece, true);
             m_used[i] = true;
-            const bool done = Fill(cell + 1, areaLeft - c.cx * c.cy, freeLeft - c.cx * c.cy);
+            const int size = static_cast<int>(piece.size());
+            const bool done = Fill(cell + 1, areaLeft - size, freeLeft - size);
             m_used[i] = false;
-            Mark(x, y, c, false);
+            Mark(at, piece, false);
             if (done)
                 return true;
         }
@@ -187,25 +213,23 @@ private:
         m_taken[static_cast<std::size_t>(cell)] = false;
         return done;
     }
-    bool IsFree(int x, int y, const TslSize& c) const
+    bool IsFree(const TslPoint& at, const Cells& piece) const
     {
-        for (int i = x; i < x + c.cx; ++i) {
-            for (int j = y; j < y + c.cy; ++j) {
-                if (m_taken[static_cast<std::size_t>(i * m_width + j)])
-                    return false;
-            }
+        for (const TslPoint& c : piece) {
+            const int x = at.x + c.x;
+            const int y = at.y + c.y;
+            if (x < 0 || y < 0 || x >= m_length || y >= m_width || m_taken[static_cast<std::size_t>(x * m_width + y)])
+                return false;
         }
         return true;
     }
-    void Mark(int x, int y, const TslSize& c, bool taken)
+    void Mark(const TslPoint& at, const Cells& piece, bool taken)
     {
-        for (int i = x; i < x + c.cx; ++i) {
-            for (int j = y; j < y + c.cy; ++j)
-                m_taken[static_cast<std::size_t>(i * m_width + j)] = taken;
-        }
+        for (const TslPoint& c : piece)
+            m_taken[static_cast<std::size_t>((at.x + c.x) * m_width + at.y + c.y)] = taken;
     }
 
-    std::vector<TslSize> m_cells;
+    std::vector<Cells> m_pieces;
     int m_width;
     int m_step;
     int m_length = 0;
@@ -291,5 +315,295 @@ TEST(RollLengthLowerBoundTest, TheLargerOfAreaOverWidthAndTheLongestDrop)
     EXPECT_EQ(RollLengthLowerBound({ { 90000, 1000 }, { 10000, 1000 } }, 36576), 90000) << "the longest drop";
     EXPECT_EQ(RollLengthLowerBound({ { 90000, 1000 } }, 0), 90000) << "a roll of no width";
 }
+
+// A room's outline in whole feet, x along the roll and y across it: a
+// rectangle of along x across with a rectangle (along, across) cut off at
+// each corner that has one, top-left, top-right, bottom-right, bottom-left.
+// One corner cut off makes an L, two at one side a T.
+std::vector<TslPoint> RoomRing(int along, int across, const std::vector<TslSize>& corners)
+{
+    auto notch = [&](std::size_t k) { return k < corners.size() ? corners[k] : TslSize {}; };
+    std::vector<TslPoint> ring;
+    auto corner = [&](std::size_t k, TslPoint at, TslPoint first, TslPoint inner, TslPoint last) {
+        if (notch(k).cx > 0 && notch(k).cy > 0)
+            ring.insert(ring.end(), { first, inner, last });
+        else
+            ring.push_back(at);
+    };
+    const TslSize a = notch(0), b = notch(1), c = notch(2), d = notch(3);
+    corner(0, { 0, 0 }, { 0, a.cy }, { a.cx, a.cy }, { a.cx, 0 });
+    corner(1, { along, 0 }, { along - b.cx, 0 }, { along - b.cx, b.cy }, { along, b.cy });
+    corner(2, { along, across }, { along, across - c.cy }, { along - c.cx, across - c.cy }, { along - c.cx, across });
+    corner(3, { 0, across }, { d.cx, across }, { d.cx, across - d.cy }, { 0, across - d.cy });
+    return ring;
+}
+
+// The cells whose centres lie inside the ring (even-odd), relative to the
+// top-left of the ring's box: the test's own reading of an outline.
+Cells RingCells(const std::vector<TslPoint>& ring)
+{
+    int right = 0;
+    int bottom = 0;
+    for (const TslPoint& p : ring) {
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
+    }
+    Cells cells;
+    for (int x = 0; x < right; ++x) {
+        for (int y = 0; y < bottom; ++y) {
+            const double cx = x + 0.5;
+            const double cy = y + 0.5;
+            bool inside = false;
+            for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+                const TslPoint& p = ring[i];
+                const TslPoint& q = ring[j];
+                if ((p.y > cy) != (q.y > cy) && cx < q.x + (cy - q.y) * (p.x - q.x) / (q.y - p.y))
+                    inside = !inside;
+            }
+            if (inside)
+                cells.push_back({ x, y });
+        }
+    }
+    return cells;
+}
+
+std::vector<CRollOutline> OutlinesInWorldUnits(const std::vector<std::vector<TslPoint>>& ringsInFeet)
+{
+    std::vector<CRollOutline> outlines;
+    for (std::vector<TslPoint> ring : ringsInFeet) {
+        for (TslPoint& p : ring)
+            p = { p.x * kWorldUnitsPerFoot, p.y * kWorldUnitsPerFoot };
+        outlines.push_back(RingOutline(ring));
+    }
+    return outlines;
+}
+
+// Every piece on the grid of feet, inside the roll's width and length, and
+// no cell of one piece's outline in another's on the same lane.
+::testing::AssertionResult IsValidNesting(const std::vector<std::vector<TslPoint>>& ringsInFeet, int widthFeet,
+    int lengthFeet, const std::vector<CLanePlacement>& placements)
+{
+    if (placements.size() != ringsInFeet.size())
+        return ::testing::AssertionFailure() << placements.size() << " placements";
+    std::vector<std::pair<int, TslPoint>> taken;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const CLanePlacement& p = placements[i];
+        if (p.x % kWorldUnitsPerFoot != 0 || p.y % kWorldUnitsPerFoot != 0)
+            return ::testing::AssertionFailure() << "piece " << i << " off the grid at " << p.x << ',' << p.y;
+        const TslPoint at { p.x / kWorldUnitsPerFoot, p.y / kWorldUnitsPerFoot };
+        for (const TslPoint& c : RingCells(ringsInFeet[i])) {
+            const TslPoint cell { at.x + c.x, at.y + c.y };
+            if (cell.x < 0 || cell.y < 0 || cell.x >= lengthFeet || cell.y >= widthFeet)
+                return ::testing::AssertionFailure() << "piece " << i << " leaves the roll at " << cell.x << ',' << cell.y;
+            for (const auto& [lane, other] : taken) {
+                if (lane == p.lane && other.x == cell.x && other.y == cell.y)
+                    return ::testing::AssertionFailure() << "piece " << i << " overlaps at " << cell.x << ',' << cell.y;
+            }
+            taken.push_back({ p.lane, cell });
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct NestingCase {
+    std::string name;
+    std::vector<std::vector<TslPoint>> rings;
+    // The shortest length worked out by hand, where it was; 0 otherwise.
+    int shortestFeet = 0;
+    int repeatFeet = 0;
+    friend void PrintTo(const NestingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+constexpr int kNestWidthFeet = 6;
+
+int64_t SolvedFeet(
+    const std::vector<std::vector<TslPoint>>& rings, std::vector<CLanePlacement>& placements, int repeatFeet = 0)
+{
+    const std::vector<CRollOutline> outlines = OutlinesInWorldUnits(rings);
+    const CRollSettings settings
+        = Roll(kNestWidthFeet * kWorldUnitsPerFoot, 1524000, repeatFeet * kWorldUnitsPerFoot);
+    EXPECT_EQ(SolveRollLanes(outlines, settings, placements), 1);
+    std::vector<TslSize> sizes;
+    for (const CRollOutline& o : outlines)
+        sizes.push_back(o.size);
+    return UsedRollLength(sizes, placements) / kWorldUnitsPerFoot;
+}
+
+int ShortestFeet(const std::vector<std::vector<TslPoint>>& rings, int repeatFeet = 0)
+{
+    std::vector<Cells> pieces;
+    for (const auto& ring : rings)
+        pieces.push_back(RingCells(ring));
+    return CGridPacking(pieces, kNestWidthFeet, std::max(1, repeatFeet)).ShortestLength();
+}
+
+class NestingTest : public ::testing::TestWithParam<NestingCase> { };
+
+TEST_P(NestingTest, MatchesTheExhaustiveSearch)
+{
+    const NestingCase& c = GetParam();
+    std::vector<CLanePlacement> placements;
+    const int64_t used = SolvedFeet(c.rings, placements, c.repeatFeet);
+    EXPECT_TRUE(IsValidNesting(c.rings, kNestWidthFeet, 500, placements));
+    for (const CLanePlacement& p : placements)
+        EXPECT_EQ(p.x % (std::max(1, c.repeatFeet) * kWorldUnitsPerFoot), 0) << "off the repeat at " << p.x;
+    const int shortest = ShortestFeet(c.rings, c.repeatFeet);
+    if (c.shortestFeet != 0) {
+        EXPECT_EQ(shortest, c.shortestFeet) << "the case itself";
+    }
+    EXPECT_EQ(used, shortest);
+}
+
+INSTANTIATE_TEST_SUITE_P(LAndTPieces, NestingTest,
+    ::testing::Values(
+        // Rectangles need 8 + 4 feet: the small piece fills the L's notch.
+        NestingCase { "PieceInTheNotchOfAnL",
+            { RoomRing(8, 6, { {}, { 4, 3 } }), RoomRing(4, 3, {}) }, 8 },
+        // The second L's head fills the first one's notch and its notch
+        // takes the first one's foot: a rectangle of 12 feet, 16 as boxes.
+        NestingCase { "TwoLsMakeARectangle",
+            { RoomRing(8, 6, { {}, { 4, 3 } }), RoomRing(8, 6, { {}, {}, {}, { 4, 3 } }) }, 12 },
+        NestingCase { "TwoPiecesBesideTheStemOfAT",
+            { RoomRing(6, 6, { {}, {}, { 2, 4 }, { 2, 4 } }), RoomRing(3, 4, {}), RoomRing(2, 3, {}) }, 7 },
+        NestingCase { "TsInterlockHeadToStem",
+            { RoomRing(5, 6, { {}, { 2, 2 }, { 2, 2 } }), RoomRing(5, 4, { { 2, 1 }, {}, {}, { 2, 1 } }),
+                RoomRing(3, 2, {}) } },
+        NestingCase { "LAndTAndRectangles",
+            { RoomRing(6, 5, { {}, { 3, 3 } }), RoomRing(5, 6, { { 2, 2 }, {}, {}, { 2, 2 } }), RoomRing(3, 3, {}),
+                RoomRing(4, 1, {}) } },
+        // On a repeat of 3 feet the notch starting at 4 feet cannot hold
+        // the small piece whole.
+        NestingCase { "PatternedPieceStartsOnTheRepeat",
+            { RoomRing(8, 6, { {}, { 4, 3 } }), RoomRing(3, 3, {}), RoomRing(2, 3, {}) }, 0, 3 }),
+    [](const auto& info) { return info.param.name; });
+
+// Generated rooms, each a rectangle, an L or a T of up to six feet either
+// way, four to a roll: few enough that the grid search proves the shortest.
+TEST(NestingTest, GeneratedRoomsLieAsShortAsTheyCan)
+{
+    uint32_t seed = 72;
+    auto next = [&seed](int below) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(below));
+    };
+    for (int set = 0; set < 12; ++set) {
+        std::vector<std::vector<TslPoint>> rings;
+        for (int r = 0; r < 4; ++r) {
+            const int along = 2 + next(5);
+            const int across = 2 + next(kNestWidthFeet - 1);
+            const TslSize cut { 1 + next(along - 1), 1 + next(across - 1) };
+            switch (next(3)) {
+            case 0:
+                rings.push_back(RoomRing(along, across, {}));
+                break;
+            case 1:
+                rings.push_back(RoomRing(along, across, { {}, {}, cut }));
+                break;
+            default:
+                // A T needs its two cuts to leave a stem between them.
+                if (along >= 3)
+                    rings.push_back(RoomRing(along, across, { {}, {}, { (along - 1) / 2, cut.cy }, { (along - 1) / 2, cut.cy } }));
+                else
+                    rings.push_back(RoomRing(along, across, { cut }));
+                break;
+            }
+        }
+        std::vector<CLanePlacement> placements;
+        const int64_t used = SolvedFeet(rings, placements);
+        EXPECT_TRUE(IsValidNesting(rings, kNestWidthFeet, 500, placements)) << "set " << set;
+        EXPECT_EQ(used, ShortestFeet(rings)) << "set " << set;
+    }
+}
+
+// Forty rooms of a house in whole feet on a roll of 12 feet, drawn in three
+// orders: one length, every outline inside the roll and clear of the rest.
+TEST(NestingTest, TheDrawingOrderDoesNotChangeTheLength)
+{
+    uint32_t seed = 2011;
+    auto next = [&seed](int below) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(below));
+    };
+    std::vector<std::vector<TslPoint>> rings;
+    for (int r = 0; r < 40; ++r) {
+        const int along = 6 + next(20);
+        const int across = 4 + next(9);
+        const TslSize cut { 2 + next(along / 2), 1 + next(across / 2) };
+        switch (r % 3) {
+        case 0:
+            rings.push_back(RoomRing(along, across, {}));
+            break;
+        case 1:
+            rings.push_back(RoomRing(along, across, { {}, cut }));
+            break;
+        default:
+            rings.push_back(RoomRing(along, across, { {}, {}, { along / 3, cut.cy }, { along / 3, cut.cy } }));
+            break;
+        }
+    }
+    const CRollSettings settings = Roll(12 * kWorldUnitsPerFoot, 1524000);
+    int64_t first = 0;
+    for (int order = 0; order < 3; ++order) {
+        if (order == 1)
+            std::reverse(rings.begin(), rings.end());
+        if (order == 2)
+            std::rotate(rings.begin(), rings.begin() + 17, rings.end());
+        const std::vector<CRollOutline> outlines = OutlinesInWorldUnits(rings);
+        std::vector<CLanePlacement> placements;
+        ASSERT_EQ(SolveRollLanes(outlines, settings, placements), 1);
+        EXPECT_TRUE(IsValidNesting(rings, 12, 1524000 / kWorldUnitsPerFoot, placements)) << "order " << order;
+        std::vector<TslSize> sizes;
+        for (const CRollOutline& o : outlines)
+            sizes.push_back(o.size);
+        const int64_t used = UsedRollLength(sizes, placements);
+        if (order == 0)
+            first = used;
+        EXPECT_EQ(used, first) << "order " << order;
+        std::vector<CLanePlacement> boxes;
+        SolveRollLanes(sizes, settings, boxes);
+        EXPECT_LT(used, UsedRollLength(sizes, boxes)) << "the notches hold drops";
+    }
+}
+
+struct OutlineCase {
+    std::string name;
+    std::vector<TslPoint> ring;
+    TslSize size;
+    std::vector<CRollBand> bands;
+    int64_t area;
+};
+
+class RingOutlineTest : public ::testing::TestWithParam<OutlineCase> { };
+
+TEST_P(RingOutlineTest, CoversTheRingWithBands)
+{
+    const OutlineCase& c = GetParam();
+    const CRollOutline o = RingOutline(c.ring);
+    EXPECT_EQ(o.size.cx, c.size.cx);
+    EXPECT_EQ(o.size.cy, c.size.cy);
+    EXPECT_EQ(o.bands, c.bands);
+    EXPECT_EQ(o.area, c.area);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rings, RingOutlineTest,
+    ::testing::Values(
+        OutlineCase { "Rectangle", { { 100, 100 }, { 900, 100 }, { 900, 500 }, { 100, 500 } }, { 800, 400 },
+            { { 0, 400, 0, 800 } }, 320000 },
+        // A quarter turn in floating point leaves corners a unit off.
+        OutlineCase { "TurnedRectangleAUnitOff", { { 0, 1 }, { 800, 0 }, { 801, 400 }, { 1, 401 } }, { 801, 401 },
+            { { 0, 401, 0, 801 } }, 320001 },
+        OutlineCase { "LTurningEitherWay", { { 0, 0 }, { 0, 600 }, { 800, 600 }, { 800, 300 }, { 400, 300 }, { 400, 0 } },
+            { 800, 600 }, { { 0, 300, 0, 400 }, { 300, 600, 0, 800 } }, 360000 },
+        OutlineCase { "TOnItsHead",
+            { { 0, 0 }, { 900, 0 }, { 900, 300 }, { 600, 300 }, { 600, 700 }, { 300, 700 }, { 300, 300 }, { 0, 300 } },
+            { 900, 700 }, { { 0, 300, 0, 900 }, { 300, 700, 300, 600 } }, 390000 },
+        // The arms of a U are one stretch: what lies between is not offered.
+        OutlineCase { "UCoveredWhole",
+            { { 0, 0 }, { 300, 0 }, { 300, 400 }, { 600, 400 }, { 600, 0 }, { 900, 0 }, { 900, 600 }, { 0, 600 } },
+            { 900, 600 }, { { 0, 600, 0, 900 } }, 420000 },
+        // A slanted side: each band reaches as far as the side does within it.
+        OutlineCase { "SlantedSide", { { 0, 0 }, { 400, 0 }, { 800, 400 }, { 0, 400 } }, { 800, 400 },
+            { { 0, 400, 0, 800 } }, 240000 }),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -53,14 +53,12 @@ public:
 
 class CFakeEstimator : public CEstimatorLink {
 public:
-    void OnModelChanged(CMaterial* material, int bits) override { m_changed.emplace_back(material, bits); }
-    void SetLayoutStateFlag(int flag) override
+    void OnModelChanged(const std::vector<CMaterial*>& touched) override
     {
-        m_stateFlag = flag;
+        m_changed.insert(m_changed.end(), touched.begin(), touched.end());
         ++m_batches;
     }
-    std::vector<std::pair<CMaterial*, int>> m_changed;
-    int m_stateFlag = 1;
+    std::vector<CMaterial*> m_changed;
     int m_batches = 0;
 };
 
@@ -132,7 +130,6 @@ TEST_F(ChangeNotifierTest, ReportsOfOneActionArriveOnceAfterTheEventReturns)
     EXPECT_EQ(m_observer.m_parents, (std::vector<CShape*> { nullptr }));
     EXPECT_EQ(m_hub.GetCurrentRecord(), nullptr);
     EXPECT_EQ(m_estimator.m_batches, 1);
-    EXPECT_EQ(m_estimator.m_stateFlag, 0);
 
     // The next action starts a new batch; a subject reported again moves to
     // the place of its latest report.
@@ -192,7 +189,7 @@ TEST_F(ChangeNotifierTest, ASubjectGoneBeforeTheFlushIsDroppedButItsMaterialsAre
 
     EXPECT_EQ(m_observer.m_calls, (std::vector<std::pair<CShape*, int>> { { &secondRegion, 0x40 } }));
     EXPECT_EQ(m_estimator.m_changed,
-        (std::vector<std::pair<CMaterial*, int>> { { kVinyl, 255 }, { kCarpet, 255 } }));
+        (std::vector<CMaterial*> { kVinyl, kCarpet }));
 }
 
 TEST_F(ChangeNotifierTest, AnUnregisteredObserverIsNeverCalledAgain)
@@ -309,7 +306,7 @@ TEST_F(ChangeNotifierTest, TransientSubjectsSkipTheModelAndTheSnapshot)
         (std::vector<std::pair<CShape*, int>> { { &allMaterials, 4 }, { &noMaterials, 4 } }));
     EXPECT_EQ(kinds, (std::vector<int> { 2, 3 }));
     EXPECT_EQ(types, (std::vector<int> { 0, 0 }));
-    EXPECT_EQ(m_estimator.m_changed, (std::vector<std::pair<CMaterial*, int>> { { nullptr, 255 } }));
+    EXPECT_EQ(m_estimator.m_changed, (std::vector<CMaterial*> { nullptr }));
 }
 
 TEST_F(ChangeNotifierTest, AShapeIsHeardExactlyWhenItsReportsPassTheGate)

@@ -210,6 +210,16 @@ const NonsenseCase kNonsense[] = {
 
 class NonsenseReplyTest : public OnlineProjectListTest, public testing::WithParamInterface<NonsenseCase> {};
 
+// The list shows the server's names without its escapes and broken bytes.
+TEST_F(OnlineProjectListTest, CellsAreShownAsValidTextWithoutControls)
+{
+    m_listBody = "P-1\x07Sm\xEFth\x1B[2J Kitchen\x07" "2026-01-05\r\n";
+    std::unique_ptr<COnlineProjectList> made = MakeList();
+    ASSERT_TRUE(made->RequestPage("", COnlineProjectList::kByName, 1)) << made->GetErrorText();
+    ASSERT_EQ(made->GetRowCount(), 1);
+    EXPECT_EQ(made->GetCell("Name", 0), "Sm\xEF\xBF\xBDth[2J Kitchen");
+}
+
 TEST_P(NonsenseReplyTest, IsAClearErrorAndKeepsTheLastPage)
 {
     std::unique_ptr<COnlineProjectList> made = MakeList();

@@ -79,13 +79,15 @@ protected:
             if (m_signature == Signature::Missing)
                 response.status = 404;
             else
-                response.set_content(SignPackage(m_signature == Signature::Good ? m_key.get() : MakeUpdateKey().get(), m_package),
+                response.set_content(SignPackage(m_signature == Signature::Good ? m_key.get() : MakeUpdateKey().get(),
+                                         SignedPackageHeader("5.1.0.3", "setup.deb") + m_package),
                     "application/octet-stream");
         });
         m_server.Start();
         m_urls = std::make_unique<CLoopbackUpdateUrls>(m_server);
         auto client = std::make_unique<CProductUpdateClient>(
-            *m_urls, (m_folder.Path() / "cache").string(), TslUpdateSettings { PublicPem(m_key.get()), "acct", "m-1" });
+            *m_urls, (m_folder.Path() / "cache").string(), TslUpdateSettings { "acct", "m-1" });
+        client->SetPublicKeyForTests(PublicPem(m_key.get()));
         client->SetOpener([this](const std::string& path) {
             ++m_opened;
             m_openedBytes = ReadWholeFile(path);

@@ -46,6 +46,8 @@ constexpr ReplyLineCase kReplyLines[] = {
     { "LastLineWithoutLineFeed", "HTTP/1.1 200 OK\r\nResult: OK ", "Result:", "", "OK" },
     { "BareLineFeedKeepsLastCharacter", "HTTP/1.1 200 OK\nResult: OK\nUserID: 7\n", "Result:", "", "OK" },
     { "EmptyValueStaysOnItsLine", "HTTP/1.1 200 OK\nResult:\nUserID: 7\n", "Result:", "x", "" },
+    { "NotUtf8AndABareCarriageReturn", "HTTP/1.1 200 OK\r\nError: M\xFCller\rSessionID: x\r\n", "Error:", "",
+        "M\xEF\xBF\xBDller" },
 };
 
 class ReplyLineTest : public testing::TestWithParam<ReplyLineCase> {};

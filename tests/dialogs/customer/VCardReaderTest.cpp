@@ -5,6 +5,8 @@
 #include "support/FakeMessageBox.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -72,6 +74,10 @@ TEST(VCardReaderTest, DamagedCardsAreSkippedAndCounted)
         { "begun again", "BEGIN:VCARD\nN:A;B\nBEGIN:VCARD\nN:C;D\nEND:VCARD\n", 1, 1 },
         { "line without value", "BEGIN:VCARD\nN:A;B\nGARBAGE\nEND:VCARD\n", 0, 1 },
         { "not utf-8", "BEGIN:VCARD\nN:A\xff;B\nEND:VCARD\n", 0, 1 },
+        { "surrogate", "BEGIN:VCARD\nN:A\xED\xA0\x80;B\nEND:VCARD\n", 0, 1 },
+        { "overlong", "BEGIN:VCARD\nN:A\xE0\x80\xAF;B\nEND:VCARD\n", 0, 1 },
+        { "above U+10FFFF", "BEGIN:VCARD\nN:A\xF4\x90\x80\x80;B\nEND:VCARD\n", 0, 1 },
+        { "surrogate quoted-printable", "BEGIN:VCARD\nN;ENCODING=QUOTED-PRINTABLE:A=ED=A0=80;B\nEND:VCARD\n", 0, 1 },
         { "no card", "hello\n", 0, 0 },
     };
     for (const Case& c : cases) {
@@ -81,6 +87,54 @@ TEST(VCardReaderTest, DamagedCardsAreSkippedAndCounted)
     }
     const std::string withNul("BEGIN:VCARD\nN:A\0B;C\nEND:VCARD\n", 29);
     EXPECT_EQ(CVCardReader::Parse(withNul).damaged, 1);
+}
+
+// Control characters other than line breaks never reach the customer's
+// fields, where the dialogs would show them.
+TEST(VCardReaderTest, ControlCharactersAreDropped)
+{
+    const TslVCardFile file
+        = CVCardReader::Parse("BEGIN:VCARD\nN;ENCODING=QUOTED-PRINTABLE:Le=1B[2Je;Ann=07\nEND:VCARD\n");
+    ASSERT_EQ(file.contacts.size(), 1u);
+    EXPECT_EQ(file.contacts[0].surname, "Le[2Je");
+    EXPECT_EQ(file.contacts[0].givenName, "Ann");
+}
+
+// A card of long folded values, quoted-printable soft breaks and folded
+// continuations, of about `size` bytes.
+std::string FoldedCard(std::size_t size)
+{
+    std::string card = "BEGIN:VCARD\nVERSION:2.1\nNOTE;ENCODING=QUOTED-PRINTABLE:";
+    while (card.size() < size / 2)
+        card += "=4D=C3=BCller=\n";
+    card += "end\nADR;WORK:;;1 Main Street";
+    while (card.size() < size)
+        card += "\n  and further along";
+    return card + "\nN:Lee;Ann\nEND:VCARD\n";
+}
+
+double SecondsToParse(const std::string& text)
+{
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const TslVCardFile file = CVCardReader::Parse(text);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(file.contacts.size(), 1u);
+        best = std::min(best, spent.count());
+    }
+    return best;
+}
+
+// Ten times the text takes about ten times as long; the bound leaves room
+// for a busy machine, far below the hundredfold of a square. A megabyte
+// read in a quarter of a second passes whatever the small card took: a
+// square would take minutes.
+TEST(VCardReaderTest, LongFoldedValuesAreReadInLinearTime)
+{
+    const double small = SecondsToParse(FoldedCard(100 * 1024));
+    const double large = SecondsToParse(FoldedCard(1024 * 1024));
+    EXPECT_LT(large, std::max(40.0 * small, 0.25)) << small << " s against " << large << " s";
 }
 
 class ContactImportTest : public ::testing::Test {

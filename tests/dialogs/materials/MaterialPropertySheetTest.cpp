@@ -24,6 +24,7 @@
 #include "materials/TilePattern.h"
 #include "materials/TilePatternRegistry.h"
 #include "platform/MessageBox.h"
+#include "platform/qt/QtPlatform.h"
 #include "support/FakeFileDialog.h"
 #include "support/FakeMessageBox.h"
 #include "support/FakeMessageWindow.h"
@@ -33,6 +34,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -360,6 +362,26 @@ TEST_F(MaterialPropertySheetTest, UnchangedCopyIsRefused)
     ASSERT_EQ(GetMaterialDatabase()->GetCount(), before + 1);
     EXPECT_EQ(GetMaterialDatabase()->GetAt(before)->GetColorCode(), "Sand 2");
     EXPECT_NE(GetMaterialDatabase()->GetAt(before)->GetId(), GetMaterialDatabase()->GetAt(0)->GetId());
+}
+
+// Under a locale with a decimal comma the material's spin boxes show
+// numbers as the material list beside them does.
+TEST(ProgramNumbers, TheMaterialEditShowsNumbersAsTheListDoes)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    UseProgramNumberFormat();
+    {
+        CMaterialEditDlg dialog(nullptr);
+        const QList<QDoubleSpinBox*> boxes = dialog.findChildren<QDoubleSpinBox*>();
+        ASSERT_FALSE(boxes.isEmpty());
+        for (QDoubleSpinBox* box : boxes) {
+            box->setValue(std::min(12.0, box->maximum()));
+            EXPECT_FALSE(box->text().contains(QLatin1Char(','))) << box->objectName().toStdString() << ": "
+                                                               << box->text().toStdString();
+        }
+    }
+    QLocale::setDefault(previous);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "reports/print/ReportPrinter.h"
 
+#include "FloorPlan/Print/DefaultPaper.h"
+
 #include "reports/print/ProposalReport.h"
 #include "reports/print/ReportTestSupport.h"
 #include "reports/print/WorkSheetReport.h"
@@ -7,8 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -61,10 +68,58 @@ std::unique_ptr<CReportPage> RoomReport(CProposal&, CTestReportRows& rows)
 
 INSTANTIATE_TEST_SUITE_P(Reports, ReportPdf,
     testing::Values(PdfCase { "CostSheet", ProposalSheet<CProposalReport>, 3 },
-        PdfCase { "CostSheetLong", ProposalSheet<CProposalReport>, 60 },
+        PdfCase { "CostSheetLong", ProposalSheet<CProposalReport>, 80 },
         PdfCase { "WorkSheet", ProposalSheet<CWorkSheetReport>, 3 },
-        PdfCase { "WorkSheetLong", ProposalSheet<CWorkSheetReport>, 60 },
-        PdfCase { "RoomReport", RoomReport, 3 }, PdfCase { "RoomReportLong", RoomReport, 60 }),
+        PdfCase { "WorkSheetLong", ProposalSheet<CWorkSheetReport>, 80 },
+        PdfCase { "RoomReport", RoomReport, 3 }, PdfCase { "RoomReportLong", RoomReport, 80 }),
     [](const testing::TestParamInfo<PdfCase>& info) { return std::string(info.param.name); });
+
+struct PaperCase {
+    const char* locale;
+    QPageSize::PageSizeId paper;
+};
+
+class DefaultPaper : public testing::TestWithParam<PaperCase> { };
+
+// Without a default printer (as in the tests) the locale decides.
+TEST_P(DefaultPaper, FollowsTheLocaleWithoutAPrinter)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a default printer decides the paper";
+    EXPECT_EQ(CDefaultPaper::Get(QLocale(QString::fromLatin1(GetParam().locale))).id(), GetParam().paper);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DefaultPaper,
+    testing::Values(PaperCase { "en_US", QPageSize::Letter }, PaperCase { "fr_CA", QPageSize::Letter },
+        PaperCase { "en_GB", QPageSize::A4 }, PaperCase { "de_DE", QPageSize::A4 },
+        PaperCase { "es_MX", QPageSize::A4 }),
+    [](const testing::TestParamInfo<PaperCase>& info) { return std::string(info.param.locale); });
+
+// The page setup's sheet reaches the PDF writer as it reaches a printout.
+TEST(ReportPdfPaper, IsTheSheetOfTheProgramsPrinter)
+{
+    PinReportFonts();
+    QPrinter chosen;
+    chosen.setPageSize(QPageSize(QPageSize::A5));
+    CReportPrinter::SetPrinter(&chosen);
+    CProposal proposal;
+    AddLine(proposal, "Line", 1.0f, 2.0f, 1.0f);
+    CWorkSheetReport report;
+    report.SetSource(&proposal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    ASSERT_EQ(CReportPrinter::WritePdf(report, path.toStdString()), 1);
+    CReportPrinter::SetPrinter(nullptr);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const QRegularExpressionMatch match = box.match(QString::fromLatin1(file.readAll()));
+    ASSERT_TRUE(match.hasMatch());
+    // A5 is 420 x 595 points, here in the report's own orientation.
+    const double a = match.captured(1).toDouble();
+    const double b = match.captured(2).toDouble();
+    EXPECT_NEAR(std::min(a, b), 420.0, 1.0);
+    EXPECT_NEAR(std::max(a, b), 595.0, 1.0);
+}
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reports/print/ReportPrintingDlg.h"
 #include "reports/print/ReportPrinter.h"
 #include "reports/print/ReportRowCollector.h"
+#include "core/ColorNames.h"
 #include "reports/print/RoomMaterialReport.h"
 #include "ReportRowsFixture.h"
 #include "materials/TilePattern.h"
@@ -80,6 +81,27 @@ TEST_F(ReportRowsTest, ARoomLineGrowsByTheMaterialsWaste)
     EXPECT_EQ(Two(material.subtotal), "370.00");
     ASSERT_EQ(material.count, 1);
     EXPECT_EQ(rows.GetMaterialRoomRows()[0].name, room.name);
+}
+
+// A row names the material's colour as the proposal does, by its own
+// colour text; without one, by the standard name of its display colour.
+TEST_F(ReportRowsTest, RowsNameTheMaterialsOwnColour)
+{
+    plan.carpet.SetColorCode("Harvest Wheat");
+    plan.carpet.SetDisplayColor(TslRgb(1, 2, 3));
+    rows.CollectRoomRows();
+    rows.CollectMaterialRows();
+    ASSERT_FALSE(rows.GetRoomMaterialRows().empty());
+    ASSERT_FALSE(rows.GetMaterialRows().empty());
+    EXPECT_EQ(rows.GetRoomMaterialRows()[0].color, "Harvest Wheat");
+    EXPECT_EQ(rows.GetMaterialRows()[0].color, "Harvest Wheat");
+
+    plan.carpet.SetColorCode("");
+    plan.carpet.SetDisplayColor(TslRgb(255, 0, 0));
+    rows.CollectRoomRows();
+    rows.CollectMaterialRows();
+    EXPECT_EQ(rows.GetRoomMaterialRows()[0].color, GetColorText(TslRgb(255, 0, 0)));
+    EXPECT_NE(rows.GetMaterialRows()[0].color, "Unknown Color");
 }
 
 TEST_F(ReportRowsTest, APatternGivesItsTileTheAreaOfTheTilesItLays)

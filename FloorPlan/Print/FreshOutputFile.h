@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+
+// The name a print to a file offers next: the previous name while no file
+// of that name exists, otherwise the first free one with a number before the
+// extension ("plan.pdf", "plan-2.pdf", "plan-3.pdf"); a number already there
+// counts on. Empty stays empty.
+QString FreshOutputFileName(const QString& previous);
+
+// Gives a printer that prints to a file the fresh name, so that the print
+// dialog never offers the file the last print wrote.
+void OfferFreshOutputFile(QPrinter& printer);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The one check of text that comes from outside the program (files,
+// contacts, replies of servers and services, messages of other copies):
+// texts are UTF-8 throughout, and text that is not must be caught before it
+// is stored beside the user's own.
+
+// True for well-formed UTF-8 (RFC 3629): no overlong forms, no surrogates,
+// nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
+// The text with each byte that starts no well-formed sequence replaced by
+// U+FFFD; valid text comes back as it is.
+std::string ToValidUtf8(std::string_view text);
+
+// The text as a dialog may show it: valid UTF-8 (as ToValidUtf8), every line
+// end a line feed, and no control character but tab and line feed.
+std::string ToDialogText(std::string_view text);
