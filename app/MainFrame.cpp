@@ -34,6 +34,7 @@
 #include "app/UploadState.h"
 #include "widgets/TipComboBoxEx.h"
 #include "widgets/ZoomComboBox.h"
+#include "app/online/AccountSetupDlg.h"
 #include "app/online/ProductHome.h"
 #include "app/online/WebServiceUrls.h"
 #include "TslModel/document/LayerNameList.h"
@@ -633,6 +634,9 @@ void CMainFrame::AttachHandlers()
     table.SetHandler(TslCmd::kCmdContextHelp, [this] { m_contextHelp->EnterHelpMode(); });
     table.SetHandler(TslCmd::kCmdProductHome, [this] { OnProductHome(); });
     table.SetHandler(TslCmd::kCmdVisitServiceSite, [] { OnVisitServiceSite(); });
+    // The account's identity: without it no account branch of File Open,
+    // Save As or Upload Project can ever be reached.
+    table.SetHandler(TslCmd::kCmdAccountSetup, [this] { RunAccountSetup(this); });
     table.SetHandler(TslCmd::kCmdAbout, [this] { OnAbout(); });
     // A handed-over update package closes the program the ordinary way,
     // after the update dialog has gone (unsaved changes are asked about).
@@ -948,10 +952,7 @@ void CMainFrame::WinHelp(unsigned int data, unsigned int command)
     m_contextHelp->LeaveHelpMode();
     // Open menus close and a drag in progress lets the mouse go before the
     // browser comes up.
-    for (int i = 0; i < 16 && QApplication::activePopupWidget(); ++i)
-        QApplication::activePopupWidget()->close();
-    if (QWidget* grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
+    ReleaseInputGrabs();
 
     int viewerCommand = static_cast<int>(command);
     if (command == kWinHelpContext)

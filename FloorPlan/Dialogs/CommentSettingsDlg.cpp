@@ -33,6 +33,9 @@ CCommentSettingsDlg::CCommentSettingsDlg(QWidget* parent)
     setWindowTitle(QStringLiteral("Comment Settings"));
     m_fontCombo = new CFontNameCombo(this);
     m_fontCombo->setObjectName(QStringLiteral("fontCombo"));
+    // Room for a usual face name beside the sample mark the box draws.
+    m_fontCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_fontCombo->setMinimumContentsLength(16);
     SetControlId(m_fontCombo, 1012);
     m_sizeCombo = new QComboBox(this);
     m_sizeCombo->setObjectName(QStringLiteral("sizeCombo"));

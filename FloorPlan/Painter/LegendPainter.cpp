@@ -115,6 +115,24 @@ std::string WasteText(double ratio)
     return Printf("Waste Ratio = %.2f%% ", ratio);
 }
 
+TslColorRef CurrentTextColour(CMemDC* dc)
+{
+    const TslColorRef colour = dc->SetTextColor(0);
+    dc->SetTextColor(colour);
+    return colour;
+}
+
+// A line of the legend. Printed, the plan stands beside the legend, and
+// the line goes with the plan's other texts so that no length lands on it;
+// on the screen the legend lies under the plan, which covers it.
+void LegendText(CMemDC* dc, int x, int y, const std::string& text)
+{
+    if (GetAppUtil()->IsPrinting() != 0)
+        DrawTextAtWorld(dc, text, { x, y }, CurrentTextColour(dc));
+    else
+        dc->TextOut(x, y, text);
+}
+
 void CentreTextAt(CMemDC* dc, const std::string& text, const TslPoint& centre, int down, CShape* piece)
 {
     TslRect rect {};
@@ -127,9 +145,7 @@ void CentreTextAt(CMemDC* dc, const std::string& text, const TslPoint& centre, i
     rect.bottom = rect.top + height;
     if (TextFitsShape(piece, rect)) {
         // Over the plan with its other texts, in the colour the legend chose.
-        const TslColorRef colour = dc->SetTextColor(0);
-        dc->SetTextColor(colour);
-        DrawLabelText(dc, text, rect, colour);
+        DrawLabelText(dc, text, rect, CurrentTextColour(dc));
     }
 }
 
@@ -319,7 +335,7 @@ int CLegendPainter::LineHeight(CMemDC* dc) const
 void CLegendPainter::TextRun(CMemDC* dc, const std::string& text, TslColorRef colour)
 {
     const TslColorRef previous = dc->SetTextColor(colour);
-    dc->TextOut(m_x, m_y, text);
+    LegendText(dc, m_x, m_y, text);
     dc->SetTextColor(previous);
     m_x += PixelsToWorld(TextPixels(dc, text).width());
 }
@@ -465,25 +481,25 @@ void CLegendPainter::DrawCutList(CMemDC* dc)
         switchAt.y + PixelsToWorld(switchSize.height()) };
     m_x = left;
     m_y += row;
-    dc->TextOut(m_x, m_y, Printf("No. of Cuts = %d ", labels->m_cutCount));
+    LegendText(dc, m_x, m_y, Printf("No. of Cuts = %d ", labels->m_cutCount));
     m_y += row + row / 2;
     if (!rolls) {
         for (const std::string& line : labels->GetPieceLines()) {
             if (!line.empty()) {
-                dc->TextOut(left + indent, m_y, line);
+                LegendText(dc, left + indent, m_y, line);
                 m_y += row;
             }
         }
     } else {
         for (int i = 0; i < labels->GetDropLabelCount(); ++i) {
             const CDropLabel* drop = labels->GetDropLabel(i);
-            dc->TextOut(left + indent, m_y, drop->GetText());
+            LegendText(dc, left + indent, m_y, drop->GetText());
             const int32_t subLeft = left + indent + PixelsToWorld(TextPixels(dc, drop->GetText()).width());
             for (int k = 0; k < drop->GetPieceLabelCount(); ++k) {
                 if (k > 0) {
                     m_y += row;
                 }
-                dc->TextOut(subLeft, m_y, drop->GetPieceLabel(k));
+                LegendText(dc, subLeft, m_y, drop->GetPieceLabel(k));
             }
             m_y += row;
         }

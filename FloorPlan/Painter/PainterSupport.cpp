@@ -95,8 +95,10 @@ void DrawLabelText(CMemDC* dc, const std::string& text, const TslRect& world, Ts
     }
     const TslPoint topLeft = dc->GetTransform()->WorldToDevice({ world.left, world.top });
     const TslPoint bottomRight = dc->GetTransform()->WorldToDevice({ world.right, world.bottom });
-    const QRect device = QRect(QPoint(topLeft.x, topLeft.y), QPoint(bottomRight.x, bottomRight.y)).normalized();
-    layout->AddLabel(text, dc->GetPainter()->font(), colour, world, device);
+    // The rectangle's far edges lie just outside the text.
+    const QRect device(QPoint(std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y)),
+        QPoint(std::max(topLeft.x, bottomRight.x) - 1, std::max(topLeft.y, bottomRight.y) - 1));
+    layout->AddLabel(text, dc->GetPainter()->font(), colour, device);
 }
 
 void DrawTextAtWorld(CMemDC* dc, const std::string& text, const TslPoint& world, TslColorRef colour)
@@ -107,7 +109,7 @@ void DrawTextAtWorld(CMemDC* dc, const std::string& text, const TslPoint& world,
         return;
     }
     const TslPoint at = dc->GetTransform()->WorldToDevice(world);
-    layout->AddTextAt(text, dc->GetPainter()->font(), colour, world, QRect(QPoint(at.x, at.y), TextPixels(dc, text)));
+    layout->AddTextAt(text, dc->GetPainter()->font(), colour, QRect(QPoint(at.x, at.y), TextPixels(dc, text)));
 }
 
 bool TextFitsShape(CShape* shape, const TslRect& rect)

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 class CMemDC;
@@ -32,12 +33,10 @@ public:
     void Begin();
     bool IsHolding() const { return m_holding; }
 
-    // A text in a world rectangle (as the canvas's DT_NOPREFIX drawing).
-    void AddLabel(const std::string& text, const QFont& font, TslColorRef colour, const TslRect& world,
-        const QRect& device);
-    // A text with its top-left corner at a world point.
-    void AddTextAt(const std::string& text, const QFont& font, TslColorRef colour, const TslPoint& world,
-        const QRect& device);
+    // A text in a device rectangle (as the canvas's DT_NOPREFIX drawing),
+    // and one with its top-left corner at the device box's.
+    void AddLabel(const std::string& text, const QFont& font, TslColorRef colour, const QRect& device);
+    void AddTextAt(const std::string& text, const QFont& font, TslColorRef colour, const QRect& device);
     // A length of the side (device points); `places` are the device boxes it
     // may take, best first.
     void AddLength(const std::string& text, const QFont& font, TslColorRef colour, const QLineF& side,
@@ -61,7 +60,6 @@ private:
         std::string text;
         QFont font;
         TslColorRef colour;
-        TslRect world;
         std::vector<QRect> places;
         QLineF side;
     };
@@ -74,13 +72,23 @@ private:
 
     static Key KeyOf(const std::string& text, const QRect& box);
     bool IsRepeat(const Held& length, int height) const;
+    // A plan of thousands of rooms holds tens of thousands of texts: each
+    // looks only at the taken boxes and the placed lengths in the grid cells
+    // it lies in.
+    void Take(const QRect& box);
+    static QRect Around(const QLineF& side, double margin);
+    long long CoveredArea(const QRect& box) const;
     std::optional<QRect> Choose(const Held& length) const;
     void Draw(CMemDC* dc, const Held& held, const QRect& box) const;
 
     bool m_holding = false;
     std::vector<Held> m_held;
     std::vector<QRect> m_taken;
+    // Per grid cell, the indexes in m_taken of the boxes lying in it.
+    std::unordered_map<long long, std::vector<int>> m_cells;
     std::vector<Placed> m_lengths;
+    // Per grid cell, the indexes in m_lengths of the sides near it.
+    std::unordered_map<long long, std::vector<int>> m_lengthCells;
     std::map<Key, std::optional<QRect>> m_chosen;
 };
 

@@ -26,8 +26,10 @@ QString FreshOutputFileName(const QString& previous)
     return candidate;
 }
 
-void OfferFreshOutputFile(QPrinter& printer)
+void OfferFreshOutputFile(QPrinter& printer, const QString& document)
 {
+    if (printer.docName().isEmpty() && !document.isEmpty())
+        printer.setDocName(document);
     const QString previous = printer.outputFileName();
     const QString fresh = FreshOutputFileName(previous);
     if (fresh != previous)

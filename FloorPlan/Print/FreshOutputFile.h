@@ -11,5 +11,7 @@ class QPrinter;
 QString FreshOutputFileName(const QString& previous);
 
 // Gives a printer that prints to a file the fresh name, so that the print
-// dialog never offers the file the last print wrote.
-void OfferFreshOutputFile(QPrinter& printer);
+// dialog never offers the file the last print wrote; a printer without a
+// document name gets the document's (the job's name, and the file the
+// dialog offers first).
+void OfferFreshOutputFile(QPrinter& printer, const QString& document);

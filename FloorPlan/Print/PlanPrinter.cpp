@@ -12,8 +12,10 @@
 #include "platform/qt/DialogRunner.h"
 #include "platform/qt/QtDeviceContext.h"
 #include "projectfile/AppUtil.h"
+#include "projectfile/ProjectState.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -221,7 +223,7 @@ bool CPlanPrinter::OnFilePrint(QPrinter* printer)
     ScrollBack();
     GetAppUtil()->SetPrinting(0);
     // The last print to a file is kept: the dialog offers a new name.
-    OfferFreshOutputFile(*printer);
+    OfferFreshOutputFile(*printer, QFileInfo(QString::fromStdString(GetProjectFileName())).completeBaseName());
     QPrintDialog dialog(printer, m_view);
     dialog.setMinMax(1, pages);
     dialog.setFromTo(1, pages);

@@ -15,7 +15,10 @@
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEstimator.h"
 #include "TslModel/handles/EditHandle.h"
+#include "TslModel/plan/CommentShape.h"
+#include "TslModel/plan/RoomShape.h"
 #include "TslModel/shapes/Shape.h"
+#include "TslModel/shapes/ShapeKinds.h"
 #include "TslModel/shapes/ShapeTypes.h"
 
 #include <cstdint>
@@ -42,6 +45,22 @@ CEditHandle* HandleAt(CShape* shape, int x, int y)
 }
 
 // A door, a window or a comment is dragged alone; 1 when p was one.
+// While the estimate is shown a room's label is not drawn (the cut labels
+// stand in its place): what is not seen is not dragged on its own.
+bool IsHiddenRoomLabel(CShape* p)
+{
+    if (!EstimateShown() || p->GetType() != TSL_SHAPE_COMMENT)
+        return false;
+    CRoomShape* room = AsRoom(p->GetParent());
+    return room != nullptr && static_cast<CShape*>(room->GetLabel()) == p;
+}
+
+// What a press on the shape takes hold of: a hidden label's room.
+CShape* PressTarget(CShape* p)
+{
+    return p != nullptr && IsHiddenRoomLabel(p) ? p->GetParent() : p;
+}
+
 int DragAlone(CShape* p)
 {
     CDrawState* drag = nullptr;
@@ -86,6 +105,11 @@ void CClickDispatch::Prepare(int x, int y)
 {
     EndCommandGroup();
     m_clipboard->Update(x, y);
+}
+
+bool CClickDispatch::InSeveralSelected() const
+{
+    return GetModelManager()->GetSelectionCount() > 1 && m_clipboard->GetHitSelected() != 0;
 }
 
 int CClickDispatch::TryLayoutPiece(int x, int y)
@@ -162,20 +186,19 @@ int CClickDispatch::Select(unsigned flags, int x, int y)
         model->ClearSelection();
     }
     if (model->GetSelectionCount() > 0) {
-        // A drag from within a selection of several shapes (select all, say)
-        // moves them all: a label, door or window under the pointer goes
-        // with its room instead of leaving on its own.
-        const bool several = model->GetSelectionCount() > 1 && m_clipboard->GetHitSelected() != 0;
+        // A label, door or window under the pointer goes with its room
+        // instead of leaving the selection on its own.
+        const bool several = InSeveralSelected();
         for (int i = 0; !several && i < model->GetSelectionCount(); ++i) {
-            CShape* p = model->HitTest(model->GetSelectedAt(i), x, y);
+            CShape* p = PressTarget(model->HitTest(model->GetSelectedAt(i), x, y));
             if (p != nullptr && DragAlone(p) != 0) {
                 return 1;
             }
         }
-        SelectAndMove(model->HitTest(nullptr, x, y));
+        SelectAndMove(PressTarget(model->HitTest(nullptr, x, y)));
         return 1;
     }
-    CShape* p = model->HitTest(nullptr, x, y);
+    CShape* p = PressTarget(model->HitTest(nullptr, x, y));
     if (p != nullptr && DragAlone(p) != 0) {
         return 1;
     }

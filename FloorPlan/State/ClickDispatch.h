@@ -26,5 +26,9 @@ public:
     int Select(unsigned flags, int x, int y);
 
 private:
+    // Whether the press lies on a selected shape while several are selected:
+    // a drag from there moves them all (select all, then drag the plan).
+    bool InSeveralSelected() const;
+
     CShapeClipboard* m_clipboard = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "platform/qt/DialogRunner.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QWidget>
 
 namespace {
 
@@ -26,5 +28,18 @@ void InstallDialogRunner(CDialogRunner* runner)
 
 int RunDialog(QDialog& dialog)
 {
-    return GetDialogRunner().Run(dialog);
+    const int result = GetDialogRunner().Run(dialog);
+    // A print preview that printed, a file chooser that closed during a
+    // press: whatever the dialog left holding the mouse would keep every
+    // later click from the main window, while the keyboard still worked.
+    ReleaseInputGrabs();
+    return result;
+}
+
+void ReleaseInputGrabs()
+{
+    for (int i = 0; i < 16 && QApplication::activePopupWidget() != nullptr; ++i)
+        QApplication::activePopupWidget()->close();
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
 }

@@ -19,5 +19,10 @@ public:
 CDialogRunner& GetDialogRunner();
 void InstallDialogRunner(CDialogRunner* runner);
 
-// Shorthand for GetDialogRunner().Run(dialog).
+// GetDialogRunner().Run(dialog), then ReleaseInputGrabs: no modal window
+// leaves the mouse held once it has closed.
 int RunDialog(QDialog& dialog);
+
+// Closes open popup menus and lets go of a mouse grab: no window may keep
+// the mouse from the main window once its own work is over.
+void ReleaseInputGrabs();

@@ -108,19 +108,15 @@ void CReportPrinter::PreviewReport(CReportPage* report, QPrinter* printer, QWidg
 {
     if (report == nullptr || printer == nullptr)
         return;
+    // The preview stands over the dialog that started it. Hiding that
+    // dialog would end its modal run: the proposal would close under the
+    // user at every preview.
+    QPrintPreviewDialog preview(printer, dialog);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+        [report](QPrinter* target) { PrintReport(report, target); });
+    RunDialog(preview);
     if (dialog != nullptr)
-        dialog->hide();
-    {
-        QPrintPreviewDialog preview(printer, dialog != nullptr ? dialog->parentWidget() : nullptr);
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-            [report](QPrinter* target) { PrintReport(report, target); });
-        RunDialog(preview);
-    }
-    if (dialog != nullptr) {
-        dialog->show();
-        dialog->raise();
         dialog->activateWindow();
-    }
 }
 
 bool CReportPrinter::SplitPageName(const std::string& target, std::string& base, std::string& extension)

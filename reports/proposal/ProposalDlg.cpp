@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -88,6 +89,7 @@ constexpr int kAddressLines = 5;
 constexpr int kNoteLines = 4;
 // The grid opens showing this many items.
 constexpr int kShownGridRows = 8;
+constexpr int kWidestGrownColumn = 260;
 
 } // namespace
 
@@ -306,8 +308,13 @@ void CProposalDlg::SetupColumns()
     // The widths were set for a dialog font of 8 points; they grow with the
     // desktop's font so that the figures stay readable.
     const double scale = std::max(1.0, m_grid->fontMetrics().averageCharWidth() / 5.0);
-    for (int i = 0; i < count; ++i)
-        m_grid->setColumnWidth(i, static_cast<int>(columns[i].width * scale * 1.3));
+    // Never narrower than the column's title.
+    const QFontMetrics headerFont(m_grid->horizontalHeader()->font());
+    const int margin = 2 * m_grid->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
+    for (int i = 0; i < count; ++i) {
+        const int title = headerFont.horizontalAdvance(QString::fromLatin1(columns[i].title)) + margin;
+        m_grid->setColumnWidth(i, std::max(title, static_cast<int>(columns[i].width * scale * 1.3)));
+    }
     const int itemType = m_grid->ItemTypeColumn();
     m_grid->horizontalHeader()->swapSections(0, itemType);
     if (m_showCostAndProfit)
@@ -400,6 +407,13 @@ void CProposalDlg::FillRows(CProposal* proposal)
         if (c.profit >= 0)
             m_grid->SetCellText(i, c.profit, Fixed(line->GetLineProfit(), 2));
     }
+    // A column grows to show its names and figures whole, up to a limit
+    // that keeps a long name from pushing the others out of sight.
+    for (int column = 0; column < m_grid->columnCount(); ++column) {
+        const int set = m_grid->columnWidth(column);
+        m_grid->resizeColumnToContents(column);
+        m_grid->setColumnWidth(column, std::max(set, std::min(m_grid->columnWidth(column), kWidestGrownColumn)));
+    }
 }
 
 void CProposalDlg::LoadHeaderFromProposal(CProposal* proposal)
@@ -445,6 +459,10 @@ bool CProposalDlg::IsNumberText(const QString& input, QChar marker, bool markerA
         text.remove(marker);
     }
     if (text.count(QLatin1Char('.')) > 1)
+        return false;
+    // A minus sign only leads: "7-" is no number, where reading it would
+    // give 0 for the 7 the user sees.
+    if (text.lastIndexOf(QLatin1Char('-')) > 0)
         return false;
     text.remove(QLatin1Char('.'));
     for (QChar digit = QLatin1Char('0'); digit <= QLatin1Char('9'); digit = QChar(digit.unicode() + 1))

@@ -1,9 +1,11 @@
 #include "FloorPlan/MemDC.h"
+#include "FloorPlan/Print/PlanPrinter.h"
 #include "FloorPlan/Painter/RecordingPaintDevice.h"
 #include "FloorPlan/TslBaseView.h"
 #include "TslModel/document/LayerNameList.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelingLayer.h"
+#include "TslModel/document/ViewFlags.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "TslModel/plan/walls/DoorShape.h"
@@ -11,6 +13,8 @@
 #include "TslModel/plan/walls/WallShape.h"
 #include "TslModel/plan/walls/WindowShape.h"
 #include "TslModel/shapes/LineShape.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
 #include "app/FrameTestSupport.h"
 #include "app/MainFrame.h"
 #include "core/ObjectList.h"
@@ -18,6 +22,8 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -33,25 +39,9 @@ struct PaintedText {
     QRectF box;
 };
 
-// The texts of the current floor as the view paints them, each with the box
-// its letters take.
-std::vector<PaintedText> PaintedTexts(CTslBaseView& view)
+// The texts the device was painted with, each with the box its letters take.
+std::vector<PaintedText> TextsOf(const CRecordingPaintDevice& device)
 {
-    CModelManager* model = GetModelManager();
-    std::vector<int> visible;
-    for (int i = 0; i < model->GetLayerCount(); ++i) {
-        CModelingLayer* layer = model->GetLayerAt(i);
-        visible.push_back(layer->GetVisible());
-        if (layer != model->GetCurrentLayer())
-            layer->SetVisible(0);
-    }
-    CRecordingPaintDevice device(view.viewport()->width(), view.viewport()->height());
-    {
-        CMemDC dc(&device);
-        view.PaintPlan(dc);
-    }
-    for (int i = 0; i < model->GetLayerCount(); ++i)
-        model->GetLayerAt(i)->SetVisible(visible[static_cast<size_t>(i)]);
     std::vector<PaintedText> texts;
     for (const TslDrawCall& call : device.Calls()) {
         if (call.kind != TslDrawCall::Text || call.text.trimmed().isEmpty())
@@ -63,6 +53,44 @@ std::vector<PaintedText> PaintedTexts(CTslBaseView& view)
                 metrics.ascent() + metrics.descent()) });
     }
     return texts;
+}
+
+// Only the current floor is drawn while it lives: the other floors lie
+// under it in their own places, and their texts with them.
+class CCurrentFloorOnly {
+public:
+    CCurrentFloorOnly()
+    {
+        CModelManager* model = GetModelManager();
+        for (int i = 0; i < model->GetLayerCount(); ++i) {
+            CModelingLayer* layer = model->GetLayerAt(i);
+            m_visible.push_back(layer->GetVisible());
+            if (layer != model->GetCurrentLayer())
+                layer->SetVisible(0);
+        }
+    }
+    ~CCurrentFloorOnly()
+    {
+        for (size_t i = 0; i < m_visible.size(); ++i)
+            GetModelManager()->GetLayerAt(static_cast<int>(i))->SetVisible(m_visible[i]);
+    }
+    CCurrentFloorOnly(const CCurrentFloorOnly&) = delete;
+    CCurrentFloorOnly& operator=(const CCurrentFloorOnly&) = delete;
+
+private:
+    std::vector<int> m_visible;
+};
+
+// The texts of the current floor as the view paints them.
+std::vector<PaintedText> PaintedTexts(CTslBaseView& view)
+{
+    const CCurrentFloorOnly floor;
+    CRecordingPaintDevice device(view.viewport()->width(), view.viewport()->height());
+    {
+        CMemDC dc(&device);
+        view.PaintPlan(dc);
+    }
+    return TextsOf(device);
 }
 
 // Every pair of texts whose letters meet, one line each.
@@ -176,6 +204,36 @@ TEST_F(PlanTextsTest, SampleFloorsShowEveryTextApart)
         GetModelManager()->SetCurrentLayer(floor);
         ExpectApart(frame, GetModelManager()->GetLayerAt(floor)->GetName().c_str());
     }
+}
+
+// The printed layout draws each floor beside its legend; the floor's texts
+// must land with it, apart from the legend's and from each other.
+TEST_F(PlanTextsTest, PrintedLayoutShowsEveryTextApart)
+{
+    CMainFrame frame;
+    frame.show();
+    QApplication::processEvents();
+    ASSERT_NE(frame.OpenProjectFile(TSL_EXAMPLES_DIR "/SampleHouse.tsl"), 0);
+    frame.Commands().Trigger(TslCmd::kCmdEstimateAutomatic);
+    ASSERT_EQ(GetViewFlags()->GetEstimateState(), 1);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(ProjectPath("layout.pdf").string()));
+    const CCurrentFloorOnly floor;
+    CPlanPrinter planPrinter(frame.GetPlanView());
+    ASSERT_GT(planPrinter.PreparePrinting(&printer, true), 0);
+    planPrinter.BeginPrinting();
+    CRecordingPaintDevice page(1056, 816);
+    {
+        QPainter painter(&page);
+        planPrinter.PrintPage(&painter, 96, QRect(0, 0, 1056, 816), 1);
+    }
+    planPrinter.EndPrinting();
+    const std::vector<PaintedText> texts = TextsOf(page);
+    EXPECT_GT(texts.size(), 20u);
+    const QStringList overlaps = Overlaps(texts);
+    EXPECT_TRUE(overlaps.isEmpty()) << qPrintable(overlaps.join(QLatin1Char('\n')));
+    GetViewFlags()->SetEstimateState(0);
 }
 
 TEST_F(PlanTextsTest, SharedWallsShowTheirLengthOnce)

@@ -109,19 +109,19 @@ QStringList ClippedTexts(const QString& name, QWidget& window)
         }
     }
     for (QHeaderView* header : window.findChildren<QHeaderView*>()) {
-        if (!Seen(header) || !header->model())
+        // The sections are painted on the header's viewport.
+        if (!header->isVisible() || !Seen(header->viewport()) || !header->model())
             continue;
         const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        const int extent = header->orientation() == Qt::Horizontal ? header->viewport()->width()
-                                                                   : header->viewport()->height();
         for (int logical = 0; logical < header->count(); ++logical) {
             if (header->isSectionHidden(logical) || header->sectionSize(logical) == 0)
                 continue;
             const QString text = header->model()->headerData(logical, header->orientation()).toString();
             if (text.isEmpty())
                 continue;
-            const int start = header->sectionViewportPosition(logical);
-            const int has = std::min(start + header->sectionSize(logical), extent) - std::max(start, 0);
+            // A column scrolled out of the view is not cut: only one too
+            // narrow for its title is.
+            const int has = header->sectionSize(logical);
             const int needed = header->orientation() == Qt::Horizontal
                 ? TextWidth(header->fontMetrics(), text) + margin
                 : header->fontMetrics().height();

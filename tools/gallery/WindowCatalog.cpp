@@ -41,6 +41,7 @@
 #include "widgets/CalendarPopupDlg.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -108,26 +109,31 @@ public:
     }
     ~CVisitingRunner() override { InstallDialogRunner(nullptr); }
 
-    void Expect(const QString& name)
+    // The dialog the command opens first gets the name; with a second name
+    // it is accepted, and the dialog it leads to is pictured under that.
+    void Expect(const QString& name, const QString& next = QString())
     {
         m_name = name;
+        m_next = next;
         m_opened = 0;
     }
     int Opened() const { return m_opened; }
 
     int Run(QDialog& dialog) override
     {
-        const QString name = m_opened == 0 && !m_name.isEmpty()
-            ? m_name
-            : m_name + QLatin1Char('-') + Slug(QString::fromLatin1(dialog.metaObject()->className()).mid(1));
+        const bool first = m_opened == 0;
+        QString name = first ? m_name : m_next;
+        if (name.isEmpty())
+            name = m_name + QLatin1Char('-') + Slug(QString::fromLatin1(dialog.metaObject()->className()).mid(1));
         ++m_opened;
         VisitDialog(name, dialog, m_visit);
-        return QDialog::Rejected;
+        return first && !m_next.isEmpty() ? QDialog::Accepted : QDialog::Rejected;
     }
 
 private:
     const CWindowCatalog::Visit& m_visit;
     QString m_name;
+    QString m_next;
     int m_opened = 0;
 };
 
@@ -192,6 +198,13 @@ QStringList CWindowCatalog::VisitAll(const Visit& visit)
     commands.Trigger(TslCmd::kCmdSwitchMode);
     Settle();
 
+    // A contractor keeps a few rooms as templates.
+    commands.Trigger(TslCmd::kCmdSelectAll);
+    commands.Trigger(TslCmd::kCmdSaveToTemplate);
+    GetModelManager()->ClearSelection();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+
     CTabbedControlBar* panels = m_frame.TaskPanelBar();
     for (int i = 0; i < panels->TabCount(); ++i) {
         panels->SelectTab(i);
@@ -236,6 +249,7 @@ QStringList CWindowCatalog::VisitAll(const Visit& visit)
         const char* name;
         int command;
         CShape* selected;
+        const char* next = nullptr;
     };
     const Opened opened[] = {
         { "project-information", TslCmd::kCmdProjectInformation, nullptr },
@@ -248,7 +262,7 @@ QStringList CWindowCatalog::VisitAll(const Visit& visit)
         { "find-projects", TslCmd::kCmdSearchProject, nullptr },
         { "report-printing", TslCmd::kCmdReport, nullptr },
         { "print", TslCmd::kCmdFilePrint, nullptr },
-        { "print-preview", TslCmd::kCmdPrintPreview, nullptr },
+        { "print-preview", TslCmd::kCmdPrintPreview, nullptr, "print-preview-pages" },
         { "about", TslCmd::kCmdAbout, nullptr },
         { "software-agreement", TslCmd::kCmdSoftwareAgreement, nullptr },
         { "room-properties", TslCmd::kCmdRoomProperties, room },
@@ -260,7 +274,7 @@ QStringList CWindowCatalog::VisitAll(const Visit& visit)
     for (const Opened& entry : opened) {
         SelectOnly(entry.selected);
         commands.UpdateActions();
-        runner.Expect(QString::fromLatin1(entry.name));
+        runner.Expect(QString::fromLatin1(entry.name), QString::fromLatin1(entry.next));
         commands.Trigger(entry.command);
         Settle();
         if (runner.Opened() == 0)

@@ -102,6 +102,7 @@ TEST_F(LayerTabTest, ARightClickOnATabOpensTheMenuForThatTabAndBesideThemNothing
     EXPECT_EQ(m_tabs.GetRightClickedIndex(), 2);
     ASSERT_NE(m_tabs.GetPopupMenu(), nullptr);
     EXPECT_TRUE(m_tabs.GetPopupMenu()->isVisible());
+    // The words of the rows; their access keys are the menu manager's.
     std::vector<QString> texts;
     // The texts as read, without their access-key marks.
     for (QAction* action : m_tabs.GetPopupMenu()->actions())

@@ -1,8 +1,10 @@
 #include "platform/qt/DialogRunner.h"
 #include "support/ScriptedDialogRunner.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,31 @@ TEST(DialogRunnerTest, ScriptFillsFieldsAndTheDialogsOwnChecksDecide)
     EXPECT_EQ(runner.Seen().size(), 3u);
     EXPECT_EQ(runner.Pending(), 0u);
     EXPECT_THROW(RunDialog(cancelled), std::logic_error);
+}
+
+// A dialog that closes while a widget of it holds the mouse (a print from a
+// preview, say) leaves nothing holding it, nor an open popup menu.
+TEST(DialogRunnerTest, AClosedDialogLeavesTheMouseFree)
+{
+    QWidget window;
+    window.show();
+    CScriptedDialogRunner runner;
+    QMenu* menu = nullptr;
+    runner.Then([&](QDialog& d) {
+        auto* page = new QWidget(&d);
+        d.show();
+        page->show();
+        page->grabMouse();
+        menu = new QMenu(&d);
+        menu->addAction(QStringLiteral("Print"));
+        menu->popup(QPoint(10, 10));
+        d.hide();
+        d.reject();
+    });
+    QDialog preview;
+    ASSERT_EQ(RunDialog(preview), QDialog::Rejected);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 } // namespace
