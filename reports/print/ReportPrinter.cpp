@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 #include <cstdio>
@@ -108,16 +109,21 @@ void CReportPrinter::PreviewReport(CReportPage* report, QPrinter* printer, QWidg
 {
     if (report == nullptr || printer == nullptr)
         return;
-    if (dialog != nullptr)
-        dialog->hide();
+    // The dialog steps aside for the preview by its window only: hiding the
+    // widget would end the dialog's modal loop under the preview, so it came
+    // back as a window outside any loop, and once gone it left the main
+    // window blocked for the mouse while the keyboard still worked.
+    QWindow* window = dialog != nullptr ? dialog->windowHandle() : nullptr;
+    if (window != nullptr)
+        window->hide();
     {
         QPrintPreviewDialog preview(printer, dialog != nullptr ? dialog->parentWidget() : nullptr);
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
             [report](QPrinter* target) { PrintReport(report, target); });
         RunDialog(preview);
     }
-    if (dialog != nullptr) {
-        dialog->show();
+    if (window != nullptr) {
+        window->show();
         dialog->raise();
         dialog->activateWindow();
     }
