@@ -34,6 +34,7 @@
 #include "app/UploadState.h"
 #include "widgets/TipComboBoxEx.h"
 #include "widgets/ZoomComboBox.h"
+#include "app/online/AccountSetupDlg.h"
 #include "app/online/ProductHome.h"
 #include "app/online/WebServiceUrls.h"
 #include "TslModel/document/LayerNameList.h"
@@ -633,6 +634,9 @@ void CMainFrame::AttachHandlers()
     table.SetHandler(TslCmd::kCmdContextHelp, [this] { m_contextHelp->EnterHelpMode(); });
     table.SetHandler(TslCmd::kCmdProductHome, [this] { OnProductHome(); });
     table.SetHandler(TslCmd::kCmdVisitServiceSite, [] { OnVisitServiceSite(); });
+    // The account's identity: without it no account branch of File Open,
+    // Save As or Upload Project can ever be reached.
+    table.SetHandler(TslCmd::kCmdAccountSetup, [this] { RunAccountSetup(this); });
     table.SetHandler(TslCmd::kCmdAbout, [this] { OnAbout(); });
     // A handed-over update package closes the program the ordinary way,
     // after the update dialog has gone (unsaved changes are asked about).

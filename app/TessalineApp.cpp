@@ -175,8 +175,15 @@ QString GetHelpFilePath()
 {
     if (!g_helpFilePath.isEmpty())
         return g_helpFilePath;
-    return QDir(QCoreApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral("../share/tessaline/help/index.html"));
+    // Installed beside the program; the build tree keeps the same layout
+    // (the build copies the pages there). A program run from anywhere else,
+    // a test for one, finds the pages of the source tree it was built from.
+    const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                  .absoluteFilePath(QStringLiteral("../share/tessaline/help/index.html"));
+    if (QFileInfo::exists(installed))
+        return installed;
+    const QString source = QStringLiteral(TSL_SOURCE_HELP_DIR "/index.html");
+    return QFileInfo::exists(source) ? source : installed;
 }
 
 void SetHelpFilePath(const QString& path)

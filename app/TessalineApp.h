@@ -48,8 +48,9 @@ private:
 // process, before the first frame. The Qt platform is installed apart.
 void BindEngineLayers();
 
-// The help pages' first page, beside the installed program
-// ("<prefix>/share/tessaline/help/index.html").
+// The help pages' first page: beside the installed program
+// ("<prefix>/share/tessaline/help/index.html", which the build tree mirrors),
+// else in the source tree.
 QString GetHelpFilePath();
 // Another help folder's first page in place of the installed one (empty:
 // the installed one again).

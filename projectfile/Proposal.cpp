@@ -137,7 +137,7 @@ float CProposal::GetTotalCost()
 {
     float sum = 0.0f;
     for (const CProposalItem* item : m_items)
-        sum += item->GetCostAmount();
+        sum += RoundAsPrinted(item->GetCostAmount(), 2);
     m_totalCost = sum - GetAdjustment();
     return m_totalCost;
 }
@@ -151,7 +151,7 @@ float CProposal::GetTotalCostWithTax()
 {
     float sum = 0.0f;
     for (const CProposalItem* item : m_items)
-        sum += item->GetCostAmountWithTax();
+        sum += RoundAsPrinted(item->GetCostAmountWithTax(), 2);
     m_totalCostWithTax = sum - GetAdjustment();
     return m_totalCostWithTax;
 }

@@ -69,7 +69,10 @@ int CProposalItem::SetTaxRate(float rate)
 
 void CProposalItem::SetQuantity(float value)
 {
-    m_quantity = InAcceptedRange(value) ? value : 0.0f;
+    // Kept as shown: the dialog, the printed pages, the reports and the
+    // accounting export all multiply the quantity the customer reads, so
+    // every amount comes out the same to the cent.
+    m_quantity = InAcceptedRange(value) ? RoundAsPrinted(value, 2) : 0.0f;
 }
 
 void CProposalItem::SetMarkup(float markup)
@@ -121,7 +124,7 @@ float CProposalItem::GetCostAmount() const
 
 float CProposalItem::GetCostAmountWithTax() const
 {
-    return GetCostAmount() * (m_taxRate * 0.01f + 1.0f);
+    return RoundAsPrinted(GetCostAmount(), 2) * (m_taxRate * 0.01f + 1.0f);
 }
 
 bool CProposalItem::IsTaxable() const

@@ -55,7 +55,8 @@ public:
     virtual std::int32_t GetTag() const { return m_tag; }
     virtual void SetTag(std::int32_t tag) { m_tag = tag; }
 
-    // Never negative: a negative value, one above 2^64 or NaN is stored as 0.
+    // Rounded to the two decimals it is shown with. Never negative: a
+    // negative value, one above 2^64 or NaN is stored as 0.
     virtual float GetQuantity() const { return m_quantity; }
     virtual void SetQuantity(float value);
 
@@ -76,7 +77,7 @@ public:
     virtual float GetLineProfit() const;
     // Quantity x unit cost.
     virtual float GetCostAmount() const;
-    // Cost amount x (1 + tax rate / 100), not rounded.
+    // The cost amount rounded to cents, times 1 + tax rate / 100.
     virtual float GetCostAmountWithTax() const;
     // True when the tax rate differs from 0 by 1e-6 or more.
     virtual bool IsTaxable() const;

@@ -41,15 +41,39 @@ double Overlap(const QLineF& a, const QLineF& b)
     return std::min(a1, b1) - std::max(a0, b0);
 }
 
-long long CoveredArea(const QRect& box, const std::vector<QRect>& taken)
+// The side of the grid's square cells, in device pixels: a few texts high.
+constexpr int kCell = 64;
+
+int CellOf(int coordinate)
 {
-    long long area = 0;
-    for (const QRect& other : taken) {
-        const QRect common = box.intersected(other);
-        if (!common.isEmpty())
-            area += static_cast<long long>(common.width()) * common.height();
-    }
-    return area;
+    return coordinate >= 0 ? coordinate / kCell : (coordinate - kCell + 1) / kCell;
+}
+
+long long CellKey(int x, int y)
+{
+    return (static_cast<long long>(x) << 32) ^ static_cast<unsigned int>(y);
+}
+
+using CellMap = std::unordered_map<long long, std::vector<int>>;
+
+void Register(CellMap& cells, const QRect& box, int index)
+{
+    for (int y = CellOf(box.top()); y <= CellOf(box.bottom()) && !box.isEmpty(); ++y)
+        for (int x = CellOf(box.left()); x <= CellOf(box.right()); ++x)
+            cells[CellKey(x, y)].push_back(index);
+}
+
+// The indexes registered in the cells the box lies in, each once, in order.
+std::vector<int> IndexesIn(const CellMap& cells, const QRect& box)
+{
+    std::vector<int> indexes;
+    for (int y = CellOf(box.top()); y <= CellOf(box.bottom()) && !box.isEmpty(); ++y)
+        for (int x = CellOf(box.left()); x <= CellOf(box.right()); ++x)
+            if (const auto cell = cells.find(CellKey(x, y)); cell != cells.end())
+                indexes.insert(indexes.end(), cell->second.begin(), cell->second.end());
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
 }
 
 } // namespace
@@ -59,8 +83,28 @@ void CPlanTextLayout::Begin()
     m_holding = true;
     m_held.clear();
     m_taken.clear();
+    m_cells.clear();
     m_lengths.clear();
+    m_lengthCells.clear();
     m_chosen.clear();
+}
+
+void CPlanTextLayout::Take(const QRect& box)
+{
+    Register(m_cells, box, static_cast<int>(m_taken.size()));
+    m_taken.push_back(box);
+}
+
+long long CPlanTextLayout::CoveredArea(const QRect& box) const
+{
+    long long area = 0;
+    // Each taken box once, however many of the box's cells it lies in.
+    for (int index : IndexesIn(m_cells, box)) {
+        const QRect common = box.intersected(m_taken[static_cast<std::size_t>(index)]);
+        if (!common.isEmpty())
+            area += static_cast<long long>(common.width()) * common.height();
+    }
+    return area;
 }
 
 void CPlanTextLayout::AddLabel(const std::string& text, const QFont& font, TslColorRef colour, const QRect& device)
@@ -85,10 +129,23 @@ CPlanTextLayout::Key CPlanTextLayout::KeyOf(const std::string& text, const QRect
     return { text, box.x(), box.y(), box.width(), box.height() };
 }
 
+// A side's device box grown by a margin on every side.
+QRect CPlanTextLayout::Around(const QLineF& side, double margin)
+{
+    const int grow = static_cast<int>(std::ceil(margin)) + 1;
+    const QRect box = QRectF(side.p1(), side.p2()).normalized().toAlignedRect();
+    return box.adjusted(-grow, -grow, grow, grow);
+}
+
 bool CPlanTextLayout::IsRepeat(const Held& length, int height) const
 {
+    // A length repeated lies within three text heights of the placed one's
+    // side (the two sides parallel to a twentieth of their length): only
+    // the lengths registered in the cells around the side can be.
+    const QRect around = Around(length.side, 3.0 * height + 0.05 * length.side.length());
     const QPointF u = Direction(length.side);
-    for (const Placed& placed : m_lengths) {
+    for (int index : IndexesIn(m_lengthCells, around)) {
+        const Placed& placed = m_lengths[static_cast<std::size_t>(index)];
         if (placed.text != length.text)
             continue;
         const QPointF v = Direction(placed.side);
@@ -108,7 +165,7 @@ std::optional<QRect> CPlanTextLayout::Choose(const Held& length) const
     const QRect* best = nullptr;
     long long least = std::numeric_limits<long long>::max();
     for (const QRect& place : length.places) {
-        const long long covered = CoveredArea(place, m_taken);
+        const long long covered = CoveredArea(place);
         if (covered == 0)
             return place;
         if (covered < least) {
@@ -148,6 +205,7 @@ void CPlanTextLayout::Flush(CMemDC* dc)
     // leaves them uncovered: they stay taken. Only a floor's own lengths
     // repeat each other.
     m_lengths.clear();
+    m_lengthCells.clear();
     if (dc == nullptr || dc->GetTransform() == nullptr) {
         m_held.clear();
         return;
@@ -156,7 +214,7 @@ void CPlanTextLayout::Flush(CMemDC* dc)
         if (held.kind == Kind::Length)
             continue;
         Draw(dc, held, held.places.front());
-        m_taken.push_back(held.places.front());
+        Take(held.places.front());
     }
     for (const Held& held : m_held) {
         if (held.kind != Kind::Length)
@@ -171,7 +229,8 @@ void CPlanTextLayout::Flush(CMemDC* dc)
         if (!box)
             continue;
         Draw(dc, held, *box);
-        m_taken.push_back(*box);
+        Take(*box);
+        Register(m_lengthCells, Around(held.side, 3.0 * preferred.height()), static_cast<int>(m_lengths.size()));
         m_lengths.push_back({ held.text, held.side, preferred.height() });
     }
     m_held.clear();

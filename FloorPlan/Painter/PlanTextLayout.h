@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 class CMemDC;
@@ -71,13 +72,23 @@ private:
 
     static Key KeyOf(const std::string& text, const QRect& box);
     bool IsRepeat(const Held& length, int height) const;
+    // A plan of thousands of rooms holds tens of thousands of texts: each
+    // looks only at the taken boxes and the placed lengths in the grid cells
+    // it lies in.
+    void Take(const QRect& box);
+    static QRect Around(const QLineF& side, double margin);
+    long long CoveredArea(const QRect& box) const;
     std::optional<QRect> Choose(const Held& length) const;
     void Draw(CMemDC* dc, const Held& held, const QRect& box) const;
 
     bool m_holding = false;
     std::vector<Held> m_held;
     std::vector<QRect> m_taken;
+    // Per grid cell, the indexes in m_taken of the boxes lying in it.
+    std::unordered_map<long long, std::vector<int>> m_cells;
     std::vector<Placed> m_lengths;
+    // Per grid cell, the indexes in m_lengths of the sides near it.
+    std::unordered_map<long long, std::vector<int>> m_lengthCells;
     std::map<Key, std::optional<QRect>> m_chosen;
 };
 

@@ -119,7 +119,10 @@ void CProposalReport::OnPrint(CMemDC* dc, TslPrintInfo* info)
     if (page == 1) {
         DrawNumberField(dc, m_proposal->GetSerialNumber());
         const int titleRight = m_tableRight - (m_leftMargin + m_tableRight) / 4;
-        DrawTitleAndLogo(dc, m_proposal->GetReportType(), titleRight, m_topMargin + m_headerBand / 2, true,
+        // The cost sheet shows the contractor's costs: it never goes out
+        // under the customer's title.
+        const std::string title = IsCostVariant() ? std::string("Cost Sheet") : m_proposal->GetReportType();
+        DrawTitleAndLogo(dc, title, titleRight, m_topMargin + m_headerBand / 2, true,
             QRect(QPoint(m_leftMargin, m_topMargin), QPoint(titleRight, m_topMargin + m_headerBand)));
         DrawAddressBand(dc, m_topMargin + m_headerBand);
     }

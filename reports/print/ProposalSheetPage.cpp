@@ -277,7 +277,8 @@ void CProposalSheetPage::DrawRow(CMemDC* dc, int& y, int yOffset)
     for (int c = 0; c < m_columnCount; ++c) {
         int cellY = y;
         const int width = TextLength(m_headings[static_cast<std::size_t>(c)]) + 2;
-        WriteParagraph(cellY, m_cells[static_cast<std::size_t>(c)], width, dc, ColumnX(c), yOffset, c, false);
+        // A long name breaks between words ("living room"), never inside one.
+        WriteParagraph(cellY, m_cells[static_cast<std::size_t>(c)], width, dc, ColumnX(c), yOffset, c, true);
         lowest = std::max(lowest, cellY);
     }
     y = lowest + m_lineHeight;

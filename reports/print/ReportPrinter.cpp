@@ -14,7 +14,6 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QWidget>
-#include <QWindow>
 
 #include <cmath>
 #include <cstdio>
@@ -109,24 +108,15 @@ void CReportPrinter::PreviewReport(CReportPage* report, QPrinter* printer, QWidg
 {
     if (report == nullptr || printer == nullptr)
         return;
-    // The dialog steps aside for the preview by its window only: hiding the
-    // widget would end the dialog's modal loop under the preview, so it came
-    // back as a window outside any loop, and once gone it left the main
-    // window blocked for the mouse while the keyboard still worked.
-    QWindow* window = dialog != nullptr ? dialog->windowHandle() : nullptr;
-    if (window != nullptr)
-        window->hide();
-    {
-        QPrintPreviewDialog preview(printer, dialog != nullptr ? dialog->parentWidget() : nullptr);
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-            [report](QPrinter* target) { PrintReport(report, target); });
-        RunDialog(preview);
-    }
-    if (window != nullptr) {
-        window->show();
-        dialog->raise();
+    // The preview stands over the dialog that started it. Hiding that
+    // dialog would end its modal run: the proposal would close under the
+    // user at every preview.
+    QPrintPreviewDialog preview(printer, dialog);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+        [report](QPrinter* target) { PrintReport(report, target); });
+    RunDialog(preview);
+    if (dialog != nullptr)
         dialog->activateWindow();
-    }
 }
 
 bool CReportPrinter::SplitPageName(const std::string& target, std::string& base, std::string& extension)

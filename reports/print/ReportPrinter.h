@@ -33,8 +33,8 @@ public:
     static int PrintReport(CReportPage* report, QPrinter* printer);
     // The report as a PDF file on US Letter; the page count, 0 on failure.
     static int WritePdf(CReportPage& report, const std::string& path);
-    // The report in the print preview; the dialog that started it is hidden
-    // meanwhile and shown and focused again afterwards.
+    // The report in the print preview, over the dialog that started it
+    // (which stays open and has the focus again afterwards).
     static void PreviewReport(CReportPage* report, QPrinter* printer, QWidget* dialog);
 
     // The page files of a target: the target's file name split at its last

@@ -460,6 +460,10 @@ bool CProposalDlg::IsNumberText(const QString& input, QChar marker, bool markerA
     }
     if (text.count(QLatin1Char('.')) > 1)
         return false;
+    // A minus sign only leads: "7-" is no number, where reading it would
+    // give 0 for the 7 the user sees.
+    if (text.lastIndexOf(QLatin1Char('-')) > 0)
+        return false;
     text.remove(QLatin1Char('.'));
     for (QChar digit = QLatin1Char('0'); digit <= QLatin1Char('9'); digit = QChar(digit.unicode() + 1))
         text.remove(digit);

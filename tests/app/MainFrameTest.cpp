@@ -389,7 +389,7 @@ TEST_F(MainFrame, OpeningAProjectFileEnablesItsEstimateAtOnce)
     EXPECT_TRUE(estimate->isEnabled());
 }
 
-TEST_F(MainFrame, AboutShowsTheVersionAndHelpSaysItIsNotInstalled)
+TEST_F(MainFrame, AboutShowsTheVersionAndHelpWithoutItsPagesSaysSo)
 {
     CMainFrame frame;
     QString version;
@@ -402,7 +402,9 @@ TEST_F(MainFrame, AboutShowsTheVersionAndHelpSaysItIsNotInstalled)
     EXPECT_EQ(version, CAboutDlg::MakeVersionText());
     EXPECT_TRUE(version.startsWith(QStringLiteral("Version 5.")));
 
+    SetHelpFilePath(QString::fromStdString((m_home.Root() / "none" / "index.html").string()));
     ASSERT_TRUE(frame.Commands().Trigger(TslCmd::kCmdHelpTopics));
+    SetHelpFilePath(QString());
     EXPECT_EQ(m_boxes.Last().text, "The help pages are not installed.");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FloorPlan/MemDC.h"
+#include "FloorPlan/MenuMgr.h"
 #include "FloorPlan/Paint/ViewTransform.h"
 #include "FloorPlan/Painter/RecordingPaintDevice.h"
 #include "FloorPlan/TslBaseView.h"
@@ -33,6 +34,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -80,12 +82,18 @@ protected:
         ClearProject(0);
         ResetProjectPath();
         SetProjectModified(0);
+        // The plan's zoom and scroll position outlive a frame in one
+        // process; a started program has the defaults.
+        *GetViewTransform() = CViewTransform();
         if (!m_app.InitInstance({ QStringLiteral("tessaline") }))
             throw std::runtime_error("the program did not start");
         // The start-up installs the real message boxes and file choosers;
         // the test answers them from here on.
         m_boxes = std::make_unique<CFakeMessageBox>();
         m_files = std::make_unique<CFakeFileDialog>();
+        // Popup menus are built, not shown: a shown one would take the next
+        // click. The test picks their rows.
+        GetMenuMgr()->SetShowsMenus(false);
         Frame().resize(1280, 900);
         QCoreApplication::processEvents();
         View().setFocus();
@@ -148,6 +156,28 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The row of the popup menu a right click at the point opens; null (and
+    // a failure) when the menu has no such row.
+    QAction* PopupRow(const TslPoint& world, const QString& caption)
+    {
+        QTest::mouseClick(View().viewport(), Qt::RightButton, Qt::NoModifier, Pixel(world));
+        QCoreApplication::processEvents();
+        QMenu* menu = GetMenuMgr()->GetMenu();
+        QAction* row = menu != nullptr ? FindRow(menu, caption) : nullptr;
+        EXPECT_NE(row, nullptr) << caption.toStdString();
+        return row;
+    }
+    static QAction* FindRow(QMenu* menu, const QString& caption)
+    {
+        for (QAction* item : menu->actions()) {
+            if (item->text() == caption)
+                return item;
+            if (QAction* found = item->menu() != nullptr ? FindRow(item->menu(), caption) : nullptr)
+                return found;
+        }
+        return nullptr;
+    }
+
     // Fills the named line edit of a dialog the script is answering.
     static void SetField(QDialog& dialog, const char* name, const QString& text)
     {
@@ -155,10 +185,17 @@ protected:
         ASSERT_NE(edit, nullptr) << name;
         edit->setText(text);
     }
+    // The dialog's OK button, by its name, its button box or its text.
     static void ClickOk(QDialog& dialog)
     {
-        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
-        ASSERT_NE(ok, nullptr);
+        QPushButton* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
+        if (auto* box = dialog.findChild<QDialogButtonBox*>(); ok == nullptr && box != nullptr)
+            ok = box->button(QDialogButtonBox::Ok);
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (ok == nullptr && button->text().remove(QLatin1Char('&')) == QLatin1String("OK"))
+                ok = button;
+        }
+        ASSERT_NE(ok, nullptr) << dialog.windowTitle().toStdString();
         QTest::mouseClick(ok, Qt::LeftButton);
     }
 
@@ -242,6 +279,7 @@ protected:
             ClickButton(sheet, QDialogButtonBox::Ok);
         });
         Run(TslCmd::kCmdRoomProperties);
+        EXPECT_EQ(m_dialogs.Pending(), 0u) << "no room under the point";
     }
     // File > System Settings..., "Reestimate automatically when changes are
     // made" set or cleared, OK.

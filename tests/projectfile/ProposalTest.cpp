@@ -1,6 +1,7 @@
 #include "projectfile/Proposal.h"
 #include "projectfile/ProposalItem.h"
 
+#include "core/LocaleNumbers.h"
 #include "core/SystemSetting.h"
 #include "materials/LineItem.h"
 #include "materials/LineItemFactory.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -236,6 +238,39 @@ TEST(CurrentProposal, ResetClearsLinesAndCustomerTextsButKeepsTheRestOfTheHeader
     EXPECT_EQ(proposal->GetTerm(), "Net 30");
     proposal->SetReportType("Proposal Sheet");
     proposal->SetTerm("");
+}
+
+} // namespace
+
+namespace {
+
+// The proposal's one rounding rule: a customer who multiplies a shown
+// quantity by its shown price gets the shown amount, and the totals are the
+// sums of the shown amounts.
+TEST(ProposalRounding, TheShownQuantityTimesTheShownPriceIsTheShownAmount)
+{
+    struct Case {
+        float quantity;
+        float price;
+        const char* amount;
+    };
+    // 160 SF of carpet is 17.777... SY: padding at 4.50 and labour at 7.00.
+    const Case cases[] = { { 160.0f / 9.0f, 4.5f, "80.01" }, { 160.0f / 9.0f, 7.0f, "124.46" },
+        { 12.3456f, 2.0f, "24.70" }, { 0.004f, 1000.0f, "0.00" }, { 99.995f, 1.0f, "100.00" } };
+    CProposal proposal;
+    std::string sum = "0";
+    for (const Case& c : cases) {
+        ItemPtr item = MakeItem(0.0f, c.price, c.quantity);
+        const std::string shownQuantity = TslFormatFixed(item->GetQuantity(), 2);
+        const std::string shownPrice = TslFormatFixed(item->GetUnitPrice(), 4);
+        EXPECT_EQ(TslFormatFixed(std::stod(shownQuantity) * std::stod(shownPrice), 2), c.amount) << c.quantity;
+        EXPECT_EQ(TslFormatFixed(item->GetAmount(), 2), c.amount) << c.quantity;
+        CProposalItem* line = proposal.CreateItem();
+        line->SetUnitPrice(c.price);
+        line->SetQuantity(c.quantity);
+        proposal.AddItem(line);
+    }
+    EXPECT_EQ(TslFormatFixed(proposal.GetSubTotal(), 2), "329.17");
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "FloorPlan/Paint/PaintStyle.h"
 #include "FloorPlan/Painter/PainterTestSupport.h"
 #include "FloorPlan/Painter/RecordingPaintDevice.h"
+#include "FloorPlan/Painter/ShapePainter.h"
 #include "FloorPlan/Painter/TakeoffImageManager.h"
+#include "TslModel/ModelTestShapes.h"
+#include "TslModel/shapes/ShapeTypes.h"
 #include "TslModel/document/ModelingLayer.h"
 #include "TslModel/plan/RoomGroupShape.h"
 
@@ -25,7 +28,10 @@ public:
         dc->FillSolidRect(0, 0, 1000, 1000, kImageMarker);
     }
 
+    bool IsImageShown(CModelingLayer* layer) override { return shown && layer != nullptr; }
+
     std::vector<CModelingLayer*> layers;
+    bool shown = true;
 };
 
 class ModelDrawerTest : public PainterTest { };
@@ -66,6 +72,32 @@ TEST_F(ModelDrawerTest, TakeoffImagesLieUnderTheCurrentFloorOnly)
     ASSERT_GE(currentFloor, 0);
     EXPECT_LT(otherFloor, marker);
     EXPECT_LT(marker, currentFloor);
+}
+
+// A floor in its material's own colour is filled translucently while the
+// takeoff image under the current floor shows, and opaquely once it is
+// hidden, removed, or belongs to another floor.
+TEST_F(ModelDrawerTest, FillsLetATakeoffImageOfTheCurrentFloorShowThrough)
+{
+    CMarkingTakeoffImages images;
+    CMaterial* carpet = MakeMaterial(CMaterial::kCarpet, 0xCBC0FFu);
+    AddRoom(20000, 20000, 40000, 40000, carpet);
+    CBoxShape image(TSL_SHAPE_BACKGROUNDIMAGE, { 0, 0, 100000, 100000 });
+    CModelManager* model = GetModelManager();
+    EXPECT_FALSE(IsTranslucentFill(carpet->GetDisplayColor(), carpet)) << "no image";
+    model->AddBackgroundImage(&image);
+    EXPECT_TRUE(IsTranslucentFill(carpet->GetDisplayColor(), carpet));
+    EXPECT_FALSE(IsTranslucentFill(TslRgb(1, 1, 1), carpet)) << "a colour that is not the material's";
+    EXPECT_FALSE(IsTranslucentFill(carpet->GetDisplayColor(), nullptr));
+    images.shown = false;
+    EXPECT_FALSE(IsTranslucentFill(carpet->GetDisplayColor(), carpet)) << "image hidden";
+    images.shown = true;
+    model->AddLayer("Upstairs", 1, 1);
+    model->SetCurrentLayer(1);
+    EXPECT_FALSE(IsTranslucentFill(carpet->GetDisplayColor(), carpet)) << "the image of another floor";
+    model->SetCurrentLayer(0);
+    model->RemoveBackgroundImage(&image);
+    EXPECT_FALSE(IsTranslucentFill(carpet->GetDisplayColor(), carpet)) << "image removed";
 }
 
 int FillCount(const std::vector<TslDrawCall>& calls, QRgb brush)

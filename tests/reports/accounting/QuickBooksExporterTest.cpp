@@ -121,20 +121,22 @@ class QuantityTextTest : public QuickBooksExporterTest, public ::testing::WithPa
 TEST_P(QuantityTextTest, QuantityGoesAsTheTransactionsTextAndAmountsToCents)
 {
     const QuantityCase& c = GetParam();
+    // The quantity is kept as the proposal shows it (12.35): the amount is
+    // the shown quantity's, as on the printed proposal.
     AddLine("Vinyl", "LUX-9", "SF", 12.3456f, 2.0f, 0.0f);
     ASSERT_EQ(Export(c.kind), 1);
     const CQbxmlElement& request = LastRequest(c.request);
     const CQbxmlElement* line = request.GetChildren().front()->FindChild(c.line);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->GetChildText("Quantity"), c.quantity);
-    EXPECT_EQ(line->GetChildText("Amount"), "24.69");
+    EXPECT_EQ(line->GetChildText("Amount"), "24.70");
     EXPECT_EQ(m_boxes.Last().text, Text(c.success));
 }
 
 const QuantityCase kQuantityCases[] = {
     { "Estimate", EQbTransaction::Estimate, "EstimateAddRq", "EstimateLineAdd", "12.35", 41752 },
-    { "Invoice", EQbTransaction::Invoice, "InvoiceAddRq", "InvoiceLineAdd", "12.346", 41800 },
-    { "SalesReceipt", EQbTransaction::SalesReceipt, "SalesReceiptAddRq", "SalesReceiptLineAdd", "12.346",
+    { "Invoice", EQbTransaction::Invoice, "InvoiceAddRq", "InvoiceLineAdd", "12.350", 41800 },
+    { "SalesReceipt", EQbTransaction::SalesReceipt, "SalesReceiptAddRq", "SalesReceiptLineAdd", "12.350",
         41801 },
 };
 

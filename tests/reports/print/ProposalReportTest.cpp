@@ -84,6 +84,8 @@ TEST_F(ProposalReportTest, CostVariantPrintsCostsUnderItsOwnHeadings)
     }
     EXPECT_EQ(recorded.Find(1, "10.0000"), nullptr);
     EXPECT_EQ(recorded.Find(1, "  Sales Price"), nullptr);
+    EXPECT_NE(recorded.Find(1, "Cost Sheet"), nullptr);
+    EXPECT_EQ(recorded.Find(1, "Proposal Sheet"), nullptr);
 }
 
 TEST_F(ProposalReportTest, TaxMarkNeedsMoreThanAMillionth)
@@ -197,6 +199,28 @@ TEST_F(ProposalReportTest, LongCellTextContinuesOnTheNextPageInItsColumn)
         }
     }
     EXPECT_EQ(printedStyle.size(), style.size());
+}
+
+TEST_F(ProposalReportTest, ANameLongerThanItsColumnBreaksBetweenWords)
+{
+    const std::string name = "Berber Loop kitchen and living room";
+    AddLine(proposal, name, 1.0f, 2.0f, 1.0f);
+    RecordedReport recorded(report, kPortraitWidth, kPortraitHeight);
+    std::string joined;
+    int pieces = 0;
+    for (const TslDrawCall& call : recorded.Texts(1)) {
+        const std::string piece = call.text.trimmed().toStdString();
+        if (piece.size() < 3 || name.find(piece) == std::string::npos)
+            continue;
+        // Every piece starts and ends on a word's edge.
+        const std::size_t at = name.find(piece);
+        EXPECT_TRUE(at == 0 || name[at - 1] == ' ') << piece;
+        EXPECT_TRUE(at + piece.size() == name.size() || name[at + piece.size()] == ' ') << piece;
+        joined += (joined.empty() ? "" : " ") + piece;
+        ++pieces;
+    }
+    EXPECT_GE(pieces, 2);
+    EXPECT_EQ(joined, name);
 }
 
 } // namespace

@@ -239,7 +239,7 @@ TEST(ProposalNumberTextTest, Rules)
         double value;
     };
     const Case cases[] = { { "12.5", 12.5 }, { "", -1 }, { "1.2.3", -1 }, { "a1", -1 }, { "-", 0 }, { "--1", -1 },
-        { ".5", 0.5 } };
+        { ".5", 0.5 }, { "7-", -1 }, { "7-1", -1 }, { "-7", -7 } };
     for (const Case& test : cases)
         EXPECT_DOUBLE_EQ(CProposalDlg::ParseNumberCell(QString::fromLatin1(test.text)), test.value) << test.text;
     EXPECT_DOUBLE_EQ(CProposalDlg::ParseNumberCell(QStringLiteral("15%"), QLatin1Char('%'), true), 15.0);
