@@ -19,6 +19,7 @@
 
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,6 +48,17 @@ public:
     CHeldNotifications(const CHeldNotifications&) = delete;
     CHeldNotifications& operator=(const CHeldNotifications&) = delete;
 };
+
+// Copied out of the model's list, which the next CollectMaterialsInUse
+// anywhere rebuilds.
+std::vector<CMaterial*> MaterialsInUse(CModelManager* model)
+{
+    const int count = model->CollectMaterialsInUse();
+    std::vector<CMaterial*> materials;
+    for (int i = 0; i < count; ++i)
+        materials.push_back(model->GetMaterialInUseAt(i));
+    return materials;
+}
 
 } // namespace
 
@@ -157,11 +169,7 @@ void CEstimateCommands::PrepareDirections(CMaterial* material)
         PrepareRegions(model->GetRegionsOfMaterial(material));
         return;
     }
-    const int count = model->CollectMaterialsInUse();
-    std::vector<CMaterial*> materials;
-    for (int i = 0; i < count; ++i)
-        materials.push_back(model->GetMaterialInUseAt(i));
-    for (CMaterial* used : materials)
+    for (CMaterial* used : MaterialsInUse(model))
         PrepareRegions(model->GetRegionsOfMaterial(used));
 }
 
@@ -274,12 +282,7 @@ void CEstimateCommands::EstimateOptimally()
         CViewFlags* flags = GetViewFlags();
         if (flags->GetEstimateState() != 1) {
             flags->SetEstimateState(1);
-            CModelManager* model = GetModelManager();
-            const int count = model->CollectMaterialsInUse();
-            std::vector<CMaterial*> materials;
-            for (int i = 0; i < count; ++i)
-                materials.push_back(model->GetMaterialInUseAt(i));
-            for (CMaterial* material : materials) {
+            for (CMaterial* material : MaterialsInUse(GetModelManager())) {
                 EstimateOptimallyOne(material);
                 m_directionFlag = 1;
             }
@@ -303,11 +306,7 @@ void CEstimateCommands::SwitchMode()
         CHeldNotifications held;
         flags->SetEstimateState(1);
         CModelManager* model = GetModelManager();
-        const int count = model->CollectMaterialsInUse();
-        std::vector<CMaterial*> materials;
-        for (int i = 0; i < count; ++i)
-            materials.push_back(model->GetMaterialInUseAt(i));
-        for (CMaterial* material : materials) {
+        for (CMaterial* material : MaterialsInUse(model)) {
             CObjectList* regions = model->GetRegionsOfMaterial(material);
             if (regions == nullptr || regions->GetCount() == 0)
                 continue;
