@@ -1,6 +1,7 @@
 #include "tests/job/JobFixture.h"
 
 #include "FloorPlan/Panels/LayerTabCtrl.h"
+#include "app/TaskPanelCtrl.h"
 #include "TslModel/document/ViewFlags.h"
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/RoomShape.h"
@@ -45,6 +46,25 @@ protected:
         for (int w = 0; w < room->GetWallCount(); ++w)
             doors += room->GetWallAt(w)->GetDoorCount();
         return doors;
+    }
+    // A click on the task panel's row of the command.
+    void ClickTaskRow(int command)
+    {
+        CTaskPanelCtrl* panel = Frame().TaskPanel();
+        ASSERT_NE(panel, nullptr);
+        for (int g = 0; g < panel->GroupCount(); ++g) {
+            for (int i = 0; i < panel->ItemCount(g); ++i) {
+                if (panel->ItemCommand(g, i) != command)
+                    continue;
+                const QPoint at = panel->ItemRect(g, i).center();
+                QTest::mouseMove(panel, at);
+                QTest::mousePress(panel, Qt::LeftButton, {}, at);
+                QTest::mouseRelease(panel, Qt::LeftButton, {}, at);
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no task row for command " << command;
     }
     static int64_t Area(const char* material)
     {
@@ -183,6 +203,11 @@ TEST_F(ContractorsDay, FromAnEmptyPlanToThePrintedBid)
     m_dialogs.ThenReject();
     Run(TslCmd::kCmdPrintPreview);
     EXPECT_EQ(m_dialogs.Seen().size(), seen + 1);
+    EXPECT_EQ(m_dialogs.Pending(), 0u);
+    // So does the task panel's proposal row.
+    m_dialogs.ThenReject();
+    ClickTaskRow(TslCmd::kCmdProposal);
+    EXPECT_EQ(m_dialogs.Seen().size(), seen + 2);
     EXPECT_EQ(m_dialogs.Pending(), 0u);
 
     // The plan on paper and as a picture.
