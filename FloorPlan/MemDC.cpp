@@ -26,6 +26,8 @@ struct CMemDC::Saved {
 namespace {
 
 constexpr int kUnbounded = 1 << 24;
+// The resolution a canvas over a scaled painter lays its pixels out in.
+constexpr int kCanvasDpi = 96;
 
 QColor ToQColor(TslColorRef colour)
 {
@@ -159,6 +161,7 @@ CMemDC::CMemDC(QPainter* painter, const QRect& bounds, double scale)
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     ReplaceClip(QRegion(bounds));
     m_font = m_painter->font();
+    m_painter->setFont(DeviceFont(m_font));
     ApplyPen();
     ApplyBrush();
 }
@@ -181,10 +184,24 @@ CMemDC::~CMemDC()
     }
 }
 
+QFont CMemDC::DeviceFont(const QFont& font) const
+{
+    // A size in points would be taken at the printer's resolution and then
+    // scaled with the drawing a second time; in pixels of the canvas it
+    // scales once.
+    if (!m_direct || font.pixelSize() > 0 || font.pointSizeF() <= 0) {
+        return font;
+    }
+    QFont sized(font);
+    sized.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pointSizeF() * kCanvasDpi / 72.0))));
+    return sized;
+}
+
 CDeviceContext* CMemDC::GetTextContext()
 {
     if (!m_textContext) {
-        m_textContext = std::make_unique<CQtDeviceContext>(m_painter);
+        m_textContext = m_direct ? std::make_unique<CQtDeviceContext>(m_painter, kCanvasDpi)
+                                 : std::make_unique<CQtDeviceContext>(m_painter);
     }
     return m_textContext.get();
 }
@@ -238,7 +255,7 @@ QFont CMemDC::SelectFont(const QFont& font)
 {
     const QFont previous = m_font;
     m_font = font;
-    m_painter->setFont(font);
+    m_painter->setFont(DeviceFont(font));
     return previous;
 }
 
@@ -290,7 +307,7 @@ bool CMemDC::RestoreDC(int saved)
     }
     ApplyPen();
     ApplyBrush();
-    m_painter->setFont(m_font);
+    m_painter->setFont(DeviceFont(m_font));
     return true;
 }
 
@@ -564,7 +581,7 @@ bool CMemDC::InvertRect(int x1, int y1, int x2, int y2)
 
 void CMemDC::DrawTextAt(const QPoint& at, const QString& text)
 {
-    const QFontMetrics metrics(m_font, m_painter->device());
+    const QFontMetrics metrics = m_painter->fontMetrics();
     if (m_bkMode == OPAQUE) {
         m_painter->fillRect(
             QRect(at, QSize(metrics.horizontalAdvance(text), metrics.height())), ToQColor(m_bkColour));
@@ -626,7 +643,7 @@ int CMemDC::DrawText(const std::string& text, TslRect& rect, unsigned int format
     if ((format & DT_WORDBREAK) != 0) {
         flags |= Qt::TextWordWrap;
     }
-    const QFontMetrics metrics(m_font, m_painter->device());
+    const QFontMetrics metrics = m_painter->fontMetrics();
     if ((format & DT_CALCRECT) != 0) {
         const QSize size = MeasureText(metrics, qtext, format, box.width());
         const QPoint topLeft = Device(rect.left, rect.top);
@@ -736,7 +753,7 @@ CMemDC* CMemDC::BeginAlphaLayer(const CRgn* region)
         m_layer->m_painter->drawImage(box.topLeft(), copy);
     }
     m_layer->m_font = m_font;
-    m_layer->m_painter->setFont(m_font);
+    m_layer->m_painter->setFont(m_layer->DeviceFont(m_font));
     m_layer->SetTransform(m_transform);
     m_layerOpen = true;
     return m_layer.get();

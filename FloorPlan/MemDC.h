@@ -172,6 +172,9 @@ private:
     void StartImage(const QRect& rect, qreal ratio, const QColor& background);
     // The clip as the region, or none (an empty region), inside the bounds.
     void ReplaceClip(const QRegion& region);
+    // The font as the painter gets it: over a scaled painter sized in
+    // canvas pixels.
+    QFont DeviceFont(const QFont& font) const;
 
     void ApplyPen();
     void ApplyBrush();

@@ -13,13 +13,15 @@
 // shortest packing. The same by outlines: the drops of rectangular, L- and
 // T-shaped rooms of house sizes against the bound for outlines, and L and
 // rectangle pieces cut from a full roll, whose shortest packing is the
-// roll.
+// roll. The same house rooms, every one free to be laid either way, with
+// the choice of directions and the solve that follows it timed together.
 
 #include "TslModel/FakeLayoutModel.h"
 #include "TslModel/document/ViewFlags.h"
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEstimator.h"
 #include "TslModel/estimate/LayoutSolver.h"
+#include "TslModel/estimate/RoomDirectionChoice.h"
 #include "materials/Material.h"
 
 #include <benchmark/benchmark.h>
@@ -232,34 +234,104 @@ CRollOutline DropOf(const std::vector<CRollBand>& bands, int32_t top, int32_t bo
 }
 
 // Rooms of 2 m to 8 m along by 1.5 m to 9 m across, a third rectangles, a
-// third L and a third T, cut into drops of the roll's width.
-std::vector<CRollOutline> HouseOutlines(int count, int32_t width)
+// third L and a third T, until they give `count` drops of the roll's width
+// as drawn; each with its drops laid along the roll both ways (turned: the
+// room mirrored on its diagonal), drawn along (code 1).
+std::vector<CRoomDirectionOptions> HouseRooms(int count, int32_t width)
 {
     CDrawSource draw(72);
-    std::vector<CRollOutline> drops;
-    while (static_cast<int>(drops.size()) < count) {
+    std::vector<CRoomDirectionOptions> rooms;
+    int drops = 0;
+    const auto cut = [&](const std::vector<CRollBand>& bands, int32_t across) {
+        std::vector<CRollOutline> strips;
+        for (int32_t top = 0; top < across; top += width)
+            strips.push_back(DropOf(bands, top, std::min(across, top + width)));
+        return strips;
+    };
+    while (drops < count) {
         const int32_t along = 20000 + draw.Below(60000);
         const int32_t across = 15000 + draw.Below(75000);
-        const TslSize cut { along / 4 + draw.Below(static_cast<uint32_t>(along / 3)),
+        const TslSize notch { along / 4 + draw.Below(static_cast<uint32_t>(along / 3)),
             across / 4 + draw.Below(static_cast<uint32_t>(across / 3)) };
         TslSize corners[4] {};
         switch (draw.Below(3)) {
         case 1:
-            corners[1 + draw.Below(2)] = cut;
+            corners[1 + draw.Below(2)] = notch;
             break;
         case 2:
-            corners[2] = { along / 3, cut.cy };
-            corners[3] = { along / 3, cut.cy };
+            corners[2] = { along / 3, notch.cy };
+            corners[3] = { along / 3, notch.cy };
             break;
         default:
             break;
         }
-        const std::vector<CRollBand> bands = RoomBands(along, across, corners);
-        for (int32_t top = 0; top < across && static_cast<int>(drops.size()) < count; top += width)
-            drops.push_back(DropOf(bands, top, std::min(across, top + width)));
+        const auto swap = [](TslSize c) { return TslSize { c.cy, c.cx }; };
+        const TslSize turned[4] { swap(corners[0]), swap(corners[3]), swap(corners[2]), swap(corners[1]) };
+        CRoomDirectionOptions room;
+        room.current = 1;
+        room.drops[1] = cut(RoomBands(along, across, corners), across);
+        room.drops[0] = cut(RoomBands(across, along, turned), along);
+        drops += static_cast<int>(room.drops[1].size());
+        rooms.push_back(std::move(room));
     }
+    return rooms;
+}
+
+// The drops of those rooms as drawn, `count` of them.
+std::vector<CRollOutline> HouseOutlines(int count, int32_t width)
+{
+    std::vector<CRollOutline> drops;
+    for (const CRoomDirectionOptions& room : HouseRooms(count, width))
+        drops.insert(drops.end(), room.drops[1].begin(), room.drops[1].end());
+    drops.resize(static_cast<std::size_t>(count));
     return drops;
 }
+
+void BM_ChooseHouseDirections(benchmark::State& state)
+{
+    constexpr int32_t kWidth = 36576;
+    const std::vector<CRoomDirectionOptions> rooms = HouseRooms(static_cast<int>(state.range(0)), kWidth);
+    CRollSettings settings;
+    settings.rollWidth = kWidth;
+    settings.rollLength = 100000000;
+    const auto dropsOf = [&](const std::vector<int>& codes) {
+        std::vector<CRollOutline> drops;
+        for (std::size_t r = 0; r < rooms.size(); ++r)
+            drops.insert(drops.end(), rooms[r].drops[codes[r]].begin(), rooms[r].drops[codes[r]].end());
+        return drops;
+    };
+    const auto measure = [&](const std::vector<CRollOutline>& drops, int64_t& used, int64_t& bound) {
+        std::vector<CLanePlacement> placements;
+        SolveRollLanes(drops, settings, placements);
+        std::vector<TslSize> sizes;
+        for (const CRollOutline& o : drops)
+            sizes.push_back(o.size);
+        used = UsedRollLength(sizes, placements);
+        bound = OutlineLengthLowerBound(drops, kWidth);
+    };
+    std::vector<int> codes;
+    std::vector<CRollOutline> chosen;
+    for (auto _ : state) {
+        codes = ChooseRoomDirections({}, rooms, settings);
+        chosen = dropsOf(codes);
+        std::vector<CLanePlacement> placements;
+        SolveRollLanes(chosen, settings, placements);
+        benchmark::DoNotOptimize(placements.data());
+    }
+    int64_t drawnUsed = 0;
+    int64_t drawnBound = 0;
+    measure(dropsOf(std::vector<int>(rooms.size(), 1)), drawnUsed, drawnBound);
+    int64_t used = 0;
+    int64_t bound = 0;
+    measure(chosen, used, bound);
+    state.counters["drops"] = static_cast<double>(chosen.size());
+    state.counters["turned"] = static_cast<double>(std::count(codes.begin(), codes.end(), 0));
+    state.counters["drawn_over_bound"] = static_cast<double>(drawnUsed) / static_cast<double>(drawnBound);
+    state.counters["used_over_bound"] = static_cast<double>(used) / static_cast<double>(bound);
+    state.counters["used_over_drawn"] = static_cast<double>(used) / static_cast<double>(drawnUsed);
+}
+
+BENCHMARK(BM_ChooseHouseDirections)->Arg(30)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A roll cut again and again, largest piece first: a rectangle straight
 // across or along, or into two Ls by a cut with one step in it, which are

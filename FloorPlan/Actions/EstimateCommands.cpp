@@ -8,6 +8,7 @@
 #include "TslModel/estimate/LayoutEstimator.h"
 #include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/plan/BorderShape.h"
+#include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/shapes/ShapeTypes.h"
 #include "core/ObjectList.h"
@@ -186,7 +187,13 @@ void CEstimateCommands::PrepareRegions(CObjectList* regions)
         default:
             break;
         }
-        if (floorLike && IsRollGood(material))
+        // A floor at a free angle keeps it, however it is set.
+        auto* floor = parent->GetType() == TSL_SHAPE_FLOOR ? dynamic_cast<CFloorShape*>(parent) : nullptr;
+        if (floor != nullptr && floor->GetDirection() != 0 && floor->GetDirection() != 1)
+            floor = nullptr;
+        if (floorLike && IsRollGood(material) && floor != nullptr && !m_fixDirections)
+            floor->LayDirection(m_directionFlag);
+        else if (floorLike && IsRollGood(material))
             region->SetDirection(m_directionFlag);
         else if ((floorLike || wallLike) && (IsBoardGood(material) || IsRollGood(material)))
             region->SetDirection(region->GetDirection());
@@ -246,6 +253,7 @@ void CEstimateCommands::EstimateOptimally()
 {
     {
         CHeldNotifications held;
+        m_fixDirections = false;
         CViewFlags* flags = GetViewFlags();
         if (flags->GetEstimateState() != 1) {
             flags->SetEstimateState(1);
@@ -263,6 +271,7 @@ void CEstimateCommands::EstimateOptimally()
             if (IsRollGood(current))
                 EstimateOptimallyOne(current);
         }
+        m_fixDirections = true;
         MovePlanToPositive();
     }
     m_invalidate();

@@ -53,4 +53,8 @@ private:
 
     std::function<void()> m_invalidate;
     int m_directionFlag = 1;
+    // The horizontal and vertical commands are the user's choice of
+    // direction and fix every room they lay; the optimal estimate leaves the
+    // rooms nobody fixed for the estimate to turn one by one.
+    bool m_fixDirections = true;
 };

@@ -3,6 +3,7 @@
 #include "core/WorldTypes.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CMaterial;
@@ -61,6 +62,10 @@ public:
     // word: that would end at about 21 square metres, smaller than many
     // rooms.
     int64_t m_roomArea = 0;
+    // Roll goods: the names of the rooms that lie across their material's
+    // direction because the estimate found the roll shorter so, in name
+    // order.
+    std::vector<std::string> m_turnedRooms;
     // Roll goods: the highest lane number of the placed pieces.
     int32_t m_laneCount = 0;
     // The show-data flag: while it is set the legend shows the usage lines and

@@ -77,6 +77,16 @@ public:
     // Stores the position and layout angle before the piece is turned.
     virtual void StorePlacement(CShape* piece, TslPoint position, double angle) = 0;
 
+    // A room floor's region whose direction nobody fixed: its code, 0 or 1,
+    // which the estimate may turn to the other; -1 for any other region.
+    virtual int GetFreeDirection(CShape*) { return -1; }
+    // Lays the region's room in the direction without fixing it; the
+    // region's seams and cut regions are made again.
+    virtual void TurnRegion(CShape*, int) { }
+    // The region's room lies turned from its material's direction by an
+    // estimate's choice.
+    virtual bool IsRegionTurned(CShape*) { return false; }
+
     // Rooms and stairways.
     virtual std::string GetOwnerName(CShape* owner) = 0;
     virtual int GetPieceCounter(CShape* owner) = 0;

@@ -5,6 +5,7 @@
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEngine.h"
 #include "TslModel/estimate/LayoutSolver.h"
+#include "TslModel/estimate/RoomDirectionChoice.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/geometry/PolygonGeometry.h"
 #include "TslModel/shapes/PolygonShape.h"
@@ -870,6 +871,97 @@ CObjectList* CLayoutEstimator::CutRollDrops(CObjectList* regions, double& netAre
     return pieces;
 }
 
+namespace {
+
+// The region's drops as the roll would take them now, measured on copies.
+std::vector<CRollOutline> MeasureDrops(CLayoutModelLink* link, CShape* region)
+{
+    double angle = link->GetLayoutAngle(region);
+    if (link->GetDirectionCode(region) == 0)
+        angle -= kTslPi / 2.0;
+    CObjectList* copies = CreateObjectList();
+    const int cuts = link->BuildCutRegions(region);
+    for (int j = 0; j < cuts; ++j) {
+        CShape* cut = link->GetCutRegionAt(region, j);
+        CShape* piece = cut != nullptr ? link->CopyPiece(cut) : nullptr;
+        if (piece == nullptr)
+            continue;
+        const TslPoint at = piece->GetAbsolutePosition();
+        piece->Offset(-at.x, -at.y);
+        piece->Rotate(angle, 0, 0);
+        copies->Add(piece);
+    }
+    std::vector<CRollOutline> drops = RollPieceOutlines(copies);
+    for (int j = 0; j < copies->GetCount(); ++j)
+        ShapeAt(copies, j)->Destroy();
+    DestroyObjectList(copies);
+    return drops;
+}
+
+} // namespace
+
+std::vector<std::string> CLayoutEstimator::TurnFreeRooms(CObjectList* regions, const CRollSettings& settings)
+{
+    CLayoutModelLink* link = Link();
+    std::vector<std::string> turned;
+    if (link == nullptr)
+        return turned;
+    // A plan whose rooms are all fixed has its cuts built once, as before.
+    bool anyFree = false;
+    for (int r = 0; r < regions->GetCount() && !anyFree; ++r)
+        anyFree = ShapeAt(regions, r) != nullptr && link->GetFreeDirection(ShapeAt(regions, r)) >= 0;
+    std::vector<CRollOutline> fixedDrops;
+    std::vector<CRoomDirectionOptions> rooms;
+    std::vector<CShape*> free;
+    for (int r = 0; r < regions->GetCount() && anyFree; ++r) {
+        CShape* region = ShapeAt(regions, r);
+        if (region == nullptr)
+            continue;
+        const int code = link->GetFreeDirection(region);
+        if (code < 0) {
+            const std::vector<CRollOutline> drops = MeasureDrops(link, region);
+            fixedDrops.insert(fixedDrops.end(), drops.begin(), drops.end());
+            continue;
+        }
+        CRoomDirectionOptions room;
+        room.current = code;
+        room.drops[code] = MeasureDrops(link, region);
+        link->TurnRegion(region, 1 - code);
+        room.drops[1 - code] = MeasureDrops(link, region);
+        link->TurnRegion(region, code);
+        rooms.push_back(std::move(room));
+        free.push_back(region);
+    }
+    if (!rooms.empty()) {
+        // The solver raises the roll to the longest drop; so does the choice.
+        CRollSettings roll = settings;
+        const int32_t step = settings.patterned != 0 ? TruncateToInt(settings.verticalRepeat) : 0;
+        const auto reach = [&](const std::vector<CRollOutline>& drops) {
+            for (const CRollOutline& drop : drops)
+                roll.rollLength = std::max(roll.rollLength, static_cast<double>(drop.size.cx) + step);
+        };
+        reach(fixedDrops);
+        for (const CRoomDirectionOptions& room : rooms) {
+            reach(room.drops[0]);
+            reach(room.drops[1]);
+        }
+        const std::vector<int> codes = ChooseRoomDirections(fixedDrops, rooms, roll);
+        for (std::size_t i = 0; i < free.size(); ++i) {
+            if (codes[i] != rooms[i].current)
+                link->TurnRegion(free[i], codes[i]);
+        }
+    }
+    for (int r = 0; r < regions->GetCount(); ++r) {
+        CShape* region = ShapeAt(regions, r);
+        CShape* owner = region != nullptr ? region->GetOwner() : nullptr;
+        if (owner != nullptr && link->IsRegionTurned(region))
+            turned.push_back(link->GetOwnerName(owner));
+    }
+    std::sort(turned.begin(), turned.end());
+    turned.erase(std::unique(turned.begin(), turned.end()), turned.end());
+    return turned;
+}
+
 void CLayoutEstimator::FitRollLengthToPieces(
     CObjectList* pieces, CMaterial* material, CRollSettings& settings)
 {
@@ -1090,6 +1182,7 @@ void CLayoutEstimator::EstimateRollGoods(CObjectList* regions, CEstimateRecord* 
     CMaterial* material = record->m_material;
     CRollSettings settings;
     ReadRollSettings(regions, material, settings);
+    std::vector<std::string> turned = TurnFreeRooms(regions, settings);
     double net = 0.0;
     CObjectList* pieces = CutRollDrops(regions, net, settings.patterned != 0 ? settings.verticalRepeat : 0.0);
     if (pieces == nullptr || pieces->GetCount() == 0) {
@@ -1120,6 +1213,7 @@ void CLayoutEstimator::EstimateRollGoods(CObjectList* regions, CEstimateRecord* 
     record->m_usedRollLength = SumLaneLengths(record->GetLanes());
     record->m_rollLengthBound = static_cast<int32_t>(std::min<int64_t>(bound, std::numeric_limits<int32_t>::max()));
     record->m_rollGoods = 1;
+    record->m_turnedRooms = std::move(turned);
     record->m_grossQuantity = static_cast<double>(material->GetWidth()) * record->m_usedRollLength;
     m_drops.clear();
     pieces->AddHead(record);

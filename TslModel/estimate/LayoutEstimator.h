@@ -7,6 +7,7 @@
 #include "TslModel/estimate/RollSettings.h"
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -80,6 +81,9 @@ public:
     void ReadRollSettings(CObjectList* regions, CMaterial* material, CRollSettings& settings);
     CObjectList* CutRollDrops(CObjectList* regions, double& netArea, double repeat);
     void FitRollLengthToPieces(CObjectList* pieces, CMaterial* material, CRollSettings& settings);
+    // Turns each room nobody fixed the direction of the way the roll is
+    // shorter; answers the names of the rooms that lie turned.
+    std::vector<std::string> TurnFreeRooms(CObjectList* regions, const CRollSettings& settings);
     void LabelRollPieces(CObjectList* regions, CObjectList* pieces);
     void PlaceRollPiecesInLanes(CObjectList* pieces, CEstimateRecord* record, CRollSettings& settings);
     CObjectList* BuildLaneList(CObjectList* pieces, int32_t rollLength, int keep);

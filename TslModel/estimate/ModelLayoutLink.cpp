@@ -2,6 +2,7 @@
 
 #include "TslModel/document/AreaCalculator.h"
 #include "TslModel/plan/BorderShape.h"
+#include "TslModel/plan/FloorShape.h"
 #include "TslModel/shapes/LayoutDirected.h"
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/document/ModelManager.h"
@@ -364,6 +365,43 @@ bool CModelLayoutLink::GetKeptPosition(CShape* piece, TslPoint& position, int& l
     position = { kept->x, kept->y };
     lane = kept->rollId;
     return true;
+}
+
+namespace {
+
+// The floor of a room (never a stairway's) whose region this is.
+CFloorShape* RoomFloorOf(CShape* region)
+{
+    CPlanRegionShape* plan = AsPlanRegion(region);
+    CShape* parent = plan != nullptr ? plan->GetParent() : nullptr;
+    CShape* owner = plan != nullptr ? plan->GetOwner() : nullptr;
+    if (parent == nullptr || parent->GetType() != TSL_SHAPE_FLOOR || owner == nullptr
+        || owner->GetType() == TSL_SHAPE_STAIRWAY)
+        return nullptr;
+    return dynamic_cast<CFloorShape*>(parent);
+}
+
+} // namespace
+
+int CModelLayoutLink::GetFreeDirection(CShape* region)
+{
+    CFloorShape* floor = RoomFloorOf(region);
+    if (floor == nullptr || floor->IsDirectionFixed())
+        return -1;
+    const int code = floor->GetDirection();
+    return code == 0 || code == 1 ? code : -1;
+}
+
+void CModelLayoutLink::TurnRegion(CShape* region, int direction)
+{
+    if (CFloorShape* floor = RoomFloorOf(region))
+        floor->TurnDirection(direction);
+}
+
+bool CModelLayoutLink::IsRegionTurned(CShape* region)
+{
+    CFloorShape* floor = RoomFloorOf(region);
+    return floor != nullptr && floor->IsDirectionTurned();
 }
 
 void CModelLayoutLink::StorePlacement(CShape* piece, TslPoint position, double angle)

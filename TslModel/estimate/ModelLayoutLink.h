@@ -47,6 +47,9 @@ public:
     std::string GetLabel(CShape* piece) override;
     bool GetKeptPosition(CShape* piece, TslPoint& position, int& lane) override;
     void StorePlacement(CShape* piece, TslPoint position, double angle) override;
+    int GetFreeDirection(CShape* region) override;
+    void TurnRegion(CShape* region, int direction) override;
+    bool IsRegionTurned(CShape* region) override;
     std::string GetOwnerName(CShape* owner) override;
     int GetPieceCounter(CShape* owner) override;
     void SetPieceCounter(CShape* owner, int counter) override;

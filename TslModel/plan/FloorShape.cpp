@@ -75,6 +75,8 @@ CFloorShape::CFloorShape(int x, int y, CObjectList* corners, CShape* parent, CSh
 CFloorShape::CFloorShape(CFloorShape& source, CShape* parent, CShape* owner)
     : CShape(source, parent, owner)
     , m_direction(source.m_direction)
+    , m_directionFixed(source.m_directionFixed)
+    , m_directionTurned(source.m_directionTurned)
 {
     if (source.m_floorRegion != nullptr)
         m_floorRegion = new CRegionShape(*source.m_floorRegion, this, owner);
@@ -92,6 +94,10 @@ CFloorShape::CFloorShape(CFloorShape& source, CShape* parent, CShape* owner)
     // out in the direction of its source.
     if (m_planRegion != nullptr)
         m_planRegion->SetDirection(m_direction);
+    // Laid as its source, the copy is as free to turn, and as turned, as
+    // the source was.
+    m_directionFixed = source.m_directionFixed;
+    m_directionTurned = source.m_directionTurned;
     CFloorShape::RebuildHandles();
     for (int i = 0; i < source.GetBorderCount(); ++i) {
         CBorderShape* border = source.GetBorderAt(i);
@@ -487,7 +493,23 @@ void CFloorShape::SetDirection(int direction)
     m_direction = direction;
     if (m_planRegion != nullptr)
         m_planRegion->SetDirection(direction);
+    m_directionFixed = true;
+    m_directionTurned = false;
     GetChangeNotifier()->Notify(this, 4, 1);
+}
+
+void CFloorShape::LayDirection(int direction)
+{
+    const bool fixed = m_directionFixed;
+    SetDirection(direction);
+    m_directionFixed = fixed;
+}
+
+void CFloorShape::TurnDirection(int direction)
+{
+    const bool turned = m_directionTurned != (direction != m_direction);
+    LayDirection(direction);
+    m_directionTurned = turned;
 }
 
 CPlanRegionShape* CFloorShape::GetPlanRegion()

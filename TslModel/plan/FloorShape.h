@@ -69,7 +69,18 @@ public:
     // takes the material without cutting itself, as the start clears its cuts.
     void SetMaterialWithoutCuts(CMaterial* material);
     int GetDirection() override;
+    // The user's choice (or a file's): the direction is fixed from then on,
+    // and the estimate lays the room as it is told.
     virtual void SetDirection(int direction);
+    // The program's choice, which leaves a room nobody fixed free to be laid
+    // the other way later: LayDirection lays it in its material's direction,
+    // TurnDirection turns it away from (or back to) that direction where the
+    // roll then takes less.
+    void LayDirection(int direction);
+    void TurnDirection(int direction);
+    bool IsDirectionFixed() const { return m_directionFixed; }
+    // The room lies across its material's direction by the estimate's choice.
+    bool IsDirectionTurned() const { return m_directionTurned; }
     virtual CPlanRegionShape* GetPlanRegion();
     virtual CRegionShape* GetFloorRegion();
     virtual int GetBorderCount();
@@ -112,6 +123,11 @@ public:
     // A free angle (8) stays until the direction is set here.
     void SetLayoutDirection(int direction) override { SetDirection(m_direction == 8 ? 8 : direction); }
     int GetLayoutAngle(CPlanRegionShape* region, double& angle) override;
+    void FixLayoutDirection() override
+    {
+        m_directionFixed = true;
+        m_directionTurned = false;
+    }
 
 protected:
     // The stair floor's start: no floor region, no rebuild.
@@ -124,6 +140,10 @@ protected:
 
     CMaterial* m_material = nullptr;
     int32_t m_direction = 1;
+    // Not saved: a floor read from a file is fixed as it was drawn, so that
+    // a reopened project prices what it priced when it was saved.
+    bool m_directionFixed = false;
+    bool m_directionTurned = false;
     CRegionShape* m_floorRegion = nullptr;
     CPlanRegionShape* m_planRegion = nullptr;
     CObjectList m_borders;

@@ -24,6 +24,9 @@ public:
     // 8: the free angle), else 0. The frame turns the region by minus this
     // angle, the cuts' direction markers by plus it.
     virtual int GetLayoutAngle(CPlanRegionShape* region, double& angle) = 0;
+    // The region was given the code the container already holds, or the
+    // user edited its seams: a room's floor takes it as the user's choice.
+    virtual void FixLayoutDirection() { }
 
 protected:
     ~CPlanRegionContainer() = default;

@@ -399,6 +399,8 @@ void CPlanRegionShape::SetDirection(int direction)
             container->SetLayoutDirection(direction);
             return;
         }
+        if (held != CPlanRegionContainer::kOwnDirection)
+            container->FixLayoutDirection();
     }
     m_direction = direction;
     if (IsRollLayout() == 0) {
@@ -475,6 +477,7 @@ void CPlanRegionShape::DeleteSeam(CSeamShape* seam)
 {
     if (seam == nullptr || m_seams.Find(seam) < 0)
         return;
+    KeepUserLayout();
     EnterLayoutFrame();
     if (CanRemoveSeam(seam) == 0) {
         GetMessageHelper()->Warning(kWiderThanRollMessage);
@@ -508,6 +511,7 @@ int CPlanRegionShape::AddUserSeam(int x, int y, int (CPlanRegionShape::*addAtPoi
     ToLayoutFrame(p);
     (this->*addAtPoint)(p.x, p.y);
     LeaveLayoutFrame();
+    KeepUserLayout();
     m_layoutDirty = 1;
     Report(0x20);
     return 0;
@@ -517,6 +521,7 @@ int CPlanRegionShape::MoveSeam(CSeamShape* seam, int x, int y)
 {
     if (seam == nullptr || m_seams.Find(seam) < 0)
         return 0;
+    KeepUserLayout();
     EnterLayoutFrame();
     TslPoint p { x, y };
     ToLayoutFrame(p);
@@ -545,6 +550,13 @@ int CPlanRegionShape::DragSeam(CSeamShape* seam, int x, int y)
     if (seam == nullptr || m_seams.Find(seam) < 0)
         return 0;
     return MoveSeam(seam, x, y);
+}
+
+void CPlanRegionShape::KeepUserLayout()
+{
+    // Turning the room would lay its seams afresh and lose the user's.
+    if (CPlanRegionContainer* container = ContainerOf(this))
+        container->FixLayoutDirection();
 }
 
 void CPlanRegionShape::ToggleSeamFlag()

@@ -212,6 +212,8 @@ public:
     int IsGridMaterialActive() { return IsTileLayout(); }
 
 private:
+    // The user laid seams of their own: the room's direction is fixed.
+    void KeepUserLayout();
     void Report(int event);
     void ApplyMaterial(CMaterial* material, bool cuts);
     // The layout after the sides were copied: the seams go, a roll layout

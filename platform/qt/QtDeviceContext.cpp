@@ -50,8 +50,17 @@ CPlatformFont* CQtDeviceContext::SelectFont(CPlatformFont* font)
     return previous;
 }
 
+CQtDeviceContext::CQtDeviceContext(QPainter* painter, int dpi)
+    : CQtDeviceContext(painter)
+{
+    m_dpi = dpi;
+}
+
 int CQtDeviceContext::GetDpiY()
 {
+    if (m_dpi > 0) {
+        return m_dpi;
+    }
     if (m_painter != nullptr && m_painter->device() != nullptr) {
         return m_painter->device()->logicalDpiY();
     }

@@ -14,6 +14,9 @@ class QPainter;
 class CQtDeviceContext : public CDeviceContext {
 public:
     explicit CQtDeviceContext(QPainter* painter = nullptr);
+    // Over a painter scaled to draw at a lower resolution than its device's
+    // (a printer page laid out at 96 pixels an inch): that resolution.
+    CQtDeviceContext(QPainter* painter, int dpi);
 
     CPlatformFont* SelectFont(CPlatformFont* font) override;
     int GetDpiY() override;
@@ -28,4 +31,5 @@ private:
     QPainter* m_painter = nullptr;
     CPlatformFont* m_selected = nullptr;
     QFont m_font;
+    int m_dpi = 0;
 };

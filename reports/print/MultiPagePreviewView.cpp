@@ -22,6 +22,9 @@
 
 namespace {
 
+// The resolution the preview lays the sheet out in.
+constexpr int kPreviewDpi = 96;
+
 // Draws the preview's current page, scaled to fit the area.
 class CPageArea : public QWidget {
 public:
@@ -36,11 +39,17 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::darkGray);
-        const QImage page = m_preview->RenderPage(m_preview->GetCurrentPage());
+        const QSize sheet = m_preview->SheetSize();
+        if (sheet.isEmpty())
+            return;
+        const QSize fitted = sheet.scaled(size() - QSize(20, 20), Qt::KeepAspectRatio);
+        const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        // Drawn at the size shown and the screen's pixels, so that the page's
+        // lines and text are as sharp as on paper rather than shrunk.
+        const QImage page = m_preview->RenderPage(m_preview->GetCurrentPage(),
+            fitted.width() * devicePixelRatioF() / sheet.width(), devicePixelRatioF());
         if (page.isNull())
             return;
-        const QSize fitted = page.size().scaled(size() - QSize(20, 20), Qt::KeepAspectRatio);
-        const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
         painter.drawImage(target, page);
         painter.setPen(Qt::black);
         painter.drawRect(target.adjusted(0, 0, -1, -1));
@@ -231,28 +240,37 @@ QString CMultiPagePreviewView::ZoomText() const
     return m_zoomBox->text();
 }
 
-QImage CMultiPagePreviewView::RenderPage(int page)
+QSize CMultiPagePreviewView::SheetSize() const
 {
-    // The sheet at 96 pixels per inch, drawn as the printer would get it.
-    constexpr int kScreenDpi = 96;
+    return m_printer->pageLayout().fullRectPixels(kPreviewDpi).size();
+}
+
+QImage CMultiPagePreviewView::RenderPage(int page, double scale, double ratio)
+{
+    // The sheet laid out at 96 pixels per inch, drawn as the printer would
+    // get it, at the scale in image pixels.
     const QPageLayout pageLayout = m_printer->pageLayout();
-    const QRect paper = pageLayout.fullRectPixels(kScreenDpi);
-    const QRect paint = pageLayout.paintRectPixels(kScreenDpi);
-    if (paper.isEmpty())
+    const QRect paper = pageLayout.fullRectPixels(kPreviewDpi);
+    const QRect paint = pageLayout.paintRectPixels(kPreviewDpi);
+    if (paper.isEmpty() || scale <= 0.0)
         return {};
-    QImage image(paper.size(), QImage::Format_RGB32);
-    image.setDotsPerMeterX(static_cast<int>(std::lround(kScreenDpi / 0.0254)));
-    image.setDotsPerMeterY(static_cast<int>(std::lround(kScreenDpi / 0.0254)));
+    QImage image((QSizeF(paper.size()) * scale).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(std::lround(kPreviewDpi / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(kPreviewDpi / 0.0254)));
     image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.translate(paint.topLeft());
-    // The page size is measured again from the sheet drawn; keep the one the
-    // grid was cut for.
-    CPrintPageLayout* layout = GetPrintPageLayout();
-    const int width = layout->GetPageWidth();
-    const int height = layout->GetPageHeight();
-    m_planPrinter.PrintPage(&painter, kScreenDpi, QRect(QPoint(0, 0), paint.size()), page);
-    layout->SetPageSize(width, height);
+    {
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        painter.translate(paint.topLeft());
+        // The page size is measured again from the sheet drawn; keep the one
+        // the grid was cut for.
+        CPrintPageLayout* layout = GetPrintPageLayout();
+        const int width = layout->GetPageWidth();
+        const int height = layout->GetPageHeight();
+        m_planPrinter.PrintPage(&painter, kPreviewDpi, QRect(QPoint(0, 0), paint.size()), page);
+        layout->SetPageSize(width, height);
+    }
+    image.setDevicePixelRatio(ratio > 0.0 ? ratio : 1.0);
     return image;
 }
 

@@ -51,8 +51,12 @@ public:
     void PrevPage() { GoToPage(m_currentPage - 1); }
     QString PageText() const;
     QString ZoomText() const;
-    // The page as the preview shows it, at 96 pixels per inch.
-    QImage RenderPage(int page);
+    // The sheet in pixels of 96 per inch.
+    QSize SheetSize() const;
+    // The page as the preview shows it, laid out at 96 pixels per inch and
+    // drawn at the scale (image pixels per sheet pixel); the image carries
+    // the device pixel ratio it is shown at.
+    QImage RenderPage(int page, double scale = 1.0, double ratio = 1.0);
 
     QPushButton* ScaleButton() const { return m_scale; }
     QCheckBox* LandscapeBox() const { return m_landscape; }

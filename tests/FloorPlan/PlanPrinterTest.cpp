@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPrinter>
 #include <QScrollBar>
 
@@ -295,6 +296,15 @@ TEST_F(PlanPrinterPdfTest, ThePrintedPlanKeepsItsTextsAndLinesAsDrawing)
     const QString text = Run(QStringLiteral("pdftotext"), { printer.outputFileName(), QStringLiteral("-") });
     EXPECT_TRUE(text.contains(QStringLiteral("Kitchen"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Pantry"))) << text.toStdString();
+    // At the size the screen shows them on paper (a few millimetres), not
+    // scaled to the printer's resolution a second time.
+    const QString boxes = Run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), printer.outputFileName(), QStringLiteral("-") });
+    static const QRegularExpression word(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Kitchen<"));
+    const QRegularExpressionMatch kitchen = word.match(boxes);
+    ASSERT_TRUE(kitchen.hasMatch()) << boxes.toStdString();
+    const double points = kitchen.captured(2).toDouble() - kitchen.captured(1).toDouble();
+    EXPECT_GT(points, 5.0);
+    EXPECT_LT(points, 20.0);
     // The list's two heading lines and no image under them.
     const QString images = Run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), printer.outputFileName() });
     EXPECT_EQ(images.trimmed().split(QLatin1Char('\n')).size(), 2) << images.toStdString();

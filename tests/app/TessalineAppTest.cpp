@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMimeDatabase>
 #include <QTabBar>
 #include <QLocalSocket>
 #include <QProcess>
@@ -227,6 +230,40 @@ TEST_F(Start, TheFirstStartAsksBeforeConnectingAndKeepsTheAnswer)
         if (checks != 1) {
             std::fprintf(stderr, "checked although turned off\n");
             return 4;
+        }
+        return 0;
+    });
+}
+
+// The desktop knows a project by its content too: a copy without its
+// extension is still a Tessaline project, while another XML document whose
+// root is "project" (a Maven pom.xml) is not.
+TEST(MimeType, KnowsAProjectWithoutItsExtension)
+{
+    ExpectInFreshProcess([] {
+        QTemporaryDir data;
+        QDir(data.path()).mkpath(QStringLiteral("mime/packages"));
+        QFile::copy(QStringLiteral(TSL_INSTALL_DIR "/tessaline-project.xml"),
+            data.filePath(QStringLiteral("mime/packages/tessaline-project.xml")));
+        qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", data.filePath(QStringLiteral("home")).toLocal8Bit());
+        const QString copy = data.filePath(QStringLiteral("Smith job"));
+        QFile::copy(QStringLiteral(TSL_EXAMPLES_DIR "/SampleHouse.tsl"), copy);
+        const QString pom = data.filePath(QStringLiteral("pom.xml"));
+        QFile file(pom);
+        file.open(QIODevice::WriteOnly);
+        file.write("<?xml version=\"1.0\"?>\n<project xmlns=\"http://maven.apache.org/POM/4.0.0\">\n</project>\n");
+        file.close();
+        const QMimeDatabase types;
+        const QMimeType project = types.mimeTypeForFile(copy, QMimeDatabase::MatchContent);
+        if (project.name() != QStringLiteral("application/x-tessaline-project") || project.comment() != QStringLiteral("Tessaline project")
+            || project.iconName() != QStringLiteral("application-x-tessaline-project")) {
+            std::fprintf(stderr, "copy: %s (%s)\n", qPrintable(project.name()), qPrintable(project.comment()));
+            return 1;
+        }
+        if (types.mimeTypeForFile(pom, QMimeDatabase::MatchContent).name() == QStringLiteral("application/x-tessaline-project")) {
+            std::fprintf(stderr, "pom.xml taken for a project\n");
+            return 2;
         }
         return 0;
     });

@@ -123,6 +123,36 @@ TEST_F(EstimateCommandsTest, DirectionCommandsLayTheRollTheirWay)
     EXPECT_EQ(room->GetFloor()->GetPlanRegion()->GetDirection(), 1);
 }
 
+// Two 3 m by 5 m rooms on a 4 m roll of vinyl (no T-seams): both along x
+// take 9 m, both along y 10 m, one each way 8 m. The optimal estimate lays
+// the material its better way and leaves the rooms for the estimate to turn;
+// the horizontal command is the user's choice and holds on re-estimating.
+TEST_F(EstimateCommandsTest, OnlyTheOptimalEstimateLetsTheEstimateTurnRooms)
+{
+    CMaterial& vinyl = pool.Make(CMaterial::kVinyl);
+    vinyl.SetWidthText("4000MM");
+    vinyl.SetLengthText("30000MM");
+    CRoomShape* first = AddRoom(0, 0, 30000, 50000, &vinyl);
+    CRoomShape* second = AddRoom(100000, 0, 30000, 50000, &vinyl);
+    const auto directions = [&] {
+        return first->GetFloor()->GetDirection() + second->GetFloor()->GetDirection();
+    };
+    view.RunCommand(kCmdEstimateOptimal);
+    EXPECT_EQ(UsedRollLength(), 80000);
+    EXPECT_EQ(directions(), 1);
+    ASSERT_NE(GetLayoutCache()->GetCurrentRecord(), nullptr);
+    EXPECT_EQ(GetLayoutCache()->GetCurrentRecord()->m_turnedRooms.size(), 1u);
+
+    view.RunCommand(kCmdEstimateHorizontalLayout);
+    EXPECT_EQ(UsedRollLength(), 90000);
+    EXPECT_EQ(directions(), 2);
+    view.RunCommand(kCmdSwitchEstimateMode);
+    view.RunCommand(kCmdSwitchEstimateMode);
+    EXPECT_EQ(UsedRollLength(), 90000);
+    EXPECT_EQ(directions(), 2);
+    EXPECT_TRUE(GetLayoutCache()->GetCurrentRecord()->m_turnedRooms.empty());
+}
+
 TEST_F(EstimateCommandsTest, EveryEstimateLeavesThePlanAtOrBeyondTheOrigin)
 {
     AddRoom(-25000, -12000, 40000, 30000, &carpet);

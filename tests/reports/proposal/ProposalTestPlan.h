@@ -109,6 +109,9 @@ private:
             list.Add(&p);
         CRoomShape* room = GetShapeFactory()->CreateRoom(x, 0, &list);
         room->GetFloor()->GetPlanRegion()->SetMaterial(material);
+        // Laid as drawn, as a user who chose the direction would have it: the
+        // figures below follow the drawn direction.
+        room->GetFloor()->SetDirection(room->GetFloor()->GetDirection());
         m_model->AddRoom(room);
         m_rooms.push_back(room);
     }
