@@ -1,6 +1,5 @@
 #include "tests/job/JobFixture.h"
 
-#include "FloorPlan/Panels/LayerTabCtrl.h"
 #include "app/TaskPanelCtrl.h"
 #include "TslModel/document/ViewFlags.h"
 #include "TslModel/plan/FloorShape.h"
@@ -11,35 +10,11 @@
 #include "TslModel/shapes/ShapeTypes.h"
 
 #include <QPrintPreviewDialog>
-#include <QTabBar>
 
 namespace {
 
 class ContractorsDay : public JobTest {
 protected:
-    // A floor added through the layer tabs' "Add Layer" and made current
-    // with a click on its tab.
-    void AddFloor(const QString& name)
-    {
-        m_dialogs.Then([name](QDialog& dialog) {
-            auto* edit = dialog.findChild<QLineEdit*>();
-            ASSERT_NE(edit, nullptr);
-            edit->setText(name);
-            ClickOk(dialog);
-        });
-        auto* tabs = static_cast<CLayerTabCtrl*>(Frame().LayerTabs());
-        tabs->NewLayer();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(tabs->tabText(tabs->count() - 1), name);
-        SelectFloor(tabs->count() - 1);
-    }
-    void SelectFloor(int index)
-    {
-        QTabBar* tabs = Frame().LayerTabs();
-        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
-        QCoreApplication::processEvents();
-        ASSERT_EQ(GetModelManager()->GetCurrentLayerIndex(), index);
-    }
     static int Doors(CRoomShape* room)
     {
         int doors = 0;
@@ -121,7 +96,7 @@ TEST_F(ContractorsDay, FromAnEmptyPlanToThePrintedBid)
 
     // An edit after the estimate, back on the main floor: the kitchen gets a
     // border of carpet.
-    SelectFloor(0);
+    ShowFloor(0);
     AddBorder({ 150000, 88000 }, "Berber Loop", "1'");
     // The door's threshold (3 ft by 3 in) joins the carpet border.
     const int64_t carpet = 129 * kSquareFoot + 40 * kSquareFoot + kSquareFoot * 3 / 4;

@@ -1,32 +1,11 @@
 #include "tests/job/JobFixture.h"
 
-#include "FloorPlan/Panels/LayerTabCtrl.h"
-
 #include <QImage>
-#include <QTabBar>
 
 namespace {
 
 class PlanLegend : public JobTest {
 protected:
-    // "Add Layer" on the floor tabs, named, and shown with a click on its tab.
-    void AddFloor(const QString& name)
-    {
-        m_dialogs.Then([name](QDialog& dialog) {
-            dialog.findChild<QLineEdit*>()->setText(name);
-            ClickOk(dialog);
-        });
-        auto* tabs = static_cast<CLayerTabCtrl*>(Frame().LayerTabs());
-        tabs->NewLayer();
-        ShowFloor(tabs->count() - 1);
-    }
-    void ShowFloor(int index)
-    {
-        QTabBar* tabs = Frame().LayerTabs();
-        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
-        QCoreApplication::processEvents();
-        ASSERT_EQ(GetModelManager()->GetCurrentLayerIndex(), index);
-    }
     QSize ExportedPicture(const char* name)
     {
         const std::filesystem::path picture = m_home.Home() / name;
