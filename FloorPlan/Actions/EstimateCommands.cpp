@@ -7,6 +7,7 @@
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEstimator.h"
 #include "TslModel/notify/ChangeNotifier.h"
+#include "TslModel/notify/PlanChangeChannel.h"
 #include "TslModel/plan/BorderShape.h"
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/PlanRegionShape.h"
@@ -52,6 +53,13 @@ public:
 CEstimateCommands::CEstimateCommands(std::function<void()> invalidate)
     : m_invalidate(std::move(invalidate))
 {
+    GetChangeNotifier()->GetPlanChannel()->AddListener(this);
+}
+
+CEstimateCommands::~CEstimateCommands()
+{
+    if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive())
+        hub->GetPlanChannel()->RemoveListener(this);
 }
 
 bool CEstimateCommands::Handles(int commandId) const
@@ -123,14 +131,23 @@ bool CEstimateCommands::CanEstimate() const
     const int areas = model->GetShapeCountOfType(TSL_SHAPE_ROOM, nullptr)
         + model->GetShapeCountOfType(TSL_SHAPE_ROOMGROUP, nullptr)
         + model->GetShapeCountOfType(TSL_SHAPE_STAIRWAY, nullptr);
-    return areas > 0 && model->CollectMaterialsInUse() > 0;
+    return areas > 0 && HasMaterialsInUse();
+}
+
+bool CEstimateCommands::HasMaterialsInUse() const
+{
+    if (!m_materialsKnown) {
+        m_materialsInUse = GetModelManager()->CollectMaterialsInUse() > 0;
+        m_materialsKnown = true;
+    }
+    return m_materialsInUse;
 }
 
 bool CEstimateCommands::CanSwitchMode() const
 {
     if (GetViewFlags()->GetEstimateState() == 1)
         return true;
-    return GetModelManager()->CollectMaterialsInUse() > 0 && GetLayoutCache()->GetCurrentKey() != nullptr;
+    return HasMaterialsInUse() && GetLayoutCache()->GetCurrentKey() != nullptr;
 }
 
 void CEstimateCommands::PrepareDirections(CMaterial* material)
