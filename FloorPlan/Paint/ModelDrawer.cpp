@@ -194,7 +194,7 @@ void CModelDrawer::DrawLayer(CMemDC* dc, CModelingLayer* layer, CPaintStyle* sty
         return;
     }
     // A printed layout puts the plan beside its legend.
-    const bool besideLegend = EstimateShown() && GetAppUtil()->IsPrinting() != 0;
+    const bool besideLegend = EstimateShown() && GetAppUtil()->IsPrinting() != 0 && LayoutOnCurrentFloor();
     const TslSize legend = besideLegend ? GetAppUtil()->MeasureLegend() : TslSize {};
     CViewTransform* transform = dc->GetTransform();
     if (besideLegend && transform != nullptr) {
