@@ -45,6 +45,18 @@ TEST(Csv, AnInchMarkInAnUnquotedFieldIsPlainText)
     EXPECT_EQ(records[0].fields, (TslCsvRecord { "Carpet", "12'0\"", "0'6\"" }));
 }
 
+// A material name with a bell or a terminal's escape sequence reaches no
+// list or dialog with them, quoted or not; tabs and line breaks stay.
+TEST(Csv, ControlCharactersButTabAndLineBreaksAreNoPartOfAField)
+{
+    std::vector<TslCsvParsed> records;
+    int line = 0;
+    std::string reason;
+    ASSERT_TRUE(ParseCsv("Sax\x07ony\x1B[1m,\"Oak\x7F\tpad\r\n\x01x\"\r\n", records, line, reason)) << reason;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].fields, (TslCsvRecord { "Saxony[1m", "Oak\tpad\r\nx" }));
+}
+
 TEST(Csv, LinesOfRecordsCountLineBreaksInsideQuotes)
 {
     const std::string text = "\xEF\xBB\xBFh1,h2\r\n\"a\nb\",c\r\n\r\nd,e";
