@@ -33,6 +33,7 @@
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/plan/ShapeFactory.h"
 #include "core/ObjectList.h"
+#include "core/WorldTypes.h"
 #include "materials/Material.h"
 #include "materials/MaterialDatabase.h"
 #include "materials/MaterialFactory.h"
@@ -113,7 +114,11 @@ void MakePlanFile(Kind kind, int rooms)
         CObjectList corners;
         for (TslPoint& point : points)
             corners.Add(&point);
-        CRoomShape* room = GetShapeFactory()->CreateRoom((i % 40) * 70000, (i / 40) * 70000, &corners);
+        // Rows of 80 rooms 7 m apart, from the drawing's far corner: 5,000
+        // rooms then stay inside the drawing, beyond which a file's points
+        // are refused on reading.
+        CRoomShape* room = GetShapeFactory()->CreateRoom(
+            (i % 80) * 70000 - kDrawingExtent + 10000, (i / 80) * 70000 - kDrawingExtent + 10000, &corners);
         room->SetName("Room" + std::to_string(i + 1));
         room->GetFloor()->SetMaterial(kind == kCarpetRooms ? carpet : kind == kTileRooms ? tile : mixed[i % 3]);
         if (!GetModelingStore()->AddShape(0, room))

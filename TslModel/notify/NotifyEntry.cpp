@@ -1,16 +1,19 @@
 #include "TslModel/notify/NotifyEntry.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
-// The entries alive now by id: the hub's queue holds entries by pointer and
-// id, and an entry that died, or another at its address, must not be taken
-// for the one queued.
-std::unordered_map<uint32_t, const CNotifyEntry*>& LiveEntries()
+// Whether the entry with an id is alive, by id: the hub's queue holds entries
+// by pointer and id, and an entry that died, or another at its address, must
+// not be taken for the one queued. Ids are given in turn and never again, so
+// the id is the index, and an entry costs a bit instead of a hash node.
+std::vector<bool>& LiveEntries()
 {
-    static std::unordered_map<uint32_t, const CNotifyEntry*> entries;
-    return entries;
+    static std::vector<bool> alive;
+    return alive;
 }
 
 uint32_t g_lastId = 0;
@@ -28,12 +31,15 @@ CNotifyEntry::CNotifyEntry(CShape* subject, int value)
     , m_value(value)
     , m_id(++g_lastId)
 {
-    LiveEntries().emplace(m_id, this);
+    std::vector<bool>& alive = LiveEntries();
+    if (alive.size() <= m_id)
+        alive.resize(std::max<std::size_t>(2 * alive.size(), m_id + 1));
+    alive[m_id] = true;
 }
 
 CNotifyEntry::~CNotifyEntry()
 {
-    LiveEntries().erase(m_id);
+    LiveEntries()[m_id] = false;
     ++g_destroyed;
 }
 
@@ -56,6 +62,8 @@ bool CNotifyEntry::IsAlive(const CNotifyEntry* entry, uint32_t id)
 {
     if (entry == nullptr || id == 0)
         return false;
-    const auto found = LiveEntries().find(id);
-    return found != LiveEntries().end() && found->second == entry;
+    const std::vector<bool>& alive = LiveEntries();
+    // The hub takes an entry's id from the entry when it queues it: while the
+    // id is alive, the entry queued with it is that one.
+    return id < alive.size() && alive[id];
 }

@@ -10,8 +10,12 @@
 #include "support/ScriptedDialogRunner.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -19,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -260,6 +265,58 @@ TEST_F(ReportPrintingDlgTest, PrintOpensThePreviewAndShowsTheDialogAgain)
     EXPECT_EQ(runner.Seen().size(), 1u);
     ASSERT_NE(dialog.GetReport(), nullptr);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// The real modal loops, as a contractor meets them: the dialog runs, its
+// Print opens the preview, the preview closes. The dialog must still be
+// running its loop afterwards, and once it is gone the main window must take
+// clicks again (the keyboard alone kept working when it did not).
+TEST(ReportPreviewLoops, TheDialogKeepsItsLoopAndTheMainWindowTakesClicksAfter)
+{
+    CReportRowsFixture plan;
+    QWidget mainWindow;
+    mainWindow.resize(300, 200);
+    QPushButton button(QStringLiteral("Plan"), &mainWindow);
+    button.setGeometry(10, 10, 100, 30);
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+
+    QPrinter printer;
+    auto dialog = std::make_unique<CReportPrintingDlg>(&printer);
+    bool loopEnded = false;
+    bool runningAfterPreview = false;
+    bool shownAfterPreview = false;
+    bool previewOpened = false;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        QTimer::singleShot(50, [&] {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+                previewOpened = true;
+                preview->reject();
+            }
+        });
+        dialog->OnPrint();
+        QTimer::singleShot(50, dialog.get(), [&] {
+            runningAfterPreview = !loopEnded;
+            shownAfterPreview = dialog->isVisible();
+            static_cast<QDialog*>(dialog.get())->reject();
+        });
+    });
+    // Whatever happens, the test ends.
+    QTimer::singleShot(5000, dialog.get(), [&] { static_cast<QDialog*>(dialog.get())->reject(); });
+    dialog->exec();
+    loopEnded = true;
+    QTest::qWait(100);
+    EXPECT_TRUE(previewOpened);
+    EXPECT_TRUE(runningAfterPreview);
+    EXPECT_TRUE(shownAfterPreview);
+    dialog.reset();
+
+    // Through the window, as the platform delivers a click: a window still
+    // counted as blocked by a modal one drops it.
+    QTest::mouseClick(mainWindow.windowHandle(), Qt::LeftButton, {}, button.geometry().center());
+    EXPECT_EQ(clicks, 1);
 }
 
 // A room report long enough for more than one page.
