@@ -3,6 +3,7 @@
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/Paint/ModelDrawer.h"
 #include "FloorPlan/Paint/ViewTransform.h"
+#include "FloorPlan/Painter/LegendPainter.h"
 #include "FloorPlan/Print/PrintPageLayout.h"
 #include "FloorPlan/State/StateDrawMgr.h"
 #include "FloorPlan/TslBaseView.h"
@@ -142,7 +143,7 @@ bool CPlanImageExport::Write(const std::string& target)
             const TslPoint corner = transform->WorldToDevice(extent.right, extent.bottom);
             int width = corner.x;
             int height = corner.y;
-            if (GetViewFlags()->GetEstimateState() == 1) {
+            if (GetViewFlags()->GetEstimateState() == 1 && LayoutOnCurrentFloor()) {
                 // Drawn for paper, the plan moves right and down beside the
                 // legend; the picture takes that move too, or the plan's far
                 // side is cut off.

@@ -311,11 +311,16 @@ void BM_ChooseHouseDirections(benchmark::State& state)
     };
     std::vector<int> codes;
     std::vector<CRollOutline> chosen;
+    // As the estimate does: the choice's own solve is laid when it holds.
     for (auto _ : state) {
-        codes = ChooseRoomDirections({}, rooms, settings);
+        CSolvedRoll solved;
+        codes = ChooseRoomDirections(rooms, settings, &solved);
         chosen = dropsOf(codes);
         std::vector<CLanePlacement> placements;
-        SolveRollLanes(chosen, settings, placements);
+        if (solved.Holds(chosen, settings))
+            placements = solved.placements;
+        else
+            SolveRollLanes(chosen, settings, placements);
         benchmark::DoNotOptimize(placements.data());
     }
     int64_t drawnUsed = 0;

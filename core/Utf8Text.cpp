@@ -7,14 +7,25 @@ namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
-// The length of the well-formed sequence at `at`, or 0 where none starts.
 std::size_t SequenceLength(const unsigned char* bytes, std::size_t size, std::size_t at)
 {
-    const unsigned char lead = bytes[at];
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
     std::uint32_t code = 0;
+    return Utf8SequenceAt(std::string_view(reinterpret_cast<const char*>(bytes), size), at, code);
+}
+
+} // namespace
+
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t at, std::uint32_t& code)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    const unsigned char lead = bytes[at];
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    std::size_t length = 0;
+    code = 0;
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
         code = lead & 0x1F;
@@ -39,8 +50,6 @@ std::size_t SequenceLength(const unsigned char* bytes, std::size_t size, std::si
         return 0;
     return length;
 }
-
-} // namespace
 
 bool IsValidUtf8(std::string_view text)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,10 @@
 // True for well-formed UTF-8 (RFC 3629): no overlong forms, no surrogates,
 // nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view text);
+
+// The length of the well-formed sequence that starts at `at` (before the
+// text's end) and its code point in `code`; 0 where none starts.
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t at, std::uint32_t& code);
 
 // The text with each byte that starts no well-formed sequence replaced by
 // U+FFFD; valid text comes back as it is.

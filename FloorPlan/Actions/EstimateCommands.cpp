@@ -7,6 +7,7 @@
 #include "TslModel/estimate/LayoutCache.h"
 #include "TslModel/estimate/LayoutEstimator.h"
 #include "TslModel/notify/ChangeNotifier.h"
+#include "TslModel/notify/PlanChangeChannel.h"
 #include "TslModel/plan/BorderShape.h"
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/PlanRegionShape.h"
@@ -18,6 +19,7 @@
 
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,11 +49,29 @@ public:
     CHeldNotifications& operator=(const CHeldNotifications&) = delete;
 };
 
+// Copied out of the model's list, which the next CollectMaterialsInUse
+// anywhere rebuilds.
+std::vector<CMaterial*> MaterialsInUse(CModelManager* model)
+{
+    const int count = model->CollectMaterialsInUse();
+    std::vector<CMaterial*> materials;
+    for (int i = 0; i < count; ++i)
+        materials.push_back(model->GetMaterialInUseAt(i));
+    return materials;
+}
+
 } // namespace
 
 CEstimateCommands::CEstimateCommands(std::function<void()> invalidate)
     : m_invalidate(std::move(invalidate))
 {
+    GetChangeNotifier()->GetPlanChannel()->AddListener(this);
+}
+
+CEstimateCommands::~CEstimateCommands()
+{
+    if (CChangeNotifier* hub = CChangeNotifier::GetIfAlive())
+        hub->GetPlanChannel()->RemoveListener(this);
 }
 
 bool CEstimateCommands::Handles(int commandId) const
@@ -123,14 +143,23 @@ bool CEstimateCommands::CanEstimate() const
     const int areas = model->GetShapeCountOfType(TSL_SHAPE_ROOM, nullptr)
         + model->GetShapeCountOfType(TSL_SHAPE_ROOMGROUP, nullptr)
         + model->GetShapeCountOfType(TSL_SHAPE_STAIRWAY, nullptr);
-    return areas > 0 && model->CollectMaterialsInUse() > 0;
+    return areas > 0 && HasMaterialsInUse();
+}
+
+bool CEstimateCommands::HasMaterialsInUse() const
+{
+    if (!m_materialsKnown) {
+        m_materialsInUse = GetModelManager()->CollectMaterialsInUse() > 0;
+        m_materialsKnown = true;
+    }
+    return m_materialsInUse;
 }
 
 bool CEstimateCommands::CanSwitchMode() const
 {
     if (GetViewFlags()->GetEstimateState() == 1)
         return true;
-    return GetModelManager()->CollectMaterialsInUse() > 0 && GetLayoutCache()->GetCurrentKey() != nullptr;
+    return HasMaterialsInUse() && GetLayoutCache()->GetCurrentKey() != nullptr;
 }
 
 void CEstimateCommands::PrepareDirections(CMaterial* material)
@@ -140,11 +169,7 @@ void CEstimateCommands::PrepareDirections(CMaterial* material)
         PrepareRegions(model->GetRegionsOfMaterial(material));
         return;
     }
-    const int count = model->CollectMaterialsInUse();
-    std::vector<CMaterial*> materials;
-    for (int i = 0; i < count; ++i)
-        materials.push_back(model->GetMaterialInUseAt(i));
-    for (CMaterial* used : materials)
+    for (CMaterial* used : MaterialsInUse(model))
         PrepareRegions(model->GetRegionsOfMaterial(used));
 }
 
@@ -257,12 +282,7 @@ void CEstimateCommands::EstimateOptimally()
         CViewFlags* flags = GetViewFlags();
         if (flags->GetEstimateState() != 1) {
             flags->SetEstimateState(1);
-            CModelManager* model = GetModelManager();
-            const int count = model->CollectMaterialsInUse();
-            std::vector<CMaterial*> materials;
-            for (int i = 0; i < count; ++i)
-                materials.push_back(model->GetMaterialInUseAt(i));
-            for (CMaterial* material : materials) {
+            for (CMaterial* material : MaterialsInUse(GetModelManager())) {
                 EstimateOptimallyOne(material);
                 m_directionFlag = 1;
             }
@@ -286,11 +306,7 @@ void CEstimateCommands::SwitchMode()
         CHeldNotifications held;
         flags->SetEstimateState(1);
         CModelManager* model = GetModelManager();
-        const int count = model->CollectMaterialsInUse();
-        std::vector<CMaterial*> materials;
-        for (int i = 0; i < count; ++i)
-            materials.push_back(model->GetMaterialInUseAt(i));
-        for (CMaterial* material : materials) {
+        for (CMaterial* material : MaterialsInUse(model)) {
             CObjectList* regions = model->GetRegionsOfMaterial(material);
             if (regions == nullptr || regions->GetCount() == 0)
                 continue;

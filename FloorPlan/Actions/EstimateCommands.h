@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TslModel/notify/PlanChangeListener.h"
+
 #include <functional>
 
 class CMaterial;
@@ -19,10 +21,13 @@ constexpr int kCmdShowEstimateData = 32833;
 // estimate, which lays each roll good both ways and keeps the one that uses
 // less roll. The direction flag (1 horizontal, 0 vertical) lives as long as
 // the view; the estimate state lives in the view flags.
-class CEstimateCommands {
+class CEstimateCommands : private CPlanChangeListener {
 public:
     // Called after every command that changes what the plan shows.
     explicit CEstimateCommands(std::function<void()> invalidate);
+    ~CEstimateCommands();
+    CEstimateCommands(const CEstimateCommands&) = delete;
+    CEstimateCommands& operator=(const CEstimateCommands&) = delete;
 
     // False for an id that is not one of these commands.
     bool Run(int commandId);
@@ -50,6 +55,16 @@ private:
     void MovePlanToPositive();
     bool CanEstimate() const;
     bool CanSwitchMode() const;
+    // Whether any laid region carries a material. The menus ask on every
+    // update of the actions, and finding out walks the whole plan, so the
+    // answer is kept until the plan changes.
+    bool HasMaterialsInUse() const;
+
+    void OnShapeAdded(CShape*) override { m_materialsKnown = false; }
+    void OnShapeRemoving(CShape*) override { m_materialsKnown = false; }
+    void OnShapeChanged(CShape*) override { m_materialsKnown = false; }
+    void OnLayersChanged() override { m_materialsKnown = false; }
+    void OnUndoHistoryChanged() override { m_materialsKnown = false; }
 
     std::function<void()> m_invalidate;
     int m_directionFlag = 1;
@@ -57,4 +72,6 @@ private:
     // direction and fix every room they lay; the optimal estimate leaves the
     // rooms nobody fixed for the estimate to turn one by one.
     bool m_fixDirections = true;
+    mutable bool m_materialsKnown = false;
+    mutable bool m_materialsInUse = false;
 };

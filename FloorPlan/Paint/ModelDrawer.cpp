@@ -38,6 +38,7 @@
 #include "core/TslException.h"
 #include "projectfile/AppUtil.h"
 
+#include <algorithm>
 #include <exception>
 #include <unordered_set>
 #include <vector>
@@ -62,8 +63,60 @@ CPaintStyle* StyleFor(CShape* shape, CPaintStyle* style)
     return GetPaintStyle(kPaintStyleInactive);
 }
 
+// Device pixels around the painted area in which a room is still painted: its
+// side lengths and its label may be set beside it, and the texts of the rooms
+// just outside push those of the visible ones aside as they would unclipped.
+constexpr int kPaintMargin = 256;
+
+void Grow(TslRect& box, CShape* part)
+{
+    if (part == nullptr) {
+        return;
+    }
+    const TslRect more = part->GetBoundingRect();
+    box = { std::min(box.left, more.left), std::min(box.top, more.top), std::max(box.right, more.right),
+        std::max(box.bottom, more.bottom) };
+}
+
+// Whether the box, in world units, lies a margin away from the area being
+// painted.
+bool MissesPaintedArea(CMemDC* dc, CViewTransform* transform, const TslRect& box)
+{
+    const TslPoint a = transform->WorldToDevice(box.left, box.top);
+    const TslPoint b = transform->WorldToDevice(box.right, box.bottom);
+    const TslRect clip = dc->GetClipBox();
+    return std::max(a.x, b.x) < clip.left - kPaintMargin || std::min(a.x, b.x) > clip.right + kPaintMargin
+        || std::max(a.y, b.y) < clip.top - kPaintMargin || std::min(a.y, b.y) > clip.bottom + kPaintMargin;
+}
+
+// Whether nothing of the room, its walls or its label can reach the area being
+// painted on the screen. A large plan zoomed in paints a few rooms of many;
+// printing and images always paint them all.
+bool OutsidePaintedArea(CMemDC* dc, CShape* shape)
+{
+    CViewTransform* transform = dc->GetTransform();
+    auto* parts = dynamic_cast<CModelRoomParts*>(shape);
+    if (transform == nullptr || parts == nullptr || GetAppUtil()->IsPrinting() != 0) {
+        return false;
+    }
+    TslRect box = shape->GetBoundingRect();
+    Grow(box, parts->GetRoomLabel());
+    // Measuring the walls costs more than the rest: only a room that seems
+    // outside is asked for them.
+    if (!MissesPaintedArea(dc, transform, box)) {
+        return false;
+    }
+    for (int i = 0; i < parts->GetRoomWallCount(); ++i) {
+        Grow(box, parts->GetRoomWallAt(i));
+    }
+    return MissesPaintedArea(dc, transform, box);
+}
+
 void PaintRoom(CMemDC* dc, CShape* shape, CPaintStyle* style)
 {
+    if (OutsidePaintedArea(dc, shape)) {
+        return;
+    }
     if (CRoomShape* room = AsRoom(shape)) {
         GetShapePainter()->DrawRoom(dc, room, StyleFor(shape, style));
     }
@@ -71,6 +124,9 @@ void PaintRoom(CMemDC* dc, CShape* shape, CPaintStyle* style)
 
 void PaintStairway(CMemDC* dc, CShape* shape, CPaintStyle* style)
 {
+    if (OutsidePaintedArea(dc, shape)) {
+        return;
+    }
     if (CRoomShape* stairway = AsRoom(shape)) {
         GetStairwayPainter()->DrawRoom(dc, stairway, StyleFor(shape, style));
     }
@@ -138,7 +194,7 @@ void CModelDrawer::DrawLayer(CMemDC* dc, CModelingLayer* layer, CPaintStyle* sty
         return;
     }
     // A printed layout puts the plan beside its legend.
-    const bool besideLegend = EstimateShown() && GetAppUtil()->IsPrinting() != 0;
+    const bool besideLegend = EstimateShown() && GetAppUtil()->IsPrinting() != 0 && LayoutOnCurrentFloor();
     const TslSize legend = besideLegend ? GetAppUtil()->MeasureLegend() : TslSize {};
     CViewTransform* transform = dc->GetTransform();
     if (besideLegend && transform != nullptr) {

@@ -59,9 +59,8 @@ CShape* RoomOfPiece(CShape* piece)
     return nullptr;
 }
 
-// Whether the shown layout belongs on the current floor: a layout cut from
-// rooms of other floors only is theirs, and is not drawn over this floor's
-// rooms. A layout without pieces shows its figures anywhere.
+} // namespace
+
 bool LayoutOnCurrentFloor()
 {
     CLayoutCache* cache = GetLayoutCache();
@@ -76,6 +75,8 @@ bool LayoutOnCurrentFloor()
     }
     return false;
 }
+
+namespace {
 
 bool IsRollGoods(const CMaterial* material)
 {

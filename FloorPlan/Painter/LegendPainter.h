@@ -55,3 +55,9 @@ private:
 };
 
 CLegendPainter* GetLegendPainter();
+
+// Whether the shown layout belongs on the current floor: a layout cut from
+// rooms of other floors only is theirs, and is not drawn over this floor's
+// rooms (nor is room made for it on this floor's paper or picture). A layout
+// without pieces shows its figures anywhere.
+bool LayoutOnCurrentFloor();

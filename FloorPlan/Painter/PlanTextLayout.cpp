@@ -76,6 +76,21 @@ std::vector<int> IndexesIn(const CellMap& cells, const QRect& box)
     return indexes;
 }
 
+// Whether `found` holds for any index registered in the cells the box lies
+// in. An index in several of the cells may be asked more than once: in a
+// plan zoomed out far the cells are crowded, and sorting them apart for each
+// question would cost more than the repeats.
+template <typename Found> bool AnyIn(const CellMap& cells, const QRect& box, Found found)
+{
+    for (int y = CellOf(box.top()); y <= CellOf(box.bottom()) && !box.isEmpty(); ++y)
+        for (int x = CellOf(box.left()); x <= CellOf(box.right()); ++x)
+            if (const auto cell = cells.find(CellKey(x, y)); cell != cells.end())
+                for (int index : cell->second)
+                    if (found(index))
+                        return true;
+    return false;
+}
+
 } // namespace
 
 void CPlanTextLayout::Begin()
@@ -144,20 +159,18 @@ bool CPlanTextLayout::IsRepeat(const Held& length, int height) const
     // the lengths registered in the cells around the side can be.
     const QRect around = Around(length.side, 3.0 * height + 0.05 * length.side.length());
     const QPointF u = Direction(length.side);
-    for (int index : IndexesIn(m_lengthCells, around)) {
+    return AnyIn(m_lengthCells, around, [&](int index) {
         const Placed& placed = m_lengths[static_cast<std::size_t>(index)];
         if (placed.text != length.text)
-            continue;
+            return false;
         const QPointF v = Direction(placed.side);
         const bool parallel = std::abs(u.x() * v.y() - u.y() * v.x()) < kParallel;
         // Close enough that the two texts would meet: the wall between the
         // rooms is thinner than the texts beside it.
         const double near = 3.0 * std::max(height, placed.height);
-        if (parallel && DistanceToLine(length.side.center(), placed.side) < near
-            && Overlap(placed.side, length.side) > 0.0)
-            return true;
-    }
-    return false;
+        return parallel && DistanceToLine(length.side.center(), placed.side) < near
+            && Overlap(placed.side, length.side) > 0.0;
+    });
 }
 
 std::optional<QRect> CPlanTextLayout::Choose(const Held& length) const

@@ -1,6 +1,7 @@
 #include "FloorPlan/Print/PrintPageLayout.h"
 
 #include "FloorPlan/Paint/ViewTransform.h"
+#include "FloorPlan/Painter/LegendPainter.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/document/ModelMove.h"
 #include "TslModel/document/ViewFlags.h"
@@ -112,8 +113,9 @@ TslSize CPrintPageLayout::CalcPlanPrintExtent(int& sideWidth, int& stripHeight)
         GetAppUtil()->GetPlanExtent(extent);
     }
     // A valid estimate without a record for its material prints the plan
-    // alone: the side blocks have nothing to show.
-    if (GetViewFlags()->GetEstimateState() == 0 || record == nullptr) {
+    // alone: the side blocks have nothing to show; nor do they on a floor
+    // the shown layout was not cut from.
+    if (GetViewFlags()->GetEstimateState() == 0 || record == nullptr || !LayoutOnCurrentFloor()) {
         width = extent.right / kWorldPerPagePixel;
         height = extent.bottom / kWorldPerPagePixel;
         sideWidth = width;

@@ -900,7 +900,8 @@ std::vector<CRollOutline> MeasureDrops(CLayoutModelLink* link, CShape* region)
 
 } // namespace
 
-std::vector<std::string> CLayoutEstimator::TurnFreeRooms(CObjectList* regions, const CRollSettings& settings)
+std::vector<std::string> CLayoutEstimator::TurnFreeRooms(
+    CObjectList* regions, const CRollSettings& settings, CSolvedRoll& solved)
 {
     CLayoutModelLink* link = Link();
     std::vector<std::string> turned;
@@ -910,45 +911,41 @@ std::vector<std::string> CLayoutEstimator::TurnFreeRooms(CObjectList* regions, c
     bool anyFree = false;
     for (int r = 0; r < regions->GetCount() && !anyFree; ++r)
         anyFree = ShapeAt(regions, r) != nullptr && link->GetFreeDirection(ShapeAt(regions, r)) >= 0;
-    std::vector<CRollOutline> fixedDrops;
     std::vector<CRoomDirectionOptions> rooms;
-    std::vector<CShape*> free;
+    std::vector<CShape*> laid;
+    bool anyTurnable = false;
     for (int r = 0; r < regions->GetCount() && anyFree; ++r) {
         CShape* region = ShapeAt(regions, r);
         if (region == nullptr)
             continue;
         const int code = link->GetFreeDirection(region);
-        if (code < 0) {
-            const std::vector<CRollOutline> drops = MeasureDrops(link, region);
-            fixedDrops.insert(fixedDrops.end(), drops.begin(), drops.end());
-            continue;
-        }
         CRoomDirectionOptions room;
-        room.current = code;
-        room.drops[code] = MeasureDrops(link, region);
-        link->TurnRegion(region, 1 - code);
-        room.drops[1 - code] = MeasureDrops(link, region);
-        link->TurnRegion(region, code);
+        room.fixed = code < 0;
+        room.current = room.fixed ? link->GetDirectionCode(region) : code;
+        room.current = room.current == 0 ? 0 : 1;
+        room.drops[room.current] = MeasureDrops(link, region);
+        if (!room.fixed) {
+            link->TurnRegion(region, 1 - code);
+            room.drops[1 - room.current] = MeasureDrops(link, region);
+            link->TurnRegion(region, code);
+            anyTurnable = true;
+        }
         rooms.push_back(std::move(room));
-        free.push_back(region);
+        laid.push_back(region);
     }
-    if (!rooms.empty()) {
+    if (anyTurnable) {
         // The solver raises the roll to the longest drop; so does the choice.
         CRollSettings roll = settings;
         const int32_t step = settings.patterned != 0 ? TruncateToInt(settings.verticalRepeat) : 0;
-        const auto reach = [&](const std::vector<CRollOutline>& drops) {
-            for (const CRollOutline& drop : drops)
-                roll.rollLength = std::max(roll.rollLength, static_cast<double>(drop.size.cx) + step);
-        };
-        reach(fixedDrops);
         for (const CRoomDirectionOptions& room : rooms) {
-            reach(room.drops[0]);
-            reach(room.drops[1]);
+            for (const std::vector<CRollOutline>& drops : room.drops)
+                for (const CRollOutline& drop : drops)
+                    roll.rollLength = std::max(roll.rollLength, static_cast<double>(drop.size.cx) + step);
         }
-        const std::vector<int> codes = ChooseRoomDirections(fixedDrops, rooms, roll);
-        for (std::size_t i = 0; i < free.size(); ++i) {
-            if (codes[i] != rooms[i].current)
-                link->TurnRegion(free[i], codes[i]);
+        const std::vector<int> codes = ChooseRoomDirections(rooms, roll, &solved);
+        for (std::size_t i = 0; i < laid.size(); ++i) {
+            if (!rooms[i].fixed && codes[i] != rooms[i].current)
+                link->TurnRegion(laid[i], codes[i]);
         }
     }
     for (int r = 0; r < regions->GetCount(); ++r) {
@@ -1182,7 +1179,10 @@ void CLayoutEstimator::EstimateRollGoods(CObjectList* regions, CEstimateRecord* 
     CMaterial* material = record->m_material;
     CRollSettings settings;
     ReadRollSettings(regions, material, settings);
-    std::vector<std::string> turned = TurnFreeRooms(regions, settings);
+    // The choice of directions solves the roll it chose; the layout below
+    // lays that solve when its drops come out the same.
+    CSolvedRoll solved;
+    std::vector<std::string> turned = TurnFreeRooms(regions, settings, solved);
     double net = 0.0;
     CObjectList* pieces = CutRollDrops(regions, net, settings.patterned != 0 ? settings.verticalRepeat : 0.0);
     if (pieces == nullptr || pieces->GetCount() == 0) {
@@ -1204,7 +1204,7 @@ void CLayoutEstimator::EstimateRollGoods(CObjectList* regions, CEstimateRecord* 
     }
     const std::vector<CRollOutline> outlines = RollPieceOutlines(pieces);
     const int64_t bound = OutlineLengthLowerBound(outlines, TruncateToInt(settings.rollWidth));
-    RunLayoutSolver(pieces, boxes, outlines, &settings, &ShowEstimatingProgress);
+    RunLayoutSolver(pieces, boxes, outlines, &settings, &ShowEstimatingProgress, &solved);
     LabelRollPieces(regions, pieces);
     PlaceRollPiecesInLanes(pieces, record, settings);
 

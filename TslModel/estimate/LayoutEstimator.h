@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+struct CSolvedRoll;
+
 class CLayoutCache;
 class CMaterial;
 class CObjectList;
@@ -82,8 +84,9 @@ public:
     CObjectList* CutRollDrops(CObjectList* regions, double& netArea, double repeat);
     void FitRollLengthToPieces(CObjectList* pieces, CMaterial* material, CRollSettings& settings);
     // Turns each room nobody fixed the direction of the way the roll is
-    // shorter; answers the names of the rooms that lie turned.
-    std::vector<std::string> TurnFreeRooms(CObjectList* regions, const CRollSettings& settings);
+    // shorter; answers the names of the rooms that lie turned. `solved` gets
+    // the solve the choice made of the rooms as they now lie, if it made one.
+    std::vector<std::string> TurnFreeRooms(CObjectList* regions, const CRollSettings& settings, CSolvedRoll& solved);
     void LabelRollPieces(CObjectList* regions, CObjectList* pieces);
     void PlaceRollPiecesInLanes(CObjectList* pieces, CEstimateRecord* record, CRollSettings& settings);
     CObjectList* BuildLaneList(CObjectList* pieces, int32_t rollLength, int keep);

@@ -13,6 +13,7 @@
 #include "core/ObjectList.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -261,6 +262,23 @@ int SolveRollLanes(const std::vector<CRollOutline>& outlines, const CRollSetting
     return solved;
 }
 
+namespace {
+
+// The settings as SolveRollLanes reads them.
+std::tuple<int32_t, int32_t, int32_t> SolverInputs(const CRollSettings& settings)
+{
+    return { TruncateToInt(settings.rollWidth), TruncateToInt(settings.rollLength),
+        settings.patterned != 0 ? std::max(0, TruncateToInt(settings.verticalRepeat)) : 0 };
+}
+
+} // namespace
+
+bool CSolvedRoll::Holds(const std::vector<CRollOutline>& others, const CRollSettings& with) const
+{
+    return placements.size() == outlines.size() && SolverInputs(settings) == SolverInputs(with)
+        && outlines == others;
+}
+
 int64_t UsedRollLength(const std::vector<TslSize>& sizes, const std::vector<CLanePlacement>& placements)
 {
     std::vector<int64_t> ends;
@@ -371,11 +389,17 @@ namespace {
 // boxOf(index, piece) gives it, right before the move.
 template <typename BoxOf>
 int PlaceOnLanes(CObjectList* pieces, const std::vector<CRollOutline>& outlines, const CRollSettings& settings,
-    TslSolverProgress progress, BoxOf boxOf)
+    TslSolverProgress progress, BoxOf boxOf, const CSolvedRoll* known = nullptr)
 {
     const int count = pieces->GetCount();
     std::vector<CLanePlacement> placements;
-    const int solved = SolveRollLanes(outlines, settings, placements);
+    int solved = 0;
+    if (known != nullptr && known->Holds(outlines, settings)) {
+        placements = known->placements;
+        solved = known->solved;
+    } else {
+        solved = SolveRollLanes(outlines, settings, placements);
+    }
 
     CLayoutModelLink* link = GetLayoutModelLink();
     for (int i = 0; i < count; ++i) {
@@ -406,7 +430,8 @@ int RunLayoutSolver(CObjectList* pieces, CRollSettings* settings, double, TslSol
 }
 
 int RunLayoutSolver(CObjectList* pieces, const std::vector<TslRect>& boxes,
-    const std::vector<CRollOutline>& outlines, CRollSettings* settings, TslSolverProgress progress)
+    const std::vector<CRollOutline>& outlines, CRollSettings* settings, TslSolverProgress progress,
+    const CSolvedRoll* known)
 {
     const std::size_t count = pieces != nullptr ? static_cast<std::size_t>(pieces->GetCount()) : 0;
     if (pieces == nullptr || settings == nullptr || boxes.size() < count || outlines.size() < count)
@@ -418,5 +443,5 @@ int RunLayoutSolver(CObjectList* pieces, const std::vector<TslRect>& boxes,
             laid[i] = RectangleOutline({});
     }
     return PlaceOnLanes(pieces, laid, *settings, progress,
-        [&boxes](int i, CShape*) { return boxes[static_cast<std::size_t>(i)]; });
+        [&boxes](int i, CShape*) { return boxes[static_cast<std::size_t>(i)]; }, known);
 }

@@ -40,6 +40,19 @@ int SolveRollLanes(const std::vector<TslSize>& sizes, const CRollSettings& setti
 int SolveRollLanes(const std::vector<CRollOutline>& outlines, const CRollSettings& settings,
     std::vector<CLanePlacement>& placements);
 
+// One solve kept with what it was given, so that a caller who has solved
+// the same drops with the same settings lays them without solving again.
+struct CSolvedRoll {
+    std::vector<CRollOutline> outlines;
+    CRollSettings settings;
+    std::vector<CLanePlacement> placements;
+    int solved = 0;
+    // True when solving these outlines with these settings gives the kept
+    // placements: the same outlines in the same order and every setting
+    // the solver reads.
+    bool Holds(const std::vector<CRollOutline>& others, const CRollSettings& with) const;
+};
+
 // The roll the placements take: over the lanes, the sum of each lane's
 // farthest piece end.
 int64_t UsedRollLength(const std::vector<TslSize>& sizes, const std::vector<CLanePlacement>& placements);
@@ -71,5 +84,7 @@ int RunLayoutSolver(CObjectList* pieces, CRollSettings* settings, double, TslSol
 // now, one per entry of the list (any for a null entry), read once by the
 // caller: a cut piece's rectangle is worked out from its outline at every
 // ask. Fewer rectangles or outlines than entries answer 0 and move nothing.
+// A known solve that holds the outlines and settings is laid as it stands.
 int RunLayoutSolver(CObjectList* pieces, const std::vector<TslRect>& boxes,
-    const std::vector<CRollOutline>& outlines, CRollSettings* settings, TslSolverProgress progress);
+    const std::vector<CRollOutline>& outlines, CRollSettings* settings, TslSolverProgress progress,
+    const CSolvedRoll* known = nullptr);

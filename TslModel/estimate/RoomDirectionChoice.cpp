@@ -19,10 +19,8 @@ constexpr int64_t kQuickStepsPerDrop = 40;
 // How the quick packing sees one choice of directions.
 class CQuickRoll {
 public:
-    CQuickRoll(const std::vector<CRollOutline>& fixedDrops, const std::vector<CRoomDirectionOptions>& rooms,
-        const CRollSettings& settings)
-        : m_fixed(fixedDrops)
-        , m_rooms(rooms)
+    CQuickRoll(const std::vector<CRoomDirectionOptions>& rooms, const CRollSettings& settings)
+        : m_rooms(rooms)
     {
         m_strip.width = TruncateToInt(settings.rollWidth);
         m_strip.length = TruncateToInt(settings.rollLength);
@@ -44,8 +42,6 @@ public:
             else
                 sizes.push_back(size);
         };
-        for (const CRollOutline& drop : m_fixed)
-            add(drop);
         for (std::size_t r = 0; r < m_rooms.size(); ++r)
             for (const CRollOutline& drop : m_rooms[r].drops[codes[r]])
                 add(drop);
@@ -57,23 +53,27 @@ public:
     }
 
 private:
-    const std::vector<CRollOutline>& m_fixed;
     const std::vector<CRoomDirectionOptions>& m_rooms;
     CRollStrip m_strip;
 };
 
-int64_t SolvedLength(const std::vector<CRollOutline>& fixedDrops, const std::vector<CRoomDirectionOptions>& rooms,
-    const std::vector<int>& codes, const CRollSettings& settings)
+CSolvedRoll Solve(
+    const std::vector<CRoomDirectionOptions>& rooms, const std::vector<int>& codes, const CRollSettings& settings)
 {
-    std::vector<CRollOutline> drops = fixedDrops;
+    CSolvedRoll roll;
+    roll.settings = settings;
     for (std::size_t r = 0; r < rooms.size(); ++r)
-        drops.insert(drops.end(), rooms[r].drops[codes[r]].begin(), rooms[r].drops[codes[r]].end());
+        roll.outlines.insert(roll.outlines.end(), rooms[r].drops[codes[r]].begin(), rooms[r].drops[codes[r]].end());
+    roll.solved = SolveRollLanes(roll.outlines, settings, roll.placements);
+    return roll;
+}
+
+int64_t UsedLength(const CSolvedRoll& roll)
+{
     std::vector<TslSize> sizes;
-    for (const CRollOutline& drop : drops)
+    for (const CRollOutline& drop : roll.outlines)
         sizes.push_back(drop.size);
-    std::vector<CLanePlacement> placements;
-    SolveRollLanes(drops, settings, placements);
-    return UsedRollLength(sizes, placements);
+    return UsedRollLength(sizes, roll.placements);
 }
 
 // Larger rooms first: turning one moves more roll. Equal rooms by their
@@ -99,20 +99,25 @@ std::vector<std::size_t> RoomsInTurningOrder(const std::vector<CRoomDirectionOpt
 
 } // namespace
 
-std::vector<int> ChooseRoomDirections(const std::vector<CRollOutline>& fixedDrops,
-    const std::vector<CRoomDirectionOptions>& rooms, const CRollSettings& settings)
+std::vector<int> ChooseRoomDirections(
+    const std::vector<CRoomDirectionOptions>& rooms, const CRollSettings& settings, CSolvedRoll* solved)
 {
+    if (solved != nullptr)
+        *solved = {};
     std::vector<int> current;
     for (const CRoomDirectionOptions& room : rooms)
         current.push_back(room.current == 0 ? 0 : 1);
-    if (rooms.empty())
+    std::vector<std::size_t> order;
+    for (const std::size_t r : RoomsInTurningOrder(rooms))
+        if (!rooms[r].fixed)
+            order.push_back(r);
+    if (order.empty())
         return current;
 
-    const CQuickRoll quick(fixedDrops, rooms, settings);
+    const CQuickRoll quick(rooms, settings);
     std::vector<int> codes = current;
     int64_t best = quick.Length(codes);
     int packings = 1;
-    const std::vector<std::size_t> order = RoomsInTurningOrder(rooms);
     // A second round: a turn that did not pay before may pay once others
     // have turned.
     for (int round = 0; round < 2; ++round) {
@@ -137,7 +142,10 @@ std::vector<int> ChooseRoomDirections(const std::vector<CRollOutline>& fixedDrop
         return current;
     // The quick packing only points the way: the turns stand when the
     // solver itself lays the material shorter.
-    if (SolvedLength(fixedDrops, rooms, codes, settings) < SolvedLength(fixedDrops, rooms, current, settings))
-        return codes;
-    return current;
+    CSolvedRoll turned = Solve(rooms, codes, settings);
+    CSolvedRoll kept = Solve(rooms, current, settings);
+    const bool shorter = UsedLength(turned) < UsedLength(kept);
+    if (solved != nullptr)
+        *solved = std::move(shorter ? turned : kept);
+    return shorter ? codes : current;
 }

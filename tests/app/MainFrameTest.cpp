@@ -5,6 +5,7 @@
 #include "materials/MaterialDatabase.h"
 #include "TslModel/shapes/Shape.h"
 #include "TslModel/shapes/ShapeTypes.h"
+#include "FloorPlan/MenuAccessKeys.h"
 #include "FloorPlan/Paint/ViewTransform.h"
 #include "FloorPlan/TslBaseView.h"
 #include "app/AboutDlg.h"
@@ -513,20 +514,6 @@ TEST_F(MainFrame, AWorkersProgressReachesTheStatusBar)
     EXPECT_EQ(frame.ProgressStatusBar()->ProgressControl()->value(), 30);
 }
 
-// The key after the ampersand of a menu text; a null character for none
-// ("&&" is an ampersand shown, not a key).
-QChar Mnemonic(const QString& text)
-{
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('&'))
-            continue;
-        if (text.at(i + 1) != QLatin1Char('&'))
-            return text.at(i + 1).toLower();
-        ++i;
-    }
-    return QChar();
-}
-
 // Every title and item of the menu bar, walked into every submenu, can be
 // reached from the keyboard, and no two in one menu share their key.
 void ExpectMnemonics(const QString& where, const QList<QAction*>& actions, QStringList& faults)
@@ -536,7 +523,7 @@ void ExpectMnemonics(const QString& where, const QList<QAction*>& actions, QStri
         if (action->isSeparator() || !action->isVisible())
             continue;
         const QString text = action->text();
-        const QChar key = Mnemonic(text);
+        const QChar key = CMenuAccessKeys::KeyOf(text);
         if (key.isNull())
             faults.append(where + QStringLiteral(": no key in \"") + text + QLatin1Char('"'));
         else if (used.contains(key))

@@ -1,6 +1,6 @@
 #include "tests/job/JobFixture.h"
 
-#include "FloorPlan/Panels/LayerTabCtrl.h"
+#include "app/TaskPanelCtrl.h"
 #include "TslModel/document/ViewFlags.h"
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/RoomShape.h"
@@ -10,41 +10,36 @@
 #include "TslModel/shapes/ShapeTypes.h"
 
 #include <QPrintPreviewDialog>
-#include <QTabBar>
 
 namespace {
 
 class ContractorsDay : public JobTest {
 protected:
-    // A floor added through the layer tabs' "Add Layer" and made current
-    // with a click on its tab.
-    void AddFloor(const QString& name)
-    {
-        m_dialogs.Then([name](QDialog& dialog) {
-            auto* edit = dialog.findChild<QLineEdit*>();
-            ASSERT_NE(edit, nullptr);
-            edit->setText(name);
-            ClickOk(dialog);
-        });
-        auto* tabs = static_cast<CLayerTabCtrl*>(Frame().LayerTabs());
-        tabs->NewLayer();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(tabs->tabText(tabs->count() - 1), name);
-        SelectFloor(tabs->count() - 1);
-    }
-    void SelectFloor(int index)
-    {
-        QTabBar* tabs = Frame().LayerTabs();
-        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
-        QCoreApplication::processEvents();
-        ASSERT_EQ(GetModelManager()->GetCurrentLayerIndex(), index);
-    }
     static int Doors(CRoomShape* room)
     {
         int doors = 0;
         for (int w = 0; w < room->GetWallCount(); ++w)
             doors += room->GetWallAt(w)->GetDoorCount();
         return doors;
+    }
+    // A click on the task panel's row of the command.
+    void ClickTaskRow(int command)
+    {
+        CTaskPanelCtrl* panel = Frame().TaskPanel();
+        ASSERT_NE(panel, nullptr);
+        for (int g = 0; g < panel->GroupCount(); ++g) {
+            for (int i = 0; i < panel->ItemCount(g); ++i) {
+                if (panel->ItemCommand(g, i) != command)
+                    continue;
+                const QPoint at = panel->ItemRect(g, i).center();
+                QTest::mouseMove(panel, at);
+                QTest::mousePress(panel, Qt::LeftButton, {}, at);
+                QTest::mouseRelease(panel, Qt::LeftButton, {}, at);
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no task row for command " << command;
     }
     static int64_t Area(const char* material)
     {
@@ -101,7 +96,7 @@ TEST_F(ContractorsDay, FromAnEmptyPlanToThePrintedBid)
 
     // An edit after the estimate, back on the main floor: the kitchen gets a
     // border of carpet.
-    SelectFloor(0);
+    ShowFloor(0);
     AddBorder({ 150000, 88000 }, "Berber Loop", "1'");
     // The door's threshold (3 ft by 3 in) joins the carpet border.
     const int64_t carpet = 129 * kSquareFoot + 40 * kSquareFoot + kSquareFoot * 3 / 4;
@@ -183,6 +178,11 @@ TEST_F(ContractorsDay, FromAnEmptyPlanToThePrintedBid)
     m_dialogs.ThenReject();
     Run(TslCmd::kCmdPrintPreview);
     EXPECT_EQ(m_dialogs.Seen().size(), seen + 1);
+    EXPECT_EQ(m_dialogs.Pending(), 0u);
+    // So does the task panel's proposal row.
+    m_dialogs.ThenReject();
+    ClickTaskRow(TslCmd::kCmdProposal);
+    EXPECT_EQ(m_dialogs.Seen().size(), seen + 2);
     EXPECT_EQ(m_dialogs.Pending(), 0u);
 
     // The plan on paper and as a picture.

@@ -2,6 +2,7 @@
 
 #include "FloorPlan/MemDC.h"
 #include "FloorPlan/MenuMgr.h"
+#include "FloorPlan/Panels/LayerTabCtrl.h"
 #include "FloorPlan/Paint/ViewTransform.h"
 #include "FloorPlan/Painter/RecordingPaintDevice.h"
 #include "FloorPlan/TslBaseView.h"
@@ -44,6 +45,7 @@
 #include <QTabWidget>
 #include <QDialogButtonBox>
 #include <QString>
+#include <QTabBar>
 #include <QStringList>
 #include <QTest>
 
@@ -256,6 +258,29 @@ protected:
                 return;
             }
         }
+    }
+
+    // "Add Layer" on the floor tabs, named, then shown with a click on its tab.
+    void AddFloor(const QString& name)
+    {
+        m_dialogs.Then([name](QDialog& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            edit->setText(name);
+            ClickOk(dialog);
+        });
+        auto* tabs = static_cast<CLayerTabCtrl*>(Frame().LayerTabs());
+        tabs->NewLayer();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(tabs->tabText(tabs->count() - 1), name);
+        ShowFloor(tabs->count() - 1);
+    }
+    void ShowFloor(int index)
+    {
+        QTabBar* tabs = Frame().LayerTabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(GetModelManager()->GetCurrentLayerIndex(), index);
     }
 
     // Room Properties of the room under the point, its Border(s) page given

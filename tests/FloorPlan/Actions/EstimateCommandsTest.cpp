@@ -82,6 +82,22 @@ TEST_F(EstimateCommandsTest, NothingToEstimateWithoutAMaterialInUse)
     EXPECT_FALSE(view.IsCommandEnabled(kCmdSwitchEstimateMode));
 }
 
+// The enabled state is kept between questions: a material set on or taken
+// off a floor already in the plan, and the room removed, must each be heard.
+TEST_F(EstimateCommandsTest, EnabledFollowsMaterialsSetAndRemoved)
+{
+    CRoomShape* room = AddRoom(0, 0, 40000, 30000, nullptr);
+    EXPECT_FALSE(view.IsCommandEnabled(kCmdEstimateOptimal));
+    room->GetFloor()->GetPlanRegion()->SetMaterial(&carpet);
+    EXPECT_TRUE(view.IsCommandEnabled(kCmdEstimateOptimal));
+    room->GetFloor()->GetPlanRegion()->SetMaterial(nullptr);
+    EXPECT_FALSE(view.IsCommandEnabled(kCmdEstimateOptimal));
+    room->GetFloor()->GetPlanRegion()->SetMaterial(&carpet);
+    EXPECT_TRUE(view.IsCommandEnabled(kCmdEstimateOptimal));
+    GetModelManager()->ClearModel();
+    EXPECT_FALSE(view.IsCommandEnabled(kCmdEstimateOptimal));
+}
+
 struct OptimalCase {
     const char* name;
     int width;

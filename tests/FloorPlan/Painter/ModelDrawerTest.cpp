@@ -144,4 +144,33 @@ TEST_F(ModelDrawerTest, AHiddenFloorIsLeftOut)
     EXPECT_TRUE(device.Calls().empty());
 }
 
+// On the screen a room far off the painted area is left out, one reaching
+// into it is painted; printing paints every room.
+TEST_F(ModelDrawerTest, TheScreenLeavesOutRoomsFarOffThePaintedArea)
+{
+    AddRoom(20000, 20000, 40000, 40000, MakeMaterial(CMaterial::kCarpet, 0x00FF00u));
+    const int far = 4000000;
+    ASSERT_GT(GetViewTransform()->WorldToDevice(far, 0).x, 800 + 1000);
+    AddRoom(far, 20000, 40000, 40000, MakeMaterial(CMaterial::kCarpet, 0x0000FFu));
+    // Most of this one lies beyond the right edge.
+    const int edge = GetViewTransform()->DeviceToWorld(790, 0).x;
+    AddRoom(edge, 20000, 4000000, 40000, MakeMaterial(CMaterial::kCarpet, 0xFF0000u));
+    auto paint = [](int printing) {
+        const int was = GetAppUtil()->IsPrinting();
+        GetAppUtil()->SetPrinting(printing);
+        CRecordingPaintDevice device;
+        {
+            CTestCanvas dc(device);
+            GetModelDrawer()->DrawModel(dc.Get());
+        }
+        GetAppUtil()->SetPrinting(was);
+        return device.Calls();
+    };
+    const auto screen = paint(0);
+    EXPECT_GE(FirstIndex(screen, qRgb(0, 255, 0)), 0);
+    EXPECT_GE(FirstIndex(screen, qRgb(0, 0, 255)), 0) << "the room across the edge";
+    EXPECT_LT(FirstIndex(screen, qRgb(255, 0, 0)), 0) << "the room far off";
+    EXPECT_GE(FirstIndex(paint(1), qRgb(255, 0, 0)), 0);
+}
+
 } // namespace

@@ -307,6 +307,45 @@ TEST(SolveRollLanesTest, TwoHundredRoomDropsLieWithinATenthOfTheBound)
     }
 }
 
+// A kept solve stands in for solving only when solving would give it: the
+// same drops in the same order and the same width, length and repeat; what
+// the solver does not read (the cut margin, an unpatterned repeat) is no
+// difference.
+TEST(SolvedRollTest, HoldsOnlyWhatTheSolverWouldGiveAgain)
+{
+    const std::vector<CRollOutline> drops { RectangleOutline({ 40000, 30000 }), RectangleOutline({ 20000, 6000 }) };
+    CSolvedRoll kept;
+    kept.outlines = drops;
+    kept.settings = Roll(36576, 300000);
+    kept.solved = SolveRollLanes(drops, kept.settings, kept.placements);
+
+    CRollSettings margin = kept.settings;
+    margin.cutMargin = 500;
+    CRollSettings unpatterned = kept.settings;
+    unpatterned.verticalRepeat = 900;
+    const std::vector<CRollOutline> swapped { drops[1], drops[0] };
+    const struct {
+        const char* what;
+        std::vector<CRollOutline> drops;
+        CRollSettings settings;
+        bool holds;
+    } cases[] {
+        { "the same", drops, kept.settings, true },
+        { "another cut margin", drops, margin, true },
+        { "a repeat on plain goods", drops, unpatterned, true },
+        { "the drops swapped", swapped, kept.settings, false },
+        { "one drop fewer", { drops[0] }, kept.settings, false },
+        { "a longer roll", drops, Roll(36576, 400000), false },
+        { "a narrower roll", drops, Roll(30000, 300000), false },
+        { "patterned", drops, Roll(36576, 300000, 900), false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kept.Holds(c.drops, c.settings), c.holds) << c.what;
+
+    CSolvedRoll none;
+    EXPECT_FALSE(none.Holds(drops, kept.settings)) << "no placements kept";
+}
+
 TEST(RollLengthLowerBoundTest, TheLargerOfAreaOverWidthAndTheLongestDrop)
 {
     EXPECT_EQ(RollLengthLowerBound({}, 36576), 0);

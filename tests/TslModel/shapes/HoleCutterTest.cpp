@@ -1,4 +1,5 @@
 #include "TslModel/RegionTestSupport.h"
+#include "TslModel/SurfaceTestSupport.h"
 
 #include "TslModel/shapes/HoleCutter.h"
 #include "TslModel/shapes/LineShape.h"
@@ -9,14 +10,6 @@
 #include <string>
 
 namespace {
-
-std::vector<TslPoint> CornersOf(CPolygonShape* polygon)
-{
-    std::vector<TslPoint> corners;
-    for (int i = 0; i < polygon->GetPointCount(); ++i)
-        corners.push_back(polygon->GetPointAt(i));
-    return corners;
-}
 
 struct CutCase {
     std::string name;
@@ -36,7 +29,7 @@ TEST_P(HoleCutterTest, ChangesTheTargetsOwnOutlineOnlyWhenTheCutLeavesOnePiece)
     const CutCase& c = GetParam();
     CPolygonShape* target = MakePolygon(c.target);
     CPolygonShape* hole = MakePolygon(c.hole);
-    const std::vector<TslPoint> before = CornersOf(target);
+    const std::vector<TslPoint> before = Corners(target);
     const double areaBefore = target->GetArea();
     {
         CHoleCutter cutter;
@@ -51,7 +44,7 @@ TEST_P(HoleCutterTest, ChangesTheTargetsOwnOutlineOnlyWhenTheCutLeavesOnePiece)
             for (int i = 0; i < n; ++i)
                 EXPECT_EQ(target->GetSideAt(i)->GetTail(), target->GetSideAt((i + 1) % n)->GetHead()) << i;
         } else {
-            EXPECT_EQ(CornersOf(target), before);
+            EXPECT_EQ(Corners(target), before);
             EXPECT_EQ(target->GetArea(), areaBefore);
         }
         while (auto* side = static_cast<CLineShape*>(cutter.GetRemovedSides().GetAt(0)))
@@ -96,7 +89,7 @@ TEST(HoleCutterTest, SidesTheCutDoesNotTouchKeepTheirIdentity)
     EXPECT_EQ(target->GetSideAt(0), top);
     EXPECT_EQ(top->GetColor(), 5);
     EXPECT_EQ(target->GetSideAt(5), left);
-    EXPECT_EQ(CornersOf(target),
+    EXPECT_EQ(Corners(target),
         (std::vector<TslPoint> {
             { 0, 0 }, { 1000, 0 }, { 1000, 800 }, { 800, 800 }, { 800, 1000 }, { 0, 1000 } }));
     // The command takes a made side back out and has it destroyed.
@@ -124,13 +117,13 @@ TEST(HoleCutterTest, ATargetRunningTheOtherWayRoundKeepsItsDirection)
     for (int i = 0; i < sides.GetCount(); ++i)
         static_cast<CShape*>(sides.GetAt(i))->Destroy();
     sides.RemoveAll();
-    ASSERT_EQ(CornersOf(target), ring);
+    ASSERT_EQ(Corners(target), ring);
     CLineShape* left = target->GetSideAt(0);
     CLineShape* bottom = target->GetSideAt(1);
     CPolygonShape* hole = MakeRect(800, 800, 1200, 1200);
     CHoleCutter cutter;
     ASSERT_EQ(cutter.SetShapes(target, hole), 1);
-    EXPECT_EQ(CornersOf(target),
+    EXPECT_EQ(Corners(target),
         (std::vector<TslPoint> {
             { 0, 0 }, { 0, 1000 }, { 800, 1000 }, { 800, 800 }, { 1000, 800 }, { 1000, 0 } }));
     EXPECT_EQ(target->GetSideAt(0), left);

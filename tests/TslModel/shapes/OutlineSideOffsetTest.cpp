@@ -1,4 +1,5 @@
 #include "TslModel/RegionTestSupport.h"
+#include "TslModel/SurfaceTestSupport.h"
 
 #include "TslModel/TestShapes.h"
 #include "TslModel/geometry/GeometryBasics.h"
@@ -15,14 +16,6 @@
 
 namespace {
 
-std::vector<TslPoint> CornersOf(CPolygonShape* polygon)
-{
-    std::vector<TslPoint> corners;
-    for (int i = 0; i < polygon->GetPointCount(); ++i)
-        corners.push_back(polygon->GetPointAt(i));
-    return corners;
-}
-
 // The outline's owner reference anchors the quad; a room stands in for it.
 class OffsetOutlineSideTest : public ::testing::Test {
 protected:
@@ -38,12 +31,12 @@ TEST_F(OffsetOutlineSideTest, ARectangleSideGetsMitredCornersWithItsNeighbours)
     ASSERT_NE(quad, nullptr);
     EXPECT_EQ(holder.GetShape(), quad);
     EXPECT_EQ(
-        CornersOf(quad), (std::vector<TslPoint> { { 0, 0 }, { 3000, 0 }, { 3100, -100 }, { -100, -100 } }));
+        Corners(quad), (std::vector<TslPoint> { { 0, 0 }, { 3000, 0 }, { 3100, -100 }, { -100, -100 } }));
     // The neighbours' own distances set the mitre.
     CShapeHolder other;
     quad = other.OffsetOutlineSide(rect, 1, 100, 300, 0);
     ASSERT_NE(quad, nullptr);
-    EXPECT_EQ(CornersOf(quad),
+    EXPECT_EQ(Corners(quad),
         (std::vector<TslPoint> { { 3000, 0 }, { 3000, 2000 }, { 3100, 2000 }, { 3100, -300 } }));
     rect->Destroy();
 }
@@ -67,7 +60,7 @@ TEST_F(OffsetOutlineSideTest, AShortSideGetsASliverToTheNextCorner)
     CPolygonShape* sliver = holder.OffsetOutlineSide(outline, 1, 100, 100, 100);
     ASSERT_NE(sliver, nullptr);
     EXPECT_EQ(sliver->GetSideCount(), 4);
-    EXPECT_EQ(CornersOf(sliver),
+    EXPECT_EQ(Corners(sliver),
         (std::vector<TslPoint> { { 1000, 0 }, { 1000, 0 }, { 1100, -100 }, { 1100, -100 } }));
     outline->Destroy();
 }
@@ -91,7 +84,7 @@ TEST_F(OffsetOutlineSideTest, ACornerBeyondThePlanFallsBackToTheMiddleCopysEnd)
         CShapeHolder holder;
         CPolygonShape* quad = holder.OffsetOutlineSide(outline, i, 1524, 1524, 1524);
         ASSERT_NE(quad, nullptr) << i;
-        for (const TslPoint& p : CornersOf(quad)) {
+        for (const TslPoint& p : Corners(quad)) {
             EXPECT_LE(std::abs(p.x), kPlanLengthLimit) << i;
             EXPECT_LE(std::abs(p.y), kPlanLengthLimit) << i;
         }
@@ -147,7 +140,7 @@ TEST_F(OffsetOutlineSideTest, AnArcSideBulgingOutwardGetsAFarSideOnTheGrownArc)
     // The copy's ends move apart along the chord and meet the neighbours'
     // copies there; the far side runs back along the copy, its height
     // turned.
-    EXPECT_EQ(CornersOf(quad), (std::vector<TslPoint> { { 0, 0 }, { 3000, 0 }, { 3100, 0 }, { -100, 0 } }));
+    EXPECT_EQ(Corners(quad), (std::vector<TslPoint> { { 0, 0 }, { 3000, 0 }, { 3100, 0 }, { -100, 0 } }));
     EXPECT_EQ(quad->GetSideAt(0)->GetArcHeight(), -500.0);
     EXPECT_DOUBLE_EQ(quad->GetSideAt(2)->GetArcHeight(), 600.0);
     EXPECT_NEAR(FarthestY(quad->GetSideAt(2), true), FarthestY(rect->GetSideAt(0), true) - 100, 2);

@@ -1,4 +1,5 @@
 #include "TslModel/RegionTestSupport.h"
+#include "TslModel/SurfaceTestSupport.h"
 
 #include "TslModel/shapes/LineShape.h"
 #include "TslModel/shapes/SideBands.h"
@@ -9,14 +10,6 @@
 #include <string>
 
 namespace {
-
-std::vector<TslPoint> CornersOf(CPolygonShape* polygon)
-{
-    std::vector<TslPoint> corners;
-    for (int i = 0; i < polygon->GetPointCount(); ++i)
-        corners.push_back(polygon->GetPointAt(i));
-    return corners;
-}
 
 TEST(FlattenArcSideTest, AStraightSideKeepsItsEnds)
 {
@@ -58,7 +51,7 @@ TEST_P(MakeSideBandTest, RunsFromTheTailAlongTheSideAndBackAcrossTheWidth)
     CPolygonShape* band = MakeSideBand(side, 100, 0, GetParam().shift);
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(band->GetParent(), side);
-    EXPECT_EQ(CornersOf(band), GetParam().corners);
+    EXPECT_EQ(Corners(band), GetParam().corners);
     band->Destroy();
     side->Destroy();
 }
@@ -74,7 +67,7 @@ TEST(MakeSideBandTest, AnOffsetMovesTheSideFirstAndAnArcIsLaidFlat)
     CLineShape* arc = GetShapeFactory()->CreateLine(0, 0, 2000, 0, 1000.0, nullptr, nullptr);
     CPolygonShape* band = MakeSideBand(arc, 100, 10, 0);
     ASSERT_NE(band, nullptr);
-    const std::vector<TslPoint> corners = CornersOf(band);
+    const std::vector<TslPoint> corners = Corners(band);
     ASSERT_EQ(corners.size(), 4u);
     EXPECT_EQ(corners[0].x - corners[1].x, 3140);
     EXPECT_EQ(corners[0].y, -10);

@@ -129,6 +129,31 @@ TEST_F(ProposalDlgTest, TypedCellsFollowTheNumberRulesAndBadTextsChangeNothing)
     }
 }
 
+// A cost or price that is no number keeps the line's value, as a refused
+// quantity does, and the cell shows that value again.
+TEST_F(ProposalDlgTest, ARefusedCostOrPriceKeepsTheLinesValue)
+{
+    const auto& c = dialog->GetColumns();
+    CProposalItemList* grid = dialog->Grid();
+    dialog->OnCellEdited(0, c.quantity); // the first edit makes the working copy
+    ASSERT_NE(dialog->GetWorkingProposal(), nullptr);
+    CProposalItem* line = dialog->GetWorkingProposal()->GetItem(0);
+    const float cost = line->GetUnitCost();
+    const float price = line->GetUnitPrice();
+    const QString costText = grid->CellText(0, c.costPrice);
+    const QString priceText = grid->CellText(0, c.salesPrice);
+    for (const char* bad : { "7-", "abc", "1.2.3", "-5", "" }) {
+        for (const int column : { c.costPrice, c.salesPrice }) {
+            grid->SetCellText(0, column, QString::fromLatin1(bad));
+            dialog->OnCellEdited(0, column);
+            EXPECT_FLOAT_EQ(line->GetUnitCost(), cost) << bad;
+            EXPECT_FLOAT_EQ(line->GetUnitPrice(), price) << bad;
+            EXPECT_EQ(grid->CellText(0, c.costPrice), costText) << bad;
+            EXPECT_EQ(grid->CellText(0, c.salesPrice), priceText) << bad;
+        }
+    }
+}
+
 TEST_F(ProposalDlgTest, CostAndPriceRoundToFourDecimalsAndShowTheMarkup)
 {
     const auto& c = dialog->GetColumns();
