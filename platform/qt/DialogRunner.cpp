@@ -29,9 +29,9 @@ void InstallDialogRunner(CDialogRunner* runner)
 int RunDialog(QDialog& dialog)
 {
     const int result = GetDialogRunner().Run(dialog);
-    // A print preview that printed, a file chooser that closed during a
-    // press: whatever the dialog left holding the mouse would keep every
-    // later click from the main window, while the keyboard still worked.
+    // Whatever a dialog leaves holding the mouse (a popup still open, a grab
+    // begun during a press) is let go once it closes, so that the main
+    // window takes clicks again.
     ReleaseInputGrabs();
     return result;
 }
