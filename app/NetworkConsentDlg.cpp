@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const char* const kKey = "Network/AllowAtStartup";
 } // namespace
@@ -30,7 +32,12 @@ CNetworkConsentDlg::CNetworkConsentDlg(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    resize(440, sizeHint().height());
+    // A wrapped label's own size hint is for a width of its choosing: the
+    // height comes from the width the dialog opens at, or the first and
+    // last lines fall outside it. Narrower or lower would cut them again.
+    const int width = std::max(440, text->fontMetrics().averageCharWidth() * 60);
+    setMinimumSize(width, heightForWidth(width));
+    resize(minimumSize());
 }
 
 bool CNetworkConsentDlg::IsGiven()

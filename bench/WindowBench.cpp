@@ -31,6 +31,7 @@
 #include "FloorPlan/Paint/ViewTransform.h"
 #include "FloorPlan/TslBaseView.h"
 #include "core/ObjectList.h"
+#include "core/WorldTypes.h"
 #include "materials/Material.h"
 #include "materials/MaterialDatabase.h"
 #include "materials/MaterialFactory.h"
@@ -125,8 +126,10 @@ void MakePlan(const std::string& path, int rooms)
         CObjectList corners;
         for (TslPoint& point : points)
             corners.Add(&point);
+        // From the drawing's far edge down: 5,000 rooms' rows reach about
+        // 570 m, and a file's points past the drawing are refused on reading.
         const int x = (i % 40) * 17 * kFoot;
-        const int y = (i / 40) * 15 * kFoot;
+        const int y = (i / 40) * 15 * kFoot - kDrawingExtent + 2 * kFoot;
         CRoomShape* room = GetShapeFactory()->CreateRoom(x, y, &corners);
         room->SetName("Room" + std::to_string(i + 1));
         room->GetFloor()->SetMaterial(coverings[i % 3]);

@@ -116,7 +116,7 @@ std::string ToDialogText(std::string_view text)
             out += '\n';
             if (i + 1 < valid.size() && valid[i + 1] == '\n')
                 ++i;
-        } else if (c == '\n' || c == '\t' || (c >= 0x20 && c != 0x7F && c != 0xC2)) {
+        } else if (!IsStrayControlByte(c) && c != 0xC2) {
             out += valid[i];
         } else if (c == 0xC2) {
             // U+0080 to U+009F, the second set of control characters.

@@ -22,6 +22,14 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t at, std::uint32_t&
 // U+FFFD; valid text comes back as it is.
 std::string ToValidUtf8(std::string_view text);
 
+// A control character of one byte that no text of the program holds: every
+// one below U+0020 but tab, line feed and carriage return, and U+007F. (The
+// second set, U+0080 to U+009F, is two bytes, C2 80 to C2 9F.)
+constexpr bool IsStrayControlByte(unsigned char c)
+{
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F;
+}
+
 // The text as a dialog may show it: valid UTF-8 (as ToValidUtf8), every line
 // end a line feed, and no control character but tab and line feed.
 std::string ToDialogText(std::string_view text);

@@ -1,5 +1,7 @@
 #include "materials/Csv.h"
 
+#include "core/Utf8Text.h"
+
 namespace {
 
 bool NeedsQuotes(std::string_view field)
@@ -56,7 +58,8 @@ bool ParseCsv(std::string_view text, std::vector<TslCsvParsed>& records, int& er
                     }
                     if (c == '\n')
                         ++line;
-                    field += c;
+                    if (!IsStrayControlByte(static_cast<unsigned char>(c)))
+                        field += c;
                     ++pos;
                 }
                 if (!closed) {
@@ -73,7 +76,8 @@ bool ParseCsv(std::string_view text, std::vector<TslCsvParsed>& records, int& er
                 // A quote inside an unquoted field is taken as it stands:
                 // lengths such as 12'0" are typed that way by hand.
                 while (pos < size && text[pos] != ',' && text[pos] != '\r' && text[pos] != '\n') {
-                    field += text[pos];
+                    if (!IsStrayControlByte(static_cast<unsigned char>(text[pos])))
+                        field += text[pos];
                     ++pos;
                 }
             }

@@ -8,7 +8,9 @@
 // double quotes may hold commas, line breaks and quotes (doubled). Empty lines
 // between records are skipped; a UTF-8 byte-order mark at the start is ignored.
 // A quote inside a field that does not start with one is read as a plain
-// character, since lengths such as 12'0" are written so by hand.
+// character, since lengths such as 12'0" are written so by hand. Control
+// characters other than tab and line breaks are no part of a field
+// (core/Utf8Text.h): a material's name goes into lists and dialogs.
 
 using TslCsvRecord = std::vector<std::string>;
 

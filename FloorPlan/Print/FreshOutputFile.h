@@ -15,3 +15,10 @@ QString FreshOutputFileName(const QString& previous);
 // document name gets the document's (the job's name, and the file the
 // dialog offers first).
 void OfferFreshOutputFile(QPrinter& printer, const QString& document);
+// The same on the named platform, whose print dialog may make up the file
+// name itself when the printer has none.
+void OfferFreshOutputFile(QPrinter& printer, const QString& document, const QString& platform);
+
+// The file the print dialog of the platform offers for the printer: its
+// output file, or on X11 one named after the document.
+QString DialogOutputFileName(const QPrinter& printer, const QString& platform);

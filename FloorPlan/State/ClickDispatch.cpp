@@ -16,6 +16,7 @@
 #include "TslModel/estimate/LayoutEstimator.h"
 #include "TslModel/handles/EditHandle.h"
 #include "TslModel/plan/CommentShape.h"
+#include "TslModel/plan/RoomGroupShape.h"
 #include "TslModel/plan/RoomShape.h"
 #include "TslModel/shapes/Shape.h"
 #include "TslModel/shapes/ShapeKinds.h"
@@ -59,6 +60,36 @@ bool IsHiddenRoomLabel(CShape* p)
 CShape* PressTarget(CShape* p)
 {
     return p != nullptr && IsHiddenRoomLabel(p) ? p->GetParent() : p;
+}
+
+bool IsSelected(CShape* p)
+{
+    CModelManager* model = GetModelManager();
+    for (int i = 0; i < model->GetSelectionCount(); ++i) {
+        if (model->GetSelectedAt(i) == p)
+            return true;
+    }
+    return false;
+}
+
+// Whether a press at the point takes hold of a selected shape. A room group
+// answers the hit for its rooms, while Select All and clicks select the rooms
+// themselves: the group's room under the point is what counts.
+bool OnSelection(int x, int y)
+{
+    CModelManager* model = GetModelManager();
+    CShape* hit = PressTarget(model->HitTest(nullptr, x, y));
+    if (hit == nullptr)
+        return false;
+    if (IsSelected(hit))
+        return true;
+    auto* group = dynamic_cast<CRoomGroupShape*>(hit);
+    for (int i = 0; group != nullptr && i < group->GetRoomCount(); ++i) {
+        CShape* room = group->GetRoomAt(i);
+        if (room != nullptr && IsSelected(room) && PressTarget(model->HitTest(room, x, y)) == room)
+            return true;
+    }
+    return false;
 }
 
 int DragAlone(CShape* p)
@@ -105,11 +136,12 @@ void CClickDispatch::Prepare(int x, int y)
 {
     EndCommandGroup();
     m_clipboard->Update(x, y);
+    m_onSelection = OnSelection(x, y);
 }
 
 bool CClickDispatch::InSeveralSelected() const
 {
-    return GetModelManager()->GetSelectionCount() > 1 && m_clipboard->GetHitSelected() != 0;
+    return GetModelManager()->GetSelectionCount() > 1 && m_onSelection;
 }
 
 int CClickDispatch::TryLayoutPiece(int x, int y)
@@ -182,7 +214,7 @@ int CClickDispatch::Select(unsigned flags, int x, int y)
         EndCommandGroup();
         return 1;
     }
-    if (m_clipboard->GetHitSelected() == 0 && !control) {
+    if (!m_onSelection && !control) {
         model->ClearSelection();
     }
     if (model->GetSelectionCount() > 0) {
@@ -195,7 +227,9 @@ int CClickDispatch::Select(unsigned flags, int x, int y)
                 return 1;
             }
         }
-        SelectAndMove(PressTarget(model->HitTest(nullptr, x, y)));
+        // On a selection of several the press is already held by it; adding
+        // a group it hit would move its rooms twice.
+        SelectAndMove(several ? nullptr : PressTarget(model->HitTest(nullptr, x, y)));
         return 1;
     }
     CShape* p = PressTarget(model->HitTest(nullptr, x, y));

@@ -31,4 +31,5 @@ private:
     bool InSeveralSelected() const;
 
     CShapeClipboard* m_clipboard = nullptr;
+    bool m_onSelection = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ColorRef.h"
+#include "core/Utf8Text.h"
 
 #include <array>
 #include <cstddef>
@@ -80,8 +81,12 @@ public:
     // scanners that look a byte up once: a name's bytes (see IsValidName),
     // the bytes a name may start with, the blanks that are trimmed, and the
     // bytes that end a double-quoted value as it stands (the quote, "<",
-    // ">", the "&" of an escape and a byte 0).
-    enum ByteClass : unsigned char { kNameByte = 1, kNameStart = 2, kBlankByte = 4, kValueStop = 8 };
+    // ">" and the bytes that need decoding), and the bytes that make a value
+    // need more than a copy: the "&" of an escape and a control character of
+    // one byte that no text holds (core/Utf8Text.h; a byte 0 among them).
+    // The two-byte controls stay: a customer file may hold Windows-1252
+    // records, decoded after the file is read, where C2 80 is text.
+    enum ByteClass : unsigned char { kNameByte = 1, kNameStart = 2, kBlankByte = 4, kValueStop = 8, kDecodeByte = 16 };
     static constexpr std::array<unsigned char, 256> kByteClasses = [] {
         std::array<unsigned char, 256> table {};
         for (int c = 0; c < 256; ++c) {
@@ -93,7 +98,9 @@ public:
                 kind |= kNameStart;
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
                 kind |= kBlankByte;
-            if (c == '"' || c == '<' || c == '>' || c == '&' || c == '\0')
+            if (c == '&' || IsStrayControlByte(static_cast<unsigned char>(c)))
+                kind |= kDecodeByte | kValueStop;
+            if (c == '"' || c == '<' || c == '>')
                 kind |= kValueStop;
             table[static_cast<std::size_t>(c)] = kind;
         }

@@ -60,15 +60,12 @@ bool Holds(std::string_view text, char c)
     return !text.empty() && std::memchr(text.data(), c, text.size()) != nullptr;
 }
 
-// Whether a value needs more than a copy: an escape to decode or a byte 0 to
-// drop. Short values are looked at byte by byte, longer ones (an element's
-// text) by the library's searches.
+// Whether a value needs more than a copy: an escape to decode or a control
+// character to drop.
 bool NeedsDecoding(std::string_view text)
 {
-    if (text.size() > 16)
-        return Holds(text, '&') || Holds(text, '\0');
     for (char c : text) {
-        if (c == '&' || c == '\0')
+        if (CAttrString::IsOf(c, CAttrString::kDecodeByte))
             return true;
     }
     return false;
@@ -95,33 +92,31 @@ CAttrString CheckedName(std::string_view escaped)
 }
 
 // Writes the text with its escapes decoded (as CAttrString::FromEscaped
-// decodes them) and without bytes 0 from `to` on, which has room for the
-// whole text (decoding never lengthens it); returns the end of what it
-// wrote. A byte 0 of a damaged file is no character of a text and must never
-// reach a saved file. Byte by byte into place: a value is a few dozen bytes
-// with an escape every few, and a string's append per run cost more than the
-// bytes.
+// decodes them) and without control characters other than tab and line
+// breaks from `to` on, which has room for the whole text (decoding never
+// lengthens it); returns the end of what it wrote. No text the program
+// writes holds such a character: one in a file is damage or someone's
+// escape sequence, and must never reach a dialog or a saved file. Byte by
+// byte into place: a value is a few dozen bytes with an escape every few,
+// and a string's append per run cost more than the bytes.
 char* DecodeInto(char* to, std::string_view text)
 {
     const char* from = text.data();
     const char* const end = from + text.size();
     while (from < end) {
         const char c = *from;
-        if (c != '&' && c != '\0') {
+        if (!CAttrString::IsOf(c, CAttrString::kDecodeByte)) {
             *to++ = c;
             ++from;
             continue;
         }
-        char decoded = '&';
-        const std::size_t length
-            = c == '&' ? CAttrString::MatchEscape(std::string_view(from, static_cast<std::size_t>(end - from)), decoded)
-                       : 0;
-        if (length > 0) {
-            *to++ = decoded;
-            from += length;
+        if (c == '&') {
+            char decoded = '&';
+            const std::size_t length
+                = CAttrString::MatchEscape(std::string_view(from, static_cast<std::size_t>(end - from)), decoded);
+            *to++ = length > 0 ? decoded : '&';
+            from += length > 0 ? length : 1;
         } else {
-            if (c == '&')
-                *to++ = '&';
             ++from;
         }
     }
@@ -138,7 +133,7 @@ void AppendDecoded(std::string& out, std::string_view text)
 }
 
 // The text as it stands, or decoded when `decode` says it holds an escape
-// or a byte 0.
+// or a control character.
 CAttrString ValueText(std::string_view escaped, bool decode)
 {
     if (!decode)
@@ -182,26 +177,35 @@ std::size_t FindIn(std::string_view text, char c, std::size_t from, std::size_t 
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : npos;
 }
 
-// The first "<", "&" or byte 0 at or after `from`: where an element's text
-// ends or first needs decoding, in one pass instead of a search for the end
-// and two more for escapes. The text has a byte 0 at `size`, which stops the
-// search at the latest; sixteen bytes at a time while they lie inside it
-// (a text is mostly a few dozen bytes).
+// The first "<" or byte that needs decoding (CAttrString::kDecodeByte) at or
+// after `from`: where an element's text ends or first needs decoding, in one
+// pass instead of a search for the end and more for escapes. The text has a
+// byte 0 at `size`, which stops the search at the latest; sixteen bytes at a
+// time while they lie inside it (a text is mostly a few dozen bytes).
 [[gnu::always_inline]] inline std::size_t FindTextStop(const char* text, std::size_t from, [[maybe_unused]] std::size_t size)
 {
 #if defined(__SSE2__)
     const __m128i lt = _mm_set1_epi8('<');
     const __m128i amp = _mm_set1_epi8('&');
-    const __m128i zero = _mm_setzero_si128();
+    const __m128i below = _mm_set1_epi8(0x1F);
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i del = _mm_set1_epi8(0x7F);
     for (; from + 16 <= size; from += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
+        const __m128i breaks = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, tab), _mm_cmpeq_epi8(bytes, lf)), _mm_cmpeq_epi8(bytes, cr));
+        const __m128i controls
+            = _mm_andnot_si128(breaks, _mm_cmpeq_epi8(_mm_max_epu8(bytes, below), below));
         const __m128i stops = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, lt), _mm_cmpeq_epi8(bytes, amp)), _mm_cmpeq_epi8(bytes, zero));
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lt), _mm_cmpeq_epi8(bytes, amp)), controls),
+            _mm_cmpeq_epi8(bytes, del));
         if (const int mask = _mm_movemask_epi8(stops))
             return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned int>(mask)));
     }
 #endif
-    while (text[from] != '<' && text[from] != '&' && text[from] != '\0')
+    while (text[from] != '<' && !CAttrString::IsOf(text[from], CAttrString::kDecodeByte))
         ++from;
     return from;
 }
@@ -490,7 +494,7 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
 
     // The attributes as the map takes them, made as they are scanned;
     // filled for the tag's attributes only, as an array of them would be
-    // cleared whole for every tag first. Values with an escape or a byte 0
+    // cleared whole for every tag first. Values with an escape or a control
     // have their bits in `decodeBits` and are decoded once the tag is known
     // to be plain.
     union Texts {
@@ -550,9 +554,10 @@ void CXMLReader::ParseTags(CXMLFormatList& list)
                     ++i;
                 if (text[i] == '"')
                     break;
-                // An escape or a byte 0 inside the value; the end of the
-                // text, a "<" or a ">" (which ends the tag) are not plain.
-                if (i >= size || (text[i] != '&' && text[i] != '\0'))
+                // An escape or a control character inside the value; the
+                // end of the text, a "<" or a ">" (which ends the tag) are
+                // not plain.
+                if (i >= size || !CAttrString::IsOf(text[i], CAttrString::kDecodeByte))
                     return TagKind::Declined;
                 decode = true;
                 ++i;
@@ -780,8 +785,8 @@ void CXMLReader::ReadAttributes(std::size_t from, std::size_t gt, CTagList& node
         if (escaped.empty())
             return;
         const std::string_view value = Trimmed(open + 1, valueEnd);
-        // Plain bytes go in as they stand; only escapes and bytes 0 need a
-        // decoded copy.
+        // Plain bytes go in as they stand; only escapes and control
+        // characters need a decoded copy.
         if (!Holds(escaped, '&') && !NeedsDecoding(value))
             node.SetAttributeText(CheckedPlainName(escaped), value);
         else

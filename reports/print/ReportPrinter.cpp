@@ -7,12 +7,14 @@
 #include "platform/qt/DialogRunner.h"
 #include "reports/print/ReportPage.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -114,6 +116,14 @@ void CReportPrinter::PreviewReport(CReportPage* report, QPrinter* printer, QWidg
     QPrintPreviewDialog preview(printer, dialog);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
         [report](QPrinter* target) { PrintReport(report, target); });
+    // Left to itself the preview opens at its tool bar's size, a strip with
+    // no page in it: it takes most of the screen instead, a whole page at
+    // the zoom that fits.
+    const QScreen* screen = dialog != nullptr ? dialog->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect available = screen->availableGeometry();
+        preview.resize(available.width() * 3 / 4, available.height() * 7 / 8);
+    }
     RunDialog(preview);
     if (dialog != nullptr)
         dialog->activateWindow();

@@ -172,6 +172,46 @@ const FreshNameCase kFreshNames[] = {
 INSTANTIATE_TEST_SUITE_P(Names, FreshName, ::testing::ValuesIn(kFreshNames),
     [](const ::testing::TestParamInfo<FreshNameCase>& info) { return std::string(info.param.name); });
 
+// A printer without a file (a fresh start) still gets a fresh name on X11,
+// where the dialog would otherwise offer the document's PDF in the working
+// folder, which the last session wrote.
+TEST(FreshDialogName, TheX11DialogIsGivenAFreshNameWhenThePrinterHasNone)
+{
+    CTempFolder folder { "fresh-x11" };
+    const QString where = QString::fromStdString(folder.Path().string());
+    const QByteArray home = qgetenv("HOME");
+    const QString current = QDir::currentPath();
+    qputenv("HOME", where.toLocal8Bit());
+    ASSERT_TRUE(QDir::setCurrent(where));
+    struct Restore {
+        QByteArray home;
+        QString current;
+        ~Restore()
+        {
+            qputenv("HOME", home);
+            QDir::setCurrent(current);
+        }
+    } restore { home, current };
+
+    QPrinter printer;
+    printer.setPrinterName(QString());
+    EXPECT_EQ(DialogOutputFileName(printer, QStringLiteral("xcb")), QDir(where).filePath(QStringLiteral("print.pdf")));
+    printer.setDocName(QStringLiteral("SampleHouse.tsl"));
+    EXPECT_EQ(DialogOutputFileName(printer, QStringLiteral("xcb")), QDir(where).filePath(QStringLiteral("SampleHouse.pdf")));
+
+    // Nothing written yet: the dialog's own name stands.
+    OfferFreshOutputFile(printer, QStringLiteral("SampleHouse"), QStringLiteral("xcb"));
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
+
+    QFile written(QDir(where).filePath(QStringLiteral("SampleHouse.pdf")));
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.close();
+    OfferFreshOutputFile(printer, QStringLiteral("SampleHouse"), QStringLiteral("offscreen"));
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
+    OfferFreshOutputFile(printer, QStringLiteral("SampleHouse"), QStringLiteral("xcb"));
+    EXPECT_EQ(printer.outputFileName(), QDir(where).filePath(QStringLiteral("SampleHouse-2.pdf")));
+}
+
 // Under the print dialog the plan stays as the user left it: scrolled where
 // it was and drawn as on screen, not at the page layout's origin.
 TEST_F(PlanPrinterTest, ThePlanUnderThePrintDialogStaysAsItWas)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TessalineApp.h"
+#include "core/AppFolders.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectState.h"
 #include "support/FakeFileDialog.h"
@@ -27,6 +28,9 @@ protected:
         // QSettings keeps the folder it found first; every test gets its own.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
             QString::fromStdString((m_home.Root() / "config").string()));
+        // The program computes its folders once; a test that asks for them
+        // before a main frame is built would see an earlier test's home.
+        InitAppFolders();
         BindEngineLayers();
         // Each test starts on a new, unsaved project.
         ClearProject(0);

@@ -1,9 +1,14 @@
 #include "tests/job/JobFixture.h"
 
+#include "TslModel/plan/CommentShape.h"
 #include "TslModel/plan/FloorShape.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "TslModel/plan/SeamShape.h"
 #include "TslModel/plan/RoomShape.h"
+#include "TslModel/shapes/ShapeTypes.h"
+#include "TslModel/document/ViewFlags.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -151,3 +156,93 @@ TEST_F(EstimateFollowsEdits, MovingThePlanTakesItsSeamsAlong)
 
 } // namespace
 
+
+namespace {
+
+class SampleHouseJob : public JobTest {
+protected:
+    void SetUp() override
+    {
+        const std::filesystem::path copy = ProjectPath("SampleHouse.tsl");
+        std::filesystem::copy_file(TSL_EXAMPLES_DIR "/SampleHouse.tsl", copy);
+        Open(copy);
+        ASSERT_GT(RoomCount(), 2);
+    }
+    // The rooms and stairs of the floor in view.
+    static std::vector<CRoomShape*> Rooms()
+    {
+        CModelManager* model = GetModelManager();
+        std::vector<CRoomShape*> rooms;
+        for (int type : { TSL_SHAPE_ROOM, TSL_SHAPE_STAIRWAY }) {
+            for (int i = 0; i < model->GetShapeCountOfType(type, model->GetCurrentLayer()); ++i) {
+                if (auto* room = dynamic_cast<CRoomShape*>(model->GetShapeOfType(type, i, model->GetCurrentLayer())))
+                    rooms.push_back(room);
+            }
+        }
+        return rooms;
+    }
+    // The floor area of every material's estimate together.
+    static int64_t EstimatedArea()
+    {
+        int64_t area = 0;
+        for (int i = 0; i < LayoutCount(); ++i) {
+            if (auto* record = static_cast<CEstimateRecord*>(GetLayoutCache()->GetLayoutAt(i)->GetAt(0)))
+                area += record->m_roomArea;
+        }
+        return area;
+    }
+    static int RoomCount() { return static_cast<int>(Rooms().size()); }
+    static CRoomShape* Room(const std::string& name)
+    {
+        for (CRoomShape* room : Rooms()) {
+            if (room->GetName() == name)
+                return room;
+        }
+        ADD_FAILURE() << "no room " << name;
+        return nullptr;
+    }
+};
+
+// Select All selects the rooms of a group, not the group; a press on a
+// grouped room (here on its label, hidden under the cut labels) is a press on
+// the selection, and the whole selection goes along, the estimate with it.
+TEST_F(SampleHouseJob, ASelectionDraggedByAHiddenLabelMovesTogether)
+{
+    if (GetViewFlags()->GetEstimateState() != 1)
+        Run(TslCmd::kCmdEstimateAutomatic);
+    ASSERT_EQ(GetViewFlags()->GetEstimateState(), 1);
+    CRoomShape* living = Room("Living Room");
+    ASSERT_NE(living, nullptr);
+    const TslRect label = living->GetLabel()->GetBoundingRect();
+    const TslPoint from { (label.left + label.right) / 2, (label.top + label.bottom) / 2 };
+    ASSERT_EQ(GetModelManager()->HitTest(nullptr, from.x, from.y)->GetType(), TSL_SHAPE_ROOMGROUP)
+        << "the press lands on the Living Room's group";
+    const TslPoint pressed = GetViewTransform()->WorldToDevice(from);
+    const TslPoint to = GetViewTransform()->DeviceToWorld(pressed.x + 120, pressed.y);
+    const std::vector<CRoomShape*> rooms = Rooms();
+    const int64_t area = EstimatedArea();
+    ASSERT_GT(area, 0);
+
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<TslRect> before;
+        for (CRoomShape* room : rooms)
+            before.push_back(room->GetBoundingRect());
+        Run(TslCmd::kCmdSelectAll);
+        Drag(from, to);
+        const size_t at = static_cast<size_t>(std::find(rooms.begin(), rooms.end(), living) - rooms.begin());
+        const int dx = living->GetBoundingRect().left - before[at].left;
+        ASSERT_GT(dx, 0) << "pass " << pass;
+        for (size_t i = 0; i < rooms.size(); ++i) {
+            const TslRect now = rooms[i]->GetBoundingRect();
+            EXPECT_EQ(now.left - before[i].left, dx) << rooms[i]->GetName() << ", pass " << pass;
+            EXPECT_EQ(now.top, before[i].top) << rooms[i]->GetName() << ", pass " << pass;
+        }
+        // The estimate was made again for the moved plan, not dropped.
+        EXPECT_EQ(EstimatedArea(), area) << "pass " << pass;
+        Run(TslCmd::kCmdUndo);
+        for (size_t i = 0; i < rooms.size(); ++i)
+            EXPECT_EQ(rooms[i]->GetBoundingRect().left, before[i].left) << rooms[i]->GetName() << " after undo";
+    }
+}
+
+} // namespace

@@ -35,14 +35,29 @@ INSTANTIATE_TEST_SUITE_P(Fields, CsvRoundTrip,
         RoundTripCase { "Utf8", { "Teppich Grün", "Façade" } }),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
-TEST(Csv, AnInchMarkInAnUnquotedFieldIsPlainText)
+// The fields of the text's one record; none when it is refused or holds
+// more.
+TslCsvRecord FieldsOfOneRecord(std::string_view text)
 {
     std::vector<TslCsvParsed> records;
     int line = 0;
     std::string reason;
-    ASSERT_TRUE(ParseCsv("Carpet,12'0\",0'6\"\r\n", records, line, reason)) << reason;
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].fields, (TslCsvRecord { "Carpet", "12'0\"", "0'6\"" }));
+    if (!ParseCsv(text, records, line, reason) || records.size() != 1)
+        return {};
+    return records[0].fields;
+}
+
+TEST(Csv, AnInchMarkInAnUnquotedFieldIsPlainText)
+{
+    EXPECT_EQ(FieldsOfOneRecord("Carpet,12'0\",0'6\"\r\n"), (TslCsvRecord { "Carpet", "12'0\"", "0'6\"" }));
+}
+
+// A material name with a bell or a terminal's escape sequence reaches no
+// list or dialog with them, quoted or not; tabs and line breaks stay.
+TEST(Csv, ControlCharactersButTabAndLineBreaksAreNoPartOfAField)
+{
+    EXPECT_EQ(FieldsOfOneRecord("Sax\x07ony\x1B[1m,\"Oak\x7F\tpad\r\n\x01x\"\r\n"),
+        (TslCsvRecord { "Saxony[1m", "Oak\tpad\r\nx" }));
 }
 
 TEST(Csv, LinesOfRecordsCountLineBreaksInsideQuotes)

@@ -166,6 +166,24 @@ TEST_F(XMLReaderTest, AByteZeroIsNoPartOfAText)
     EXPECT_EQ(a->GetValue().str(), "tu");
 }
 
+// Control characters other than tab and line breaks are dropped wherever a
+// text is read: a plain attribute, one the general reader takes (blanks
+// around "="), a short element text and one long enough to be searched in
+// blocks, with the control far from its start.
+TEST_F(XMLReaderTest, NoControlCharacterButTabAndLineBreaksIsPartOfAText)
+{
+    const std::string dirty = "Den\x07\x1B[31m\x7F\x01x\ty\nz\rw";
+    const std::string clean = "Den[31mx\ty\nz\rw";
+    const std::string longDirty = std::string(40, 'k') + dirty;
+    Read("<a v=\"" + dirty + "\" g = \"" + dirty + "\">" + dirty + "<b>" + longDirty + "</b></a>");
+    const CTagList* a = m_list.FindByName("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetAttribute("v").str(), clean);
+    EXPECT_EQ(a->GetAttribute("g").str(), clean);
+    EXPECT_EQ(a->GetValue().str(), clean);
+    EXPECT_EQ(a->GetChildValue("b").str(), std::string(40, 'k') + clean);
+}
+
 TEST_F(XMLReaderTest, EndTagNamesAreBounded)
 {
     const std::string longest(199, 'n');

@@ -61,8 +61,17 @@ QStringList ClippedTexts(const QString& name, QWidget& window)
             fault(&window, window.windowTitle(), needed, window.width());
     }
     for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (!Seen(label) || label->wordWrap() || label->text().isEmpty() || Qt::mightBeRichText(label->text())
-            || label->textFormat() == Qt::RichText)
+        if (!Seen(label) || label->text().isEmpty())
+            continue;
+        if (label->wordWrap()) {
+            // A wrapped text cut shows as too few lines: its first and last
+            // fall outside the label.
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height())
+                fault(label, label->text().left(40) + QStringLiteral("..."), needed, label->height());
+            continue;
+        }
+        if (Qt::mightBeRichText(label->text()) || label->textFormat() == Qt::RichText)
             continue;
         const QString text = Shown(label->text(), label->buddy() != nullptr);
         const int needed = TextWidth(label->fontMetrics(), text) + 2 * label->margin() + std::max(label->indent(), 0);

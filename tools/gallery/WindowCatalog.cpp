@@ -24,6 +24,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
+#include "app/NetworkConsentDlg.h"
 #include "app/ProjectUploadDlg.h"
 #include "app/QuickStartGuideDlg.h"
 #include "app/SaveAsDlg.h"
@@ -327,6 +328,7 @@ QStringList CWindowCatalog::VisitAll(const Visit& visit)
         { "save-as", [&] { return std::make_unique<CSaveAsDlg>(QStringLiteral("SampleHouse.tsl"), true, &m_frame); } },
         { "project-upload", [&] { return std::make_unique<CProjectUploadDlg>(true, &m_frame); } },
         { "quick-start-guide", [&] { return std::make_unique<CQuickStartGuideDlg>(&m_frame); } },
+        { "network-consent", [&] { return std::make_unique<CNetworkConsentDlg>(&m_frame); } },
     };
     for (const auto& [name, make] : made) {
         std::unique_ptr<QDialog> dialog = make();

@@ -26,6 +26,11 @@
 #include "dialogs/room/WallPreview.h"
 #include "materials/Material.h"
 #include "materials/MaterialDatabase.h"
+#include "TslModel/shapes/ShapeCast.h"
+#include "projectfile/RoomModelXml.h"
+#include "projectfile/xml/TagList.h"
+#include "projectfile/xml/XMLFormatList.h"
+#include "projectfile/xml/XMLReader.h"
 #include "platform/qt/QtImageFactory.h"
 #include "support/FakeMessageBox.h"
 #include "support/ScriptedDialogRunner.h"
@@ -329,6 +334,26 @@ TEST_F(RoomSheetTest, AnInvalidHeightHoldsTheControlsAndIsReportedOnLeaving)
         EXPECT_EQ(m_messages.Last().text, GetTslString(41452));
         Click(sheet.OkButton());
         EXPECT_TRUE(sheet.isVisible()) << "OK is refused too";
+        sheet.reject();
+    });
+}
+
+// A room name from a damaged or hostile file, with a bell and a terminal's
+// escape sequence, is shown without them.
+TEST_F(RoomSheetTest, ANameReadFromAFileIsShownWithoutControlCharacters)
+{
+    CXMLFormatList read;
+    CXMLReader::ReadText("<model type=\"TSLSTROOM\" position=\"0,0\" name=\"Den\x07\x1B[31m\"><floor><fpregion>"
+                         "<regionpolygon><side headpoint=\"0,0\"/><side headpoint=\"40000,0\"/>"
+                         "<side headpoint=\"40000,30000\"/><side headpoint=\"0,30000\"/></regionpolygon>"
+                         "</fpregion></floor></model>",
+        read);
+    const CTagList* model = read.FindByName("model");
+    ASSERT_NE(model, nullptr);
+    m_room = ShapeCast<CRoomShape>(ReadRoomModel(model));
+    ASSERT_NE(m_room, nullptr);
+    Run([](CRoomPropertySheet& sheet) {
+        EXPECT_EQ(sheet.GetBasicPage()->LabelCombo()->currentText(), QStringLiteral("Den[31m"));
         sheet.reject();
     });
 }

@@ -11,7 +11,10 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -265,6 +268,31 @@ TEST_F(ReportPrintingDlgTest, PrintOpensThePreviewAndShowsTheDialogAgain)
     EXPECT_EQ(runner.Seen().size(), 1u);
     ASSERT_NE(dialog.GetReport(), nullptr);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// The preview opens large enough to show a page, not at its tool bar's size.
+TEST_F(ReportPrintingDlgTest, ThePreviewOpensAtASizeThatShowsAPage)
+{
+    CScriptedDialogRunner runner;
+    QSize shown;
+    QSize view;
+    runner.Then([&](QDialog& preview) {
+        preview.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+        shown = preview.size();
+        if (auto* widget = preview.findChild<QPrintPreviewWidget*>())
+            view = widget->size();
+        preview.reject();
+    });
+    dialog.OnPrint();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // Most of the screen, whatever size the platform would pick itself (a
+    // strip of tool bar on X11).
+    EXPECT_TRUE(shown.width() >= available.width() * 3 / 4 && shown.height() >= available.height() * 3 / 4)
+        << shown.width() << "x" << shown.height();
+    EXPECT_LE(shown.height(), available.height());
+    EXPECT_LE(shown.width(), available.width());
+    EXPECT_GE(view.height(), available.height() / 2);
 }
 
 // The real modal loops, as a contractor meets them: the dialog runs, its
