@@ -461,8 +461,14 @@ void CLayoutEstimator::OnModelChanged(const std::vector<CMaterial*>& touched)
     if (m_estimating || touched.empty() || GetViewFlags()->GetEstimateState() == 0)
         return;
     const bool wholePlan = std::find(touched.begin(), touched.end(), nullptr) != touched.end();
-    if (!wholePlan && GetSystemSetting()->GetAutomaticEstimate() == 0)
+    if (!wholePlan && GetSystemSetting()->GetAutomaticEstimate() == 0) {
+        // The figures on display no longer describe the plan: they leave the
+        // display, and the next estimate command lays every material out
+        // again rather than only the current one.
+        GetViewFlags()->SetEstimateState(0);
+        GetLayoutEditorLink()->RepaintActiveView();
         return;
+    }
     CLayoutModelLink* link = Link();
     if (link == nullptr)
         return;

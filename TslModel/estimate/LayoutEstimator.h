@@ -29,8 +29,9 @@ class CShape;
 // per batch (one user action), with the materials it touched. While an
 // estimate is on display, a change of the whole plan (an open, a new
 // project) always brings it back, and any other change re-estimates the
-// touched materials when automatic estimating is on; materials no region
-// lays any more leave the estimate. An estimate never starts another one:
+// touched materials when automatic estimating is on (materials no region
+// lays any more leave the estimate) and takes the estimate off display when
+// it is off. An estimate never starts another one:
 // notifications are held back while it runs and a batch that arrives
 // meanwhile is ignored.
 //

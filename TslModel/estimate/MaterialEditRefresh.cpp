@@ -3,6 +3,7 @@
 #include "TslModel/document/ViewFlags.h"
 #include "TslModel/estimate/LayoutEngine.h"
 #include "TslModel/estimate/LayoutEstimator.h"
+#include "TslModel/notify/ChangeNotifier.h"
 #include "TslModel/plan/PlanRegionShape.h"
 #include "core/ObjectList.h"
 #include "materials/Material.h"
@@ -71,9 +72,15 @@ std::vector<std::string> RefreshAfterMaterialEdit(CMaterial* material, const CMa
                     if (auto* region = dynamic_cast<CPlanRegionShape*>(static_cast<CShape*>(list->GetAt(i))))
                         regions.push_back(region);
             // Setting the same material lays seams and cuts out again from
-            // the material's new values.
+            // the material's new values. The estimate below covers these
+            // regions: their reports must not take it off display again.
+            CChangeNotifier* hub = GetChangeNotifier();
+            const bool onDisplay = GetViewFlags()->GetEstimateState() != 0;
+            const int delivery = onDisplay ? hub->SetHoldNotifications(0) : 1;
             for (CPlanRegionShape* region : regions)
                 region->SetMaterial(carrier);
+            if (onDisplay)
+                hub->SetHoldNotifications(delivery);
         }
     }
 

@@ -192,6 +192,27 @@ TEST_F(ContractorsDay, FromAnEmptyPlanToThePrintedBid)
     m_files->QueuePath(picture.string());
     Run(TslCmd::kCmdExportJpg);
     EXPECT_TRUE(std::filesystem::exists(picture));
+
+    // With automatic estimating off, one more carpet border in the kitchen:
+    // the figures on display are no longer the plan's, so the plan says so,
+    // and the next estimate, from the task panel or the menu, lays every
+    // material out again.
+    SetAutomaticEstimating(false);
+    AddBorder({ 150000, 88000 }, "Berber Loop", "1'");
+    EXPECT_EQ(GetViewFlags()->GetEstimateState(), 0);
+    ClickTaskRow(TslCmd::kCmdEstimateAutomatic);
+    EXPECT_EQ(GetViewFlags()->GetEstimateState(), 1);
+    const int64_t bordered = Area("Berber Loop");
+    EXPECT_GT(bordered, carpet);
+    EXPECT_EQ(Area("Ceramic 12x12") + bordered, tile - 40 * kSquareFoot + carpet);
+    Run(TslCmd::kCmdUndo);
+    Run(TslCmd::kCmdEstimateAutomatic);
+    EXPECT_EQ(Area("Berber Loop"), carpet);
+    // The same edit with automatic estimating on gives the same figures.
+    SetAutomaticEstimating(true);
+    Run(TslCmd::kCmdRedo);
+    EXPECT_EQ(GetViewFlags()->GetEstimateState(), 1);
+    EXPECT_EQ(Area("Berber Loop"), bordered);
 }
 
 } // namespace

@@ -69,6 +69,8 @@ protected:
     const CEstimateRecord* Estimate()
     {
         GetFakeMessageWindows().FlushAll();
+        // As the estimate commands do: the drawing took it off display.
+        GetViewFlags()->SetEstimateState(1);
         GetLayoutEstimator()->EstimateAll(nullptr);
         return GetLayoutCache()->FindRecord(&carpet);
     }

@@ -205,6 +205,9 @@ TEST_F(MaterialPropertySheetTest, EditingAMaterialInUseReestimatesWhatIsOnDispla
 
     CRoomShape* room = AddRoom(carpet, 30000, 40000);
     GetSystemSetting()->SetAutomaticEstimate(0);
+    // The room's report comes back before the estimate command, as in the
+    // program's event loop.
+    GetFakeMessageWindows().FlushAll();
     GetViewFlags()->SetEstimateState(1);
     CLayoutEstimator* estimator = GetLayoutEstimator();
     estimator->EstimateAll(nullptr);
