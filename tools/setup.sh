@@ -59,9 +59,6 @@ if [ ! -f "$release/build.ninja" ]; then
 fi
 cmake --build "$release" --parallel "$(nproc)"
 
-export QT_QPA_PLATFORM=offscreen
-(cd "$build" && ctest --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600)
-
 # The desktop's files as the desktop reads them, and the Debian packages
 # (from the build with debug information, which goes into -dbgsym packages).
 desktop-file-validate "$top/app/install/tessaline.desktop"
@@ -72,3 +69,7 @@ trap 'rm -f "$dtd"' EXIT
 sed -n '/<!DOCTYPE mime-info \[/,/\]>/p' /usr/share/mime/packages/freedesktop.org.xml | sed '1d;$d' >"$dtd"
 xmllint --noout --dtdvalid "$dtd" "$top/app/install/tessaline-project.xml"
 (cd "$build" && cpack -G DEB)
+
+# The tests last, so that their summary closes the output.
+export QT_QPA_PLATFORM=offscreen
+(cd "$build" && ctest --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600)
