@@ -23,6 +23,7 @@
 // The ratios at the end compare the time per room of a large plan with a
 // small one (linear growth gives 1) and the whole process with pugixml.
 
+#include "bench/BenchCovering.h"
 #include "bench/BenchProcess.h"
 #include "bench/RatioReporter.h"
 #include "TslModel/document/LayerNameList.h"
@@ -63,21 +64,6 @@ std::filesystem::path& Folder()
 {
     static std::filesystem::path folder;
     return folder;
-}
-
-CMaterial* AddCovering(int type, const char* style, const char* width, const char* length)
-{
-    CMaterial* material = GetMaterialFactory()->Create();
-    material->SetType(type);
-    material->SetStyleCode(style);
-    material->SetStyleName(style);
-    material->SetWidthText(width);
-    if (length[0] != '\0')
-        material->SetLengthText(length);
-    material->SetWasteMargin(type == CMaterial::kCarpet ? 0.0 : 10.0);
-    GetMaterialDatabase()->Add(material);
-    material->AddUser();
-    return material;
 }
 
 void EmptyProject()

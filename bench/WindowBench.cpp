@@ -14,6 +14,7 @@
 // its own, the median of N runs (5 by default) is reported, wall-clock time,
 // since waiting is what the user sees. Settings go to the temporary folder.
 
+#include "bench/BenchCovering.h"
 #include "TslModel/document/LayerNameList.h"
 #include "TslModel/document/ModelManager.h"
 #include "TslModel/plan/FloorShape.h"
@@ -79,21 +80,6 @@ template <typename Work> double Time(Work work)
 }
 
 // ---- the plans ------------------------------------------------------------
-
-CMaterial* AddCovering(int type, const char* style, const char* width, const char* length)
-{
-    CMaterial* material = GetMaterialFactory()->Create();
-    material->SetType(type);
-    material->SetStyleCode(style);
-    material->SetStyleName(style);
-    material->SetWidthText(width);
-    if (length[0] != '\0')
-        material->SetLengthText(length);
-    material->SetWasteMargin(type == CMaterial::kCarpet ? 0.0 : 10.0);
-    GetMaterialDatabase()->Add(material);
-    material->AddUser();
-    return material;
-}
 
 CWallShape* TopWall(CRoomShape* room, int top)
 {
