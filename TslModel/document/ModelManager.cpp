@@ -1373,9 +1373,11 @@ void CModelManager::GetExtent(TslRect* extent)
 void CModelManager::DestroyLayerShapes(CModelingLayer* layer)
 {
     auto destroyAll = [this, layer](int type, int listenerOperation) {
-        // A copy: every removal changes the list the type's shapes are
-        // found in, and a listener may take other shapes with it.
+        // A copy: the removal changes the list the type's shapes are found
+        // in, and a listener may take other shapes with it.
         const std::vector<CShape*> shapes = ShapesOfType(type, layer);
+        std::vector<CShape*> doomed;
+        doomed.reserve(shapes.size());
         for (CShape* shape : shapes) {
             if (!m_allShapes.Holds(shape))
                 continue;
@@ -1391,11 +1393,15 @@ void CModelManager::DestroyLayerShapes(CModelingLayer* layer)
             }
             const bool selected = ReportRemoving(shape);
             m_selection.RemoveFromLayer(shape, layer);
-            m_allShapes.RemoveFromLayer(shape, layer);
             if (selected)
                 ReportSelection();
-            DestroyOwnedShape(shape);
+            doomed.push_back(shape);
         }
+        // All of them leave the lists together, before any is destroyed, so
+        // that no list ever holds a freed shape.
+        m_allShapes.RemoveManyFromLayer(doomed, layer);
+        for (CShape* shape : doomed)
+            DestroyOwnedShape(shape);
     };
     destroyAll(TSL_SHAPE_ROOMGROUP, 0);
     // Every room kind: a hallway or closet left behind would outlive its

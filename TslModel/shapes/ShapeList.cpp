@@ -174,6 +174,52 @@ int CShapeList::RemoveFromLayer(CShape* shape, CModelingLayer* layer)
     return 1;
 }
 
+void CShapeList::RemoveManyFromLayer(const std::vector<CShape*>& shapes, CModelingLayer* layer)
+{
+    m_changes = NextStamp();
+    CObjectList* part = PartOf(Resolve(layer));
+    if (part == nullptr || shapes.empty())
+        return;
+    // Each shape leaves each list once, at its first place, as
+    // RemoveFromLayer would take it.
+    auto keepRest = [&shapes](CObjectList& list, auto keep, auto drop) {
+        std::unordered_map<const void*, int> pending;
+        for (CShape* shape : shapes)
+            ++pending[shape];
+        const int count = list.GetCount();
+        for (int i = 0; i < count; ++i) {
+            const auto it = pending.find(list.GetAt(i));
+            if (it != pending.end() && it->second > 0) {
+                --it->second;
+                drop(i);
+            } else {
+                keep(i);
+            }
+        }
+    };
+    std::vector<void*> keptPart;
+    keepRest(*part, [&](int i) { keptPart.push_back(part->GetAt(i)); }, [](int) {});
+    part->RemoveAll();
+    for (void* element : keptPart)
+        part->Add(element);
+
+    std::vector<void*> kept;
+    std::vector<void*> keptTags;
+    keepRest(
+        *this,
+        [&](int i) {
+            kept.push_back(CObjectList::GetAt(i));
+            keptTags.push_back(m_tags.GetAt(i));
+        },
+        [&](int i) { Counted(CObjectList::GetAt(i), -1); });
+    CObjectList::RemoveAll();
+    m_tags.RemoveAll();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        CObjectList::Add(kept[i]);
+        m_tags.Add(keptTags[i]);
+    }
+}
+
 void CShapeList::InsertInLayer(int index, CShape* shape, CModelingLayer* layer)
 {
     m_changes = NextStamp();

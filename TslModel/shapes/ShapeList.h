@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 class CModelManager;
 class CModelingLayer;
@@ -52,6 +53,10 @@ public:
     // 1 when the main list held the shape. With a layer that has a part the
     // shape leaves the main list even when that part did not hold it.
     virtual int RemoveFromLayer(CShape* shape, CModelingLayer* layer);
+    // RemoveFromLayer for each shape, in one pass over the lists: a whole
+    // floor's shapes go when a plan is closed, and one search and erase per
+    // shape made that quadratic.
+    void RemoveManyFromLayer(const std::vector<CShape*>& shapes, CModelingLayer* layer);
     virtual void InsertInLayer(int index, CShape* shape, CModelingLayer* layer);
     virtual void AddHeadToLayer(CShape* shape, CModelingLayer* layer);
     virtual void AddToLayer(CShape* shape, CModelingLayer* layer);

@@ -107,6 +107,47 @@ TEST_F(ModelManagerTest, RemovingAFloorDestroysItsShapesAndKeepsTheCurrentOne)
     EXPECT_EQ(m_model.GetCurrentLayer(), m_main);
 }
 
+// The floors' shapes interleaved in the main list: the floor that goes must
+// leave the other's shapes in their order and with their own floor's tags.
+TEST_F(ModelManagerTest, RemovingAFloorKeepsTheOtherFloorsShapesInOrder)
+{
+    CRecordingListener listener;
+    m_model.AddListener(&listener);
+    CShapeList* all = m_model.GetAllShapes();
+    std::vector<CShape*> kept;
+    std::vector<CShape*> doomed;
+    for (int i = 0; i < 4; ++i) {
+        m_model.SetCurrentLayer(0);
+        kept.push_back(AddRoom(TSL_SHAPE_ROOM, "Kept " + std::to_string(i)));
+        m_model.SetCurrentLayer(1);
+        doomed.push_back(AddRoom(i == 2 ? TSL_SHAPE_STAIRWAY : TSL_SHAPE_CLOSET, "Doomed " + std::to_string(i)));
+        auto* comment = new CBoxShape(TSL_SHAPE_COMMENT, {}, &m_destroyed);
+        m_model.AddComment(comment);
+        doomed.push_back(comment);
+    }
+    m_model.Select(doomed[0]);
+    m_model.SetCurrentLayer(0);
+
+    EXPECT_EQ(m_model.RemoveLayer(m_upper), 1);
+
+    EXPECT_EQ(m_destroyed, static_cast<int>(doomed.size()));
+    EXPECT_EQ(listener.m_rooms, (std::vector<CShape*> { doomed[0], doomed[2], doomed[6] }));
+    EXPECT_EQ(listener.m_stairways, (std::vector<CShape*> { doomed[4] }));
+    ASSERT_EQ(all->GetCount(), static_cast<int>(kept.size()));
+    ASSERT_EQ(m_main->GetShapesPart()->GetCount(), static_cast<int>(kept.size()));
+    for (int i = 0; i < static_cast<int>(kept.size()); ++i) {
+        EXPECT_EQ(all->GetAt(i), kept[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(all->GetTagAt(i), m_main);
+        EXPECT_EQ(m_main->GetShapesPart()->GetAt(i), kept[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(m_model.GetRoomAt(i, nullptr), kept[static_cast<std::size_t>(i)]);
+        EXPECT_TRUE(all->Holds(kept[static_cast<std::size_t>(i)]));
+    }
+    EXPECT_EQ(m_model.GetRoomCount(nullptr), static_cast<int>(kept.size()));
+    EXPECT_EQ(m_model.GetSelection()->GetCount(), 0);
+    EXPECT_EQ(all->GetAtInLayer(0, m_main), kept[0]);
+    m_model.RemoveListener(&listener);
+}
+
 TEST_F(ModelManagerTest, LayerNameListStaysInStepWhenTheCurrentFloorIsRemoved)
 {
     CModelManager model;
